@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+class QPainter;
+
+namespace Module1 {
+
+// A picture marked transparent is drawn without its pure white pixels. The
+// mark travels with the picture; the pixels themselves are never changed, so
+// a marked picture saves as it was loaded.
+void Mark_Transparent(QImage& picture, bool transparent = true);
+bool Is_Marked_Transparent(const QImage& picture);
+
+// Draws a picture (or its source region) scaled into target, honouring the
+// transparency mark. The see-through form of a marked picture is made once
+// and kept while the picture lives.
+void Draw_Picture(QPainter& g, const QRect& target, const QImage& picture, const QRect& source = QRect());
+
+// The form in which a picture is drawn: marked pictures lose their white.
+QImage Drawable_Picture(const QImage& picture);
+
+} // namespace Module1

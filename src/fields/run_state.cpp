@@ -1,0 +1,203 @@
+#include "fields/run_state.h"
+
+#include "fields/messages.h"
+#include "mainwindow/MainWindowHooks.h"
+#include "navigation/modSEARCH.h"
+#include "shell/ProgramIdentity.h"
+#include "shell/modOPTIONS.h"
+#include "store/modDATABASE.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+
+namespace Module1 {
+
+QString configure_table;
+QString configure_title;
+QString current_table;
+QString current_title;
+QString Image_Extensions;
+int Medical_Sub_Table = 0;
+bool Record_Changed = false;
+std::array<int, 2> Record_ID = {0, 0};
+int Record_Mode = 0;
+int Record_Pointer = 0;
+bool reload_category_screen = false;
+bool reload_record_screen = false;
+QString src_table;
+int Report_ID = 0;
+int inp_lb_listindex = 0;
+int Dialog_Setup = 0;
+QString current_Mailing_List;
+QString Dialog_Answer;
+QString mySettings;
+int OS_CODE = 0;
+bool reload_favorites = false;
+bool ReOrder = false;
+QString ERROR_MESSAGE;
+bool no_switch = false;
+QStringList personal_docs;
+bool personal_doc_flag = false;
+QString thousand_sep;
+QString decimal_sep;
+
+const QStringList kPersonalDocumentTables = {
+    QStringLiteral("ZDOC_DRIVER"), QStringLiteral("ZDOC_BIRTH"), QStringLiteral("ZDOC_PASSPORT"),
+    QStringLiteral("ZDOC_SSN"), QStringLiteral("ZDOC_IDCARD"), QStringLiteral("ZDOC_DIPLOMA"),
+    QStringLiteral("ZDOC_MARRIAGE"), QStringLiteral("ZDOC_PENSION"), QStringLiteral("ZDOC_DOCUMENT")};
+
+namespace {
+std::function<QDateTime()> g_clock;
+// No system-version code is readable on this platform: the check is skipped.
+std::function<int()> g_systemVersion = [] { return 0; };
+
+QString traceLogPath()
+{
+    return QDir(modOPTIONS::Desktop_Folder()).filePath(PGM_Name + QStringLiteral(".trace_log"));
+}
+} // namespace
+
+void Debug(const QString& text)
+{
+    const QString path = traceLogPath();
+    if (text == QLatin1String("!!!")) {
+        QFile::remove(path);
+        return;
+    }
+    QFile file(path);
+    // A trace line that cannot be written is dropped: tracing never stops the caller.
+    if (file.open(QIODevice::Append | QIODevice::Text))
+        file.write((text + EOL()).toUtf8());
+}
+
+bool Enter_KEY(const QString& key)
+{
+    if (key.isEmpty())
+        return false;
+    const ushort first = key.at(0).unicode();
+    return first == 3 || first == 13;
+}
+
+QString OSXVersion_From_Code(int code)
+{
+    if (code <= 0)
+        return QString();
+    const QString hex = QString::number(code, 16).rightJustified(4, QLatin1Char('0'));
+    const QString version = hex.left(2) + QLatin1Char('.') + hex.mid(2, 1) + QLatin1Char('.') + hex.mid(3, 1);
+    OS_CODE = hex.mid(2, 1).toInt(nullptr, 16);
+    static const QStringList names = {
+        QStringLiteral("Cheetah"), QStringLiteral("Puma"), QStringLiteral("Jaguar"), QStringLiteral("Panther"),
+        QStringLiteral("Tiger"), QStringLiteral("Leopard"), QStringLiteral("Snow Leopard"), QStringLiteral("Lion"),
+        QStringLiteral("Mountain Lion"), QStringLiteral("Maverick")};
+    const QString name = names.value(OS_CODE, QStringLiteral("Unknown"));
+    return QStringLiteral("Mac OSX ") + name + QLatin1Char(' ') + version;
+}
+
+QString OSXVersion()
+{
+    const QString result = OSXVersion_From_Code(g_systemVersion ? g_systemVersion() : 0);
+    if (!result.isEmpty() && OS_CODE < 7)
+        not_compatible(result, QStringLiteral("Mac OSX Lion 10.7"));
+    return result;
+}
+
+void Set_Record_Changed(bool changed)
+{
+    if (Record_Changed == changed)
+        return;
+    Record_Changed = changed;
+    mainWindow().Button_Update();
+}
+
+bool Special_Table(bool with_notes)
+{
+    const auto is = [](const char* name) { return current_table.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+    return is("MEDICATIONS") || is("STOCK_401K") || (with_notes && is("JUST_NOTES"));
+}
+
+QString web_Main_Root()
+{
+    QString w = modOPTIONS::optionWEBSITE;
+    if (!w.endsWith(QLatin1Char('/')))
+        w += QLatin1Char('/');
+    // An address that names its own scheme keeps it.
+    if (!w.contains(QLatin1String("://")))
+        w = QStringLiteral("HTTP://") + w;
+    return w;
+}
+
+void Set_Password_Show()
+{
+    mainWindow().Set_Password_Masking(!modOPTIONS::optionShowPassword);
+}
+
+QString Get_Sort_Order(const QString& table)
+{
+    modDATABASE::SQL = QStringLiteral("SELECT DISTINCT        field_name,       sort_order   FROM ") + src_table
+        + QStringLiteral(" ") + QStringLiteral(" WHERE tablename='") + table + QStringLiteral("' ")
+        + QStringLiteral("   AND sort_order<>0 ") + QStringLiteral(" ORDER BY abs(sort_order)");
+    std::unique_ptr<RecordSet> rs;
+    if (!modDATABASE::DB_Select(modDATABASE::SQL, rs))
+        return QString();
+    QString clause;
+    for (; !rs->EOF_(); rs->MoveNext()) {
+        clause += QStringLiteral("lower(") + rs->Field(QStringLiteral("FIELD_NAME")).StringValue() + QLatin1Char(')');
+        if (rs->Field(QStringLiteral("SORT_ORDER")).IntegerValue() < 0)
+            clause += QStringLiteral(" DESC");
+        clause += QLatin1Char(',');
+    }
+    if (clause.isEmpty())
+        return QString();
+    clause.chop(1);
+    return QStringLiteral("ORDER BY ") + clause;
+}
+
+void Set_Current_Table(const CategoryPair& category)
+{
+    current_title = category.title;
+    if (category.table.compare(current_table, Qt::CaseInsensitive) != 0) {
+        modSEARCH::Reset_Search(true);
+        current_table = category.table;
+    }
+}
+
+void update_personal_documents()
+{
+    personal_docs.clear();
+    for (const QString& table : kPersonalDocumentTables) {
+        modDATABASE::SQL = QStringLiteral("SELECT COUNT(*) as cnt from ") + table;
+        std::unique_ptr<RecordSet> rs;
+        if (!modDATABASE::DB_Select(modDATABASE::SQL, rs))
+            return;
+        const QString count = QString::number(rs->Field(QStringLiteral("cnt")).IntegerValue());
+        personal_docs << table + QLatin1Char('\t') + modDATABASE::Get_Table_Description(table) + QLatin1Char('\t') + count;
+    }
+}
+
+QString Get_Default_TextFont() { return QStringLiteral("System"); }
+bool Get_Default_TextBold() { return false; }
+
+void Set_Number_Separators()
+{
+    const QLocale locale;
+    thousand_sep = locale.groupSeparator();
+    decimal_sep = locale.decimalPoint();
+}
+
+QDateTime Now()
+{
+    return g_clock ? g_clock() : QDateTime::currentDateTime();
+}
+
+void Set_Clock(std::function<QDateTime()> clock)
+{
+    g_clock = std::move(clock);
+}
+
+void Set_System_Version_Source(std::function<int()> source)
+{
+    g_systemVersion = std::move(source);
+}
+
+} // namespace Module1

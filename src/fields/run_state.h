@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+// The run state that the windows, dialogs and modules share, and the small
+// helpers that keep it.
+namespace Module1 {
+
+extern QString configure_table;
+extern QString configure_title;
+extern QString current_table;
+extern QString current_title;
+extern QString Image_Extensions;
+extern int Medical_Sub_Table;
+extern bool Record_Changed;
+extern std::array<int, 2> Record_ID;   // 0: current record (-1 new); 1: sub-record
+extern int Record_Mode;                // 0 adding, 1 editing
+extern int Record_Pointer;
+extern bool reload_category_screen;
+extern bool reload_record_screen;
+extern QString src_table;
+extern int Report_ID;
+extern int inp_lb_listindex;
+extern int Dialog_Setup;
+extern QString current_Mailing_List;
+extern QString Dialog_Answer;
+extern QString mySettings;
+extern int OS_CODE;
+extern bool reload_favorites;
+extern bool ReOrder;
+extern QString ERROR_MESSAGE;
+extern bool no_switch;
+extern QStringList personal_docs;
+extern bool personal_doc_flag;
+extern QString thousand_sep;
+extern QString decimal_sep;
+
+// The personal-document tables in the order the documents page lists them.
+extern const QStringList kPersonalDocumentTables;
+
+// A category as the lists hand it over: table name and display title.
+struct CategoryPair
+{
+    QString table;
+    QString title;
+};
+
+void Debug(const QString& text);
+bool Enter_KEY(const QString& key);
+QString OSXVersion();
+// The name and version for a system-version code (hex digits MM m p);
+// sets OS_CODE. Empty for code 0 (not readable).
+QString OSXVersion_From_Code(int code);
+void Set_Record_Changed(bool changed);
+bool Special_Table(bool with_notes);
+QString web_Main_Root();
+void Set_Password_Show();
+QString Get_Sort_Order(const QString& table);
+void Set_Current_Table(const CategoryPair& category);
+void update_personal_documents();
+QString Get_Default_TextFont();
+bool Get_Default_TextBold();
+
+// Derives thousand_sep and decimal_sep from the locale.
+void Set_Number_Separators();
+
+// The moment "now" for every stamp; tests set their own clock.
+QDateTime Now();
+void Set_Clock(std::function<QDateTime()> clock);
+
+// The system-version code the operating-system check reads (0: unknown).
+void Set_System_Version_Source(std::function<int()> source);
+
+} // namespace Module1

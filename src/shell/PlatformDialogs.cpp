@@ -1,0 +1,50 @@
+#include "shell/PlatformDialogs.h"
+
+#include "store/location_dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace App {
+
+namespace {
+
+modDATABASE::LocationButton askLocation(const modDATABASE::LocationQuestion& q)
+{
+    QMessageBox box;
+    box.setIcon(QMessageBox::NoIcon);
+    box.setText(q.message);
+    box.setInformativeText(q.explanation);
+    QPushButton* action = box.addButton(q.action_caption, QMessageBox::AcceptRole);
+    QPushButton* cancel = q.cancel_shown ? box.addButton(q.cancel_caption, QMessageBox::RejectRole) : nullptr;
+    QPushButton* alternate = q.alternate_shown ? box.addButton(q.alternate_caption, QMessageBox::ActionRole) : nullptr;
+    box.setDefaultButton(action);
+    box.exec();
+    if (cancel && box.clickedButton() == cancel)
+        return modDATABASE::LocationButton::Cancel;
+    if (alternate && box.clickedButton() == alternate)
+        return modDATABASE::LocationButton::Alternate;
+    return modDATABASE::LocationButton::Action;
+}
+
+QString chooseFolder(const modDATABASE::FolderRequest& request)
+{
+    QFileDialog chooser(nullptr, request.title, request.start_in);
+    chooser.setFileMode(QFileDialog::Directory);
+    chooser.setOption(QFileDialog::ShowDirsOnly);
+    chooser.setLabelText(QFileDialog::Accept, request.action_caption);
+    chooser.setLabelText(QFileDialog::LookIn, request.prompt);
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+        return QString();
+    return chooser.selectedFiles().constFirst();
+}
+
+} // namespace
+
+void Install_Platform_Dialogs()
+{
+    modDATABASE::Set_Location_Dialogs({askLocation, chooseFolder});
+}
+
+} // namespace App

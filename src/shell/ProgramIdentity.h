@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// The program's name and version, derived at start from the long-version
+// text ("Holdvex [v0.1.0]"); they name the program's files and folders.
+extern QString PGM_Name;
+extern QString PGM_Version;
+
+namespace App {
+// Splits a long-version text: the name is the text before "[", trimmed; the
+// version the text after "[" and the character that follows it, up to "]".
+// Without "[" the name stays "???" and the version is the whole text.
+void Derive_Program_Identity(const QString& long_version);
+} // namespace App

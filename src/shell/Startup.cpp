@@ -1,0 +1,60 @@
+#include "shell/Startup.h"
+
+#include "fields/run_state.h"
+#include "shell/App.h"
+#include "shell/PlatformDialogs.h"
+#include "shell/ProgramIdentity.h"
+#include "shell/modOPTIONS.h"
+#include "store/modDATABASE.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+namespace App {
+
+bool Initialize_App()
+{
+    Module1::OSXVersion();
+    if (Quit_Requested())
+        return false;
+
+    const QString path = modDATABASE::Path_to_Database();
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        bool cancelled = false;
+        modOPTIONS::optionDatabasePath = modDATABASE::MOVE_DATABASE(cancelled);
+        if (cancelled) {
+            Quit(0);
+            return false;
+        }
+    }
+    if (modDATABASE::Path_to_Database().isEmpty())
+        return true;
+    if (!modDATABASE::DB_Connect())
+        return false;
+    modDATABASE::Update_STOCK_Values();
+    modDATABASE::Update_Menu_Descriptions();
+    return true;
+}
+
+int Run(QApplication& app)
+{
+    Derive_Program_Identity(QStringLiteral(HOLDVEX_LONG_VERSION));
+    QApplication::setApplicationName(PGM_Name);
+    modOPTIONS::Reset_Options();
+    Module1::Debug(QStringLiteral("!!!"));
+    Module1::Set_Number_Separators();
+    Module1::reload_category_screen = true;
+    Module1::reload_favorites = true;
+    Install_Platform_Dialogs();
+
+    if (!Initialize_App())
+        return Quit_Status();
+    // The main window is not part of the program yet: nothing more to show.
+    (void)app;
+    if (modDATABASE::DB)
+        modDATABASE::DB->Close();
+    modDATABASE::DB_IS_CONNECTED = false;
+    return Quit_Requested() ? Quit_Status() : 0;
+}
+
+} // namespace App

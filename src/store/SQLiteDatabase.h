@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <memory>
+
+struct sqlite3;
+
+// One value of a record set row. NULL reads as empty text and as 0.
+class DatabaseField
+{
+public:
+    DatabaseField() = default;
+    DatabaseField(const QString& text, bool isNull) : m_text(text), m_null(isNull) {}
+
+    QString StringValue() const { return m_text; }
+    int IntegerValue() const;
+    qint64 Int64Value() const;
+    double DoubleValue() const;
+    bool BooleanValue() const;
+    // Fixed point with four decimal places, as currency amounts are read.
+    qint64 CurrencyValue() const;
+    bool IsNull() const { return m_null; }
+
+private:
+    QString m_text;
+    bool m_null = true;
+};
+
+// The rows a query answered, read into memory so that the caller may run
+// further statements on the connection while it walks them.
+class RecordSet
+{
+public:
+    RecordSet() = default;
+    RecordSet(QStringList columns, QVector<QVector<DatabaseField>> rows);
+
+    bool EOF_() const { return m_row >= m_rows.size(); }
+    void MoveNext() { if (m_row < m_rows.size()) ++m_row; }
+    int RecordCount() const { return int(m_rows.size()); }
+    int FieldCount() const { return int(m_columns.size()); }
+    QString ColumnName(int index) const { return m_columns.value(index); }
+
+    // A column of the current row by name, ignoring case; an unknown name or
+    // a read past the last row gives an empty field.
+    DatabaseField Field(const QString& name) const;
+    // A column of the current row by 0-based position.
+    DatabaseField IdxField(int index) const;
+
+private:
+    QStringList m_columns;
+    QVector<QVector<DatabaseField>> m_rows;
+    int m_row = 0;
+};
+
+// The connection to one database file, optionally keyed by a passphrase.
+// Errors are kept as status (code and message of the last failure) so that
+// callers report them in one place.
+class SQLiteDatabase
+{
+public:
+    SQLiteDatabase() = default;
+    ~SQLiteDatabase();
+    SQLiteDatabase(const SQLiteDatabase&) = delete;
+    SQLiteDatabase& operator=(const SQLiteDatabase&) = delete;
+
+    QString DatabaseFile;     // full path of the file
+    QString EncryptionKey;    // empty: a plain file
+    bool MultiUser = false;   // write-ahead journal
+
+    // Opens the file (it must exist) and proves the key by reading the
+    // schema. False with ErrorCode() 26 when the key is missing or wrong.
+    bool Connect();
+    // Creates a new, empty file (keyed with EncryptionKey) and opens it.
+    bool CreateDatabaseFile();
+    void Close();
+    bool IsOpen() const { return m_db != nullptr; }
+
+    // Runs exactly one statement, with optional values bound to ?1, ?2, ...
+    // Text after the statement (other than blanks and comments) is refused.
+    bool SQLExecute(const QString& sql, const QStringList& values = {});
+    // Runs one query; null on failure.
+    std::unique_ptr<RecordSet> SQLSelect(const QString& sql, const QStringList& values = {});
+
+    void Commit();
+    void Rollback();
+    bool InTransaction() const;
+
+    QStringList TableNames();
+
+    bool Error() const { return m_errorCode != 0; }
+    int ErrorCode() const { return m_errorCode; }
+    QString ErrorMessage() const { return m_errorMessage; }
+    void SetError(int code, const QString& message);
+    void ClearError() { SetError(0, QString()); }
+
+    sqlite3* Handle() const { return m_db; }
+
+private:
+    bool open(int flags);
+    void takeError();
+    std::unique_ptr<RecordSet> run(const QString& sql, const QStringList& values, bool wantRows);
+
+    sqlite3* m_db = nullptr;
+    int m_errorCode = 0;
+    QString m_errorMessage;
+};

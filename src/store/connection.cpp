@@ -1,0 +1,224 @@
+#include "store/modDATABASE.h"
+#include "store/schema_creation.h"
+
+#include "exchange/modTOOLS.h"
+#include "fields/messages.h"
+#include "fields/run_state.h"
+#include "mainwindow/MainWindowHooks.h"
+#include "security/modCRYPTO.h"
+#include "shell/App.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace modDATABASE {
+
+namespace {
+
+constexpr int kNotADatabase = 26;
+constexpr int kMisuse = 21;
+
+// A file that starts like a plain database yet will not open is damaged,
+// not encrypted: asking for a password would never end.
+bool looksLikePlainDatabase(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return file.read(16) == QByteArray("SQLite format 3", 16);
+}
+
+QString versionText(int version)
+{
+    return QString::number(version / 100.0, 'f', 2);
+}
+
+// A file a rebuild replaces is kept beside itself, under the first free name.
+QString asideName(const QString& file)
+{
+    QString candidate = file + QStringLiteral(".bak");
+    for (int n = 2; QFileInfo::exists(candidate); ++n)
+        candidate = file + QStringLiteral(".bak") + QString::number(n);
+    return candidate;
+}
+
+bool moveAside(const QString& file)
+{
+    const QString aside = asideName(file);
+    if (QFile::rename(file, aside))
+        return true;
+    Module1::myMsgBox(QStringLiteral("!Database Error^The old database could not be moved aside to^") + aside);
+    return false;
+}
+
+// The key a new file is created with: only a password the user chose. The
+// lock panel's answer for a plain database is never used as a key.
+QString creationKey()
+{
+    return Database_Is_Encrypted ? modCRYPTO::Cypher_Key : QString();
+}
+
+bool quitWith(bool result)
+{
+    DB_IS_CONNECTED = false;
+    App::Quit(0);
+    return result;
+}
+
+// Opens an existing file, asking for its password when it is encrypted.
+bool openExisting()
+{
+    modCRYPTO::Cypher_Key.clear();
+    DB->EncryptionKey.clear();
+    if (DB->Connect()) {
+        Database_Is_Encrypted = false;
+        modCRYPTO::Cypher_Key = modCRYPTO::Get_DB_Password();
+        return true;
+    }
+    const int code = DB->ErrorCode();
+    if ((code != kNotADatabase && code != kMisuse) || looksLikePlainDatabase(DB->DatabaseFile)) {
+        DB_Error(false, QString());
+        return false;
+    }
+    Database_Is_Encrypted = true;
+    for (;;) {
+        const QString key = modCRYPTO::Get_DB_Password();
+        modCRYPTO::Cypher_Key = key;
+        if (key.isEmpty())
+            return false;
+        DB->EncryptionKey = key;
+        if (DB->Connect())
+            return true;
+    }
+}
+
+} // namespace
+
+bool DB_Connect()
+{
+    DB = std::make_unique<SQLiteDatabase>();
+    DB->DatabaseFile = Path_to_Database();
+    DB->MultiUser = true;
+    DB_IS_CONNECTED = false;
+
+    if (!QFileInfo::exists(DB->DatabaseFile)) {
+        DB->EncryptionKey = creationKey();
+        if (!DB_Create(true))
+            return quitWith(false);
+    } else {
+        if (!openExisting())
+            return quitWith(false);
+        if (!DB_Create(false))
+            return quitWith(false);
+    }
+    Module1::reload_record_screen = true;
+    Module1::reload_category_screen = true;
+    mainWindow().Switch_Panel(0, true);
+    mainWindow().Door_OPEN();
+    return true;
+}
+
+bool DB_Create(bool new_file)
+{
+    const QDateTime now = Module1::Now();
+    const QString stamp = now.toString(QStringLiteral("yyyyMMddHHmm"));
+    DB_IS_CONNECTED = true;
+    bool importPending = false;
+
+    int version = kCurrentVersion;
+    table_name = QStringLiteral("ZSYS_DB_VERSION");
+    if (DB_Table_Exists(table_name)) {
+        new_file = false;
+        if (!Read_Schema_Version(version)) {
+            DB_IS_CONNECTED = false;
+            return false;
+        }
+    }
+
+    if (version > kCurrentVersion) {
+        Module1::Show_Message(QStringLiteral("ERROR^The Database found is version ") + versionText(version)
+                                  + QStringLiteral(". ") + QStringLiteral("^This program is compatible with^version ")
+                                  + versionText(kCurrentVersion) + QStringLiteral(" or below only.^")
+                                  + QStringLiteral("^This application will have to shut down."),
+                              16);
+        App::Quit(0);
+        DB_IS_CONNECTED = false;
+        return false;
+    }
+
+    if (version < kOldestUpgradable) {
+        if (!Module1::msgConfirm(QStringLiteral("WARNING!!!"), QStringLiteral("HAVE YOU EXPORTED YOUR DATA?")
+                                                                  + Module1::EOL()
+                                                                  + QStringLiteral("If not, please do so and restart"))) {
+            DB_IS_CONNECTED = false;
+            return false;
+        }
+        const QString file = DB->DatabaseFile;
+        DB->Close();
+        DB_IS_CONNECTED = false;
+        if (QFileInfo::exists(file) && !moveAside(file))
+            return false;
+        DB.reset();
+        // The new file is built whole by a connection of its own.
+        if (!DB_Connect())
+            return false;
+        DB_IS_CONNECTED = true;
+        importPending = true;
+        version = kCurrentVersion;
+    }
+
+    if (new_file) {
+        const QString key = DB->EncryptionKey;
+        if (!DB->CreateDatabaseFile()) {
+            Module1::myMsgBox(QStringLiteral("!Database Error^There was an error when creating the database."));
+            DB_IS_CONNECTED = false;
+            return false;
+        }
+        DB->Close();
+        DB->EncryptionKey = key;
+        if (!DB->Connect()) {
+            Module1::myMsgBox(QStringLiteral("!Database Error^There was an error when re-connecting to the database."));
+            DB_IS_CONNECTED = false;
+            return false;
+        }
+    }
+
+    bool ok = true;
+    bool tablesReady = false;
+    bool upgraded = false;
+    {
+        // One commit for the whole pass: a new file is written at once.
+        Transaction creation;
+        Create_System_Tables(ok, version, stamp);
+        Create_Category_Tables(ok);
+        tablesReady = ok;
+        if (ok) {
+            ok = Landscape_Reset();
+            if (version < kCurrentVersion) {
+                ok = Upgrade_Layout(version);
+                upgraded = ok;
+            }
+        }
+        if (new_file)
+            Reset_Display_Order();
+        // Tables made before a failure stay; the next start completes the file.
+        creation.Commit();
+    }
+
+    if (tablesReady && new_file)
+        Module1::myMsgBox(QStringLiteral("New Database File has been created^")
+                              + QDir::toNativeSeparators(QFileInfo(DB->DatabaseFile).absoluteFilePath()),
+                          64);
+    if (upgraded)
+        Module1::myMsgBox(QStringLiteral("Database Structure has been updated.^From version ")
+                              + QString::number(version / 100.0) + QStringLiteral(" to ") + versionText(kCurrentVersion),
+                          64);
+    if (importPending)
+        modTOOLS::IMPORT_Data();
+
+    DB_IS_CONNECTED = ok;
+    return ok;
+}
+
+} // namespace modDATABASE

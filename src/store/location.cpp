@@ -1,0 +1,197 @@
+#include "store/location_dialogs.h"
+#include "store/modDATABASE.h"
+
+#include "fields/messages.h"
+#include "shell/modOPTIONS.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace modDATABASE {
+
+namespace {
+
+LocationDialogs g_dialogs;
+
+LocationButton ask(const LocationQuestion& question)
+{
+    return g_dialogs.ask ? g_dialogs.ask(question) : LocationButton::Cancel;
+}
+
+QString chooseFolder(const QString& start_in)
+{
+    if (!g_dialogs.choose_folder)
+        return QString();
+    return g_dialogs.choose_folder({QStringLiteral("Select Database Location"),
+                                    QStringLiteral("Choose New Database location"), QStringLiteral("Select"),
+                                    start_in});
+}
+
+QString native(const QString& folder)
+{
+    return QDir::toNativeSeparators(folder);
+}
+
+bool sameFolder(const QString& a, const QString& b)
+{
+    return QDir::cleanPath(a).compare(QDir::cleanPath(b), Qt::CaseInsensitive) == 0;
+}
+
+QString databaseIn(const QString& folder)
+{
+    return QDir(folder).filePath(kDatabaseFileName);
+}
+
+void removeWithCompanions(const QString& file)
+{
+    QFile::remove(file);
+    QFile::remove(file + QStringLiteral("-wal"));
+    QFile::remove(file + QStringLiteral("-shm"));
+}
+
+// Opens the database again after a failed copy, as it was before.
+void reopen()
+{
+    if (DB && DB->Connect())
+        DB_IS_CONNECTED = true;
+}
+
+} // namespace
+
+void Set_Location_Dialogs(LocationDialogs dialogs)
+{
+    g_dialogs = std::move(dialogs);
+}
+
+QString Path_to_Database()
+{
+    const QString folder = modOPTIONS::optionDatabasePath;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return QString();
+    return databaseIn(folder);
+}
+
+bool Copy_Database(const QString& from_folder, const QString& to_folder)
+{
+    const QString source = databaseIn(from_folder);
+    const QString target = databaseIn(to_folder);
+    const QString partial = target + QStringLiteral(".copying");
+    const QString key = DB ? DB->EncryptionKey : QString();
+
+    // Everything in the journal goes into the file before it is copied.
+    if (DB && DB->IsOpen())
+        DB->SQLExecute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    if (DB)
+        DB->Close();
+    DB_IS_CONNECTED = false;
+
+    removeWithCompanions(partial);
+    bool ok = QFile::copy(source, partial) && QFileInfo(partial).size() == QFileInfo(source).size();
+    if (ok)
+        ok = !QFileInfo::exists(target) && QFile::rename(partial, target);
+    if (ok) {
+        SQLiteDatabase copy;
+        copy.DatabaseFile = target;
+        copy.EncryptionKey = key;
+        ok = copy.Connect();
+        if (!ok)
+            removeWithCompanions(target);
+    }
+    if (!ok) {
+        removeWithCompanions(partial);
+        reopen();
+        Module1::myMsgBox(QStringLiteral("!Database Error^The database could not be copied to^") + native(to_folder)
+                          + QStringLiteral("^It stays where it is."));
+    }
+    return ok;
+}
+
+QString MOVE_DATABASE(bool& cancelled)
+{
+    cancelled = false;
+    const QString folder = modOPTIONS::optionDatabasePath;
+    const QString path = Path_to_Database();
+    const QString eol = QStringLiteral("\n");
+
+    enum class Situation { NoLocation, FileFound, FirstStart, FileMissing };
+    Situation situation;
+    LocationQuestion q;
+    QString startIn = folder;
+    if (path.isEmpty()) {
+        situation = Situation::NoLocation;
+        q = {QStringLiteral("DATABASE LOCATION NOT FOUND") + eol + Db_Path_String + QStringLiteral(" is not available"),
+             QStringLiteral("It is either offline, or has been deleted.") + eol
+                 + QStringLiteral("Would you like to choose a new location?"),
+             QStringLiteral("Yes"), QStringLiteral("No"), true, QString(), false};
+        startIn = modOPTIONS::Documents_Folder();
+    } else if (QFileInfo::exists(path)) {
+        situation = Situation::FileFound;
+        q = {QStringLiteral("Database already exists ") + eol + QStringLiteral("at '") + native(folder)
+                 + QStringLiteral("'"),
+             QString(), QStringLiteral("Use Current"), QString(), false, QStringLiteral("Change Location"), true};
+    } else if (modOPTIONS::Brand_New) {
+        situation = Situation::FirstStart;
+        q = {QStringLiteral("Looks like you are just getting started"),
+             QStringLiteral("A New Database needs to be created.") + eol + QStringLiteral("Default Location : '")
+                 + native(folder) + QStringLiteral("'") + eol
+                 + QStringLiteral("or you can change the location to another directory."),
+             QStringLiteral("Create a New one"), QStringLiteral("Cancel"), true, QStringLiteral("Change Location"), true};
+    } else {
+        situation = Situation::FileMissing;
+        q = {QStringLiteral("Could not find database in specified directory"),
+             QStringLiteral("Would you like to create a new one?") + eol + QStringLiteral("Default location : '")
+                 + native(folder) + QStringLiteral("'") + eol + QStringLiteral("or look in another directory?"),
+             QStringLiteral("Create a New one"), QStringLiteral("Cancel"), true, QStringLiteral("Change Location"), true};
+    }
+
+    QString candidate;
+    switch (ask(q)) {
+    case LocationButton::Action:
+        if (situation == Situation::NoLocation)
+            candidate = chooseFolder(startIn);
+        else if (situation != Situation::FileFound)
+            candidate = folder;
+        break;
+    case LocationButton::Cancel:
+        cancelled = true;
+        break;
+    case LocationButton::Alternate:
+        candidate = chooseFolder(startIn);
+        break;
+    }
+
+    // The current folder chosen again is no change.
+    if (!candidate.isEmpty() && !folder.isEmpty() && sameFolder(candidate, folder))
+        candidate.clear();
+
+    if (!candidate.isEmpty()) {
+        if (situation == Situation::FileFound && !QFileInfo::exists(databaseIn(candidate))) {
+            const LocationQuestion second{QStringLiteral("Move Existing Database?"),
+                                          QStringLiteral("or create a new one at this location?"),
+                                          QStringLiteral("Move"), QStringLiteral("Cancel"), true,
+                                          QStringLiteral("Create New"), true};
+            switch (ask(second)) {
+            case LocationButton::Action:
+                if (!Copy_Database(folder, candidate)) {
+                    cancelled = true;
+                    candidate.clear();
+                }
+                break;
+            case LocationButton::Cancel:
+                cancelled = true;
+                candidate.clear();
+                break;
+            case LocationButton::Alternate:
+                break;
+            }
+        }
+        if (!candidate.isEmpty())
+            return candidate;
+    }
+    if (situation == Situation::NoLocation)
+        return QString();
+    return folder;
+}
+
+} // namespace modDATABASE

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "store/DB_info_record.h"
+#include "store/SQLiteDatabase.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <memory>
+
+// The database store: the one connection to QM_Holdvex.db, SQL execution
+// with one error report, the schema and its default layout rows, and the
+// small helpers every other part of the program uses around the database.
+namespace modDATABASE {
+
+inline const QString kDatabaseFileName = QStringLiteral("QM_Holdvex.db");
+// Schema version times 100.
+constexpr int kCurrentVersion = 112;
+constexpr int kOldestUpgradable = 110;
+
+// ---- module properties
+extern std::unique_ptr<SQLiteDatabase> DB;
+extern QString SQL;
+extern bool DB_IS_CONNECTED;
+extern bool Database_Is_Encrypted;
+extern QString Db_Path_String;
+extern bool User_Cancel;
+extern QVector<DB_info_record> DB_fields;
+extern QString table_name;
+extern QString table_description;
+
+// ---- SQL execution and the error report
+bool DB_Execute(const QString& statement, bool rollback = false);
+bool DB_Select(const QString& statement, std::unique_ptr<RecordSet>& rs);
+void DB_Error(bool rollback, const QString& statement);
+// The text of the database error box for a code, message and statement.
+QString DB_Error_Text(int code, const QString& message, const QString& statement);
+bool DB_Table_Exists(const QString& name);
+QString Get_Table_Description(const QString& table);
+bool DB_Set_Encrypt(const QString& key);
+
+// The store's own statements with values bound rather than pasted in.
+bool DB_Execute_Bound(const QString& statement, const QStringList& values);
+bool DB_Select_Bound(const QString& statement, const QStringList& values, std::unique_ptr<RecordSet>& rs);
+// Whether a column of a table exists (names ignore case).
+bool DB_Column_Exists(const QString& table, const QString& column);
+
+// Groups the statements run while it lives into one commit. Nested groups
+// become savepoints; a group that is not committed rolls back.
+class Transaction
+{
+public:
+    Transaction();
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    bool Commit();
+    void Rollback();
+
+private:
+    QString m_name;
+    bool m_open = false;
+};
+
+// ---- table builder
+void Add_Field(const QString& field_name, const QString& field_type, const QString& field_label,
+               int xpos, int ypos, int width, bool tabstop, int inp_type, int sort_order,
+               int column_order, int rpt_col, bool read_only, int list_id);
+void Add_Label(const QString& label, int xpos, int ypos);
+bool DB_CREATE_TABLE(const QString& key_column);
+
+// ---- connection, creation and version check
+bool DB_Connect();
+bool DB_Create(bool new_file);
+
+// ---- file location, move and copy
+QString Path_to_Database();
+QString MOVE_DATABASE(bool& cancelled);
+bool Copy_Database(const QString& from_folder, const QString& to_folder);
+
+// ---- reference lists and helpers
+void list_ACCOUNTTYPES(QStringList& popup);
+void list_CREDITCARDS(QStringList& popup);
+void list_INSURANCE(QStringList& popup);
+void list_NETWORKS(QStringList& popup);
+void list_Operating_Systems(QStringList& popup);
+void list_DEVICES(QStringList& popup);
+void list_GENDER(QStringList& popup);
+void list_BLOODTYPE(QStringList& popup);
+void list_INVENTORY(QStringList& popup);
+void list_STOCK(QStringList& popup);
+
+QString get_list_table();
+QImage get_list_icon();
+QString get_list_title();
+
+QString PictureToString(const QImage& picture);
+QImage StringtoPicture(const QString& text);
+QString Make_Safe(const QString& text, bool to_database);
+
+bool Get_Landscape(const QString& table);
+void Put_Landscape(const QString& table, bool landscape);
+void Update_Menu_Descriptions();
+void Update_STOCK_Values();
+void Reset_Display_Order();
+int Get_Rowcount(const QString& table);
+
+} // namespace modDATABASE
