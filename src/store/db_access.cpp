@@ -141,15 +141,6 @@ bool DB_Table_Exists(const QString& name)
     return rs && !rs->EOF_();
 }
 
-bool DB_Column_Exists(const QString& table, const QString& column)
-{
-    if (!DB_Table_Exists(table))
-        return false;
-    const auto rs = DB->SQLSelect(QStringLiteral("SELECT name FROM pragma_table_info(?1) WHERE name=?2 COLLATE NOCASE"),
-                                  {table, column});
-    return rs && !rs->EOF_();
-}
-
 QString Get_Table_Description(const QString& table)
 {
     std::unique_ptr<RecordSet> rs;

@@ -43,8 +43,6 @@ bool DB_Set_Encrypt(const QString& key);
 // The store's own statements with values bound rather than pasted in.
 bool DB_Execute_Bound(const QString& statement, const QStringList& values);
 bool DB_Select_Bound(const QString& statement, const QStringList& values, std::unique_ptr<RecordSet>& rs);
-// Whether a column of a table exists (names ignore case).
-bool DB_Column_Exists(const QString& table, const QString& column);
 
 // Groups the statements run while it lives into one commit. Nested groups
 // become savepoints; a group that is not committed rolls back.

@@ -3,6 +3,13 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <ostream>
+
+// Readable QString values in test failure messages.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 // Every test program runs in an offscreen application with HOME and the XDG
 // folders pointing into a private temporary folder, so no test touches the

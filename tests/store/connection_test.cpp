@@ -1,0 +1,238 @@
+#include "store_fixture.h"
+
+#include "exchange/modTOOLS.h"
+#include "fields/messages.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+
+namespace {
+QByteArray fileHash(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+} // namespace
+
+TEST_F(StoreTest, FirstStartCreatesThePlainFileWithoutAPrompt)
+{
+    ASSERT_TRUE(modDATABASE::DB_Connect());
+    EXPECT_EQ(prompts, 0);
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("New Database File has been created^")
+                                            + QDir::toNativeSeparators(Database_File())});
+    EXPECT_TRUE(modDATABASE::DB_IS_CONNECTED);
+    EXPECT_TRUE(modCRYPTO::Cypher_Key.isEmpty());
+    EXPECT_FALSE(App::Quit_Requested());
+}
+
+TEST_F(StoreTest, PlainFileAsksThePanelOnceAndStaysQuiet)
+{
+    Create_Database();
+    ASSERT_TRUE(Reconnect());
+    EXPECT_EQ(prompts, 1);
+    EXPECT_EQ(modCRYPTO::Cypher_Key, modCRYPTO::kPlainDatabaseAnswer);
+    EXPECT_FALSE(modDATABASE::Database_Is_Encrypted);
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+TEST_F(StoreTest, MissingTablesAreCreatedSilently)
+{
+    Create_Database();
+    const QString screens = Value(QStringLiteral("SELECT count(*) FROM zsys_screens"));
+    Run(QStringLiteral("DROP TABLE ZSYS_COOKBOOK"));
+    Run(QStringLiteral("DROP TABLE USER_5"));
+    Run(QStringLiteral("DELETE FROM zsys_screens WHERE tablename='USER_5'"));
+    Run(QStringLiteral("DELETE FROM zsys_categories WHERE tablename='USER_5'"));
+    Run(QStringLiteral("ALTER TABLE VEHICLES RENAME TO Vehicles_old"));
+    Run(QStringLiteral("ALTER TABLE Vehicles_old RENAME TO Vehicles"));
+    ASSERT_TRUE(Reconnect());
+    EXPECT_TRUE(messages.Messages().isEmpty());
+    EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name='Cook01'")), QStringLiteral("1"));
+    EXPECT_EQ(Value(QStringLiteral("SELECT user_desc FROM zsys_categories WHERE tablename='USER_5'")),
+              QStringLiteral("User Defined #5"));
+    EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM zsys_screens")), screens);
+    EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM zsys_categories")), QStringLiteral("33"));
+}
+
+TEST_F(StoreTest, FileWithoutVersionTableCountsAsCurrent)
+{
+    Create_Database();
+    Run(QStringLiteral("DROP TABLE zsys_db_version"));
+    Run(QStringLiteral("UPDATE zsys_screens SET ypos=99 WHERE tablename='CONTACTS' AND field_name='NOTES'"));
+    ASSERT_TRUE(Reconnect());
+    EXPECT_EQ(Value(QStringLiteral("SELECT version FROM zsys_db_version")), QStringLiteral("112"));
+    EXPECT_EQ(Value(QStringLiteral("SELECT ypos FROM zsys_screens WHERE tablename='CONTACTS' AND field_name='NOTES'")),
+              QStringLiteral("99"));
+}
+
+TEST_F(StoreTest, TooNewFileIsRefusedUnchanged)
+{
+    Create_Database();
+    Run(QStringLiteral("UPDATE zsys_db_version SET version=113"));
+    modDATABASE::DB->Close();
+    const QByteArray before = fileHash(Database_File());
+    EXPECT_FALSE(modDATABASE::DB_Connect());
+    EXPECT_TRUE(App::Quit_Requested());
+    EXPECT_FALSE(modDATABASE::DB_IS_CONNECTED);
+    ASSERT_EQ(messages.Messages().size(), 1);
+    EXPECT_EQ(messages.Messages().first().text,
+              QStringLiteral("ERROR^The Database found is version 1.13. ^This program is compatible with^version 1.12 "
+                             "or below only.^^This application will have to shut down."));
+    modDATABASE::DB->Close();
+    EXPECT_EQ(fileHash(Database_File()), before);
+}
+
+TEST_F(StoreTest, UnreadableVersionStopsWithoutTouchingTheFile)
+{
+    Create_Database();
+    Run(QStringLiteral("DELETE FROM zsys_db_version"));
+    EXPECT_FALSE(Reconnect());
+    EXPECT_TRUE(App::Quit_Requested());
+    EXPECT_TRUE(messages.Saw(QStringLiteral("version of the database cannot be read")));
+    EXPECT_TRUE(QFile::exists(Database_File()));
+    EXPECT_FALSE(QFile::exists(Database_File() + QStringLiteral(".bak")));
+}
+
+class OldFile : public StoreTest
+{
+protected:
+    void SetUp() override
+    {
+        StoreTest::SetUp();
+        Create_Database();
+        // A layout as the older schemas had it.
+        Run(QStringLiteral("UPDATE zsys_screens SET ypos=20 WHERE field_name='NOTES'"));
+        Run(QStringLiteral("UPDATE zsys_screens SET inp_type=0, field_label='Company' WHERE tablename='DOMAINS' AND field_name='COMPANY'"));
+        Run(QStringLiteral("UPDATE zsys_screens SET ypos=6 WHERE tablename='DOMAINS' AND field_name='*' AND ypos=7"));
+        Run(QStringLiteral("UPDATE zsys_screens SET ypos=9 WHERE tablename='DOMAINS' AND field_name='PIN_ID'"));
+        Run(QStringLiteral("UPDATE zsys_categories SET rpt_landscape='TRUE'"));
+    }
+
+    QString Line(const char* table, const char* field)
+    {
+        return Value(QStringLiteral("SELECT ypos FROM zsys_screens WHERE tablename='%1' AND field_name='%2'")
+                         .arg(QLatin1String(table), QLatin1String(field)));
+    }
+};
+
+TEST_F(OldFile, Version110IsUpgradedWhole)
+{
+    Run(QStringLiteral("UPDATE zsys_db_version SET version=110"));
+    ASSERT_TRUE(Reconnect());
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Database Structure has been updated.^From version 1.1 to 1.12")});
+    EXPECT_EQ(Value(QStringLiteral("SELECT version FROM zsys_db_version")), QStringLiteral("112"));
+    EXPECT_EQ(Line("ZDOC_DOCUMENT", "NOTES"), QStringLiteral("6"));
+    EXPECT_EQ(Line("USER_3", "NOTES"), QStringLiteral("13"));
+    EXPECT_EQ(Line("DOMAINS", "PIN_ID"), QStringLiteral("6"));
+    EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM zsys_screens WHERE tablename='DOMAINS' AND field_name='*' AND ypos=7")),
+              QStringLiteral("1"));
+    EXPECT_EQ(Value(QStringLiteral("SELECT inp_type||' '||field_label FROM zsys_screens WHERE tablename='DOMAINS' AND field_name='COMPANY'")),
+              QStringLiteral("8 Vendor URL"));
+    EXPECT_EQ(Value(QStringLiteral("SELECT xpos||' '||ypos||' '||field_label FROM zsys_screens WHERE tablename='DOMAINS' AND field_name='ORDER_NUMBER'")),
+              QStringLiteral("600 4 Order #"));
+    EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM zsys_categories WHERE rpt_landscape='FALSE'")), QStringLiteral("4"));
+
+    // Upgraded once: the next start finds nothing to do.
+    messages.Clear();
+    ASSERT_TRUE(Reconnect());
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+TEST_F(OldFile, Version111KeepsTheDocumentLines)
+{
+    Run(QStringLiteral("UPDATE zsys_db_version SET version=111"));
+    ASSERT_TRUE(Reconnect());
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Database Structure has been updated.^From version 1.11 to 1.12")});
+    EXPECT_EQ(Line("ZDOC_DOCUMENT", "NOTES"), QStringLiteral("20"));
+    EXPECT_EQ(Line("ZDOC_DRIVER", "NOTES"), QStringLiteral("5"));
+}
+
+TEST_F(OldFile, FailedUpgradeLeavesLayoutAndVersionAsTheyWere)
+{
+    Run(QStringLiteral("UPDATE zsys_db_version SET version=110"));
+    Run(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF field_label ON zsys_screens "
+                       "WHEN NEW.field_label='Customer #' BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    EXPECT_FALSE(Reconnect());
+    EXPECT_TRUE(App::Quit_Requested());
+    EXPECT_TRUE(messages.Saw(QStringLiteral("refused")));
+    EXPECT_FALSE(messages.Saw(QStringLiteral("has been updated")));
+    EXPECT_EQ(Value(QStringLiteral("SELECT version FROM zsys_db_version")), QStringLiteral("110"));
+    EXPECT_EQ(Line("ZDOC_DOCUMENT", "NOTES"), QStringLiteral("20"));
+}
+
+class AncientFile : public StoreTest
+{
+protected:
+    void SetUp() override
+    {
+        StoreTest::SetUp();
+        Create_Database();
+        Run(QStringLiteral("UPDATE zsys_db_version SET version=109"));
+        Run(QStringLiteral("INSERT INTO CONTACTS (ID, NAME) VALUES (1, 'Kept')"));
+        modTOOLS::Set_Importer([this](const QString&) { ++imports; });
+    }
+    void TearDown() override
+    {
+        modTOOLS::Set_Importer(nullptr);
+        StoreTest::TearDown();
+    }
+    int imports = 0;
+};
+
+TEST_F(AncientFile, DeclinedRebuildChangesNothing)
+{
+    messages.Answer({Module1::kNo});
+    EXPECT_FALSE(Reconnect());
+    EXPECT_TRUE(App::Quit_Requested());
+    EXPECT_EQ(messages.Messages().first().text,
+              QStringLiteral("WARNING!!!^HAVE YOU EXPORTED YOUR DATA?\nIf not, please do so and restart"));
+    EXPECT_EQ(messages.Messages().first().flags, 36);
+    EXPECT_EQ(Value(QStringLiteral("SELECT version FROM zsys_db_version")), QStringLiteral("109"));
+    EXPECT_EQ(imports, 0);
+}
+
+TEST_F(AncientFile, RebuildKeepsTheOldFileAside)
+{
+    messages.Answer({Module1::kYes});
+    ASSERT_TRUE(Reconnect());
+    EXPECT_TRUE(messages.Saw(QStringLiteral("New Database File has been created")));
+    EXPECT_EQ(imports, 1);
+    EXPECT_EQ(Value(QStringLiteral("SELECT version FROM zsys_db_version")), QStringLiteral("112"));
+    EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM contacts")), QStringLiteral("0"));
+    EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM zsys_categories")), QStringLiteral("33"));
+
+    // Nothing is lost: the old file lies beside the new one.
+    SQLiteDatabase old;
+    old.DatabaseFile = Database_File() + QStringLiteral(".bak");
+    ASSERT_TRUE(old.Connect());
+    auto rs = old.SQLSelect(QStringLiteral("SELECT name FROM contacts"));
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->Field(QStringLiteral("name")).StringValue(), QStringLiteral("Kept"));
+}
+
+TEST_F(StoreTest, DamagedPlainFileIsReportedNotTakenAsEncrypted)
+{
+    QFile file(Database_File());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("SQLite format 3", 16) + QByteArray(4080, '\x5a'));
+    file.close();
+    EXPECT_FALSE(modDATABASE::DB_Connect());
+    EXPECT_EQ(prompts, 0);
+    EXPECT_TRUE(App::Quit_Requested());
+    EXPECT_TRUE(messages.Saw(QStringLiteral("Database Error^Error Number : ")));
+    EXPECT_EQ(QFileInfo(Database_File()).size(), 4096);
+}
+
+TEST_F(StoreTest, UnknownFileAsksForAPasswordUntilTheUserGivesUp)
+{
+    QFile file(Database_File());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, '\x11'));
+    file.close();
+    passwords = {QStringLiteral("one"), QStringLiteral("two")};
+    EXPECT_FALSE(modDATABASE::DB_Connect());
+    EXPECT_EQ(prompts, 3);
+    EXPECT_TRUE(modDATABASE::Database_Is_Encrypted);
+    EXPECT_TRUE(App::Quit_Requested());
+}

@@ -1,0 +1,114 @@
+#include "store_fixture.h"
+
+using modDATABASE::DB_Execute;
+
+class Execution : public StoreTest
+{
+protected:
+    void SetUp() override
+    {
+        StoreTest::SetUp();
+        Create_Database();
+    }
+};
+
+TEST_F(Execution, NothingRunsWhileNotConnected)
+{
+    modDATABASE::DB_IS_CONNECTED = false;
+    std::unique_ptr<RecordSet> rs;
+    EXPECT_FALSE(DB_Execute(QStringLiteral("DELETE FROM zsys_favorites")));
+    EXPECT_FALSE(modDATABASE::DB_Select(QStringLiteral("SELECT 1"), rs));
+    EXPECT_FALSE(rs);
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+TEST_F(Execution, FailuresAndTheDropExemption)
+{
+    struct Case
+    {
+        const char* statement;
+        bool result;
+        bool box;
+    };
+    const Case cases[] = {
+        {"drop table no_such_table", true, false},
+        {" DROP table no_such_table", false, true},
+        {"INSERT INTO no_such_table VALUES(1)", false, true},
+        // One statement at a time: what follows it is refused, not run.
+        {"INSERT INTO zsys_favorites VALUES('A',1,1); DELETE FROM zsys_categories", false, true},
+        {"INSERT INTO zsys_favorites VALUES('A',2,2);  -- a comment", true, false},
+    };
+    for (const Case& c : cases) {
+        messages.Clear();
+        SCOPED_TRACE(c.statement);
+        EXPECT_EQ(DB_Execute(QString::fromLatin1(c.statement)), c.result);
+        EXPECT_EQ(!messages.Messages().isEmpty(), c.box);
+    }
+    EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM zsys_categories")), QStringLiteral("33"));
+    EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM zsys_favorites")), QStringLiteral("1"));
+}
+
+TEST_F(Execution, ErrorBoxText)
+{
+    EXPECT_FALSE(DB_Execute(QStringLiteral("INSERT INTO nowhere  VALUES(1)\n\nSELECT")));
+    ASSERT_EQ(messages.Messages().size(), 1);
+    EXPECT_EQ(messages.Messages().first().flags, 16);
+    const QString text = messages.Messages().first().text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Database Error^Error Number : 1^Message : "))) << text.toStdString();
+    // Two blanks break the line, an empty line shows as one line break.
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\nINSERT INTO nowhere\nVALUES(1)\nSELECT"))) << text.toStdString();
+
+    EXPECT_EQ(modDATABASE::DB_Error_Text(26, QStringLiteral("file is encrypted or is not a database"), QString()),
+              QStringLiteral("Database Error^Error Number : 26^Message : file is encrypted or is not a database"));
+    const QString longStatement = QStringLiteral("SELECT ") + QString(5000, QLatin1Char('x'));
+    const QString shown = modDATABASE::DB_Error_Text(1, QStringLiteral("m"), longStatement);
+    EXPECT_LT(shown.size(), 2100);
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+}
+
+TEST_F(Execution, StatementsJoinAnOpenGroup)
+{
+    {
+        modDATABASE::Transaction group;
+        EXPECT_TRUE(DB_Execute(QStringLiteral("INSERT INTO zsys_favorites VALUES('A',1,1)")));
+        EXPECT_FALSE(DB_Execute(QStringLiteral("INSERT INTO nowhere VALUES(1)")));
+        EXPECT_TRUE(DB_Execute(QStringLiteral("INSERT INTO zsys_favorites VALUES('B',2,2)")));
+        // Dropped without commit: both inserts go.
+    }
+    EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM zsys_favorites")), QStringLiteral("0"));
+    {
+        modDATABASE::Transaction group;
+        EXPECT_TRUE(DB_Execute(QStringLiteral("INSERT INTO zsys_favorites VALUES('A',1,1)")));
+        EXPECT_TRUE(group.Commit());
+    }
+    EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM zsys_favorites")), QStringLiteral("1"));
+}
+
+TEST_F(Execution, RecordSetReadsColumnsByNameIgnoringCase)
+{
+    std::unique_ptr<RecordSet> rs;
+    ASSERT_TRUE(modDATABASE::DB_Select(
+        QStringLiteral("SELECT count(*) AS cnt, 'True' AS flag, 2.5 AS amount, NULL AS nothing FROM zsys_categories"), rs));
+    EXPECT_EQ(rs->RecordCount(), 1);
+    EXPECT_EQ(rs->Field(QStringLiteral("CNT")).IntegerValue(), 33);
+    EXPECT_TRUE(rs->Field(QStringLiteral("Flag")).BooleanValue());
+    EXPECT_DOUBLE_EQ(rs->Field(QStringLiteral("amount")).DoubleValue(), 2.5);
+    EXPECT_EQ(rs->Field(QStringLiteral("amount")).CurrencyValue(), 25000);
+    EXPECT_EQ(rs->Field(QStringLiteral("nothing")).StringValue(), QString());
+    EXPECT_EQ(rs->Field(QStringLiteral("nothing")).IntegerValue(), 0);
+    rs->MoveNext();
+    EXPECT_TRUE(rs->EOF_());
+    EXPECT_EQ(rs->Field(QStringLiteral("cnt")).StringValue(), QString());
+}
+
+TEST_F(Execution, TableExistenceAndTitles)
+{
+    EXPECT_TRUE(modDATABASE::DB_Table_Exists(QStringLiteral("zsys_screens")));
+    EXPECT_FALSE(modDATABASE::DB_Table_Exists(QStringLiteral("zsys_screen")));
+    Run(QStringLiteral("UPDATE zsys_categories SET user_desc='' WHERE tablename='VEHICLES'"));
+    Run(QStringLiteral("UPDATE zsys_categories SET user_desc='My Cars' WHERE tablename='HARDWARE'"));
+    EXPECT_EQ(modDATABASE::Get_Table_Description(QStringLiteral("VEHICLES")), QStringLiteral("Vehicles"));
+    EXPECT_EQ(modDATABASE::Get_Table_Description(QStringLiteral("HARDWARE")), QStringLiteral("My Cars"));
+    EXPECT_EQ(modDATABASE::Get_Table_Description(QStringLiteral("NOTHING")), QString());
+    EXPECT_EQ(modDATABASE::Get_Table_Description(QStringLiteral("x' OR '1'='1")), QString());
+}
