@@ -158,7 +158,9 @@ bool SQLiteDatabase::Connect()
         SetError(SQLITE_CANTOPEN, QStringLiteral("unable to open database file"));
         return false;
     }
-    return open(SQLITE_OPEN_READWRITE);
+    // The create flag lets attached databases (a re-keyed copy) be created;
+    // the file itself is known to exist.
+    return open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
 bool SQLiteDatabase::CreateDatabaseFile()

@@ -1,0 +1,170 @@
+#include "store_fixture.h"
+
+#include "store/location_dialogs.h"
+
+#include <QFile>
+
+using modDATABASE::LocationButton;
+
+// Scripted answers for the location questions and the folder chooser.
+class Location : public StoreTest
+{
+protected:
+    void SetUp() override
+    {
+        StoreTest::SetUp();
+        modDATABASE::Set_Location_Dialogs(
+            {[this](const modDATABASE::LocationQuestion& q) {
+                 questions << q.message;
+                 return buttons.isEmpty() ? LocationButton::Cancel : buttons.takeFirst();
+             },
+             [this](const modDATABASE::FolderRequest& r) {
+                 chooserStart = r.start_in;
+                 return chosen;
+             }});
+        ASSERT_TRUE(m_other.isValid());
+    }
+    void TearDown() override
+    {
+        modDATABASE::Set_Location_Dialogs({});
+        StoreTest::TearDown();
+    }
+
+    QString Other() const { return m_other.path(); }
+
+    QString Move(bool& cancelled) { return modDATABASE::MOVE_DATABASE(cancelled); }
+
+    QList<LocationButton> buttons;
+    QStringList questions;
+    QString chosen;
+    QString chooserStart;
+
+private:
+    QTemporaryDir m_other;
+};
+
+TEST_F(Location, PathNeedsAnAvailableFolder)
+{
+    EXPECT_EQ(modDATABASE::Path_to_Database(), Database_File());
+    modOPTIONS::optionDatabasePath = Folder() + QStringLiteral("/gone");
+    EXPECT_TRUE(modDATABASE::Path_to_Database().isEmpty());
+    modOPTIONS::optionDatabasePath.clear();
+    EXPECT_TRUE(modDATABASE::Path_to_Database().isEmpty());
+}
+
+TEST_F(Location, OutcomesWithoutAFile)
+{
+    struct Case
+    {
+        bool brand_new;
+        QList<LocationButton> buttons;
+        bool choose_other;
+        bool expect_other;
+        bool expect_cancelled;
+        const char* first_question;
+    };
+    const Case cases[] = {
+        {true, {LocationButton::Action}, false, false, false, "Looks like you are just getting started"},
+        {false, {LocationButton::Action}, false, false, false, "Could not find database in specified directory"},
+        {false, {LocationButton::Cancel}, false, false, true, "Could not find database in specified directory"},
+        {false, {LocationButton::Alternate}, true, true, false, "Could not find database in specified directory"},
+        {false, {LocationButton::Alternate}, false, false, false, "Could not find database in specified directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first_question);
+        modOPTIONS::Brand_New = c.brand_new;
+        buttons = c.buttons;
+        questions.clear();
+        chosen = c.choose_other ? Other() : QString();
+        bool cancelled = false;
+        EXPECT_EQ(Move(cancelled), c.expect_other ? Other() : Folder());
+        EXPECT_EQ(cancelled, c.expect_cancelled);
+        EXPECT_EQ(questions, QStringList{QString::fromLatin1(c.first_question)});
+    }
+}
+
+TEST_F(Location, UnavailableFolder)
+{
+    modOPTIONS::optionDatabasePath = Folder() + QStringLiteral("/offline");
+    modDATABASE::Db_Path_String = QStringLiteral("offline-volume");
+    buttons = {LocationButton::Action};
+    chosen = Other();
+    bool cancelled = false;
+    EXPECT_EQ(Move(cancelled), Other());
+    EXPECT_FALSE(cancelled);
+    EXPECT_EQ(questions, QStringList{QStringLiteral("DATABASE LOCATION NOT FOUND\noffline-volume is not available")});
+    EXPECT_EQ(chooserStart, modOPTIONS::Documents_Folder());
+
+    buttons = {LocationButton::Cancel};
+    EXPECT_TRUE(Move(cancelled).isEmpty());
+    EXPECT_TRUE(cancelled);
+}
+
+TEST_F(Location, MoveCopiesTheFileAndTheCallerOpensTheCopy)
+{
+    Create_Database();
+    Run(QStringLiteral("INSERT INTO contacts (id, name) VALUES (7, 'Moved')"));
+    buttons = {LocationButton::Alternate, LocationButton::Action};
+    chosen = Other();
+    bool cancelled = false;
+    EXPECT_EQ(Move(cancelled), Other());
+    EXPECT_FALSE(cancelled);
+    EXPECT_EQ(questions, (QStringList{QStringLiteral("Database already exists \nat '") + Folder() + QStringLiteral("'"),
+                                      QStringLiteral("Move Existing Database?")}));
+    EXPECT_FALSE(modDATABASE::DB_IS_CONNECTED);
+    EXPECT_TRUE(QFile::exists(Database_File()));
+
+    modOPTIONS::optionDatabasePath = Other();
+    ASSERT_TRUE(modDATABASE::DB_Connect());
+    EXPECT_EQ(Value(QStringLiteral("SELECT name FROM contacts WHERE id=7")), QStringLiteral("Moved"));
+}
+
+TEST_F(Location, SameFolderOrAFolderWithAFileAsksNoSecondQuestion)
+{
+    Create_Database();
+    bool cancelled = false;
+    buttons = {LocationButton::Alternate};
+    // The current folder again, spelled in other letter case, is no change.
+    chosen = Folder().toUpper();
+    EXPECT_EQ(Move(cancelled), Folder());
+    EXPECT_EQ(questions.size(), 1);
+
+    QFile::copy(Database_File(), QDir(Other()).filePath(QStringLiteral("QM_Holdvex.db")));
+    buttons = {LocationButton::Alternate};
+    chosen = Other();
+    questions.clear();
+    EXPECT_EQ(Move(cancelled), Other());
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_TRUE(modDATABASE::DB_IS_CONNECTED);
+}
+
+TEST_F(Location, CancelledSecondQuestionKeepsEverything)
+{
+    Create_Database();
+    buttons = {LocationButton::Alternate, LocationButton::Cancel};
+    chosen = Other();
+    bool cancelled = false;
+    EXPECT_EQ(Move(cancelled), Folder());
+    EXPECT_TRUE(cancelled);
+    EXPECT_TRUE(modDATABASE::DB_IS_CONNECTED);
+    EXPECT_FALSE(QFile::exists(QDir(Other()).filePath(QStringLiteral("QM_Holdvex.db"))));
+}
+
+TEST_F(Location, FailedCopyKeepsTheOldDatabaseOpen)
+{
+    Create_Database();
+    // A folder standing where the copy is written makes the copy fail.
+    const QString target = Other();
+    QDir(target).mkdir(QStringLiteral("QM_Holdvex.db.copying"));
+    QFile(target + QStringLiteral("/QM_Holdvex.db.copying/x")).open(QIODevice::WriteOnly);
+
+    buttons = {LocationButton::Alternate, LocationButton::Action};
+    chosen = target;
+    bool cancelled = false;
+    EXPECT_EQ(Move(cancelled), Folder());
+    EXPECT_TRUE(cancelled);
+    EXPECT_TRUE(messages.Saw(QStringLiteral("could not be copied")));
+    EXPECT_TRUE(modDATABASE::DB_IS_CONNECTED);
+    EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM zsys_categories")), QStringLiteral("33"));
+    EXPECT_FALSE(QFile::exists(target + QStringLiteral("/QM_Holdvex.db")));
+}
