@@ -19,6 +19,9 @@ namespace TestEnvironment {
 // The private home folder of this test program.
 QString Home();
 
+// From here on a message shown without a recorder fails the test.
+void Refuse_Messages();
+
 } // namespace TestEnvironment
 
 // Records every message shown and answers each from a script. A question

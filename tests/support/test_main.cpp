@@ -31,6 +31,14 @@ void redirectFolders()
 
 namespace TestEnvironment {
 QString Home() { return g_home->path(); }
+
+void Refuse_Messages()
+{
+    Module1::Set_Message_Presenter([](const QString& text, int flags) {
+        ADD_FAILURE() << "message shown with no recorder: " << text.toStdString() << " flags " << flags;
+        return 0;
+    });
+}
 } // namespace TestEnvironment
 
 MessageRecorder::MessageRecorder()
@@ -40,10 +48,7 @@ MessageRecorder::MessageRecorder()
 
 MessageRecorder::~MessageRecorder()
 {
-    Module1::Set_Message_Presenter([](const QString& text, int flags) {
-        ADD_FAILURE() << "message shown with no recorder: " << text.toStdString() << " flags " << flags;
-        return 0;
-    });
+    TestEnvironment::Refuse_Messages();
 }
 
 void MessageRecorder::Answer(std::initializer_list<int> codes)
@@ -89,10 +94,7 @@ int main(int argc, char** argv)
     App::Derive_Program_Identity(QStringLiteral(HOLDVEX_LONG_VERSION));
     modOPTIONS::Reset_Options();
     // No test may ever block on a window: a message with no recorder fails.
-    Module1::Set_Message_Presenter([](const QString& text, int flags) {
-        ADD_FAILURE() << "message shown with no recorder: " << text.toStdString() << " flags " << flags;
-        return 0;
-    });
+    TestEnvironment::Refuse_Messages();
     App::Set_Quit_Handler([](int) {});
     ::testing::InitGoogleTest(&argc, argv);
     const int rc = RUN_ALL_TESTS();

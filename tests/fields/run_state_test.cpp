@@ -1,0 +1,93 @@
+#include "support/test_environment.h"
+
+#include "fields/run_state.h"
+#include "mainwindow/MainWindowHooks.h"
+#include "navigation/modSEARCH.h"
+#include "shell/ProgramIdentity.h"
+#include "shell/modOPTIONS.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+class CountingHooks : public MainWindowHooks
+{
+public:
+    void Button_Update() override { ++button_updates; }
+    void Reset_Search_Display(bool clear_text) override { searches_reset += clear_text ? 1 : 0; }
+    int button_updates = 0;
+    int searches_reset = 0;
+};
+} // namespace
+
+TEST(RunState, SystemVersionCodes)
+{
+    EXPECT_EQ(Module1::OSXVersion_From_Code(0x1068), QStringLiteral("Mac OSX Snow Leopard 10.6.8"));
+    EXPECT_EQ(Module1::OS_CODE, 6);
+    EXPECT_EQ(Module1::OSXVersion_From_Code(0x1075), QStringLiteral("Mac OSX Lion 10.7.5"));
+    EXPECT_EQ(Module1::OSXVersion_From_Code(0x1090), QStringLiteral("Mac OSX Maverick 10.9.0"));
+    EXPECT_EQ(Module1::OSXVersion_From_Code(0x10A0), QStringLiteral("Mac OSX Unknown 10.a.0"));
+    EXPECT_EQ(Module1::OSXVersion_From_Code(0), QString());
+}
+
+TEST(RunState, ChangedFlagAndCurrentTable)
+{
+    CountingHooks hooks;
+    Set_Main_Window_Hooks(&hooks);
+    Module1::Record_Changed = false;
+    Module1::Set_Record_Changed(true);
+    Module1::Set_Record_Changed(true);
+    EXPECT_EQ(hooks.button_updates, 1);
+
+    Module1::current_table = QStringLiteral("CONTACTS");
+    modSEARCH::last_search_index = 4;
+    Module1::Set_Current_Table({QStringLiteral("contacts"), QStringLiteral("Friends")});
+    EXPECT_EQ(Module1::current_title, QStringLiteral("Friends"));
+    EXPECT_EQ(Module1::current_table, QStringLiteral("CONTACTS"));
+    EXPECT_EQ(modSEARCH::last_search_index, 4);
+    Module1::Set_Current_Table({QStringLiteral("RECIPES"), QStringLiteral("Recipes")});
+    EXPECT_EQ(Module1::current_table, QStringLiteral("RECIPES"));
+    EXPECT_EQ(modSEARCH::last_search_index, -1);
+    EXPECT_EQ(hooks.searches_reset, 1);
+    Set_Main_Window_Hooks(nullptr);
+}
+
+TEST(RunState, SmallHelpers)
+{
+    EXPECT_FALSE(Module1::Enter_KEY(QString()));
+    EXPECT_TRUE(Module1::Enter_KEY(QString(QChar(13))));
+    EXPECT_TRUE(Module1::Enter_KEY(QString(QChar(3))));
+    EXPECT_FALSE(Module1::Enter_KEY(QStringLiteral("a")));
+
+    modOPTIONS::optionWEBSITE = QStringLiteral("www.example.org");
+    EXPECT_EQ(Module1::web_Main_Root(), QStringLiteral("HTTP://www.example.org/"));
+    modOPTIONS::optionWEBSITE = QStringLiteral("http://www.example.org/");
+    EXPECT_EQ(Module1::web_Main_Root(), QStringLiteral("http://www.example.org/"));
+    modOPTIONS::optionWEBSITE = QStringLiteral("https://secure.example.org");
+    EXPECT_EQ(Module1::web_Main_Root(), QStringLiteral("https://secure.example.org/"));
+    modOPTIONS::Reset_Options();
+
+    Module1::current_table = QStringLiteral("just_notes");
+    EXPECT_FALSE(Module1::Special_Table(false));
+    EXPECT_TRUE(Module1::Special_Table(true));
+    Module1::current_table = QStringLiteral("Stock_401K");
+    EXPECT_TRUE(Module1::Special_Table(false));
+    Module1::current_table.clear();
+}
+
+TEST(RunState, TraceLog)
+{
+    const QString log = QDir(modOPTIONS::Desktop_Folder()).filePath(PGM_Name + QStringLiteral(".trace_log"));
+    Module1::Debug(QStringLiteral("!!!"));
+    EXPECT_FALSE(QFile::exists(log));
+    Module1::Debug(QStringLiteral("first"));
+    Module1::Debug(QStringLiteral("second"));
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("first\nsecond\n"));
+    file.close();
+    Module1::Debug(QStringLiteral("!!!"));
+    EXPECT_FALSE(QFile::exists(log));
+    EXPECT_TRUE(log.startsWith(TestEnvironment::Home()));
+}
