@@ -1,0 +1,83 @@
+#include "support/test_environment.h"
+
+#include "security/modCRYPTO.h"
+#include "shell/App.h"
+#include "shell/MenuBarItems.h"
+#include "shell/ProgramIdentity.h"
+#include "shell/Startup.h"
+#include "shell/modOPTIONS.h"
+#include "store/location_dialogs.h"
+#include "store/modDATABASE.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+TEST(ProgramIdentity, FromTheLongVersionText)
+{
+    struct Case
+    {
+        const char* text;
+        const char* name;
+        const char* version;
+    };
+    const Case cases[] = {
+        {"Holdvex [v2.3.4]", "Holdvex", "2.3.4"},
+        {"  My Vault  [x1.0]", "My Vault", "1.0"},
+        {"NoBrackets 1.0", "???", "NoBrackets 1.0"},
+    };
+    for (const Case& c : cases) {
+        App::Derive_Program_Identity(QString::fromLatin1(c.text));
+        EXPECT_EQ(PGM_Name, QString::fromLatin1(c.name));
+        EXPECT_EQ(PGM_Version, QString::fromLatin1(c.version));
+    }
+    App::Derive_Program_Identity(QStringLiteral(HOLDVEX_LONG_VERSION));
+    EXPECT_EQ(PGM_Name, QStringLiteral("Holdvex"));
+}
+
+class Startup : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        App::Reset_Quit();
+        modOPTIONS::optionDatabasePath = m_folder.path();
+        modDATABASE::Set_Location_Dialogs({[this](const modDATABASE::LocationQuestion& q) {
+                                               questions << q.message;
+                                               return answer;
+                                           },
+                                           [](const modDATABASE::FolderRequest&) { return QString(); }});
+    }
+    void TearDown() override
+    {
+        if (modDATABASE::DB)
+            modDATABASE::DB->Close();
+        modDATABASE::DB_IS_CONNECTED = false;
+        modDATABASE::Set_Location_Dialogs({});
+        modOPTIONS::Reset_Options();
+    }
+
+    QTemporaryDir m_folder;
+    MessageRecorder messages;
+    QStringList questions;
+    modDATABASE::LocationButton answer = modDATABASE::LocationButton::Action;
+};
+
+TEST_F(Startup, MissingDatabaseIsCreatedWhereTheUserAgrees)
+{
+    ASSERT_TRUE(App::Initialize_App());
+    EXPECT_EQ(questions, QStringList{QStringLiteral("Could not find database in specified directory")});
+    EXPECT_TRUE(QFile::exists(QDir(m_folder.path()).filePath(QStringLiteral("QM_Holdvex.db"))));
+    EXPECT_TRUE(modDATABASE::DB_IS_CONNECTED);
+    EXPECT_EQ(MenuBarItems::Text(MenuBarItems::menu_EXPORT_Vcard_ALL), QStringLiteral("All records from 'Personal Contacts'"));
+    EXPECT_FALSE(App::Quit_Requested());
+}
+
+TEST_F(Startup, CancelledLocationEndsTheProgram)
+{
+    answer = modDATABASE::LocationButton::Cancel;
+    EXPECT_FALSE(App::Initialize_App());
+    EXPECT_TRUE(App::Quit_Requested());
+    EXPECT_FALSE(QFile::exists(QDir(m_folder.path()).filePath(QStringLiteral("QM_Holdvex.db"))));
+}
