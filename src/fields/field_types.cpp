@@ -1,0 +1,282 @@
+#include "fields/field_types.h"
+
+#include "fields/number_text.h"
+#include "fields/run_state.h"
+#include "shell/modOPTIONS.h"
+
+#include <QByteArray>
+#include <QStringDecoder>
+
+namespace FieldType {
+
+bool Is_Plain_Text(int code)
+{
+    switch (code) {
+    case Text:
+    case Telephone:
+    case Password:
+    case Popup:
+    case WebLink:
+    case Email:
+    case PersonName:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace FieldType
+
+namespace Module1 {
+
+namespace {
+
+constexpr QStringView kMonthNames = u"JanFebMarAprMayJunJulAugSepOctNovDec";
+constexpr QStringView kCurrencySigns = u"$€£¥";
+
+QStringView monthName(int month)
+{
+    if (month < 1 || month > 12)
+        return {};
+    return kMonthNames.sliced((month - 1) * 3, 3);
+}
+
+// Appends a number written with leading zeros to at least min_digits.
+void appendDigits(QString& out, qint64 value, int min_digits)
+{
+    if (value < 0) {
+        out += u'-';
+        value = -value;
+    }
+    char16_t digits[24];
+    int count = 0;
+    do {
+        digits[count++] = char16_t(u'0' + value % 10);
+        value /= 10;
+    } while (value > 0 && count < 24);
+    for (int pad = count; pad < min_digits; ++pad)
+        out += u'0';
+    while (count > 0)
+        out += QChar(digits[--count]);
+}
+
+QString twoDigits(qint64 value)
+{
+    QString out;
+    appendDigits(out, value, 2);
+    return out;
+}
+
+QString backquotesAsApostrophes(const QString& text)
+{
+    QString shown = text;
+    shown.replace(QLatin1Char('`'), QLatin1Char('\''));
+    return shown;
+}
+
+QString currencySign()
+{
+    const int position = modOPTIONS::optionCURRENCY;
+    if (position < 1 || position > kCurrencySigns.size())
+        return QString();
+    return kCurrencySigns.sliced(position - 1, 1).toString();
+}
+
+QString amount(const QString& stored, bool with_sign)
+{
+    bool negative = false;
+    QString shown = NumberText::Two_Decimals(stored, thousand_sep, decimal_sep, negative);
+    if (with_sign)
+        shown.prepend(currencySign());
+    if (negative)
+        shown.prepend(QLatin1Char('-'));
+    return shown;
+}
+
+// Stored HHMM (more hour digits for long durations): hour and minute.
+void splitClock(QStringView digits, qint64& hour, qint64& minute)
+{
+    if (digits.size() > 2) {
+        hour = NumberText::Whole_Value(digits.first(digits.size() - 2));
+        minute = NumberText::Whole_Value(digits.last(2));
+    } else {
+        hour = NumberText::Whole_Value(digits);
+        minute = 0;
+    }
+}
+
+QString dateTime(const QString& stored)
+{
+    const QStringView digits(stored);
+    qint64 hour = 0;
+    qint64 minute = 0;
+    if (digits.size() >= 12) {
+        hour = NumberText::Whole_Value(digits.sliced(8, 2));
+        minute = NumberText::Whole_Value(digits.sliced(10, 2));
+    }
+    return INPUT_DATE(stored.left(8), modOPTIONS::optionDATEFMT) + QLatin1Char(' ') + Display_Time(int(hour), int(minute));
+}
+
+QString clock(const QString& stored, bool time_of_day)
+{
+    qint64 hour = 0;
+    qint64 minute = 0;
+    splitClock(stored, hour, minute);
+    if (time_of_day)
+        return Display_Time(int(hour), int(minute));
+    return twoDigits(hour) + QLatin1Char(':') + twoDigits(minute);
+}
+
+} // namespace
+
+QString Display_Time(int hour, int minute)
+{
+    const bool afternoon = hour >= 12;
+    int shown = hour > 12 ? hour - 12 : hour;
+    if (hour == 0 || hour == 24)
+        shown = 12;
+    QString time;
+    time.reserve(7);
+    appendDigits(time, shown, 2);
+    time += u':';
+    appendDigits(time, minute, 2);
+    time += afternoon ? QLatin1String("pm") : QLatin1String("am");
+    return time;
+}
+
+QString INPUT_TEXT(const QString& stored, int field_type)
+{
+    const QString text = stored.trimmed();
+    if (text.isEmpty())
+        return text;
+    if (FieldType::Is_Plain_Text(field_type))
+        return backquotesAsApostrophes(text);
+
+    // Values not in their stored form (a date the user left unreadable,
+    // data from elsewhere) are shown as they were written.
+    const bool digits = NumberText::Is_Digits(text);
+    switch (field_type) {
+    case FieldType::Date:
+        if (digits && text.size() == 8)
+            return INPUT_DATE(text, modOPTIONS::optionDATEFMT);
+        return backquotesAsApostrophes(text);
+    case FieldType::DateTime:
+        if (digits && (text.size() == 8 || text.size() == 12))
+            return dateTime(text);
+        return backquotesAsApostrophes(text);
+    case FieldType::Time:
+    case FieldType::Duration:
+        if (digits)
+            return clock(text, field_type == FieldType::Time);
+        return backquotesAsApostrophes(text);
+    case FieldType::Decimal:
+        return amount(text, false);
+    case FieldType::Currency:
+        return amount(text, true);
+    case FieldType::ZipCode:
+        return text.size() > 5 ? QString(text.left(5) + QLatin1Char('-') + text.mid(5)) : text;
+    default:
+        return text;
+    }
+}
+
+QString INPUT_DATE(const QString& stored, int date_format)
+{
+    if (date_format < 0 || date_format > 4)
+        return QString();
+    const QStringView date(stored);
+    const qint64 year = NumberText::Whole_Value(date.first(std::min<qsizetype>(4, date.size())));
+    const qint64 month = date.size() > 4 ? NumberText::Whole_Value(date.sliced(4, std::min<qsizetype>(2, date.size() - 4))) : 0;
+    const qint64 day = NumberText::Whole_Value(date.last(std::min<qsizetype>(2, date.size())));
+    const bool with_day = day >= 1;
+    const QStringView mon = monthName(int(month));
+
+    QString shown;
+    shown.reserve(12);
+    switch (date_format) {
+    case 0:
+        appendDigits(shown, month, 2);
+        if (with_day) {
+            shown += u'/';
+            appendDigits(shown, day, 2);
+        }
+        shown += u'/';
+        appendDigits(shown, year, 4);
+        break;
+    case 1:
+        shown += mon;
+        shown += u' ';
+        if (with_day) {
+            appendDigits(shown, day, 2);
+            shown += u',';
+        }
+        appendDigits(shown, year, 4);
+        break;
+    case 2:
+        if (with_day) {
+            appendDigits(shown, day, 2);
+            shown += u'-';
+        }
+        shown += mon;
+        shown += u'-';
+        appendDigits(shown, year, 4);
+        break;
+    default:
+        appendDigits(shown, year, 4);
+        shown += u'-';
+        if (date_format == 3)
+            appendDigits(shown, month, 2);
+        else
+            shown += mon;
+        if (with_day) {
+            shown += u'-';
+            appendDigits(shown, day, 2);
+        }
+        break;
+    }
+    return shown;
+}
+
+QString INPUT_NOTE(const QString& stored)
+{
+    const QByteArray rtf = QByteArray::fromBase64(stored.toLatin1());
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(rtf);
+    // Notes are ASCII RTF; anything else of 8 bits is read byte for byte.
+    return utf8.hasError() ? QString::fromLatin1(rtf) : text;
+}
+
+QString FormatDate(const QDate& date, int date_format, bool without_day)
+{
+    QString stored;
+    appendDigits(stored, date.year(), 4);
+    appendDigits(stored, date.month(), 2);
+    appendDigits(stored, without_day ? 0 : date.day(), 2);
+    return INPUT_DATE(stored, date_format);
+}
+
+QString FormatDate(const QDateTime& moment, int date_format, bool without_day)
+{
+    return FormatDate(moment.date(), date_format, without_day);
+}
+
+QString FormatTime(const QDateTime& moment)
+{
+    return Display_Time(moment.time().hour(), moment.time().minute());
+}
+
+int FIX_YEAR(int year)
+{
+    if (year < 50)
+        return year + 2000;
+    if (year < 100)
+        return year + 1900;
+    return year;
+}
+
+QString TRUE_FALSE(bool value)
+{
+    return value ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+}
+
+} // namespace Module1

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// The field-type codes (inp_type of a layout row) and the converters from
+// the stored form of a value to the text a field shows.
+namespace FieldType {
+enum Code : int {
+    Text = 0,
+    Telephone = 1,
+    Date = 2,
+    Integer = 3,
+    Decimal = 4,
+    Password = 5,
+    Popup = 6,
+    Notes = 7,
+    WebLink = 8,
+    Email = 9,
+    Photo = 10,
+    DateTime = 11,
+    Currency = 12,
+    PersonName = 13,
+    Time = 14,
+    ZipCode = 15,
+    SecondNotes = 16,
+    StarRating = 17,
+    Duration = 18,
+    SectionHeading = 99,
+    SubRecordBlock = 999,
+};
+
+// Codes whose stored text is plain text with apostrophes kept as backquotes.
+bool Is_Plain_Text(int code);
+} // namespace FieldType
+
+namespace Module1 {
+
+// Stored value to display text for a field-type code.
+QString INPUT_TEXT(const QString& stored, int field_type);
+// Stored date YYYYMMDD (day 00: month only) in a date format 0-4; empty for
+// any other format.
+QString INPUT_DATE(const QString& stored, int date_format);
+// Stored note (Base64) to its RTF text.
+QString INPUT_NOTE(const QString& stored);
+QString FormatDate(const QDate& date, int date_format, bool without_day);
+QString FormatDate(const QDateTime& moment, int date_format, bool without_day);
+// hh:mm with "am" or "pm" on a 12-hour clock.
+QString FormatTime(const QDateTime& moment);
+int FIX_YEAR(int year);
+QString TRUE_FALSE(bool value);
+
+// The display time of an hour and minute of the stored 24-hour clock:
+// 0 is 12am, 12 is 12pm. An hour of 24, written by older versions for
+// noon, also shows as 12pm.
+QString Display_Time(int hour, int minute);
+
+} // namespace Module1

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+// Reading and writing numbers as the fields store and show them. The stored
+// form always uses the period as decimal point; only the display form and
+// what the user types follow the locale's separators.
+namespace NumberText {
+
+// Whether the whole text is a decimal number: digits with an optional
+// leading minus and at most one period, at least one digit.
+bool Is_Numeric(QStringView text);
+
+// Whether the text is one or more digits and nothing else.
+bool Is_Digits(QStringView text);
+
+// The decimal number at the start of the text (period as decimal point,
+// leading blanks and a sign allowed, an exponent too); 0 when there is none.
+double Value(QStringView text);
+
+// The whole number at the start of the text, as Value() reads it but
+// without fraction; saturates instead of overflowing.
+qint64 Whole_Value(QStringView text);
+
+// Typed text in the locale's notation (thousands separators, decimal
+// separator, a leading "+") turned into the stored notation: an optional
+// "-", digits and an optional period with digits. Nothing when the text is
+// no number. A thousands separator counts only where it groups digits by
+// three, so "12,5" never becomes 125; where the locale's decimal separator
+// is not a period, a lone period that groups nothing is read as the decimal
+// point ("12.5" is twelve and a half, not 125).
+std::optional<QString> From_Locale(QStringView text, const QString& thousand_sep, const QString& decimal_sep);
+
+// The amount of a number text rounded half away from zero to two decimals,
+// written with the thousands separator every three digits and the decimal
+// separator ("###,###,###,##0.00"), without sign. Sets negative when the
+// rounded amount is below zero.
+QString Two_Decimals(QStringView text, const QString& thousand_sep, const QString& decimal_sep, bool& negative);
+
+} // namespace NumberText

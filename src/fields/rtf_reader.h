@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+class QTextDocument;
+
+namespace Rtf {
+
+// Whether a text is RTF (it opens with "{\rtf").
+bool Is_Rtf(QStringView text);
+
+// Replaces the document's content with the RTF text: paragraphs, line
+// breaks, tabs, font family and size, bold, italic, underline, text colour
+// and the \uN and \'hh escapes. Unknown control words and groups are
+// skipped; damaged RTF gives what could be read; a text that is not RTF is
+// taken as plain text.
+void Read(QStringView rtf, QTextDocument& document);
+
+// The plain text of an RTF text without building a document (for search
+// and reports); paragraphs and line breaks become line feeds, as in the
+// document's own plain text. A text that is not RTF is returned as it is.
+QString Plain_Text(QStringView rtf);
+
+} // namespace Rtf
