@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+// The star rating of a record: shows 0 to 5 stars and sets them by click.
+// Clicking a star sets the rating to it; clicking the star that is the
+// current rating takes one star off.
+class myRATING : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit myRATING(QWidget* parent = nullptr);
+
+    bool Changed = false;   // cleared by the record screen after loading
+    QString DataField;
+
+    int Value() const { return xValue; }
+    void Value(int n);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int xValue = 0;
+};

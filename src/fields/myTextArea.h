@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QTextEdit>
+
+// The styled notes area of the entry page. Editable or read-only like the
+// entry field; every edit while editable marks the record changed. The
+// ingredients area (index 1) writes cooking-unit abbreviations out in words
+// when it loses the focus. Typing and pasting stop at the text limit; a
+// longer note set by the host is kept whole.
+class myTextArea : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    // The notes areas of the entry page hold at most this many characters.
+    static constexpr int kNotesLimit = 4096;
+
+    explicit myTextArea(int index = 0, QWidget* parent = nullptr);
+
+    bool Changed = false;
+    const int Index;   // position in the window's pool; 1 is the ingredients area
+    int LimitText = kNotesLimit;   // 0: no limit
+
+    bool Can_Edit() const { return xCan_Edit; }
+    void Can_Edit(bool editable);
+
+Q_SIGNALS:
+    // Every key, before the area handles it.
+    void KeyDown_Event(const QString& key);
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void TextChange();
+    void Rewrite_Units();
+    // How many more characters typing or pasting may add, replacing the selection.
+    qsizetype Room() const;
+
+    bool xCan_Edit = false;
+};

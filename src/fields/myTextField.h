@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QLineEdit>
+
+// The single-line entry field of every data screen. It knows the field type
+// of its value: Enter, Return, Tab or leaving the field validates the text
+// by that type and rewrites it into its display form, or shows the main
+// window's error bubble under the field and keeps the focus. Every edit
+// while editable marks the field and the record changed; a field that is
+// not editable swallows every key and hands the focus on.
+class myTextField : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit myTextField(QWidget* parent = nullptr);
+
+    bool Changed = false;    // edited since the host loaded it
+    int field_type = 0;      // the field-type code of the value
+    QString DataField;       // the column the field shows
+    int TabIndex = 0;        // the field's place in its window's tab order
+
+    bool Can_Edit() const { return xCan_Edit; }
+    // Changes the mode and its look; writing the current mode does nothing.
+    void Can_Edit(bool editable);
+    // Validates and rewrites the text now; true when it is acceptable (always
+    // for a field that is not editable).
+    bool Is_Valid();
+
+Q_SIGNALS:
+    // After a validation that passed (or found the field empty).
+    void MoveToNext(int tab_index);
+    // After every change of the text, typed or set by the host.
+    void myTextChange();
+    // Every key, before the field handles it.
+    void KeyDown_Event(const QString& key);
+
+protected:
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void TextChange();
+    void Reset();
+    bool Validate(QString& s);
+    QString Column_Case(const QString& s) const;
+    void Set_Cursor();
+    void Error_Reset();
+    void ERROR_SET();
+
+    bool xCan_Edit = false;
+    bool xIS_VALID = false;
+    bool Busy = false;       // the caret still has to be placed after gaining the focus
+    bool inERROR = false;    // the error bubble shows this field's message
+};

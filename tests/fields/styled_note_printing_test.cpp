@@ -1,0 +1,147 @@
+#include "fields/styled_note_printing.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString lineText(int n)
+{
+    return QStringLiteral("Note line %1 of the long note").arg(n, 3, 10, QLatin1Char('0'));
+}
+
+// A note of styled lines: every third bold, every fifth red, every seventh larger.
+void fillNote(QTextDocument& note, int lines)
+{
+    QTextCursor at(&note);
+    for (int n = 1; n <= lines; ++n) {
+        QTextCharFormat style;
+        style.setFontWeight(n % 3 == 0 ? QFont::Bold : QFont::Normal);
+        if (n % 5 == 0)
+            style.setForeground(Qt::red);
+        style.setFontPointSize(n % 7 == 0 ? 30 : 10);
+        if (n > 1)
+            at.insertBlock();
+        at.insertText(lineText(n), style);
+    }
+}
+
+// Counts the page ends and starts each new page like the report engine.
+struct PageEndCounter
+{
+    PageEndCounter()
+    {
+        Module1::Set_Page_End_Handler([this](QPainter& g, bool last) {
+            ++ends;
+            if (!last)
+                if (auto* printer = dynamic_cast<QPagedPaintDevice*>(g.device()))
+                    printer->newPage();
+        });
+    }
+    ~PageEndCounter() { Module1::Set_Page_End_Handler(nullptr); }
+    int ends = 0;
+};
+
+// The height the note takes when printed whole on a device at a text size.
+double printedHeight(const QTextDocument& note, QPaintDevice* device, int width, int size)
+{
+    std::unique_ptr<QTextDocument> copy(note.clone());
+    copy->documentLayout()->setPaintDevice(device);
+    copy->setDocumentMargin(0);
+    QTextCursor all(copy.get());
+    all.select(QTextCursor::Document);
+    QTextCharFormat sized;
+    sized.setFontPointSize(size);
+    all.mergeCharFormat(sized);
+    all.mergeBlockCharFormat(sized);
+    copy->setTextWidth(width);
+    return copy->documentLayout()->documentSize().height();
+}
+
+QString pdfText(const QString& pdf)
+{
+    QProcess run;
+    run.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(run.waitForFinished(20000));
+    return QString::fromUtf8(run.readAllStandardOutput());
+}
+
+} // namespace
+
+TEST(StyledNotePrinting, LongNoteRunsOverPagesWithEveryLineOnce)
+{
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("note.pdf"));
+    QTextDocument note;
+    fillNote(note, 120);
+
+    PageEndCounter pages;
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        QPainter g(&printer);
+        const int dpi = printer.resolution();
+        // A block of 4 inches on each page, one inch in from the top left.
+        Module1::Output_Styled_Text(g, note, dpi, dpi, 6 * dpi, 4 * dpi, 12, true);
+    }
+    const QString text = pdfText(pdf);
+    QFile::copy(pdf, QDir::temp().filePath(QStringLiteral("holdvex_controls/styled_note.pdf")));
+
+    // 120 lines of 12 points (about 14 points a line) in 288-point blocks.
+    EXPECT_GE(pages.ends, 4);
+    EXPECT_EQ(text.count(QLatin1Char('\f')), pages.ends + 1);
+    for (int n = 1; n <= 120; ++n)
+        EXPECT_EQ(text.count(lineText(n)), 1) << "line " << n;
+}
+
+TEST(StyledNotePrinting, WithoutContinueOnlyTheFirstBlockPrints)
+{
+    QImage page(600, 800, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QTextDocument note;
+    fillNote(note, 100);
+    PageEndCounter pages;
+    QPainter g(&page);
+    Module1::Output_Styled_Text(g, note, 10, 10, 500, 200, 0, false);
+    EXPECT_EQ(pages.ends, 0);
+}
+
+TEST(StyledNotePrinting, NoteFillingExactlyOneBlockStartsNoPage)
+{
+    QImage page(600, 2000, QImage::Format_RGB32);
+    QTextDocument note;
+    fillNote(note, 20);
+    const int height = int(std::ceil(printedHeight(note, &page, 500, 12)));
+    {
+        PageEndCounter pages;
+        QPainter g(&page);
+        Module1::Output_Styled_Text(g, note, 0, 0, 500, height, 12, true);
+        EXPECT_EQ(pages.ends, 0);
+    }
+    {
+        PageEndCounter pages;
+        QPainter g(&page);
+        Module1::Output_Styled_Text(g, note, 0, 0, 500, height - 2, 12, true);
+        EXPECT_EQ(pages.ends, 1);
+    }
+}
+
+TEST(StyledNotePrinting, BlockLowerThanALineStopsInsteadOfLooping)
+{
+    QImage page(600, 800, QImage::Format_RGB32);
+    QTextDocument note;
+    fillNote(note, 5);
+    PageEndCounter pages;
+    QPainter g(&page);
+    Module1::Output_Styled_Text(g, note, 0, 0, 500, 3, 12, true);
+    EXPECT_EQ(pages.ends, 0);
+}
