@@ -235,9 +235,9 @@ bool isValidDateTime(QString& text, int date_format)
         return true;
     const int format = effectiveDateFormat(date_format);
 
-    // A lone word is a date or else a time; from three words on the whole
-    // text may be a written-out date ("Jan 5 2010").
-    if (words.size() == 1 || words.size() >= 3) {
+    // A lone word is a date or else a time; three words or more that end
+    // in no clock time may be a written-out date ("Jan 5 2010").
+    if (words.size() == 1 || (words.size() >= 3 && !words.last().contains(QLatin1Char(':')))) {
         if (const std::optional<TypedDate> date = Read_Typed_Date(cleaned)) {
             text = displayDate(*date, format);
             return true;

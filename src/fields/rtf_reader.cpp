@@ -472,8 +472,10 @@ private:
             group.fallbackSkip = std::clamp(parameter, 0, kFallbackSkipLimit);
             return;
         case Word::Unicode: {
+            if (!hasParameter)
+                return;
             const int code = parameter < 0 ? parameter + 0x10000 : parameter;
-            if (code >= 0 && code <= 0xFFFF)
+            if (code > 0 && code <= 0xFFFF)
                 escapedChar(QChar(char16_t(code)));
             m_pendingSkip = group.fallbackSkip;
             return;

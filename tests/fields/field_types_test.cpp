@@ -1,0 +1,137 @@
+#include "fields/field_settings.h"
+
+#include "fields/field_types.h"
+
+#include <gtest/gtest.h>
+
+using namespace Module1;
+
+namespace {
+
+struct Shown
+{
+    int code;
+    const char* stored;
+    const char* display;
+};
+
+} // namespace
+
+TEST(StoredToDisplay, EveryFieldTypeInDateFormatZeroAndDollars)
+{
+    FieldSettings settings;
+    const Shown cases[] = {
+        {FieldType::Text, "  it`s here  ", "it's here"},
+        {FieldType::Telephone, "(555) 123-4567", "(555) 123-4567"},
+        {FieldType::Password, "pa`ss", "pa'ss"},
+        {FieldType::Popup, "Checking", "Checking"},
+        {FieldType::WebLink, "www.x.com", "www.x.com"},
+        {FieldType::Email, "o`brien@x.com", "o'brien@x.com"},
+        {FieldType::PersonName, "Ann O`Neil", "Ann O'Neil"},
+        {FieldType::Integer, "12`3", "12`3"},
+        {FieldType::Date, "20240305", "03/05/2024"},
+        {FieldType::Date, "20240300", "03/2024"},
+        {FieldType::DateTime, "202403051345", "03/05/2024 01:45pm"},
+        {FieldType::DateTime, "20240305", "03/05/2024 12:00am"},
+        {FieldType::Decimal, "1234567.891", "1,234,567.89"},
+        {FieldType::Decimal, "-0.004", "0.00"},
+        {FieldType::Decimal, "0.995", "1.00"},
+        {FieldType::Decimal, "abc", "0.00"},
+        {FieldType::Decimal, "1.5e+20", "150,000,000,000,000,000,000.00"},
+        {FieldType::Currency, "-1234.5", "-$1,234.50"},
+        {FieldType::Currency, "7", "$7.00"},
+        {FieldType::ZipCode, "123456789", "12345-6789"},
+        {FieldType::ZipCode, "01234", "01234"},
+        {FieldType::Duration, "1345", "13:45"},
+        {FieldType::Duration, "10000", "100:00"},
+        {FieldType::StarRating, " 4 ", "4"},
+        {FieldType::Notes, "e3J0ZjF9", "e3J0ZjF9"},
+        {42, " anything ", "anything"},
+    };
+    for (const Shown& c : cases)
+        EXPECT_EQ(INPUT_TEXT(QString::fromUtf8(c.stored), c.code), QString::fromUtf8(c.display)) << c.code << " " << c.stored;
+}
+
+TEST(StoredToDisplay, BlankValuesShowEmptyForEveryCode)
+{
+    FieldSettings settings;
+    for (int code : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 99, 999})
+        EXPECT_EQ(INPUT_TEXT(QStringLiteral("   "), code), QString()) << code;
+}
+
+// A true 12-hour clock: noon is pm, midnight is 12am; an hour of 24 written
+// by older versions for noon still shows as noon.
+TEST(StoredToDisplay, TimesOfDayOnTheTwelveHourClock)
+{
+    FieldSettings settings;
+    const Shown cases[] = {
+        {FieldType::Time, "0000", "12:00am"}, {FieldType::Time, "0030", "12:30am"}, {FieldType::Time, "0005", "12:05am"},
+        {FieldType::Time, "1159", "11:59am"}, {FieldType::Time, "1230", "12:30pm"}, {FieldType::Time, "1345", "01:45pm"},
+        {FieldType::Time, "2359", "11:59pm"}, {FieldType::Time, "2430", "12:30pm"},
+        {FieldType::DateTime, "202403050030", "03/05/2024 12:30am"}, {FieldType::DateTime, "202403051200", "03/05/2024 12:00pm"},
+    };
+    for (const Shown& c : cases)
+        EXPECT_EQ(INPUT_TEXT(QString::fromUtf8(c.stored), c.code), QString::fromUtf8(c.display)) << c.stored;
+    EXPECT_EQ(FormatTime(QDateTime(QDate(2024, 3, 5), QTime(12, 10))), QStringLiteral("12:10pm"));
+    EXPECT_EQ(FormatTime(QDateTime(QDate(2024, 3, 5), QTime(0, 10))), QStringLiteral("12:10am"));
+}
+
+TEST(StoredToDisplay, ValuesNotInStoredFormShowAsWritten)
+{
+    FieldSettings settings;
+    EXPECT_EQ(INPUT_TEXT(QStringLiteral("next `spring`"), FieldType::Date), QStringLiteral("next 'spring'"));
+    EXPECT_EQ(INPUT_TEXT(QStringLiteral("02:30pm"), FieldType::DateTime), QStringLiteral("02:30pm"));
+    EXPECT_EQ(INPUT_TEXT(QStringLiteral("soon"), FieldType::Time), QStringLiteral("soon"));
+}
+
+TEST(StoredToDisplay, EveryDateFormatWithAndWithoutDay)
+{
+    FieldSettings settings;
+    const struct
+    {
+        int format;
+        const char* full;
+        const char* monthOnly;
+    } cases[] = {
+        {0, "03/05/2024", "03/2024"},  {1, "Mar 05,2024", "Mar 2024"},    {2, "05-Mar-2024", "Mar-2024"},
+        {3, "2024-03-05", "2024-03"}, {4, "2024-Mar-05", "2024-Mar"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(INPUT_DATE(QStringLiteral("20240305"), c.format), QLatin1String(c.full));
+        EXPECT_EQ(INPUT_DATE(QStringLiteral("20240300"), c.format), QLatin1String(c.monthOnly));
+        EXPECT_EQ(FormatDate(QDate(2024, 3, 5), c.format, false), QLatin1String(c.full));
+        EXPECT_EQ(FormatDate(QDate(2024, 3, 5), c.format, true), QLatin1String(c.monthOnly));
+        modOPTIONS::optionDATEFMT = c.format;
+        EXPECT_EQ(INPUT_TEXT(QStringLiteral("20240305"), FieldType::Date), QLatin1String(c.full));
+    }
+    EXPECT_EQ(INPUT_DATE(QStringLiteral("20240305"), 7), QString());
+    EXPECT_EQ(INPUT_DATE(QStringLiteral("20240305"), -1), QString());
+}
+
+TEST(StoredToDisplay, CurrencySignAndLocaleSeparators)
+{
+    FieldSettings settings(QStringLiteral("."), QStringLiteral(","));
+    const char* signs[] = {"$", "€", "£", "¥"};
+    for (int option = 1; option <= 4; ++option) {
+        modOPTIONS::optionCURRENCY = option;
+        EXPECT_EQ(INPUT_TEXT(QStringLiteral("-1234.5"), FieldType::Currency),
+                  QStringLiteral("-") + QString::fromUtf8(signs[option - 1]) + QStringLiteral("1.234,50"));
+    }
+    EXPECT_EQ(INPUT_TEXT(QStringLiteral("1234.5"), FieldType::Decimal), QStringLiteral("1.234,50"));
+}
+
+TEST(StoredToDisplay, YearsAndBooleans)
+{
+    const int years[][2] = {{0, 2000}, {49, 2049}, {50, 1950}, {99, 1999}, {100, 100}, {-1, 1999}, {2024, 2024}};
+    for (const auto& y : years)
+        EXPECT_EQ(FIX_YEAR(y[0]), y[1]) << y[0];
+    EXPECT_EQ(TRUE_FALSE(true), QStringLiteral("TRUE"));
+    EXPECT_EQ(TRUE_FALSE(false), QStringLiteral("FALSE"));
+}
+
+TEST(StoredToDisplay, NoteDecodesBase64ToItsRtf)
+{
+    const QString rtf = QStringLiteral("{\\rtf1 caf\\'e9}");
+    EXPECT_EQ(INPUT_NOTE(QString::fromLatin1(rtf.toLatin1().toBase64())), rtf);
+    EXPECT_EQ(INPUT_NOTE(QString()), QString());
+}

@@ -1,0 +1,211 @@
+#include "fields/rtf_reader.h"
+#include "fields/rtf_writer.h"
+
+#include <QRandomGenerator>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+// One run of a paragraph as the tests compare it.
+struct StyledRun
+{
+    QString text;
+    QString family;
+    double points = 0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    QColor colour;
+
+    bool operator==(const StyledRun&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const StyledRun& run)
+{
+    return out << '"' << run.text.toStdString() << "\" " << run.family.toStdString() << ' ' << run.points
+               << (run.bold ? " b" : "") << (run.italic ? " i" : "") << (run.underline ? " u" : "") << ' '
+               << run.colour.name().toStdString();
+}
+
+QList<QList<StyledRun>> paragraphs(const QTextDocument& document)
+{
+    QList<QList<StyledRun>> result;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QList<StyledRun> runs;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            const QFont font = format.font().resolve(document.defaultFont());
+            runs.append({it.fragment().text(), font.family(), font.pointSizeF(), font.bold(), font.italic(), font.underline(),
+                         format.foreground().style() == Qt::NoBrush ? QColor() : format.foreground().color()});
+        }
+        result.append(runs);
+    }
+    return result;
+}
+
+void append(QTextCursor& cursor, const QString& text, const QString& family, double points, bool bold, bool italic,
+            bool underline, const QColor& colour = QColor())
+{
+    QTextCharFormat format;
+    format.setFontFamilies({family});
+    format.setFontPointSize(points);
+    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(italic);
+    format.setFontUnderline(underline);
+    if (colour.isValid())
+        format.setForeground(colour);
+    cursor.insertText(text, format);
+}
+
+} // namespace
+
+TEST(RtfCodec, WriteThenReadKeepsParagraphsStylesAndText)
+{
+    QTextDocument written;
+    written.setDefaultFont(QFont(QStringLiteral("Arial"), 16));
+    QTextCursor cursor(&written);
+    append(cursor, QStringLiteral("Plain "), QStringLiteral("Arial"), 12, false, false, false);
+    append(cursor, QStringLiteral("bold"), QStringLiteral("Arial"), 12, true, false, false);
+    append(cursor, QStringLiteral(" italic"), QStringLiteral("Times New Roman"), 14.5, false, true, false);
+    cursor.insertBlock();
+    append(cursor, QStringLiteral("under{line}\\"), QStringLiteral("Courier"), 9, false, false, true, QColor(200, 10, 30));
+    append(cursor, QStringLiteral("\tall\u2028three"), QStringLiteral("Arial"), 20, true, true, true, QColor(0, 128, 0));
+    cursor.insertBlock();
+    cursor.insertBlock();
+    append(cursor, QStringLiteral("Ünïcödé € “quotes” 日本語 \U0001F600 é"), QStringLiteral("Arial"), 12, false, false, false);
+
+    const QString rtf = Rtf::Write(written);
+    for (QChar c : rtf)
+        ASSERT_LT(c.unicode(), 0x80) << "RTF is 7-bit text";
+
+    QTextDocument read;
+    Rtf::Read(rtf, read);
+    EXPECT_EQ(paragraphs(read), paragraphs(written));
+    EXPECT_EQ(read.toPlainText(), written.toPlainText());
+    EXPECT_EQ(Rtf::Plain_Text(rtf), written.toPlainText());
+}
+
+TEST(RtfCodec, EmptyDocumentStaysEmpty)
+{
+    QTextDocument empty;
+    QTextDocument read;
+    Rtf::Read(Rtf::Write(empty), read);
+    EXPECT_TRUE(read.isEmpty());
+    EXPECT_EQ(Rtf::Plain_Text(Rtf::Write(empty)), QString());
+}
+
+TEST(RtfCodec, ReadsRtfFromOtherWriters)
+{
+    const QString rtf = QStringLiteral(
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fcharset0 Helvetica;}"
+        "{\\f1\\froman Times{\\*\\panose 02020603050405020304};}}\n"
+        "{\\colortbl ;\\red255\\green0\\blue0;}\n"
+        "{\\*\\generator Some Writer 1.0;}{\\info{\\author Somebody}{\\title Hidden}}"
+        "{\\stylesheet{\\s0 Normal;}}\\viewkind4\\uc1\\pard\\f0\\fs24 caf\\'e9 \\'80 na\\u239?ve \\b bold\\b0  "
+        "\\cf1 red\\cf0  {\\i it}\\~x\\par\n"
+        "\\f1\\fs32 line\\line two\\tab end\\emdash\\par"
+        "{\\pict\\pngblip 89504e470d0a}{\\*\\unknowndest hidden}{\\field{\\*\\fldinst HYPERLINK x}{\\fldrslt shown}} \\unknownword5 ok\n}");
+    QTextDocument document;
+    Rtf::Read(rtf, document);
+    const QString expected = QStringLiteral("café € naïve bold red it x\nline\ntwo\tend—\nshown ok");
+    EXPECT_EQ(document.toPlainText(), expected);
+    EXPECT_EQ(Rtf::Plain_Text(rtf), expected);
+
+    const QList<QList<StyledRun>> read = paragraphs(document);
+    ASSERT_EQ(read.size(), 3);
+    const StyledRun bold = read[0][1];
+    EXPECT_EQ(bold.text, QStringLiteral("bold"));
+    EXPECT_TRUE(bold.bold);
+    EXPECT_EQ(bold.family, QStringLiteral("Helvetica"));
+    EXPECT_EQ(bold.points, 12);
+    EXPECT_EQ(read[0][3].text, QStringLiteral("red"));
+    EXPECT_EQ(read[0][3].colour, QColor(255, 0, 0));
+    EXPECT_TRUE(read[0][5].italic);
+    EXPECT_EQ(read[1][0].family, QStringLiteral("Times"));
+    EXPECT_EQ(read[1][0].points, 16);
+}
+
+TEST(RtfCodec, TextThatIsNotRtfIsPlainText)
+{
+    const QString plain = QStringLiteral("just {a} note\\ with\nlines");
+    QTextDocument document;
+    Rtf::Read(plain, document);
+    EXPECT_EQ(document.toPlainText(), plain);
+    EXPECT_EQ(Rtf::Plain_Text(plain), plain);
+    EXPECT_FALSE(Rtf::Is_Rtf(plain));
+    EXPECT_TRUE(Rtf::Is_Rtf(QStringLiteral("  {\\rtf1 x}")));
+}
+
+TEST(RtfCodec, DamagedRtfGivesWhatCouldBeRead)
+{
+    const struct
+    {
+        const char* rtf;
+        const char* text;
+    } cases[] = {
+        {"{\\rtf1 unclosed {\\b group", "unclosed group"},
+        {"{\\rtf1 extra}} braces}", "extra"},
+        {"{\\rtf1 }}}}{{ a", ""},
+        {"{\\rtf1 truncated \\'4", "truncated "},
+        {"{\\rtf1 truncated \\'", "truncated "},
+        {"{\\rtf1 truncated \\", "truncated "},
+        {"{\\rtf1 \\u", ""},
+        {"{\\rtf1 big\\fs99999999999999999999 \\u99999999999 \\uc99999999 x\\cf-5 y}", "bigxy"},
+        {"{\\rtf1 \\u-4064?x}", "\uf020x"},
+        {"{\\rtf1 a\\bin999999999 b}", "a"},
+        {"{\\rtf1 {\\fonttbl{\\f99999999999 Bad;}}\\f99999999999 text}", "text"},
+    };
+    for (const auto& c : cases) {
+        QTextDocument document;
+        Rtf::Read(QString::fromUtf8(c.rtf), document);
+        EXPECT_EQ(document.toPlainText(), QString::fromUtf8(c.text)) << c.rtf;
+        EXPECT_EQ(Rtf::Plain_Text(QString::fromUtf8(c.rtf)), QString::fromUtf8(c.text)) << c.rtf;
+    }
+}
+
+TEST(RtfCodec, DeepNestingCostsNoMemory)
+{
+    const QString rtf = QStringLiteral("{\\rtf1 ") + QString(200000, QLatin1Char('{')) + QStringLiteral("deep")
+        + QString(200000, QLatin1Char('}')) + QStringLiteral(" end}");
+    EXPECT_EQ(Rtf::Plain_Text(rtf), QStringLiteral("deep end"));
+}
+
+// Random and cut RTF must never crash or hang; every reading ends.
+TEST(RtfCodec, FuzzedInputAlwaysEnds)
+{
+    QTextDocument sample;
+    QTextCursor cursor(&sample);
+    append(cursor, QStringLiteral("Fuzz ünï \\{x} "), QStringLiteral("Arial"), 12, true, true, true, Qt::red);
+    cursor.insertBlock();
+    append(cursor, QStringLiteral("second € 日本"), QStringLiteral("Courier"), 30, false, false, false);
+    const QString rtf = Rtf::Write(sample);
+    const QString alphabet = QStringLiteral("{}\\'*;0123456789-abcfiurtlpsx \n\u00e9?");
+
+    QRandomGenerator random(20240305);
+    for (int round = 0; round < 3000; ++round) {
+        QString input;
+        switch (round % 3) {
+        case 0:    // a cut copy
+            input = rtf.left(random.bounded(rtf.size() + 1));
+            break;
+        case 1: {  // a copy with random characters changed
+            input = rtf;
+            for (int n = random.bounded(1, 20); n > 0; --n)
+                input[random.bounded(input.size())] = alphabet[random.bounded(alphabet.size())];
+            break;
+        }
+        default:   // noise that starts like RTF
+            input = QStringLiteral("{\\rtf1");
+            for (int n = random.bounded(200); n > 0; --n)
+                input += alphabet[random.bounded(alphabet.size())];
+            break;
+        }
+        QTextDocument document;
+        Rtf::Read(input, document);
+        const QString plain = Rtf::Plain_Text(input);
+        EXPECT_LE(plain.size(), input.size());
+    }
+}
