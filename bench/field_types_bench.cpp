@@ -1,0 +1,134 @@
+// How fast stored values turn into display text, typed dates are read and
+// stored notes become plain text (lists, search and reports do these by the
+// thousand).
+
+#include "fields/date_validators.h"
+#include "fields/field_types.h"
+#include "fields/rtf_reader.h"
+#include "fields/rtf_writer.h"
+#include "fields/run_state.h"
+#include "shell/modOPTIONS.h"
+
+#include <QGuiApplication>
+#include <QStringList>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// One million stored values of mixed field types, as a long record list has.
+void BM_InputTextMixedCodes(benchmark::State& state)
+{
+    const struct
+    {
+        QString stored;
+        int code;
+    } values[] = {
+        {QStringLiteral("20240305"), 2},       {QStringLiteral("1234567.891"), 4}, {QStringLiteral("Ann O`Neil"), 13},
+        {QStringLiteral("202403051345"), 11},  {QStringLiteral("-1234.5"), 12},    {QStringLiteral("Checking account"), 0},
+        {QStringLiteral("1345"), 14},          {QStringLiteral("123456789"), 15},  {QStringLiteral("20240300"), 2},
+        {QStringLiteral("(555) 123-4567"), 1},
+    };
+    constexpr int kConversions = 1'000'000;
+    constexpr int kKinds = sizeof(values) / sizeof(values[0]);
+    for (auto _ : state) {
+        for (int i = 0; i < kConversions; ++i) {
+            const auto& value = values[i % kKinds];
+            benchmark::DoNotOptimize(Module1::INPUT_TEXT(value.stored, value.code));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kConversions);
+}
+BENCHMARK(BM_InputTextMixedCodes)->Unit(benchmark::kMillisecond);
+
+// Dates and numbers alone, the converters with the most work per value.
+void BM_InputTextDatesAndNumbers(benchmark::State& state)
+{
+    const QString date = QStringLiteral("20240305");
+    const QString amount = QStringLiteral("-1234567.5");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Module1::INPUT_TEXT(date, 2));
+        benchmark::DoNotOptimize(Module1::INPUT_TEXT(amount, 12));
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(BM_InputTextDatesAndNumbers);
+
+// 100,000 typed dates in the forms people type.
+void BM_IsValidDateTyped(benchmark::State& state)
+{
+    const QStringList typed = {QStringLiteral("1/5/2010"),     QStringLiteral("Jan 5, 2010"), QStringLiteral("5 January 2010"),
+                               QStringLiteral("2010-01-05"),   QStringLiteral("3/75"),        QStringLiteral("1.5.10"),
+                               QStringLiteral("March 2010"),   QStringLiteral("hello"),       QStringLiteral("12/31/1999"),
+                               QStringLiteral("2010 Jan 5")};
+    constexpr int kDates = 100'000;
+    for (auto _ : state) {
+        for (int i = 0; i < kDates; ++i) {
+            QString text = typed[i % typed.size()];
+            benchmark::DoNotOptimize(Module1::IsValidDate(text, 0));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kDates);
+}
+BENCHMARK(BM_IsValidDateTyped)->Unit(benchmark::kMillisecond);
+
+// A styled note of about 10 KB of RTF: paragraphs of mixed runs.
+QString tenKilobyteNote()
+{
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    QTextCharFormat plain;
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    QTextCharFormat coloured;
+    coloured.setForeground(QColor(200, 20, 20));
+    coloured.setFontItalic(true);
+    QString rtf;
+    for (int paragraph = 0; rtf.size() < 10 * 1024; ++paragraph) {
+        if (paragraph > 0)
+            cursor.insertBlock();
+        cursor.insertText(QStringLiteral("Take the 8:15 train to the café, then "), plain);
+        cursor.insertText(QStringLiteral("call Dr. Müller"), bold);
+        cursor.insertText(QStringLiteral(" about the prescription renewal"), coloured);
+        cursor.insertText(QStringLiteral(" before Friday; bring the insurance card.\tDone."), plain);
+        rtf = Rtf::Write(document);
+    }
+    return rtf;
+}
+
+void BM_RtfPlainText10KB(benchmark::State& state)
+{
+    const QString rtf = tenKilobyteNote();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Rtf::Plain_Text(rtf));
+    state.SetBytesProcessed(state.iterations() * rtf.size());
+    state.counters["note_bytes"] = double(rtf.size());
+}
+BENCHMARK(BM_RtfPlainText10KB)->Unit(benchmark::kMicrosecond);
+
+void BM_RtfReadDocument10KB(benchmark::State& state)
+{
+    const QString rtf = tenKilobyteNote();
+    for (auto _ : state) {
+        QTextDocument document;
+        Rtf::Read(rtf, document);
+        benchmark::DoNotOptimize(document.characterCount());
+    }
+}
+BENCHMARK(BM_RtfReadDocument10KB)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    modOPTIONS::Reset_Options();
+    Module1::thousand_sep = QStringLiteral(",");
+    Module1::decimal_sep = QStringLiteral(".");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
