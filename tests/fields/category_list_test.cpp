@@ -109,14 +109,17 @@ TEST_F(CategoryListTest, SelectedTabIsDarkAndSoIsTheBodyUnderIt)
         list.Paint_Cell(g, row, column, canvas.width(), canvas.height());
         return canvas;
     };
-    const QImage plain_below = cell(5, 0);
+    const QImage plain_tab = cell(4, 0);
+    const QImage plain_below[] = {cell(5, 0), cell(5, 1)};
     list.selectRow(4);
     list.listcolumn = 0;
-    EXPECT_NE(cell(4, 0), cell(4, 1));
-    EXPECT_NE(cell(5, 0), plain_below);
-    EXPECT_EQ(cell(5, 1), plain_below);
+    EXPECT_NE(cell(4, 0), plain_tab);
+    EXPECT_NE(cell(5, 0), plain_below[0]);
+    EXPECT_EQ(cell(5, 1), plain_below[1]);
     list.listcolumn = 1;
-    EXPECT_EQ(cell(5, 0), plain_below);
+    EXPECT_EQ(cell(4, 0), plain_tab);
+    EXPECT_EQ(cell(5, 0), plain_below[0]);
+    EXPECT_NE(cell(5, 1), plain_below[1]);
 
     // Row 0 has no folder above it: side lines only on its bottom 8 pixels.
     const QImage top = cell(0, 1);

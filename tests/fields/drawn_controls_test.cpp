@@ -6,6 +6,7 @@
 #include "fields/classSEARCH_INPUT.h"
 #include "fields/myRATING.h"
 #include "fields/run_state.h"
+#include "shell/InterfacePictures.h"
 #include "shell/modOPTIONS.h"
 
 #include <QApplication>
@@ -146,6 +147,25 @@ TEST_F(ImageButtonTest, ReleaseAnywhereAfterAPressReportsTheCommand)
     button->setEnabled(false);
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_EQ(actions.count(), 2);
+}
+
+TEST(ImageButtonLook, ToolbarButtonsWithTheirPictures)
+{
+    Window window;
+    window.widget.resize(240, 60);
+    int x = 4;
+    for (const char* name : {"pic_home", "pic_add", "pic_delete", "pic_printer"}) {
+        const QString picture = QString::fromLatin1(name);
+        auto* button = new classImageButton(&window.widget);
+        button->setGeometry(x, 4, 54, 50);
+        button->create(Pictures::named(picture), Pictures::named(picture + QStringLiteral("_x")), picture,
+                       picture.mid(4), QString());
+        button->setEnabled(x < 100);
+        x += 58;
+    }
+    window.show();
+    const QImage look = window.look(QStringLiteral("image_button_toolbar"));
+    EXPECT_NE(look.pixelColor(4 + 27, 20), kGround);
 }
 
 // ---- list header bar
