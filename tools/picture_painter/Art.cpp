@@ -21,6 +21,14 @@ Art& Art::add(const Art& other)
     return *this;
 }
 
+Art Art::rotated(qreal degrees, QPointF centre) const
+{
+    Art turned;
+    for (const Part& part : m_parts)
+        turned.add(Path::rotated(part.path, degrees, centre), part.hue, part.role);
+    return turned;
+}
+
 namespace Path {
 
 QPainterPath rect(qreal x, qreal y, qreal w, qreal h, qreal radius)

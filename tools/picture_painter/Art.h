@@ -38,6 +38,8 @@ public:
     Art& hole(const QPainterPath& path, Hue hue) { return add(path, hue, Role::Hole); }
     Art& accent(const QPainterPath& path, Hue hue) { return add(path, hue, Role::Accent); }
     Art& add(const Art& other);
+    // The same pictogram turned about centre.
+    Art rotated(qreal degrees, QPointF centre) const;
 
     const QList<Part>& parts() const { return m_parts; }
 

@@ -276,18 +276,13 @@ Art clock(Hue hue)
 
 Art pencil(Hue hue)
 {
-    Art pencilArt;
-    pencilArt.body(rect(2, 12.5, 5, 7, 1.5), Hue::Pink);
-    pencilArt.body(rect(6, 12.5, 3, 7), Hue::Silver);
-    pencilArt.body(rect(9, 12.5, 14.5, 7), hue);
-    pencilArt.body(polygon({{23.5, 12.5}, {30, 16}, {23.5, 19.5}}), Hue::Cream);
-    pencilArt.flat(polygon({{27.6, 14.7}, {30, 16}, {27.6, 17.3}}), Hue::Ink);
     Art art;
-    for (const Part& part : pencilArt.parts()) {
-        const QPainterPath turned = rotated(part.path, -45, {16, 16});
-        part.role == Role::Flat ? art.flat(turned, part.hue) : art.body(turned, part.hue);
-    }
-    return art;
+    art.body(rect(2, 12.5, 5, 7, 1.5), Hue::Pink);
+    art.body(rect(6, 12.5, 3, 7), Hue::Silver);
+    art.body(rect(9, 12.5, 14.5, 7), hue);
+    art.body(polygon({{23.5, 12.5}, {30, 16}, {23.5, 19.5}}), Hue::Cream);
+    art.flat(polygon({{27.6, 14.7}, {30, 16}, {27.6, 17.3}}), Hue::Ink);
+    return art.rotated(-45, {16, 16});
 }
 
 Art magnifier(Hue hue)

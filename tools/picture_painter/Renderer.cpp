@@ -50,13 +50,6 @@ void filled(QPainter& g, const QPainterPath& path, const QBrush& brush)
     g.drawPath(path);
 }
 
-QImage blank(const QSize& size)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
 // Marked pictures become opaque: what is meant to show through is pure white,
 // and soft edges are blended with the colour the picture is usually drawn on.
 QImage keyedOnWhite(const QImage& art, const QColor& matte)
@@ -100,7 +93,7 @@ QImage withoutPureWhite(const QImage& art)
 
 QImage pictogramImage(const PictureSpec& spec)
 {
-    QImage image = blank(spec.size);
+    QImage image = blankPicture(spec.size);
     QPainter g(&image);
     g.setRenderHint(QPainter::Antialiasing);
     const Art art = pictogram(spec.shape, spec.hue);
@@ -113,6 +106,13 @@ QImage pictogramImage(const PictureSpec& spec)
 }
 
 } // namespace
+
+QImage blankPicture(QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
 
 void drawTool(QPainter& g, const Art& art, const QRectF& target)
 {

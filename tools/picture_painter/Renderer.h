@@ -13,6 +13,9 @@ namespace Painter {
 // The finished picture of one catalogue row, ready to be saved.
 QImage render(const PictureSpec& spec);
 
+// A fully transparent picture to draw on.
+QImage blankPicture(QSize size);
+
 // Draws a pictogram into target (a square): shaded parts with outlines.
 void drawTool(QPainter& g, const Art& art, const QRectF& target);
 // Draws a pictogram in white on a rounded tile of the hue, filling target.

@@ -17,13 +17,6 @@ using namespace Path;
 
 namespace {
 
-QImage blank(QSize size)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
 QLinearGradient vertical(qreal top, qreal bottom, const QColor& from, const QColor& to)
 {
     QLinearGradient g(0, top, 0, bottom);
@@ -50,15 +43,16 @@ QPainterPath keyhole()
     return circle(16, 14, 2.8).united(rounded(polygon({{14.8, 15.5}, {17.2, 15.5}, {18, 21.5}, {14, 21.5}}), 0.4));
 }
 
-// The program's mark: a white shield with a keyhole on a blue tile.
-void drawLogoMark(QPainter& g, const QRectF& box)
+// The program's mark: a white shield with a keyhole on a tile of the hue.
+void drawLogoMark(QPainter& g, const QRectF& box, Hue hue)
 {
+    const Tones tone = tones(hue);
     const qreal unit = box.width() / 32;
     const QRectF tile = box.adjusted(unit * 0.5, unit * 0.5, -unit * 0.5, -unit * 0.5);
     QLinearGradient ground(tile.topLeft(), tile.bottomRight());
-    ground.setColorAt(0, QColor(0x3D, 0x8B, 0xE8));
-    ground.setColorAt(1, tones(Hue::Navy).base);
-    g.setPen(QPen(tones(Hue::Navy).dark, std::max(1.0, unit * 0.4)));
+    ground.setColorAt(0, tones(Hue::Blue).base);
+    ground.setColorAt(1, tone.base);
+    g.setPen(QPen(tone.dark, std::max(1.0, unit * 0.4)));
     g.setBrush(ground);
     g.drawRoundedRect(tile, tile.width() * 0.22, tile.width() * 0.22);
 
@@ -75,53 +69,53 @@ void drawLogoMark(QPainter& g, const QRectF& box)
     g.setPen(QPen(tones(Hue::Gold).base, unit * 0.9));
     g.drawPath(t.map(scaled(shieldShape(), 0.66, {16, 16.8})));
     g.setPen(Qt::NoPen);
-    g.setBrush(tones(Hue::Navy).base);
+    g.setBrush(tone.base);
     g.drawPath(t.map(scaled(keyhole(), 0.9, {16, 16.5})));
 }
 
-QImage logo(QSize size)
+QImage logo(QSize size, Hue hue)
 {
-    QImage image = blank(size);
+    QImage image = blankPicture(size);
     QPainter g(&image);
     g.setRenderHint(QPainter::Antialiasing);
-    drawLogoMark(g, QRectF(QPointF(0, 0), QSizeF(size)));
+    drawLogoMark(g, QRectF(QPointF(0, 0), QSizeF(size)), hue);
     return image;
 }
 
 // The top strip's logo: the mark, the name, and a dark plate at the lower
 // right on which the window writes the encryption state in light text.
-QImage wordmark(QSize size)
+QImage wordmark(QSize size, Hue hue)
 {
-    QImage image = blank(size);
+    const Tones tone = tones(hue);
+    QImage image = blankPicture(size);
     QPainter g(&image);
     g.setRenderHint(QPainter::Antialiasing);
-    drawLogoMark(g, QRectF(6, 6, 44, 44));
+    drawLogoMark(g, QRectF(6, 6, 44, 44), hue);
 
     const QPainterPath name = text(QStringLiteral("Holdvex"), {0, 0}, 24);
     const QPainterPath placed = name.translated(60 - name.boundingRect().left(), 27 - name.boundingRect().center().y());
     g.setPen(Qt::NoPen);
     g.setBrush(QColor(255, 255, 255, 120));
     g.drawPath(placed.translated(0, 1));
-    g.setBrush(vertical(placed.boundingRect().top(), placed.boundingRect().bottom(), tones(Hue::Navy).light, tones(Hue::Navy).dark));
+    g.setBrush(vertical(placed.boundingRect().top(), placed.boundingRect().bottom(), tone.light, tone.dark));
     g.drawPath(placed);
 
     const QRectF plate(size.width() - 134, size.height() - 19, 130, 24);
-    g.setClipRect(QRectF(0, 0, size.width(), size.height()));
     g.setPen(QPen(tones(Hue::Steel).dark, 1));
     g.setBrush(vertical(plate.top(), plate.top() + 19, tones(Hue::Steel).light, tones(Hue::Steel).base));
     g.drawRoundedRect(plate, 7, 7);
     return image;
 }
 
-QImage documentBorder(QSize size)
+QImage documentBorder(QSize size, Hue hue)
 {
-    QImage image = blank(size);
+    QImage image = blankPicture(size);
     QPainter g(&image);
     g.setRenderHint(QPainter::Antialiasing);
     const qreal unit = size.width() / 32.0;
     const QRectF tile = QRectF(unit, unit, size.width() - 2 * unit, size.height() - 2 * unit);
     const qreal radius = tile.width() * 0.22;
-    const Tones gold = tones(Hue::Gold);
+    const Tones gold = tones(hue);
 
     QPainterPath frame;
     frame.addRoundedRect(tile.adjusted(unit * 0.9, unit * 0.9, -unit * 0.9, -unit * 0.9), radius - unit, radius - unit);
@@ -158,7 +152,7 @@ QImage editorBadge(QSize size, Hue hue, bool add)
     art.flat(circle(c.x(), c.y(), 6.6), Hue::Paper);
     art.accent(circle(c.x(), c.y(), 5.6), hue);
     art.flat(sign, Hue::Paper);
-    QImage image = blank(size);
+    QImage image = blankPicture(size);
     QPainter g(&image);
     g.setRenderHint(QPainter::Antialiasing);
     drawTool(g, art, QRectF(QPointF(0, 0), QSizeF(size)));
@@ -180,7 +174,7 @@ QImage folderTab(QSize size, Hue hue)
     tab.lineTo(w, h);
     tab.closeSubpath();
 
-    QImage image = blank(size);
+    QImage image = blankPicture(size);
     QPainter g(&image);
     g.setRenderHint(QPainter::Antialiasing);
     g.setPen(Qt::NoPen);
@@ -203,7 +197,7 @@ QImage folderTab(QSize size, Hue hue)
 QImage searchStrip(QSize size)
 {
     const int h = size.height();
-    QImage pill = blank(QSize(120, h));
+    QImage pill = blankPicture(QSize(120, h));
     {
         QPainter g(&pill);
         g.setRenderHint(QPainter::Antialiasing);
@@ -215,7 +209,7 @@ QImage searchStrip(QSize size)
         g.setBrush(glyphWhite());
         g.drawRoundedRect(body.adjusted(1.5, 4, -1.5, -1.5), (h - 6) / 2.0, (h - 6) / 2.0);
     }
-    QImage strip = blank(size);
+    QImage strip = blankPicture(size);
     QPainter g(&strip);
     g.drawImage(0, 0, pill, 0, 0, 18, h);
     g.drawImage(21, 0, pill, 50, 0, 16, h);
@@ -251,7 +245,7 @@ void drawPhotoSign(QPainter& g, const QRectF& box)
 
 QImage photoWell(QSize size)
 {
-    QImage image = blank(size);
+    QImage image = blankPicture(size);
     QPainter g(&image);
     g.setRenderHint(QPainter::Antialiasing);
     const QRectF well = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(4, 4, -4, -4);
@@ -276,7 +270,7 @@ QImage photoWell(QSize size)
 
 QImage noPhoto(QSize size)
 {
-    QImage image = blank(size);
+    QImage image = blankPicture(size);
     QPainter g(&image);
     g.setRenderHint(QPainter::Antialiasing);
     const QRectF frame = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -296,7 +290,7 @@ QImage noPhoto(QSize size)
 QImage door(int width, int height)
 {
     const Tones steel = tones(Hue::Steel);
-    QImage image = blank(QSize(width, height));
+    QImage image = blankPicture(QSize(width, height));
     QPainter g(&image);
     g.setRenderHint(QPainter::Antialiasing);
     g.fillRect(image.rect(), vertical(0, height, steel.light, steel.base));
@@ -363,7 +357,7 @@ QImage doors(QSize size)
 {
     const int half = size.height() / 2;
     const QImage upper = door(size.width(), half);
-    QImage image = blank(size);
+    QImage image = blankPicture(size);
     QPainter g(&image);
     g.drawImage(0, 0, upper);
     g.drawImage(0, half, upper.mirrored(false, true));
@@ -374,7 +368,7 @@ QImage doors(QSize size)
 // (at 28, 17, 40 x 40) and a slot for the password field (at 73, 17, 337 x 40).
 QImage lockPanel(QSize size)
 {
-    QImage image = blank(size);
+    QImage image = blankPicture(size);
     QPainter g(&image);
     g.setRenderHint(QPainter::Antialiasing);
     const QRectF plate = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1, 1, -1, -1);
@@ -399,9 +393,9 @@ QImage lockPanel(QSize size)
 QImage scene(Shape shape, Hue hue, QSize size)
 {
     switch (shape) {
-    case Shape::Wordmark: return wordmark(size);
-    case Shape::DocumentBorder: return documentBorder(size);
-    case Shape::Logo: return logo(size);
+    case Shape::Wordmark: return wordmark(size, hue);
+    case Shape::DocumentBorder: return documentBorder(size, hue);
+    case Shape::Logo: return logo(size, hue);
     case Shape::BadgeAdd: return editorBadge(size, hue, true);
     case Shape::BadgeEdit: return editorBadge(size, hue, false);
     case Shape::FolderTab: return folderTab(size, hue);
@@ -410,7 +404,7 @@ QImage scene(Shape shape, Hue hue, QSize size)
     case Shape::Doors: return doors(size);
     case Shape::LockPanel: return lockPanel(size);
     case Shape::NoPhoto: return noPhoto(size);
-    default: return blank(size);
+    default: return blankPicture(size);
     }
 }
 
