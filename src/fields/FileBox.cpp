@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace {
 
@@ -85,7 +86,7 @@ QRect FileBox::Row_Rect(int row) const
         return QRect(0, rowViewportPosition(row), viewport()->width(), rowHeight(row));
     // Rows below the list continue at the default row height.
     const int bottom = count > 0 ? rowViewportPosition(count - 1) + rowHeight(count - 1) : 0;
-    const int h = verticalHeader()->defaultSectionSize();
+    const int h = std::max(1, verticalHeader()->defaultSectionSize());
     return QRect(0, bottom + (row - count) * h, viewport()->width(), h);
 }
 
