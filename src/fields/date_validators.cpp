@@ -12,7 +12,6 @@ namespace Module1 {
 namespace {
 
 constexpr QStringView kSeparators = u" -.\\:,;+";
-constexpr QStringView kMonthNames = u"JanFebMarAprMayJunJulAugSepOctNovDec";
 constexpr QStringView kMonthWordEnd = u"/0123456789";
 constexpr int kDayOrMonthLimit = 31;
 
@@ -63,7 +62,7 @@ QString monthWordAsNumber(QString e)
     int month = 0;
     qsizetype at = -1;
     for (int m = 1; m <= 12 && at < 0; ++m) {
-        at = e.indexOf(kMonthNames.sliced((m - 1) * 3, 3), 0, Qt::CaseInsensitive);
+        at = e.indexOf(FieldType::Month_Name(m), 0, Qt::CaseInsensitive);
         month = m;
     }
     if (at < 0)
@@ -79,7 +78,7 @@ QString monthWordAsNumber(QString e)
         return cleanup_slashes(QString::number(month) + QLatin1Char('/') + e.mid(3), true);
 
     e = cleanup_slashes(e.left(at) + QLatin1Char('/') + e.mid(at, 3) + QLatin1Char('/') + e.mid(at + 3), true);
-    at = e.indexOf(kMonthNames.sliced((month - 1) * 3, 3), 0, Qt::CaseInsensitive);
+    at = e.indexOf(FieldType::Month_Name(month), 0, Qt::CaseInsensitive);
     const qsizetype slash = e.indexOf(QLatin1Char('/'), at);
     int day = smallNumber(withoutSlashes(e.left(at)));
     int year = slash >= 0 ? smallNumber(withoutSlashes(e.mid(slash))) : 0;

@@ -25,21 +25,19 @@ bool Is_Plain_Text(int code)
     }
 }
 
+QStringView Month_Name(int month)
+{
+    static constexpr QStringView names = u"JanFebMarAprMayJunJulAugSepOctNovDec";
+    if (month < 1 || month > 12)
+        return {};
+    return names.sliced((month - 1) * 3, 3);
+}
+
 } // namespace FieldType
 
 namespace Module1 {
 
 namespace {
-
-constexpr QStringView kMonthNames = u"JanFebMarAprMayJunJulAugSepOctNovDec";
-constexpr QStringView kCurrencySigns = u"$€£¥";
-
-QStringView monthName(int month)
-{
-    if (month < 1 || month > 12)
-        return {};
-    return kMonthNames.sliced((month - 1) * 3, 3);
-}
 
 // Appends a number written with leading zeros to at least min_digits.
 void appendDigits(QString& out, qint64 value, int min_digits)
@@ -77,9 +75,9 @@ QString backquotesAsApostrophes(const QString& text)
 QString currencySign()
 {
     const int position = modOPTIONS::optionCURRENCY;
-    if (position < 1 || position > kCurrencySigns.size())
+    if (position < 1 || position > FieldType::kCurrencySigns.size())
         return QString();
-    return kCurrencySigns.sliced(position - 1, 1).toString();
+    return FieldType::kCurrencySigns.sliced(position - 1, 1).toString();
 }
 
 QString amount(const QString& stored, bool with_sign)
@@ -189,7 +187,7 @@ QString INPUT_DATE(const QString& stored, int date_format)
     const qint64 month = date.size() > 4 ? NumberText::Whole_Value(date.sliced(4, std::min<qsizetype>(2, date.size() - 4))) : 0;
     const qint64 day = NumberText::Whole_Value(date.last(std::min<qsizetype>(2, date.size())));
     const bool with_day = day >= 1;
-    const QStringView mon = monthName(int(month));
+    const QStringView mon = FieldType::Month_Name(int(month));
 
     QString shown;
     shown.reserve(12);

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
 
 // The field-type codes (inp_type of a layout row) and the converters from
 // the stored form of a value to the text a field shows.
@@ -32,6 +33,13 @@ enum Code : int {
 
 // Codes whose stored text is plain text with apostrophes kept as backquotes.
 bool Is_Plain_Text(int code);
+
+// The currency signs; the currency option is the 1-based position of the
+// one amounts show.
+inline constexpr QStringView kCurrencySigns = u"$€£¥";
+
+// The three-letter name of month 1-12; empty for any other number.
+QStringView Month_Name(int month);
 } // namespace FieldType
 
 namespace Module1 {

@@ -15,8 +15,6 @@ namespace Module1 {
 
 namespace {
 
-constexpr QStringView kCurrencySigns = u"$€£¥";
-
 // A text literal that no typed character can end early: apostrophes become
 // backquotes (the stored form of an apostrophe) and NUL characters, which
 // would cut the statement short, are dropped.
@@ -92,7 +90,7 @@ QString dateTimeLiteral(const QString& text)
 
 QString withoutCurrencySigns(QString text)
 {
-    for (QChar sign : kCurrencySigns)
+    for (QChar sign : FieldType::kCurrencySigns)
         text.remove(sign);
     return text;
 }

@@ -12,7 +12,6 @@ namespace Module1 {
 
 namespace {
 
-constexpr QStringView kCurrencySigns = u"$€£¥";
 constexpr QStringView kLocalPartCharacters = u"abcdefghijklmnopqrstuvwxyz0123456789!#$%&'*+-/=?^_`.{\\}~";
 constexpr QStringView kTitleCaseMarks = u"\".(_-*)[]/&'`";
 
@@ -74,9 +73,9 @@ bool isValidCurrency(QString& text)
 {
     const QString typed = text;
     QString amount = text.trimmed();
-    if (!amount.isEmpty() && kCurrencySigns.contains(amount.front()))
+    if (!amount.isEmpty() && FieldType::kCurrencySigns.contains(amount.front()))
         amount.remove(0, 1);
-    if (amount.size() > 1 && amount[0] == u'-' && kCurrencySigns.contains(amount[1]))
+    if (amount.size() > 1 && amount[0] == u'-' && FieldType::kCurrencySigns.contains(amount[1]))
         amount.remove(1, 1);
     if (!IsValidFloat(amount)) {
         text = typed;
