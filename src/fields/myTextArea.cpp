@@ -1,6 +1,7 @@
 #include "fields/myTextArea.h"
 
 #include "fields/cooking_units.h"
+#include "fields/edit_look.h"
 #include "fields/key_text.h"
 #include "fields/run_state.h"
 #include "mainwindow/MainWindowHooks.h"
@@ -11,11 +12,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <limits>
-
-namespace {
-const QColor kReadOnlyGround(0xE8, 0xE8, 0xE8);
-const QColor kEditableGround(0xFF, 0xFF, 0xFF);
-} // namespace
 
 myTextArea::myTextArea(int index, QWidget* parent)
     : QTextEdit(parent)
@@ -33,10 +29,7 @@ void myTextArea::Can_Edit(bool editable)
         return;
     xCan_Edit = editable;
     setReadOnly(!editable);
-    QPalette look = palette();
-    look.setColor(QPalette::Base, editable ? kEditableGround : kReadOnlyGround);
-    setPalette(look);
-    setAttribute(Qt::WA_MacShowFocusRect, editable);
+    Module1::Show_Edit_Look(*this, editable);
 }
 
 bool myTextArea::event(QEvent* event)

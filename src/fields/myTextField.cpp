@@ -2,6 +2,7 @@
 
 #include "exchange/person_names.h"
 #include "fields/date_validators.h"
+#include "fields/edit_look.h"
 #include "fields/key_text.h"
 #include "fields/run_state.h"
 #include "fields/value_validators.h"
@@ -14,9 +15,6 @@
 #include <QTimer>
 
 namespace {
-
-const QColor kReadOnlyGround(0xE8, 0xE8, 0xE8);
-const QColor kEditableGround(0xFF, 0xFF, 0xFF);
 
 // The entry page's buttons that the e-mail and link validators switch on again.
 constexpr int kSendEmailButton = 0;
@@ -80,10 +78,7 @@ void myTextField::Can_Edit(bool editable)
         return;
     xCan_Edit = editable;
     setReadOnly(!editable);
-    QPalette look = palette();
-    look.setColor(QPalette::Base, editable ? kEditableGround : kReadOnlyGround);
-    setPalette(look);
-    setAttribute(Qt::WA_MacShowFocusRect, editable);
+    Module1::Show_Edit_Look(*this, editable);
 }
 
 bool myTextField::Is_Valid()

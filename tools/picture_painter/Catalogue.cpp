@@ -8,7 +8,7 @@ namespace {
 enum Mark { Unmarked, Marked };
 }
 
-QList<PictureSpec> catalogue()
+QList<PictureRow> catalogue()
 {
     return {
 #define HOLDVEX_PICTURE_SPEC(name, width, height, mark, style, hue, shape) \

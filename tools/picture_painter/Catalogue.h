@@ -31,7 +31,7 @@ enum class Shape {
     PhotoWell, Doors, LockPanel, NoPhoto,
 };
 
-struct PictureSpec
+struct PictureRow
 {
     QString name;
     QSize size;
@@ -41,6 +41,6 @@ struct PictureSpec
     Shape shape;
 };
 
-QList<PictureSpec> catalogue();
+QList<PictureRow> catalogue();
 
 } // namespace Painter

@@ -91,15 +91,15 @@ QImage withoutPureWhite(const QImage& art)
     return out;
 }
 
-QImage pictogramImage(const PictureSpec& spec)
+QImage pictogramImage(const PictureRow& row)
 {
-    QImage image = blankPicture(spec.size);
+    QImage image = blankPicture(row.size);
     QPainter g(&image);
     g.setRenderHint(QPainter::Antialiasing);
-    const Art art = pictogram(spec.shape, spec.hue);
-    const QRectF target(QPointF(0, 0), QSizeF(spec.size));
-    if (spec.style == Style::Tile)
-        drawTile(g, art, spec.hue, target);
+    const Art art = pictogram(row.shape, row.hue);
+    const QRectF target(QPointF(0, 0), QSizeF(row.size));
+    if (row.style == Style::Tile)
+        drawTile(g, art, row.hue, target);
     else
         drawTool(g, art, target);
     return image;
@@ -208,22 +208,22 @@ QImage greyed(const QImage& picture)
     return out;
 }
 
-QImage render(const PictureSpec& spec)
+QImage render(const PictureRow& row)
 {
     QImage art;
-    switch (spec.style) {
+    switch (row.style) {
     case Style::Tool:
     case Style::Tile:
-        art = pictogramImage(spec);
+        art = pictogramImage(row);
         break;
     case Style::Greyed:
-        art = greyed(pictogramImage(spec));
+        art = greyed(pictogramImage(row));
         break;
     case Style::Scene:
-        art = scene(spec.shape, spec.hue, spec.size);
+        art = scene(row.shape, row.hue, row.size);
         break;
     }
-    return spec.marked ? keyedOnWhite(art, matteFor(spec.shape)) : withoutPureWhite(art);
+    return row.marked ? keyedOnWhite(art, matteFor(row.shape)) : withoutPureWhite(art);
 }
 
 } // namespace Painter

@@ -11,7 +11,7 @@ class QPainter;
 namespace Painter {
 
 // The finished picture of one catalogue row, ready to be saved.
-QImage render(const PictureSpec& spec);
+QImage render(const PictureRow& row);
 
 // A fully transparent picture to draw on.
 QImage blankPicture(QSize size);

@@ -19,15 +19,15 @@
 
 namespace {
 
-bool writeResourceList(const QDir& folder, const QList<Painter::PictureSpec>& specs)
+bool writeResourceList(const QDir& folder, const QList<Painter::PictureRow>& rows)
 {
     QFile file(folder.filePath(QStringLiteral("interface_pictures.qrc")));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
     QTextStream out(&file);
     out << "<RCC>\n  <qresource prefix=\"/Resources\">\n";
-    for (const Painter::PictureSpec& spec : specs)
-        out << "    <file>" << spec.name << ".png</file>\n";
+    for (const Painter::PictureRow& row : rows)
+        out << "    <file>" << row.name << ".png</file>\n";
     out << "  </qresource>\n</RCC>\n";
     return true;
 }
@@ -49,17 +49,17 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const QList<Painter::PictureSpec> specs = Painter::catalogue();
+    const QList<Painter::PictureRow> rows = Painter::catalogue();
     QList<Painter::SheetItem> sheetItems;
-    for (const Painter::PictureSpec& spec : specs) {
-        const QImage picture = Painter::render(spec);
-        if (!picture.save(folder.filePath(spec.name + QStringLiteral(".png")))) {
-            std::fprintf(stderr, "cannot write %s.png\n", qPrintable(spec.name));
+    for (const Painter::PictureRow& row : rows) {
+        const QImage picture = Painter::render(row);
+        if (!picture.save(folder.filePath(row.name + QStringLiteral(".png")))) {
+            std::fprintf(stderr, "cannot write %s.png\n", qPrintable(row.name));
             return 1;
         }
-        sheetItems.append({spec.name, picture, spec.marked});
+        sheetItems.append({row.name, picture, row.marked});
     }
-    if (!writeResourceList(folder, specs)) {
+    if (!writeResourceList(folder, rows)) {
         std::fprintf(stderr, "cannot write the resource list\n");
         return 1;
     }
