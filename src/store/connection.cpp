@@ -2,7 +2,9 @@
 #include "store/schema_creation.h"
 
 #include "exchange/modTOOLS.h"
+#include "fields/field_types.h"
 #include "fields/messages.h"
+#include "fields/sql_literals.h"
 #include "fields/run_state.h"
 #include "mainwindow/MainWindowHooks.h"
 #include "security/modCRYPTO.h"
@@ -122,7 +124,8 @@ bool DB_Connect()
 bool DB_Create(bool new_file)
 {
     const QDateTime now = Module1::Now();
-    const QString stamp = now.toString(QStringLiteral("yyyyMMddHHmm"));
+    const QString stamp = Module1::OUTPUT_TEXT(
+        Module1::FormatDate(now, 0, false) + QLatin1Char(' ') + Module1::FormatTime(now), FieldType::DateTime);
     DB_IS_CONNECTED = true;
     bool importPending = false;
 

@@ -1,5 +1,6 @@
 #include "store/modDATABASE.h"
 
+#include "fields/field_types.h"
 #include "fields/messages.h"
 #include "fields/picture_drawing.h"
 #include "fields/run_state.h"
@@ -151,7 +152,7 @@ bool Get_Landscape(const QString& table)
 void Put_Landscape(const QString& table, bool landscape)
 {
     DB_Execute_Bound(QStringLiteral("UPDATE zsys_categories SET rpt_landscape=?1 WHERE tablename=?2"),
-                     {landscape ? QStringLiteral("TRUE") : QStringLiteral("FALSE"), table});
+                     {Module1::TRUE_FALSE(landscape), table});
 }
 
 void Update_Menu_Descriptions()

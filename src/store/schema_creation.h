@@ -8,7 +8,8 @@
 namespace modDATABASE {
 
 // System and sub-record tables. A version table created now sets version
-// to 112; an existing one leaves it as read before.
+// to 112; an existing one leaves it as read before. stamp is the SQL
+// literal of the moment the file is created.
 void Create_System_Tables(bool& ok, int& version, const QString& stamp);
 // The 33 category tables in creation order.
 void Create_Category_Tables(bool& ok);

@@ -156,8 +156,9 @@ void Create_System_Tables(bool& ok, int& version, const QString& stamp)
             continue;
         ok = createSystemTable(t);
         if (ok && table_name == QLatin1String("ZSYS_DB_VERSION")) {
-            SQL = QStringLiteral("INSERT INTO ZSYS_DB_VERSION VALUES(112,?1,?1)");
-            ok = DB_Execute_Bound(SQL, {stamp});
+            SQL = QStringLiteral("INSERT INTO ZSYS_DB_VERSION VALUES(112,") + stamp + QLatin1Char(',') + stamp
+                + QLatin1Char(')');
+            ok = DB_Execute(SQL);
             version = kCurrentVersion;
         }
     }
