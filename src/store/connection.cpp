@@ -104,6 +104,10 @@ bool DB_Connect()
     DB->MultiUser = true;
     DB_IS_CONNECTED = false;
 
+    if (DB->DatabaseFile.isEmpty()) {
+        Module1::myMsgBox(QStringLiteral("!Database Error^The database folder is not available."));
+        return quitWith(false);
+    }
     if (!QFileInfo::exists(DB->DatabaseFile)) {
         DB->EncryptionKey = creationKey();
         if (!DB_Create(true))

@@ -26,6 +26,15 @@ TEST_F(StoreTest, FirstStartCreatesThePlainFileWithoutAPrompt)
     EXPECT_FALSE(App::Quit_Requested());
 }
 
+TEST_F(StoreTest, UnavailableFolderCreatesNothing)
+{
+    modOPTIONS::optionDatabasePath = Folder() + QStringLiteral("/unplugged");
+    EXPECT_FALSE(modDATABASE::DB_Connect());
+    EXPECT_TRUE(App::Quit_Requested());
+    EXPECT_TRUE(messages.Saw(QStringLiteral("database folder is not available")));
+    EXPECT_TRUE(QDir(Folder()).entryList(QDir::Files).isEmpty());
+}
+
 TEST_F(StoreTest, PlainFileAsksThePanelOnceAndStaysQuiet)
 {
     Create_Database();
