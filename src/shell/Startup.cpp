@@ -1,5 +1,6 @@
 #include "shell/Startup.h"
 
+#include "fields/photo_field.h"
 #include "fields/run_state.h"
 #include "shell/App.h"
 #include "shell/PlatformDialogs.h"
@@ -45,6 +46,7 @@ int Run(QApplication& app)
     Module1::Set_Number_Separators();
     Module1::reload_category_screen = true;
     Module1::reload_favorites = true;
+    Module1::Image_Extensions = Module1::Get_FileType_Info(1);
     Install_Platform_Dialogs();
 
     if (!Initialize_App())
