@@ -3,6 +3,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <cmath>
 
@@ -277,13 +278,9 @@ bool SQLiteDatabase::InTransaction() const
     return m_db && !sqlite3_get_autocommit(m_db);
 }
 
-QStringList SQLiteDatabase::TableNames()
+void SQLiteDatabase::Remove_Files(const QString& file)
 {
-    QStringList names;
-    const auto rs = SQLSelect(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"));
-    if (!rs)
-        return names;
-    for (; !rs->EOF_(); rs->MoveNext())
-        names << rs->IdxField(0).StringValue();
-    return names;
+    QFile::remove(file);
+    QFile::remove(file + QStringLiteral("-wal"));
+    QFile::remove(file + QStringLiteral("-shm"));
 }

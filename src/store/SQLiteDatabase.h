@@ -87,8 +87,6 @@ public:
     void Rollback();
     bool InTransaction() const;
 
-    QStringList TableNames();
-
     bool Error() const { return m_errorCode != 0; }
     int ErrorCode() const { return m_errorCode; }
     QString ErrorMessage() const { return m_errorMessage; }
@@ -96,6 +94,9 @@ public:
     void ClearError() { SetError(0, QString()); }
 
     sqlite3* Handle() const { return m_db; }
+
+    // Deletes a database file with its journal files.
+    static void Remove_Files(const QString& file);
 
 private:
     bool open(int flags);

@@ -194,18 +194,11 @@ void Transaction::Rollback()
 
 namespace {
 
-void removeWithCompanions(const QString& file)
-{
-    QFile::remove(file);
-    QFile::remove(file + QStringLiteral("-wal"));
-    QFile::remove(file + QStringLiteral("-shm"));
-}
-
 // Writes a copy of the open database under a new key (empty: plain) into
 // target. The open file itself is not touched.
 bool exportCopy(const QString& target, const QString& key)
 {
-    removeWithCompanions(target);
+    SQLiteDatabase::Remove_Files(target);
     if (!DB->SQLExecute(QStringLiteral("ATTACH DATABASE ?1 AS holdvex_rekey KEY ?2"), {target, key}))
         return false;
     bool ok = DB->SQLExecute(QStringLiteral("SELECT sqlcipher_export('holdvex_rekey')"));
@@ -214,7 +207,7 @@ bool exportCopy(const QString& target, const QString& key)
     DB->SQLExecute(QStringLiteral("DETACH DATABASE holdvex_rekey"));
     if (!ok) {
         DB->SetError(code, message);
-        removeWithCompanions(target);
+        SQLiteDatabase::Remove_Files(target);
     }
     return ok;
 }
@@ -244,7 +237,7 @@ bool DB_Set_Encrypt(const QString& key)
         probe.EncryptionKey = newKey;
         if (!probe.Connect()) {
             DB->SetError(probe.ErrorCode(), probe.ErrorMessage());
-            removeWithCompanions(fresh);
+            SQLiteDatabase::Remove_Files(fresh);
             DB_Error(false, QString());
             return false;
         }
@@ -252,14 +245,14 @@ bool DB_Set_Encrypt(const QString& key)
 
     const QString oldKey = DB->EncryptionKey;
     DB->Close();
-    removeWithCompanions(previous);
+    SQLiteDatabase::Remove_Files(previous);
     bool replaced = QFile::rename(file, previous);
     if (replaced && !QFile::rename(fresh, file)) {
         QFile::rename(previous, file);
         replaced = false;
     }
     if (!replaced) {
-        removeWithCompanions(fresh);
+        SQLiteDatabase::Remove_Files(fresh);
         DB->EncryptionKey = oldKey;
         DB->Connect();
         DB->SetError(kIoError, QStringLiteral("the database file could not be replaced"));
@@ -282,7 +275,7 @@ bool DB_Set_Encrypt(const QString& key)
         DB_Error(false, QString());
         return false;
     }
-    removeWithCompanions(previous);
+    SQLiteDatabase::Remove_Files(previous);
     modCRYPTO::Cypher_Key = newKey;
     Database_Is_Encrypted = !newKey.isEmpty();
     return true;

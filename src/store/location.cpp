@@ -43,13 +43,6 @@ QString databaseIn(const QString& folder)
     return QDir(folder).filePath(kDatabaseFileName);
 }
 
-void removeWithCompanions(const QString& file)
-{
-    QFile::remove(file);
-    QFile::remove(file + QStringLiteral("-wal"));
-    QFile::remove(file + QStringLiteral("-shm"));
-}
-
 // Opens the database again after a failed copy, as it was before.
 void reopen()
 {
@@ -86,7 +79,7 @@ bool Copy_Database(const QString& from_folder, const QString& to_folder)
         DB->Close();
     DB_IS_CONNECTED = false;
 
-    removeWithCompanions(partial);
+    SQLiteDatabase::Remove_Files(partial);
     bool ok = QFile::copy(source, partial) && QFileInfo(partial).size() == QFileInfo(source).size();
     if (ok)
         ok = !QFileInfo::exists(target) && QFile::rename(partial, target);
@@ -96,10 +89,10 @@ bool Copy_Database(const QString& from_folder, const QString& to_folder)
         copy.EncryptionKey = key;
         ok = copy.Connect();
         if (!ok)
-            removeWithCompanions(target);
+            SQLiteDatabase::Remove_Files(target);
     }
     if (!ok) {
-        removeWithCompanions(partial);
+        SQLiteDatabase::Remove_Files(partial);
         reopen();
         Module1::myMsgBox(QStringLiteral("!Database Error^The database could not be copied to^") + native(to_folder)
                           + QStringLiteral("^It stays where it is."));
