@@ -68,6 +68,21 @@ void drawSlice(QPainter& g, const QTextDocument& doc, double from, double to, in
 
 } // namespace
 
+std::unique_ptr<QTextDocument> Print_Layout(const QTextDocument& note, QPaintDevice* device, int width, int text_size)
+{
+    std::unique_ptr<QTextDocument> doc(note.clone());
+    doc->documentLayout()->setPaintDevice(device);
+    doc->setDocumentMargin(0);
+    QTextCursor all(doc.get());
+    all.select(QTextCursor::Document);
+    QTextCharFormat sized;
+    sized.setFontPointSize(text_size);
+    all.mergeCharFormat(sized);
+    all.mergeBlockCharFormat(sized);
+    doc->setTextWidth(width);
+    return doc;
+}
+
 void Set_Page_End_Handler(Page_End_Handler handler)
 {
     g_pageEnd = handler ? std::move(handler) : Page_End_Handler(newPageOnPagedDevice);
@@ -78,17 +93,7 @@ void Output_Styled_Text(QPainter& g, const QTextDocument& note, int x, int y, in
 {
     const int size = text_size == 0 ? modOPTIONS::optionFONTReportSize : text_size;
 
-    // A private copy is the print buffer: the caller's note keeps its sizes.
-    const std::unique_ptr<QTextDocument> doc(note.clone());
-    doc->documentLayout()->setPaintDevice(g.device());
-    doc->setDocumentMargin(0);
-    QTextCursor all(doc.get());
-    all.select(QTextCursor::Document);
-    QTextCharFormat sized;
-    sized.setFontPointSize(size);
-    all.mergeCharFormat(sized);
-    all.mergeBlockCharFormat(sized);
-    doc->setTextWidth(width);
+    const std::unique_ptr<QTextDocument> doc = Print_Layout(note, g.device(), width, size);
 
     const std::vector<LineSpan> lines = lineSpans(*doc);
     size_t next = 0;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
+class QPaintDevice;
 class QPainter;
 class QTextDocument;
 
@@ -15,6 +17,11 @@ namespace Module1 {
 // would take no text (a block lower than one line), so it never loops.
 void Output_Styled_Text(QPainter& g, const QTextDocument& note, int x, int y, int width, int height, int text_size,
                         bool continue_pages);
+
+// A private copy of the note laid out as it prints on a device: every run
+// at text_size points, no margin, wrapped at width. The caller's note keeps
+// its own sizes.
+std::unique_ptr<QTextDocument> Print_Layout(const QTextDocument& note, QPaintDevice* device, int width, int text_size);
 
 // Ends the current page and starts a new, empty one (last false) or leaves
 // it as the job's last page (last true). The report engine installs its own;

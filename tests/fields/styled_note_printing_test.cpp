@@ -53,17 +53,7 @@ struct PageEndCounter
 // The height the note takes when printed whole on a device at a text size.
 double printedHeight(const QTextDocument& note, QPaintDevice* device, int width, int size)
 {
-    std::unique_ptr<QTextDocument> copy(note.clone());
-    copy->documentLayout()->setPaintDevice(device);
-    copy->setDocumentMargin(0);
-    QTextCursor all(copy.get());
-    all.select(QTextCursor::Document);
-    QTextCharFormat sized;
-    sized.setFontPointSize(size);
-    all.mergeCharFormat(sized);
-    all.mergeBlockCharFormat(sized);
-    copy->setTextWidth(width);
-    return copy->documentLayout()->documentSize().height();
+    return Module1::Print_Layout(note, device, width, size)->documentLayout()->documentSize().height();
 }
 
 QString pdfText(const QString& pdf)
