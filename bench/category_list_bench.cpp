@@ -2,13 +2,14 @@
 // folder tabs, icons, names and count badges) and of a star rating, drawn
 // offscreen. After the first paint every picture comes from what was loaded
 // or made once: a repaint reads no file and builds no picture.
-#include "fields/FileBox.h"
+#include "fields/controls/FileBox.h"
 #include "fields/category_icons.h"
 #include "fields/count_badge.h"
-#include "fields/myRATING.h"
+#include "fields/controls/myRATING.h"
 #include "fields/picture_drawing.h"
-#include "shell/ProgramIdentity.h"
-#include "shell/modOPTIONS.h"
+#include "shell/core/ProgramIdentity.h"
+#include "shell/core/version.h"
+#include "shell/core/modOPTIONS.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -7,7 +7,7 @@
 #include "fields/rtf_reader.h"
 #include "fields/rtf_writer.h"
 #include "fields/run_state.h"
-#include "shell/modOPTIONS.h"
+#include "shell/core/modOPTIONS.h"
 
 #include <QGuiApplication>
 #include <QStringList>

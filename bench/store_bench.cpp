@@ -2,9 +2,9 @@
 // sqlcipher command-line tool in one transaction; and opening an
 // encrypted file.
 #include "fields/messages.h"
-#include "security/modCRYPTO.h"
-#include "shell/App.h"
-#include "shell/modOPTIONS.h"
+#include "store/database_key.h"
+#include "shell/core/App.h"
+#include "shell/core/modOPTIONS.h"
 #include "store/modDATABASE.h"
 
 #include <QCoreApplication>
@@ -18,8 +18,8 @@ namespace {
 
 void quiet()
 {
-    Module1::Set_Message_Presenter([](const QString&, int) { return 1; });
-    App::Set_Quit_Handler([](int) {});
+    Module1::Message_Presenter().Install([](const QString&, int) { return 1; });
+    App::Quit_Handler().Install([](int) {});
 }
 
 QString newDatabase(const QString& folder)
@@ -80,7 +80,7 @@ void BM_OpenEncryptedDatabase(benchmark::State& state)
     modDATABASE::DB->Connect();
     modDATABASE::DB_Set_Encrypt(QStringLiteral("bench password"));
     modDATABASE::DB->Close();
-    modCRYPTO::Set_DB_Password_Prompt([] { return QStringLiteral("bench password"); });
+    modCRYPTO::DB_Password_Prompt().Install([] { return QStringLiteral("bench password"); });
     for (auto _ : state) {
         modDATABASE::DB_Connect();
         state.PauseTiming();

@@ -1,8 +1,8 @@
 #include "fields/banner.h"
 
 #include "fields/picture_drawing.h"
-#include "shell/InterfacePictures.h"
-#include "shell/modOPTIONS.h"
+#include "shell/core/InterfacePictures.h"
+#include "shell/core/modOPTIONS.h"
 
 #include <QFontMetrics>
 #include <QPainter>

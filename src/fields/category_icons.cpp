@@ -2,9 +2,10 @@
 
 #include "fields/number_badge.h"
 #include "fields/picture_drawing.h"
-#include "shell/InterfacePictures.h"
-#include "shell/ProgramIdentity.h"
-#include "shell/modOPTIONS.h"
+#include "fields/run_state.h"
+#include "shell/core/InterfacePictures.h"
+#include "shell/core/ProgramIdentity.h"
+#include "shell/core/modOPTIONS.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -165,3 +166,19 @@ QImage Get_Table_ICON(const QString& table, bool large)
 }
 
 } // namespace Module1
+
+namespace modDATABASE {
+
+QImage get_list_icon()
+{
+    const auto isCurrent = [](const char* table) {
+        return Module1::current_table.compare(QLatin1String(table), Qt::CaseInsensitive) == 0;
+    };
+    if (isCurrent("RECIPES"))
+        return Pictures::named(QStringLiteral("icon_cook_list48"));
+    if (isCurrent("CONTACTS"))
+        return Pictures::named(QStringLiteral("icon_mail_list48"));
+    return QImage();
+}
+
+} // namespace modDATABASE

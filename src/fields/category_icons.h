@@ -20,3 +20,11 @@ QImage Get_USER_ICON(const QString& table, bool large);
 QString User_Icon_Folder();
 
 } // namespace Module1
+
+namespace modDATABASE {
+
+// The picture of the current category's named lists: cookbooks for the
+// recipes, mailing lists for the contacts, none for any other category.
+QImage get_list_icon();
+
+} // namespace modDATABASE

@@ -15,7 +15,12 @@ struct UnitRow
 // Compared in this order; the first row with a matching form wins.
 const QVector<UnitRow>& unitTable()
 {
-    static const QVector<UnitRow> table = {
+    struct Spelling
+    {
+        std::initializer_list<const char*> forms;
+        const char* word;
+    };
+    static const Spelling spellings[] = {
         {{"g", "g."}, "gram"},
         {{"kg", "kilo", "kg.", "kilo."}, "kilogram"},
         {{"kgs", "kilos", "kgs.", "kilos."}, "kilograms"},
@@ -44,6 +49,17 @@ const QVector<UnitRow>& unitTable()
         {{"hr", "hr."}, "hour"},
         {{"hrs", "hrs."}, "hours"},
     };
+    static const QVector<UnitRow> table = [] {
+        QVector<UnitRow> rows;
+        for (const Spelling& spelling : spellings) {
+            UnitRow row;
+            for (const char* form : spelling.forms)
+                row.forms << QLatin1String(form);
+            row.word = QLatin1String(spelling.word);
+            rows << row;
+        }
+        return rows;
+    }();
     return table;
 }
 

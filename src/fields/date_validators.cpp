@@ -3,7 +3,7 @@
 #include "fields/field_types.h"
 #include "fields/number_text.h"
 #include "fields/run_state.h"
-#include "shell/modOPTIONS.h"
+#include "shell/core/modOPTIONS.h"
 
 #include <QList>
 

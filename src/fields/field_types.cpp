@@ -2,7 +2,7 @@
 
 #include "fields/number_text.h"
 #include "fields/run_state.h"
-#include "shell/modOPTIONS.h"
+#include "shell/core/modOPTIONS.h"
 
 #include <QByteArray>
 #include <QStringDecoder>

@@ -1,15 +1,14 @@
 #include "fields/messages.h"
 
-#include "fields/winMsgBOX.h"
-#include "shell/App.h"
-#include "shell/modOPTIONS.h"
+#include "shell/core/App.h"
+#include "shell/core/modOPTIONS.h"
 
 #include <QGuiApplication>
+#include <QtDebug>
 
 namespace Module1 {
 
 namespace {
-MessagePresenter g_presenter;
 
 bool controlKeyHeld()
 {
@@ -18,24 +17,39 @@ bool controlKeyHeld()
     return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
 }
 
-std::function<bool()> g_deleteKeyHeld = controlKeyHeld;
+int toErrorOutput(const QString& text, int flags)
+{
+    qWarning().noquote() << text;
+    return Safe_Answer(flags);
+}
+
 } // namespace
+
+int Safe_Answer(int flags)
+{
+    switch (flags & 7) {
+    case 0: return kOk;
+    case 2: return kAbort;
+    case 4: return kNo;
+    default: return kCancel;
+    }
+}
+
+Message_Presenter_Seam& Message_Presenter()
+{
+    static Message_Presenter_Seam seam(toErrorOutput);
+    return seam;
+}
+
+Seam<bool()>& Delete_Key_Held()
+{
+    static Seam<bool()> seam(controlKeyHeld);
+    return seam;
+}
 
 int Show_Message(const QString& text, int flags)
 {
-    if (g_presenter)
-        return g_presenter(text, flags);
-    return winMsgBOX::instance()->myMsgbox(text, flags);
-}
-
-void Set_Message_Presenter(MessagePresenter presenter)
-{
-    g_presenter = std::move(presenter);
-}
-
-void Set_Modifier_Source(std::function<bool()> delete_key_held)
-{
-    g_deleteKeyHeld = delete_key_held ? std::move(delete_key_held) : std::function<bool()>(controlKeyHeld);
+    return Message_Presenter()(text, flags);
 }
 
 void myMsgBox(const QString& text, int flags)
@@ -61,7 +75,7 @@ bool msgConfirm(const QString& title, const QString& text)
 
 bool msgConfirmDelete()
 {
-    if (g_deleteKeyHeld && g_deleteKeyHeld())
+    if (Delete_Key_Held()())
         return true;
     if (!modOPTIONS::optionCONFIRM_DELETE)
         return true;

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "fields/seam.h"
+
 #include <QString>
-#include <functional>
 
 // Messages to the user. A message text is one string whose lines are
 // separated by "^": the first line is the title, the rest the body.
@@ -20,12 +21,16 @@ QString EOL();
 // of the pressed button. Every message goes through here.
 int Show_Message(const QString& text, int flags);
 
-// Who shows the messages: the message box window by default; tests install
-// one that records the text and answers from a script.
-using MessagePresenter = std::function<int(const QString& text, int flags)>;
-void Set_Message_Presenter(MessagePresenter presenter);
+// The answer that does nothing destructive for a message's buttons: Ok
+// for a plain message, otherwise No, Cancel or Abort.
+int Safe_Answer(int flags);
+
+// Who shows the messages. The program installs its message box at start;
+// without it a message goes to the error output and gets the safe answer.
+using Message_Presenter_Seam = Seam<int(const QString& text, int flags)>;
+Message_Presenter_Seam& Message_Presenter();
 
 // Whether the key that skips the delete question is held (the Control key).
-void Set_Modifier_Source(std::function<bool()> delete_key_held);
+Seam<bool()>& Delete_Key_Held();
 
 } // namespace Module1

@@ -1,7 +1,7 @@
 #include "fields/rating_stars.h"
 
 #include "fields/picture_drawing.h"
-#include "shell/InterfacePictures.h"
+#include "shell/core/InterfacePictures.h"
 
 #include <QPainter>
 #include <algorithm>

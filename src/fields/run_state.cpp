@@ -1,11 +1,10 @@
 #include "fields/run_state.h"
 
 #include "fields/messages.h"
-#include "mainwindow/MainWindowHooks.h"
-#include "navigation/modSEARCH.h"
-#include "shell/ProgramIdentity.h"
-#include "shell/modOPTIONS.h"
-#include "store/modDATABASE.h"
+#include "fields/state_events.h"
+#include "navigation/core/modSEARCH.h"
+#include "shell/core/ProgramIdentity.h"
+#include "shell/core/modOPTIONS.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,9 +47,6 @@ const QStringList kPersonalDocumentTables = {
     QStringLiteral("ZDOC_MARRIAGE"), QStringLiteral("ZDOC_PENSION"), QStringLiteral("ZDOC_DOCUMENT")};
 
 namespace {
-std::function<QDateTime()> g_clock;
-// No system-version code is readable on this platform: the check is skipped.
-std::function<int()> g_systemVersion = [] { return 0; };
 
 QString traceLogPath()
 {
@@ -96,7 +92,7 @@ QString OSXVersion_From_Code(int code)
 
 QString OSXVersion()
 {
-    const QString result = OSXVersion_From_Code(g_systemVersion ? g_systemVersion() : 0);
+    const QString result = OSXVersion_From_Code(System_Version()());
     if (!result.isEmpty() && OS_CODE < 7)
         not_compatible(result, QStringLiteral("Mac OSX Lion 10.7"));
     return result;
@@ -107,7 +103,7 @@ void Set_Record_Changed(bool changed)
     if (Record_Changed == changed)
         return;
     Record_Changed = changed;
-    mainWindow().Button_Update();
+    Q_EMIT Events().Record_Changed(changed);
 }
 
 bool Special_Table(bool with_notes)
@@ -129,28 +125,7 @@ QString web_Main_Root()
 
 void Set_Password_Show()
 {
-    mainWindow().Set_Password_Masking(!modOPTIONS::optionShowPassword);
-}
-
-QString Get_Sort_Order(const QString& table)
-{
-    modDATABASE::SQL = QStringLiteral("SELECT DISTINCT        field_name,       sort_order   FROM ") + src_table
-        + QStringLiteral(" ") + QStringLiteral(" WHERE tablename='") + table + QStringLiteral("' ")
-        + QStringLiteral("   AND sort_order<>0 ") + QStringLiteral(" ORDER BY abs(sort_order)");
-    std::unique_ptr<RecordSet> rs;
-    if (!modDATABASE::DB_Select(modDATABASE::SQL, rs))
-        return QString();
-    QString clause;
-    for (; !rs->EOF_(); rs->MoveNext()) {
-        clause += QStringLiteral("lower(") + rs->Field(QStringLiteral("FIELD_NAME")).StringValue() + QLatin1Char(')');
-        if (rs->Field(QStringLiteral("SORT_ORDER")).IntegerValue() < 0)
-            clause += QStringLiteral(" DESC");
-        clause += QLatin1Char(',');
-    }
-    if (clause.isEmpty())
-        return QString();
-    clause.chop(1);
-    return QStringLiteral("ORDER BY ") + clause;
+    Q_EMIT Events().Password_Masking(!modOPTIONS::optionShowPassword);
 }
 
 void Set_Current_Table(const CategoryPair& category)
@@ -159,19 +134,6 @@ void Set_Current_Table(const CategoryPair& category)
     if (category.table.compare(current_table, Qt::CaseInsensitive) != 0) {
         modSEARCH::Reset_Search(true);
         current_table = category.table;
-    }
-}
-
-void update_personal_documents()
-{
-    personal_docs.clear();
-    for (const QString& table : kPersonalDocumentTables) {
-        modDATABASE::SQL = QStringLiteral("SELECT COUNT(*) as cnt from ") + table;
-        std::unique_ptr<RecordSet> rs;
-        if (!modDATABASE::DB_Select(modDATABASE::SQL, rs))
-            return;
-        const QString count = QString::number(rs->Field(QStringLiteral("cnt")).IntegerValue());
-        personal_docs << table + QLatin1Char('\t') + modDATABASE::Get_Table_Description(table) + QLatin1Char('\t') + count;
     }
 }
 
@@ -187,17 +149,53 @@ void Set_Number_Separators()
 
 QDateTime Now()
 {
-    return g_clock ? g_clock() : QDateTime::currentDateTime();
+    return Clock()();
 }
 
-void Set_Clock(std::function<QDateTime()> clock)
+Seam<QDateTime()>& Clock()
 {
-    g_clock = std::move(clock);
+    static Seam<QDateTime()> seam([] { return QDateTime::currentDateTime(); });
+    return seam;
 }
 
-void Set_System_Version_Source(std::function<int()> source)
+Seam<int()>& System_Version()
 {
-    g_systemVersion = std::move(source);
+    // No system-version code is readable on this platform: the check is skipped.
+    static Seam<int()> seam([] { return 0; });
+    return seam;
+}
+
+void Reset_Run_State()
+{
+    configure_table.clear();
+    configure_title.clear();
+    current_table.clear();
+    current_title.clear();
+    Medical_Sub_Table = 0;
+    Record_Changed = false;
+    Record_ID = {0, 0};
+    Record_Mode = 0;
+    Record_Pointer = 0;
+    reload_category_screen = false;
+    reload_record_screen = false;
+    src_table.clear();
+    Report_ID = 0;
+    inp_lb_listindex = 0;
+    Dialog_Setup = 0;
+    current_Mailing_List.clear();
+    Dialog_Answer.clear();
+    mySettings.clear();
+    OS_CODE = 0;
+    reload_favorites = false;
+    ReOrder = false;
+    ERROR_MESSAGE.clear();
+    no_switch = false;
+    personal_docs.clear();
+    personal_doc_flag = false;
+    Clock().Restore_Default();
+    System_Version().Restore_Default();
+    Message_Presenter().Restore_Default();
+    Delete_Key_Held().Restore_Default();
 }
 
 } // namespace Module1

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "fields/seam.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <functional>
 
 // The run state that the windows, dialogs and modules share, and the small
 // helpers that keep it.
@@ -59,20 +60,21 @@ void Set_Record_Changed(bool changed);
 bool Special_Table(bool with_notes);
 QString web_Main_Root();
 void Set_Password_Show();
-QString Get_Sort_Order(const QString& table);
 void Set_Current_Table(const CategoryPair& category);
-void update_personal_documents();
 QString Get_Default_TextFont();
 bool Get_Default_TextBold();
 
 // Derives thousand_sep and decimal_sep from the locale.
 void Set_Number_Separators();
 
-// The moment "now" for every stamp; tests set their own clock.
+// The moment "now" for every stamp and timer; tests install their own clock.
 QDateTime Now();
-void Set_Clock(std::function<QDateTime()> clock);
+Seam<QDateTime()>& Clock();
 
 // The system-version code the operating-system check reads (0: unknown).
-void Set_System_Version_Source(std::function<int()> source);
+Seam<int()>& System_Version();
+
+// Puts the run state and its seams back as they are at start.
+void Reset_Run_State();
 
 } // namespace Module1

@@ -1,12 +1,12 @@
 #include "fields/sql_literals.h"
 
-#include "exchange/person_names.h"
+#include "exchange/core/person_names.h"
 #include "fields/date_validators.h"
 #include "fields/field_types.h"
 #include "fields/number_text.h"
 #include "fields/rtf_writer.h"
 #include "fields/run_state.h"
-#include "shell/modOPTIONS.h"
+#include "shell/core/modOPTIONS.h"
 
 #include <QFont>
 #include <QTextDocument>

@@ -1,6 +1,6 @@
 #include "fields/styled_note_printing.h"
 
-#include "shell/modOPTIONS.h"
+#include "shell/core/modOPTIONS.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPagedPaintDevice>
@@ -24,8 +24,6 @@ void newPageOnPagedDevice(QPainter& g, bool last)
     if (auto* pages = dynamic_cast<QPagedPaintDevice*>(g.device()))
         pages->newPage();
 }
-
-Page_End_Handler g_pageEnd = newPageOnPagedDevice;
 
 struct LineSpan
 {
@@ -83,9 +81,10 @@ std::unique_ptr<QTextDocument> Print_Layout(const QTextDocument& note, QPaintDev
     return doc;
 }
 
-void Set_Page_End_Handler(Page_End_Handler handler)
+Seam<void(QPainter& g, bool last)>& Page_End()
 {
-    g_pageEnd = handler ? std::move(handler) : Page_End_Handler(newPageOnPagedDevice);
+    static Seam<void(QPainter& g, bool last)> seam(newPageOnPagedDevice);
+    return seam;
 }
 
 void Output_Styled_Text(QPainter& g, const QTextDocument& note, int x, int y, int width, int height, int text_size,
@@ -111,7 +110,7 @@ void Output_Styled_Text(QPainter& g, const QTextDocument& note, int x, int y, in
         next = taken;
         if (!continue_pages || next >= lines.size())
             return;
-        g_pageEnd(g, false);
+        Page_End()(g, false);
     }
 }
 

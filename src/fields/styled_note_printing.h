@@ -1,6 +1,7 @@
 #pragma once
 
-#include <functional>
+#include "fields/seam.h"
+
 #include <memory>
 
 class QPaintDevice;
@@ -26,7 +27,6 @@ std::unique_ptr<QTextDocument> Print_Layout(const QTextDocument& note, QPaintDev
 // Ends the current page and starts a new, empty one (last false) or leaves
 // it as the job's last page (last true). The report engine installs its own;
 // until then a paged device (a printer) is asked for a new page.
-using Page_End_Handler = std::function<void(QPainter& g, bool last)>;
-void Set_Page_End_Handler(Page_End_Handler handler);
+Seam<void(QPainter& g, bool last)>& Page_End();
 
 } // namespace Module1

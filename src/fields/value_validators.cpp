@@ -3,7 +3,7 @@
 #include "fields/field_types.h"
 #include "fields/number_text.h"
 #include "fields/run_state.h"
-#include "mainwindow/MainWindowHooks.h"
+#include "fields/state_events.h"
 
 #include <QList>
 #include <QRegularExpression>
@@ -161,11 +161,11 @@ bool Is_Email_Address(QStringView text)
 
 bool IsValidEmail(const QString& text)
 {
-    mainWindow().Set_Entry_Button_Enabled(kSendEmailButton, false);
+    Q_EMIT Events().Entry_Button_Enabled(kSendEmailButton, false);
     ERROR_MESSAGE = QStringLiteral("Invalid Email Address");
     if (!Is_Email_Address(text))
         return false;
-    mainWindow().Set_Entry_Button_Enabled(kSendEmailButton, true);
+    Q_EMIT Events().Entry_Button_Enabled(kSendEmailButton, true);
     return true;
 }
 
@@ -181,9 +181,9 @@ bool IsValidURL(const QString& text)
     if (text.trimmed().isEmpty())
         return true;
     ERROR_MESSAGE = QStringLiteral("Invalid WEB link");
-    mainWindow().Set_Entry_Button_Enabled(kWebLinkButton, false);
+    Q_EMIT Events().Entry_Button_Enabled(kWebLinkButton, false);
     const bool found = Contains_Web_Link(text);
-    mainWindow().Set_Entry_Button_Enabled(kWebLinkButton, found);
+    Q_EMIT Events().Entry_Button_Enabled(kWebLinkButton, found);
     return found;
 }
 

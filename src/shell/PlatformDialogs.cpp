@@ -1,5 +1,8 @@
 #include "shell/PlatformDialogs.h"
 
+#include "fields/controls/photo_field.h"
+#include "fields/controls/winMsgBOX.h"
+#include "fields/messages.h"
 #include "store/location_dialogs.h"
 
 #include <QFileDialog>
@@ -40,11 +43,25 @@ QString chooseFolder(const modDATABASE::FolderRequest& request)
     return chooser.selectedFiles().constFirst();
 }
 
+QString choosePicture(const QString& title, const QString& folder, const QStringList& mime_types)
+{
+    QFileDialog dialog(nullptr, title, folder);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setMimeTypeFilters(mime_types);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 } // namespace
 
 void Install_Platform_Dialogs()
 {
-    modDATABASE::Set_Location_Dialogs({askLocation, chooseFolder});
+    Module1::Message_Presenter().Install(
+        [](const QString& text, int flags) { return winMsgBOX::instance()->myMsgbox(text, flags); });
+    modDATABASE::Location_Question().Install(askLocation);
+    modDATABASE::Folder_Chooser().Install(chooseFolder);
+    Module1::Photo_File_Chooser().Install(choosePicture);
 }
 
 } // namespace App

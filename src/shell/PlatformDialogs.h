@@ -2,8 +2,10 @@
 
 namespace App {
 
-// Puts the platform's message dialog and folder chooser behind the
-// database-location questions.
+// Puts the program's windows behind the questions that the code below them
+// asks: the message box behind every message, the platform's message dialog
+// and folder chooser behind the database-location questions, and the file
+// dialog behind the photo chooser.
 void Install_Platform_Dialogs();
 
 } // namespace App

@@ -1,11 +1,13 @@
 #include "shell/Startup.h"
 
-#include "fields/photo_field.h"
 #include "fields/run_state.h"
-#include "shell/App.h"
+#include "shell/core/App.h"
+#include "fields/controls/photo_field.h"
+#include "security/PasswordDialogs.h"
 #include "shell/PlatformDialogs.h"
-#include "shell/ProgramIdentity.h"
-#include "shell/modOPTIONS.h"
+#include "shell/core/ProgramIdentity.h"
+#include "shell/core/version.h"
+#include "shell/core/modOPTIONS.h"
 #include "store/modDATABASE.h"
 
 #include <QApplication>
@@ -48,6 +50,7 @@ int Run(QApplication& app)
     Module1::reload_favorites = true;
     Module1::Image_Extensions = Module1::Get_FileType_Info(1);
     Install_Platform_Dialogs();
+    modCRYPTO::Install_Password_Dialogs();
 
     if (!Initialize_App())
         return Quit_Status();

@@ -1,6 +1,6 @@
 #include "store/SQLiteDatabase.h"
 
-#include <sqlcipher/sqlite3.h>
+#include "store/sqlcipher.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,14 +1,13 @@
 #include "store/modDATABASE.h"
 #include "store/schema_creation.h"
 
-#include "exchange/modTOOLS.h"
+#include "exchange/core/modTOOLS.h"
 #include "fields/field_types.h"
 #include "fields/messages.h"
 #include "fields/sql_literals.h"
 #include "fields/run_state.h"
-#include "mainwindow/MainWindowHooks.h"
-#include "security/modCRYPTO.h"
-#include "shell/App.h"
+#include "store/database_key.h"
+#include "shell/core/App.h"
 
 #include <QDir>
 #include <QFile>
@@ -120,8 +119,6 @@ bool DB_Connect()
     }
     Module1::reload_record_screen = true;
     Module1::reload_category_screen = true;
-    mainWindow().Switch_Panel(0, true);
-    mainWindow().Door_OPEN();
     return true;
 }
 

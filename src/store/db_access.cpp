@@ -1,7 +1,8 @@
 #include "store/modDATABASE.h"
 
 #include "fields/messages.h"
-#include "security/modCRYPTO.h"
+#include "store/database_key.h"
+#include "store/location_dialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,6 +131,23 @@ void DB_Error(bool rollback, const QString& statement)
     Module1::myMsgBox(DB_Error_Text(code, message, statement), 16);
     if (rollback && DB)
         DB->Rollback();
+}
+
+void Reset()
+{
+    if (DB)
+        DB->Close();
+    DB.reset();
+    SQL.clear();
+    DB_IS_CONNECTED = false;
+    Database_Is_Encrypted = false;
+    Db_Path_String.clear();
+    User_Cancel = false;
+    DB_fields.clear();
+    table_name.clear();
+    table_description.clear();
+    Location_Question().Restore_Default();
+    Folder_Chooser().Restore_Default();
 }
 
 bool DB_Table_Exists(const QString& name)

@@ -2,7 +2,7 @@
 #include "store/modDATABASE.h"
 
 #include "fields/messages.h"
-#include "shell/modOPTIONS.h"
+#include "shell/core/modOPTIONS.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,20 +12,15 @@ namespace modDATABASE {
 
 namespace {
 
-LocationDialogs g_dialogs;
-
 LocationButton ask(const LocationQuestion& question)
 {
-    return g_dialogs.ask ? g_dialogs.ask(question) : LocationButton::Cancel;
+    return Location_Question()(question);
 }
 
 QString chooseFolder(const QString& start_in)
 {
-    if (!g_dialogs.choose_folder)
-        return QString();
-    return g_dialogs.choose_folder({QStringLiteral("Select Database Location"),
-                                    QStringLiteral("Choose New Database location"), QStringLiteral("Select"),
-                                    start_in});
+    return Folder_Chooser()(FolderRequest{QStringLiteral("Select Database Location"), QStringLiteral("Choose New Database location"),
+                             QStringLiteral("Select"), start_in});
 }
 
 QString native(const QString& folder)
@@ -52,9 +47,18 @@ void reopen()
 
 } // namespace
 
-void Set_Location_Dialogs(LocationDialogs dialogs)
+Seam<LocationButton(const LocationQuestion&)>& Location_Question()
 {
-    g_dialogs = std::move(dialogs);
+    static Seam<LocationButton(const LocationQuestion&)> seam([](const LocationQuestion&) {
+        return LocationButton::Cancel;
+    });
+    return seam;
+}
+
+Seam<QString(const FolderRequest&)>& Folder_Chooser()
+{
+    static Seam<QString(const FolderRequest&)> seam([](const FolderRequest&) { return QString(); });
+    return seam;
 }
 
 QString Path_to_Database()

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "fields/seam.h"
+
 #include <QString>
-#include <functional>
 
 // The questions of the database-location sequence. The platform dialogs
-// are installed at start; tests install scripted answers.
+// are installed at start; tests install scripted answers. Without them
+// every question is cancelled.
 namespace modDATABASE {
 
 struct LocationQuestion
@@ -28,13 +30,8 @@ struct FolderRequest
     QString start_in;
 };
 
-struct LocationDialogs
-{
-    std::function<LocationButton(const LocationQuestion&)> ask;
-    // The chosen folder, or the empty text when the chooser was cancelled.
-    std::function<QString(const FolderRequest&)> choose_folder;
-};
-
-void Set_Location_Dialogs(LocationDialogs dialogs);
+Seam<LocationButton(const LocationQuestion&)>& Location_Question();
+// The chosen folder, or the empty text when the chooser was cancelled.
+Seam<QString(const FolderRequest&)>& Folder_Chooser();
 
 } // namespace modDATABASE

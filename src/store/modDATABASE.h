@@ -39,6 +39,9 @@ QString DB_Error_Text(int code, const QString& message, const QString& statement
 bool DB_Table_Exists(const QString& name);
 QString Get_Table_Description(const QString& table);
 bool DB_Set_Encrypt(const QString& key);
+// Closes the connection and puts the module properties and the location
+// questions back as they are at start.
+void Reset();
 
 // The store's own statements with values bound rather than pasted in.
 bool DB_Execute_Bound(const QString& statement, const QStringList& values);
@@ -90,7 +93,6 @@ void list_INVENTORY(QStringList& popup);
 void list_STOCK(QStringList& popup);
 
 QString get_list_table();
-QImage get_list_icon();
 QString get_list_title();
 
 QString PictureToString(const QImage& picture);

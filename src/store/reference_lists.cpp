@@ -4,8 +4,8 @@
 #include "fields/messages.h"
 #include "fields/picture_drawing.h"
 #include "fields/run_state.h"
-#include "shell/InterfacePictures.h"
-#include "shell/MenuBarItems.h"
+#include "store/run_state_queries.h"
+#include "shell/core/MenuBarItems.h"
 
 #include <QBuffer>
 
@@ -86,15 +86,6 @@ QString get_list_table()
     if (isCurrent("CONTACTS"))
         return QStringLiteral("ZSYS_MAILING_LIST");
     return QStringLiteral("?");
-}
-
-QImage get_list_icon()
-{
-    if (isCurrent("RECIPES"))
-        return Pictures::named(QStringLiteral("icon_cook_list48"));
-    if (isCurrent("CONTACTS"))
-        return Pictures::named(QStringLiteral("icon_mail_list48"));
-    return QImage();
 }
 
 QString get_list_title()

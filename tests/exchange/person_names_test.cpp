@@ -1,6 +1,7 @@
 #include "store/store_fixture.h"
 
-#include "exchange/person_names.h"
+#include "exchange/core/person_names.h"
+#include "exchange/person_names_rewrite.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+#include "support/test_environment.h"
+
 #include "fields/banner.h"
 
 #include <QPainter>
@@ -24,7 +26,7 @@ TEST(Banner, CompactFormGeometry)
         QPainter g(&page);
         Module1::Make_Banner(g, page.width(), page.height(), QString(), icon, 48, QStringLiteral("*"));
     }
-    page.save(QStringLiteral("/tmp/holdvex_banner.png"));
+    TestEnvironment::Save_Snapshot(page, QStringLiteral("banner"));
     EXPECT_EQ(page.pixel(300, 0), qRgb(0x7C, 0x7C, 0x7C));
     EXPECT_EQ(page.pixel(300, 60), qRgb(0x7C, 0x7C, 0x7C));
     EXPECT_EQ(page.pixel(300, 30), qRgb(0x02, 0x67, 0xD2));

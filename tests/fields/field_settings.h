@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fields/run_state.h"
-#include "shell/modOPTIONS.h"
+#include "shell/core/modOPTIONS.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
-#include "control_snapshots.h"
+#include "support/test_environment.h"
 
 #include "fields/category_icons.h"
 #include "fields/colour_blend.h"
 #include "fields/count_badge.h"
 #include "fields/number_badge.h"
 #include "fields/picture_drawing.h"
-#include "shell/InterfacePictures.h"
+#include "shell/core/InterfacePictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,8 +86,8 @@ TEST(CategoryIcons, UserCategoryWithoutFileGetsANumberedBadgeOnACopy)
 
     const QImage large = Module1::Get_Table_ICON(QStringLiteral("USER_3"), true);
     const QImage small = Module1::Get_Table_ICON(QStringLiteral("user_3"), false);
-    Save_Snapshot(large, QStringLiteral("user_icon_3_large"));
-    Save_Snapshot(small, QStringLiteral("user_icon_3_small"));
+    TestEnvironment::Save_Snapshot(large, QStringLiteral("user_icon_3_large"));
+    TestEnvironment::Save_Snapshot(small, QStringLiteral("user_icon_3_small"));
 
     EXPECT_EQ(large.size(), shared.size());
     // The badge (48 high) ends 2 pixels in from the lower right corner; its
@@ -144,7 +144,7 @@ TEST(NumberBadge, WidthFollowsTheNumber)
 TEST(NumberBadge, BlendsDownwardsInsideTwoFrames)
 {
     const QImage badge = Module1::Make_Badge(1, 24, QColor(0xFE, 0x00, 0xFE), QColor(0x3F, 0x00, 0x3F));
-    Save_Snapshot(badge, QStringLiteral("count_badge_1"));
+    TestEnvironment::Save_Snapshot(badge, QStringLiteral("count_badge_1"));
     EXPECT_EQ(badge.pixelColor(0, 10), QColor(0xA0, 0xA0, 0xA0));
     EXPECT_EQ(badge.pixelColor(1, 10), QColor(0xFE, 0xFE, 0xFE));
     // Row i: top + i * (bottom - top) / 24, dropping the fraction.
@@ -168,7 +168,7 @@ TEST(CountBadge, StandsAtXOr25PixelsInFromTheRight)
         Module1::Oval_Text(g, canvas.width(), QStringLiteral("12"), -1, 5);
     }
     EXPECT_EQ(rightmostDrawn(canvas), 400 - 25 - 1);
-    Save_Snapshot(canvas, QStringLiteral("count_badge_right"));
+    TestEnvironment::Save_Snapshot(canvas, QStringLiteral("count_badge_right"));
 }
 
 TEST(ColourBlend, RowsStepTowardsTheBottomColour)

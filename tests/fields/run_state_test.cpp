@@ -1,25 +1,14 @@
 #include "support/test_environment.h"
 
 #include "fields/run_state.h"
-#include "mainwindow/MainWindowHooks.h"
-#include "navigation/modSEARCH.h"
-#include "shell/ProgramIdentity.h"
-#include "shell/modOPTIONS.h"
+#include "support/state_event_recorder.h"
+#include "navigation/core/modSEARCH.h"
+#include "shell/core/ProgramIdentity.h"
+#include "shell/core/modOPTIONS.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
-
-namespace {
-class CountingHooks : public MainWindowHooks
-{
-public:
-    void Button_Update() override { ++button_updates; }
-    void Reset_Search_Display(bool clear_text) override { searches_reset += clear_text ? 1 : 0; }
-    int button_updates = 0;
-    int searches_reset = 0;
-};
-} // namespace
 
 TEST(RunState, SystemVersionCodes)
 {
@@ -33,8 +22,7 @@ TEST(RunState, SystemVersionCodes)
 
 TEST(RunState, ChangedFlagAndCurrentTable)
 {
-    CountingHooks hooks;
-    Set_Main_Window_Hooks(&hooks);
+    State_Event_Recorder hooks;
     Module1::Record_Changed = false;
     Module1::Set_Record_Changed(true);
     Module1::Set_Record_Changed(true);
@@ -50,7 +38,6 @@ TEST(RunState, ChangedFlagAndCurrentTable)
     EXPECT_EQ(Module1::current_table, QStringLiteral("RECIPES"));
     EXPECT_EQ(modSEARCH::last_search_index, -1);
     EXPECT_EQ(hooks.searches_reset, 1);
-    Set_Main_Window_Hooks(nullptr);
 }
 
 TEST(RunState, SmallHelpers)

@@ -10,7 +10,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
-#include <sqlcipher/sqlite3.h>
+#include "store/sqlcipher.h"
 
 using namespace Module1;
 

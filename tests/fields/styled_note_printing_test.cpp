@@ -1,9 +1,11 @@
+#include "support/test_environment.h"
+
 #include "fields/styled_note_printing.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -38,16 +40,18 @@ void fillNote(QTextDocument& note, int lines)
 struct PageEndCounter
 {
     PageEndCounter()
-    {
-        Module1::Set_Page_End_Handler([this](QPainter& g, bool last) {
+        : m_installed(Module1::Page_End(), [this](QPainter& g, bool last) {
             ++ends;
             if (!last)
                 if (auto* printer = dynamic_cast<QPagedPaintDevice*>(g.device()))
                     printer->newPage();
-        });
+        })
+    {
     }
-    ~PageEndCounter() { Module1::Set_Page_End_Handler(nullptr); }
     int ends = 0;
+
+private:
+    Scoped_Seam<void(QPainter&, bool)> m_installed;
 };
 
 // The height the note takes when printed whole on a device at a text size.
@@ -75,16 +79,15 @@ TEST(StyledNotePrinting, LongNoteRunsOverPagesWithEveryLineOnce)
 
     PageEndCounter pages;
     {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
+        QPdfWriter printer(pdf);
+        printer.setResolution(1200);
         QPainter g(&printer);
         const int dpi = printer.resolution();
         // A block of 4 inches on each page, one inch in from the top left.
         Module1::Output_Styled_Text(g, note, dpi, dpi, 6 * dpi, 4 * dpi, 12, true);
     }
     const QString text = pdfText(pdf);
-    QFile::copy(pdf, QDir::temp().filePath(QStringLiteral("holdvex_controls/styled_note.pdf")));
+    TestEnvironment::Keep_File(pdf, QStringLiteral("styled_note.pdf"));
 
     // 120 lines of 12 points (about 14 points a line) in 288-point blocks.
     EXPECT_GE(pages.ends, 4);

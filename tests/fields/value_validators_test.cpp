@@ -1,5 +1,5 @@
 #include "fields/field_settings.h"
-#include "fields/recording_main_window.h"
+#include "support/state_event_recorder.h"
 
 #include "fields/value_validators.h"
 
@@ -132,7 +132,7 @@ TEST(EmailValidator, RulesOfTheAddress)
 
 TEST(EmailValidator, SwitchesTheSendButtonByTheLastAddress)
 {
-    RecordingMainWindow window;
+    State_Event_Recorder window;
     EXPECT_TRUE(IsValidEmail(QStringLiteral("ann@example.com")));
     EXPECT_TRUE(window.buttons[0]);
     ERROR_MESSAGE.clear();
@@ -158,7 +158,7 @@ TEST(LinkValidator, FindsALinkAnywhereInTheText)
 
 TEST(LinkValidator, EmptyLinkTouchesNothing)
 {
-    RecordingMainWindow window;
+    State_Event_Recorder window;
     window.buttons[1] = false;
     ERROR_MESSAGE = QStringLiteral("before");
     EXPECT_TRUE(IsValidURL(QStringLiteral("  ")));

@@ -1,4 +1,4 @@
-#include "shell/FileTypes.h"
+#include "shell/core/FileTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ TEST(FileTypes, PictureSetsNameTheSameTypesWithTheirOwnCodes)
     ASSERT_EQ(drops.size(), 2);
     EXPECT_EQ(chooser[0].name, FileTypes1::Jpeg().name);
     EXPECT_EQ(chooser[1].name, FileTypes1::Png().name);
-    EXPECT_EQ(FileTypes1::Jpeg().extensions, QStringList({".jfif", ".jpe", ".jpeg", ".jpg"}));
+    EXPECT_EQ(FileTypes1::Jpeg().extensions, QStringList({QStringLiteral(".jfif"), QStringLiteral(".jpe"), QStringLiteral(".jpeg"), QStringLiteral(".jpg")}));
     EXPECT_EQ(FileTypes1::Jpeg().typeCode, QStringLiteral("JPGf"));
     EXPECT_EQ(drops[0].typeCode, QStringLiteral("JPEG"));
     EXPECT_EQ(FileTypes1::Png().typeCode, QStringLiteral("5678"));

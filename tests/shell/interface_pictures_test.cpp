@@ -1,4 +1,4 @@
-#include "shell/InterfacePictures.h"
+#include "shell/core/InterfacePictures.h"
 
 #include "fields/picture_drawing.h"
 
@@ -22,7 +22,15 @@ const Catalogued kPictures[] = {
 };
 
 // The pictures whose white is not drawn.
-const QSet<QString> kTransparent = {
+QSet<QString> names(std::initializer_list<const char*> list)
+{
+    QSet<QString> set;
+    for (const char* name : list)
+        set.insert(QLatin1String(name));
+    return set;
+}
+
+const QSet<QString> kTransparent = names({
     "pic_delete", "pic_cancel", "pic_printer", "pic_home", "pic_go", "pic_pref",
     "favorites", "favorites_x", "favorites_add", "favorites_add_x", "favorites_delete",
     "favorites_delete_x", "icon_keys2", "icon_recipe", "icon2_bank", "icon2_computer",
@@ -32,7 +40,7 @@ const QSet<QString> kTransparent = {
     "icon_fav64", "icon_tools", "icon_combo1", "icon_gear48", "icon2_border", "med64",
     "icon_cook_list48", "icon_mail_list48", "star_gold", "star_gray", "tab_dark",
     "tab_graphic", "input_error", "lock_panel", "bblock", "lb_up", "lb_down",
-};
+});
 
 QSize sizeOf(const char* name)
 {

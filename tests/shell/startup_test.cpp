@@ -1,11 +1,12 @@
 #include "support/test_environment.h"
 
-#include "security/modCRYPTO.h"
-#include "shell/App.h"
-#include "shell/MenuBarItems.h"
-#include "shell/ProgramIdentity.h"
+#include "store/database_key.h"
+#include "shell/core/App.h"
+#include "shell/core/MenuBarItems.h"
+#include "shell/core/ProgramIdentity.h"
+#include "shell/core/version.h"
 #include "shell/Startup.h"
-#include "shell/modOPTIONS.h"
+#include "shell/core/modOPTIONS.h"
 #include "store/location_dialogs.h"
 #include "store/modDATABASE.h"
 
@@ -43,19 +44,10 @@ protected:
     {
         App::Reset_Quit();
         modOPTIONS::optionDatabasePath = m_folder.path();
-        modDATABASE::Set_Location_Dialogs({[this](const modDATABASE::LocationQuestion& q) {
-                                               questions << q.message;
-                                               return answer;
-                                           },
-                                           [](const modDATABASE::FolderRequest&) { return QString(); }});
-    }
-    void TearDown() override
-    {
-        if (modDATABASE::DB)
-            modDATABASE::DB->Close();
-        modDATABASE::DB_IS_CONNECTED = false;
-        modDATABASE::Set_Location_Dialogs({});
-        modOPTIONS::Reset_Options();
+        modDATABASE::Location_Question().Install([this](const modDATABASE::LocationQuestion& q) {
+            questions << q.message;
+            return answer;
+        });
     }
 
     QTemporaryDir m_folder;

@@ -1,6 +1,6 @@
 #include "store_fixture.h"
 
-#include "exchange/modTOOLS.h"
+#include "exchange/core/modTOOLS.h"
 #include "fields/messages.h"
 
 #include <QCryptographicHash>
@@ -179,12 +179,7 @@ protected:
         Create_Database();
         Run(QStringLiteral("UPDATE zsys_db_version SET version=109"));
         Run(QStringLiteral("INSERT INTO CONTACTS (ID, NAME) VALUES (1, 'Kept')"));
-        modTOOLS::Set_Importer([this](const QString&) { ++imports; });
-    }
-    void TearDown() override
-    {
-        modTOOLS::Set_Importer(nullptr);
-        StoreTest::TearDown();
+        modTOOLS::Importer().Install([this](const QString&) { ++imports; });
     }
     int imports = 0;
 };

@@ -1,7 +1,9 @@
 #include "store_fixture.h"
 
+#include "fields/category_icons.h"
 #include "fields/picture_drawing.h"
-#include "shell/MenuBarItems.h"
+#include "shell/core/MenuBarItems.h"
+#include "store/run_state_queries.h"
 
 using namespace modDATABASE;
 

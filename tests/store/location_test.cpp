@@ -13,21 +13,15 @@ protected:
     void SetUp() override
     {
         StoreTest::SetUp();
-        modDATABASE::Set_Location_Dialogs(
-            {[this](const modDATABASE::LocationQuestion& q) {
-                 questions << q.message;
-                 return buttons.isEmpty() ? LocationButton::Cancel : buttons.takeFirst();
-             },
-             [this](const modDATABASE::FolderRequest& r) {
-                 chooserStart = r.start_in;
-                 return chosen;
-             }});
+        modDATABASE::Location_Question().Install([this](const modDATABASE::LocationQuestion& q) {
+            questions << q.message;
+            return buttons.isEmpty() ? LocationButton::Cancel : buttons.takeFirst();
+        });
+        modDATABASE::Folder_Chooser().Install([this](const modDATABASE::FolderRequest& r) {
+            chooserStart = r.start_in;
+            return chosen;
+        });
         ASSERT_TRUE(m_other.isValid());
-    }
-    void TearDown() override
-    {
-        modDATABASE::Set_Location_Dialogs({});
-        StoreTest::TearDown();
     }
 
     QString Other() const { return m_other.path(); }

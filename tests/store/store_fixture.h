@@ -3,9 +3,9 @@
 #include "support/test_environment.h"
 
 #include "fields/run_state.h"
-#include "security/modCRYPTO.h"
-#include "shell/App.h"
-#include "shell/modOPTIONS.h"
+#include "store/database_key.h"
+#include "shell/core/App.h"
+#include "shell/core/modOPTIONS.h"
 #include "store/modDATABASE.h"
 
 #include <QDir>
@@ -21,27 +21,16 @@ protected:
     {
         modOPTIONS::optionDatabasePath = m_folder.path();
         modOPTIONS::Brand_New = false;
-        App::Reset_Quit();
-        modCRYPTO::Cypher_Key.clear();
-        modDATABASE::Database_Is_Encrypted = false;
-        modCRYPTO::Set_DB_Password_Prompt([this] {
+        modCRYPTO::DB_Password_Prompt().Install([this] {
             ++prompts;
             if (modDATABASE::Database_Is_Encrypted)
                 return passwords.isEmpty() ? QString() : passwords.takeFirst();
             return modCRYPTO::kPlainDatabaseAnswer;
         });
-        Module1::Set_Clock([] { return QDateTime(QDate(2026, 3, 4), QTime(17, 5)); });
     }
 
-    void TearDown() override
-    {
-        if (modDATABASE::DB)
-            modDATABASE::DB->Close();
-        modDATABASE::DB.reset();
-        modDATABASE::DB_IS_CONNECTED = false;
-        modCRYPTO::Set_DB_Password_Prompt(nullptr);
-        Module1::Set_Clock(nullptr);
-    }
+    // The connection closes before the folder goes.
+    void TearDown() override { modDATABASE::Reset(); }
 
     QString Folder() const { return m_folder.path(); }
     QString Database_File() const { return QDir(m_folder.path()).filePath(QStringLiteral("QM_Holdvex.db")); }
@@ -87,6 +76,7 @@ protected:
     }
 
     MessageRecorder messages;
+    Test_Clock clock;
     QStringList passwords;
     int prompts = 0;
 

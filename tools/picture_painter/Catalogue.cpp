@@ -1,6 +1,6 @@
 #include "Catalogue.h"
 
-#include "shell/InterfacePictures.h"
+#include "shell/core/InterfacePictures.h"
 
 namespace Painter {
 

@@ -1,0 +1,38 @@
+#include "exchange/person_names_rewrite.h"
+
+#include "exchange/core/person_names.h"
+#include "fields/field_types.h"
+#include "store/modDATABASE.h"
+
+namespace modTOOLS {
+
+void Rewrite_Person_Names()
+{
+    std::unique_ptr<RecordSet> fields;
+    if (!modDATABASE::DB_Select(QStringLiteral("SELECT DISTINCT tablename,field_name   FROM zsys_screens  WHERE inp_type=")
+                                    + QString::number(FieldType::PersonName),
+                                fields))
+        return;
+    for (; !fields->EOF_(); fields->MoveNext()) {
+        const QString table = fields->Field(QStringLiteral("tablename")).StringValue();
+        const QString field = fields->Field(QStringLiteral("field_name")).StringValue();
+        std::unique_ptr<RecordSet> rows;
+        if (!modDATABASE::DB_Select(QStringLiteral("SELECT id,") + field + QStringLiteral("  FROM ") + table
+                                        + QStringLiteral(" WHERE ") + field + QStringLiteral(" IS NOT NULL"),
+                                    rows))
+            continue;
+        for (; !rows->EOF_(); rows->MoveNext()) {
+            const QString stored = rows->Field(field).StringValue();
+            QString name = Name_In_Option_Order(stored);
+            if (name.compare(stored, Qt::CaseInsensitive) == 0)
+                continue;
+            name.replace(QLatin1Char('\''), QLatin1Char('`'));
+            // A failed update has shown its error; the other names still get done.
+            modDATABASE::DB_Execute(QStringLiteral("UPDATE ") + table + QStringLiteral("   SET ") + field + QStringLiteral("='")
+                                    + name + QStringLiteral("' WHERE ID=")
+                                    + QString::number(rows->Field(QStringLiteral("id")).Int64Value()));
+        }
+    }
+}
+
+} // namespace modTOOLS

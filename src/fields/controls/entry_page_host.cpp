@@ -1,0 +1,16 @@
+#include "fields/controls/entry_page_host.h"
+
+namespace {
+EntryPageHost g_none;
+EntryPageHost* g_host = &g_none;
+} // namespace
+
+EntryPageHost& entryPage()
+{
+    return *g_host;
+}
+
+void Set_Entry_Page_Host(EntryPageHost* host)
+{
+    g_host = host ? host : &g_none;
+}

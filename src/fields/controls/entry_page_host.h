@@ -1,0 +1,36 @@
+#pragma once
+
+class myCANVAS;
+
+// What the data-entry controls ask of the record-entry page they sit on.
+// The page installs itself when it is built; until then (and in tests that
+// install none) every call does nothing.
+class EntryPageHost
+{
+public:
+    virtual ~EntryPageHost() = default;
+
+    // Moves the keyboard focus to the next control of the tab order.
+    virtual void FocusNext() {}
+    // Gives the focus to the page's landing field (the focus sink of
+    // controls that may not be edited).
+    virtual void Focus_Landing_Zone() {}
+    // Shows the validation error bubble, which paints Module1::ERROR_MESSAGE
+    // itself, at (left, top) in the main window, width pixels wide.
+    virtual void Show_Error_Bubble(int left, int top, int width)
+    {
+        (void)left;
+        (void)top;
+        (void)width;
+    }
+    virtual void Hide_Error_Bubble() {}
+    // The width of the window the bubble must fit in (the main window's 1000).
+    virtual int Width() const { return 1000; }
+    // The page's photo well; none until the page exists.
+    virtual myCANVAS* inp_PHOTO() { return nullptr; }
+};
+
+// The installed page, or a do-nothing one.
+EntryPageHost& entryPage();
+// nullptr restores the do-nothing page.
+void Set_Entry_Page_Host(EntryPageHost* host);

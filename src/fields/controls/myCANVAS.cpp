@@ -1,0 +1,81 @@
+#include "fields/controls/myCANVAS.h"
+
+#include "fields/controls/entry_page_host.h"
+
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QPainter>
+
+namespace {
+// The photo well of the entry page, when no main window holds one.
+constexpr QSize kWellSize(130, 130);
+} // namespace
+
+myCANVAS::myCANVAS(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+QImage myCANVAS::Get_Image(int max_width, int max_height, bool force) const
+{
+    if (xImage.isNull())
+        return QImage();
+    if (xImage.width() <= max_width && xImage.height() <= max_height && !force)
+        return xImage;
+    const float ratio = float(xImage.width()) / float(xImage.height());
+    int w = max_width;
+    int h = int(float(max_width) / ratio);
+    if (max_height < h) {
+        w = int(ratio * float(max_height));
+        h = max_height;
+    }
+    if (QSize(w, h) == xImage.size())
+        return xImage;
+    if (w <= 0 || h <= 0)
+        return QImage();
+    return xImage.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+void myCANVAS::Image(const QImage& picture)
+{
+    xImage = picture;
+    Make_Thumbnail();
+}
+
+void myCANVAS::Make_Thumbnail()
+{
+    // Always fitted to the main window's well, whichever canvas holds the picture.
+    const myCANVAS* well = entryPage().inp_PHOTO();
+    const QSize box = well ? well->size() : kWellSize;
+    xThumbnail = Get_Image(box.width(), box.height(), false);
+}
+
+void myCANVAS::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    Q_EMIT Paint(g);
+}
+
+void myCANVAS::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    Q_EMIT DoubleClick(event->position().toPoint().x(), event->position().toPoint().y());
+}
+
+void myCANVAS::contextMenuEvent(QContextMenuEvent* event)
+{
+    Q_EMIT ContextualMenu(event->globalPos());
+}
+
+void myCANVAS::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasImage() || event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void myCANVAS::dropEvent(QDropEvent* event)
+{
+    Q_EMIT DropObject(event->mimeData());
+    event->acceptProposedAction();
+}

@@ -1,0 +1,141 @@
+#include "fields/controls/myTextArea.h"
+
+#include "fields/cooking_units.h"
+#include "fields/controls/edit_look.h"
+#include "fields/key_text.h"
+#include "fields/run_state.h"
+#include "fields/controls/entry_page_host.h"
+#include "fields/state_events.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <limits>
+
+myTextArea::myTextArea(int index, QWidget* parent)
+    : QTextEdit(parent)
+    , Index(index)
+{
+    setTabChangesFocus(true);
+    // Not editable until the host says so; the look stays until the mode changes.
+    setReadOnly(true);
+    connect(this, &QTextEdit::textChanged, this, &myTextArea::TextChange);
+}
+
+void myTextArea::Can_Edit(bool editable)
+{
+    if (editable == xCan_Edit)
+        return;
+    xCan_Edit = editable;
+    setReadOnly(!editable);
+    Module1::Show_Edit_Look(*this, editable);
+}
+
+bool myTextArea::event(QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        Q_EMIT KeyDown_Event(Module1::Key_Text(*static_cast<QKeyEvent*>(event)));
+        if (!xCan_Edit) {
+            event->accept();
+            return true;
+        }
+    }
+    return QTextEdit::event(event);
+}
+
+qsizetype myTextArea::Room() const
+{
+    if (LimitText <= 0)
+        return std::numeric_limits<qsizetype>::max();
+    const qsizetype length = document()->characterCount() - 1;
+    const qsizetype selected = textCursor().selectionEnd() - textCursor().selectionStart();
+    return std::max<qsizetype>(0, LimitText - (length - selected));
+}
+
+void myTextArea::keyPressEvent(QKeyEvent* event)
+{
+    const bool new_line = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QString typed = new_line ? QStringLiteral("\n") : event->text();
+    const bool types = !typed.isEmpty() && (new_line || typed.at(0).unicode() >= 32) && typed.at(0).unicode() != 127;
+    if (types && typed.size() > Room()) {
+        event->accept();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+void myTextArea::inputMethodEvent(QInputMethodEvent* event)
+{
+    const qsizetype room = Room();
+    if (event->commitString().size() <= room) {
+        QTextEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent cut(event->preeditString(), event->attributes());
+    cut.setCommitString(event->commitString().left(room), event->replacementStart(), event->replacementLength());
+    QTextEdit::inputMethodEvent(&cut);
+}
+
+void myTextArea::insertFromMimeData(const QMimeData* source)
+{
+    const qsizetype room = Room();
+    const QString plain = source->text();
+    if (plain.size() <= room) {
+        QTextEdit::insertFromMimeData(source);
+        return;
+    }
+    // Too long: what fits goes in as plain text.
+    textCursor().insertText(plain.left(room));
+}
+
+void myTextArea::focusInEvent(QFocusEvent* event)
+{
+    QTextEdit::focusInEvent(event);
+    if (!xCan_Edit)
+        entryPage().Focus_Landing_Zone();
+}
+
+void myTextArea::focusOutEvent(QFocusEvent* event)
+{
+    QTextEdit::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason)
+        Rewrite_Units();
+}
+
+void myTextArea::mousePressEvent(QMouseEvent* event)
+{
+    Q_EMIT Module1::Events().User_Activity();
+    QTextEdit::mousePressEvent(event);
+}
+
+void myTextArea::TextChange()
+{
+    if (!xCan_Edit)
+        return;
+    Module1::Set_Record_Changed(true);
+    Changed = true;
+}
+
+void myTextArea::Rewrite_Units()
+{
+    // Only the ingredients area, only while it may be edited, and only the
+    // words that match: everything else keeps its styles.
+    if (Index != 1 || !xCan_Edit)
+        return;
+    const QVector<Module1::Unit_Replacement> found = Module1::Cooking_Unit_Replacements(toPlainText());
+    if (found.isEmpty())
+        return;
+    QTextCursor edit(document());
+    edit.beginEditBlock();
+    for (auto it = found.crbegin(); it != found.crend(); ++it) {
+        QTextCursor first(document());
+        first.setPosition(int(it->position + 1));
+        const QTextCharFormat style = first.charFormat();
+        edit.setPosition(int(it->position));
+        edit.setPosition(int(it->position + it->length), QTextCursor::KeepAnchor);
+        edit.insertText(it->word, style);
+    }
+    edit.endEditBlock();
+}

@@ -1,0 +1,271 @@
+#include "fields/controls/myTextField.h"
+
+#include "exchange/core/person_names.h"
+#include "fields/date_validators.h"
+#include "fields/controls/edit_look.h"
+#include "fields/key_text.h"
+#include "fields/run_state.h"
+#include "fields/value_validators.h"
+#include "fields/controls/entry_page_host.h"
+#include "fields/state_events.h"
+#include "shell/core/modOPTIONS.h"
+
+#include <QFocusEvent>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace {
+
+// The entry page's buttons that the e-mail and link validators switch on again.
+constexpr int kSendEmailButton = 0;
+constexpr int kWebLinkButton = 1;
+
+// Field-type codes the field rewrites or validates.
+enum FieldType {
+    kText = 0,
+    kPhone = 1,
+    kDate = 2,
+    kInteger = 3,
+    kDecimal = 4,
+    kWebLink = 8,
+    kEmail = 9,
+    kDateTime = 11,
+    kCurrency = 12,
+    kPersonName = 13,
+    kTime = 14,
+    kZipCode = 15,
+    kDuration = 18,
+};
+
+// Text columns shown in capitals, and those shown with every word capitalised.
+const QStringList kUpperCaseColumns = {QStringLiteral("STATE")};
+const QStringList kTitleCaseColumns = {
+    QStringLiteral("CITY"), QStringLiteral("ADDRESS"), QStringLiteral("BANK_NAME"), QStringLiteral("BENEFICIARY"),
+    QStringLiteral("COMPANY"), QStringLiteral("EMER_NAME"), QStringLiteral("INSURED"), QStringLiteral("MAKE"),
+    QStringLiteral("MODEL"), QStringLiteral("NAME")};
+
+// Every word begins with a capital and goes on in small letters; blanks
+// end words. The same word rule as the name capitalisation of the validators.
+QString titleCase(const QString& text)
+{
+    QString t = text.toLower();
+    bool word_start = true;
+    for (QChar& c : t) {
+        if (word_start)
+            c = c.toUpper();
+        word_start = c.isSpace();
+    }
+    return t;
+}
+
+} // namespace
+
+myTextField::myTextField(QWidget* parent)
+    : QLineEdit(parent)
+{
+    QFont font(Module1::Get_Default_TextFont());
+    font.setBold(Module1::Get_Default_TextBold());
+    setFont(font);
+    setFrame(false);
+    // Not editable until the host says so; the look stays until the mode changes.
+    setReadOnly(true);
+    connect(this, &QLineEdit::textChanged, this, &myTextField::TextChange);
+}
+
+void myTextField::Can_Edit(bool editable)
+{
+    if (editable == xCan_Edit)
+        return;
+    xCan_Edit = editable;
+    setReadOnly(!editable);
+    Module1::Show_Edit_Look(*this, editable);
+}
+
+bool myTextField::Is_Valid()
+{
+    Reset();
+    return xIS_VALID;
+}
+
+bool myTextField::event(QEvent* event)
+{
+    // Keys are looked at here, before the platform moves the focus on Tab.
+    if (event->type() != QEvent::KeyPress)
+        return QLineEdit::event(event);
+    const QString key = Module1::Key_Text(*static_cast<QKeyEvent*>(event));
+    Q_EMIT KeyDown_Event(key);
+    if (!xCan_Edit) {
+        event->accept();
+        return true;
+    }
+    if (Module1::Enter_KEY(key) || key.startsWith(QChar(9))) {
+        Reset();
+        entryPage().FocusNext();
+        Busy = false;
+        event->accept();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
+void myTextField::TextChange()
+{
+    if (xCan_Edit) {
+        Error_Reset();
+        Module1::Set_Record_Changed(true);
+        Changed = true;
+    }
+    Q_EMIT myTextChange();
+}
+
+void myTextField::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (!xCan_Edit) {
+        entryPage().Focus_Landing_Zone();
+        return;
+    }
+    Set_Cursor();
+    // A click that brings the focus places the caret after this: place it again then.
+    Busy = event->reason() == Qt::MouseFocusReason;
+}
+
+void myTextField::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // A context menu opening over the field is no leaving.
+    if (xCan_Edit && event->reason() != Qt::PopupFocusReason)
+        Reset();
+}
+
+void myTextField::mousePressEvent(QMouseEvent* event)
+{
+    Q_EMIT Module1::Events().User_Activity();
+    QLineEdit::mousePressEvent(event);
+    if (Busy)
+        Set_Cursor();
+}
+
+void myTextField::Set_Cursor()
+{
+    if (modOPTIONS::optionSELECTALL)
+        selectAll();
+    else
+        end(false);
+    Busy = false;
+}
+
+QString myTextField::Column_Case(const QString& s) const
+{
+    if (kUpperCaseColumns.contains(DataField, Qt::CaseInsensitive))
+        return s.toUpper();
+    if (kTitleCaseColumns.contains(DataField, Qt::CaseInsensitive))
+        return titleCase(s);
+    return s;
+}
+
+bool myTextField::Validate(QString& s)
+{
+    using namespace Module1;
+    switch (field_type) {
+    case kPersonName:
+        s = modTOOLS::Vcard_Name_to_String(modTOOLS::String_to_Vcard_Name(s), modOPTIONS::optionLASTNAME_FIRST);
+        return true;
+    case kText: {
+        const QString cased = Column_Case(s);
+        if (cased != s) {
+            s = cased;
+            setText(s);
+        }
+        return true;
+    }
+    case kPhone: return isValidPhone(s);
+    case kDate: {
+        const bool valid = IsValidDate(s, -1);
+        ERROR_MESSAGE = QStringLiteral("Invalid Date format");
+        return valid;
+    }
+    case kInteger: return IsValidInteger(s);
+    case kDecimal: return IsValidFloat(s);
+    case kWebLink: return IsValidURL(s);
+    case kEmail: return IsValidEmail(s);
+    case kDateTime: return isValidDateTime(s, -1);
+    case kCurrency: return isValidCurrency(s);
+    case kTime: {
+        const bool valid = isValidTime(s);
+        ERROR_MESSAGE = QStringLiteral("Invalid Time format");
+        return valid;
+    }
+    case kZipCode: return IsValidZipcode(s);
+    case kDuration: {
+        const bool valid = isValidDur(s);
+        ERROR_MESSAGE = QStringLiteral("Invalid Duration");
+        return valid;
+    }
+    default: return true;
+    }
+}
+
+void myTextField::Reset()
+{
+    xIS_VALID = true;
+    if (!xCan_Edit)
+        return;
+    // The field's own rewrite never counts as an edit: both flags come back.
+    const bool record_was_changed = Module1::Record_Changed;
+    const bool was_changed = Changed;
+
+    QString s = text().trimmed();
+    setCursorPosition(int(s.size()));
+    if (field_type == kEmail)
+        Q_EMIT Module1::Events().Entry_Button_Enabled(kSendEmailButton, false);
+    if (field_type == kWebLink)
+        Q_EMIT Module1::Events().Entry_Button_Enabled(kWebLinkButton, false);
+
+    // An empty or blank text is valid and left as it is.
+    if (!s.isEmpty()) {
+        xIS_VALID = Validate(s);
+        if (!xIS_VALID) {
+            ERROR_SET();
+            return;
+        }
+        // A rewrite that changes only letter case (AM into am) keeps what was typed.
+        if (s.compare(text(), Qt::CaseInsensitive) != 0)
+            setText(s);
+    }
+    Q_EMIT MoveToNext(TabIndex);
+    Module1::Set_Record_Changed(record_was_changed);
+    Changed = was_changed;
+}
+
+void myTextField::Error_Reset()
+{
+    if (!inERROR)
+        return;
+    update();
+    inERROR = false;
+    entryPage().Hide_Error_Bubble();
+}
+
+void myTextField::ERROR_SET()
+{
+    inERROR = true;
+    QFont bubble_font(QStringLiteral("Helvetica"));
+    bubble_font.setPixelSize(14);
+    const int w = int(QFontMetricsF(bubble_font).horizontalAdvance(Module1::ERROR_MESSAGE) + 44);
+
+    // Placed from the field's position in its own window, shown on the main window.
+    const QPoint at = mapTo(window(), QPoint(0, 0));
+    const int main_width = entryPage().Width();
+    const int left = main_width < w + at.x() + 3 ? main_width - w - 3 : at.x() + 3;
+    entryPage().Show_Error_Bubble(left, at.y() + height() + 3, w);
+
+    // Taken back once the focus change under way (Tab, a click elsewhere) is over.
+    if (!hasFocus()) {
+        QTimer::singleShot(0, this, [this] {
+            if (inERROR)
+                setFocus(Qt::OtherFocusReason);
+        });
+    }
+}

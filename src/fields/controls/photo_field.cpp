@@ -1,0 +1,97 @@
+#include "fields/controls/photo_field.h"
+
+#include "fields/controls/myCANVAS.h"
+#include "fields/run_state.h"
+#include "fields/controls/entry_page_host.h"
+#include "shell/core/FileTypes.h"
+#include "shell/core/modOPTIONS.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace Module1 {
+
+namespace {
+
+bool hasPictureExtension(const QString& display_name)
+{
+    const qsizetype dot = display_name.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return false;
+    const QString extension = display_name.mid(dot + 1);
+    if (extension.isEmpty())
+        return false;
+    const QStringList accepted = Image_Extensions.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    return accepted.contains(extension, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+Photo_File_Chooser_Seam& Photo_File_Chooser()
+{
+    static Photo_File_Chooser_Seam seam([](const QString&, const QString&, const QStringList&) { return QString(); });
+    return seam;
+}
+
+bool Photo_Add(const QString& file)
+{
+    QString path = file;
+    if (path.isEmpty()) {
+        path = Photo_File_Chooser()(QStringLiteral("Open Image File"), modOPTIONS::optionLastDirectory,
+                         Get_FileType_Info(2).split(QLatin1Char(';')));
+        if (path.isEmpty() || !QFileInfo::exists(path))
+            return false;
+        // Remembered before the file is tested, so a rejected file still moves it.
+        modOPTIONS::optionLastDirectory = QFileInfo(path).absolutePath();
+    }
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir() || info.fileName().startsWith(QLatin1Char('.')))
+        return false;
+    if (!hasPictureExtension(info.fileName()))
+        return false;
+    // A file that does not decode gives no picture, and so false.
+    return Photo_Add(QImageReader(path).read());
+}
+
+bool Photo_Add(const QImage& picture)
+{
+    myCANVAS* well = entryPage().inp_PHOTO();
+    if (picture.isNull() || !well)
+        return false;
+    well->Image(picture);
+    well->Changed = true;
+    well->update();
+    Set_Record_Changed(true);
+    return true;
+}
+
+void Photo_Delete()
+{
+    myCANVAS* well = entryPage().inp_PHOTO();
+    if (!well)
+        return;
+    well->Image(QImage());
+    well->Changed = true;
+    well->update();
+    Set_Record_Changed(true);
+}
+
+QString Get_FileType_Info(int kind)
+{
+    QString extensions;
+    QString filter;
+    for (const FileTypes::FileType& type : FileTypes1::Types()) {
+        extensions += type.extensions.join(QLatin1Char(';')) + QLatin1Char('|');
+        filter += type.name + QLatin1Char(';');
+    }
+    extensions.remove(QLatin1Char('.'));
+    extensions.replace(QLatin1Char(';'), QLatin1Char('|'));
+    filter.chop(1);
+    switch (kind) {
+    case 1: return extensions;
+    case 2: return filter;
+    default: return QStringLiteral("?");
+    }
+}
+
+} // namespace Module1

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "fields/controls/one_window.h"
+
+#include <QDialog>
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+// The program's own message box: a banner with the title and an icon, the
+// body below it, and up to three buttons at the bottom right. One window per
+// message; instance() makes a new one when none is open.
+class winMsgBOX : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static winMsgBOX* instance();
+
+    int myMsgbox(const QString& text, int flags);
+    void myMsgbox(const QString& text);
+
+    // Lays the box out for a message without showing it.
+    void Lay_Out(const QString& text, int flags);
+
+    int icon_id = 0;
+    std::array<int, 3> btn_code = {0, 0, 0};
+    int btn_sel = 0;
+    int Results = 0;
+    int def_btn = -1;
+    QString xTitle;
+
+    QWidget* Canvas1() const { return m_canvas; }
+    QLabel* lbl_EXPLAIN() const { return m_explain; }
+    QPushButton* pb(int index) const { return m_pb.at(size_t(index)); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override;
+
+private:
+    winMsgBOX();
+    void Show_It(const QString& text, int flags);
+    void Set_Btn(int index, int code);
+    void pb_Action(int index);
+    void Canvas1_Paint(QPainter& g);
+    static void Measure(const QString& text, const QString& font_name, double size, int& width, int& height,
+                        int max_width);
+
+    QWidget* m_canvas = nullptr;
+    QLabel* m_explain = nullptr;
+    std::array<QPushButton*, 3> m_pb = {nullptr, nullptr, nullptr};
+
+    friend class MessageBanner;
+    friend winMsgBOX* One_Window<winMsgBOX>();
+};

@@ -1,0 +1,17 @@
+#include "navigation/core/modSEARCH.h"
+
+#include "fields/state_events.h"
+
+namespace modSEARCH {
+
+int last_search_index = -1;
+QVector<int> search_results;
+
+void Reset_Search(bool clear_text)
+{
+    last_search_index = -1;
+    search_results.clear();
+    Q_EMIT Module1::Events().Search_Reset(clear_text);
+}
+
+} // namespace modSEARCH

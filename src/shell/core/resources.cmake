@@ -1,0 +1,21 @@
+# The interface pictures: the picture painter draws them at build time from
+# the catalogue in shell/core/InterfacePictures.h, and rcc compiles them into the
+# base library, where the program reads them as ":/Resources/<name>.png".
+
+set(HOLDVEX_PAINTER_DIR ${CMAKE_SOURCE_DIR}/tools/picture_painter)
+file(GLOB painter_sources CONFIGURE_DEPENDS ${HOLDVEX_PAINTER_DIR}/*.cpp ${HOLDVEX_PAINTER_DIR}/*.h)
+add_executable(picture_painter ${painter_sources})
+target_link_libraries(picture_painter PRIVATE holdvex_settings Qt6::Gui)
+
+set(HOLDVEX_PICTURES_DIR ${CMAKE_CURRENT_BINARY_DIR}/interface_pictures)
+set(HOLDVEX_PICTURES_SOURCE ${CMAKE_CURRENT_BINARY_DIR}/interface_pictures_rcc.cpp)
+add_custom_command(
+  OUTPUT ${HOLDVEX_PICTURES_SOURCE}
+  COMMAND picture_painter ${HOLDVEX_PICTURES_DIR}
+  COMMAND Qt6::rcc --name interface_pictures --no-compress
+          --output ${HOLDVEX_PICTURES_SOURCE} ${HOLDVEX_PICTURES_DIR}/interface_pictures.qrc
+  DEPENDS picture_painter
+  COMMENT "Painting the interface pictures"
+  VERBATIM)
+set_source_files_properties(${HOLDVEX_PICTURES_SOURCE} PROPERTIES SKIP_AUTOMOC ON SKIP_AUTOUIC ON)
+target_sources(holdvex_base PRIVATE ${HOLDVEX_PICTURES_SOURCE})

@@ -1,0 +1,228 @@
+#include "support/widgets/widget_snapshots.h"
+#include "support/widgets/recording_main_window.h"
+
+#include "fields/controls/myTextField.h"
+#include "fields/run_state.h"
+#include "shell/core/modOPTIONS.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+int bubbleWidth(const QString& message)
+{
+    QFont font(QStringLiteral("Helvetica"));
+    font.setPixelSize(14);
+    return int(QFontMetricsF(font).horizontalAdvance(message) + 44);
+}
+
+} // namespace
+
+struct EntryFieldTest : ::testing::Test
+{
+    EntryFieldTest()
+    {
+        window.resize(1000, 300);
+        field = new myTextField(&window);
+        field->setGeometry(100, 50, 200, 22);
+        other = new QLineEdit(&window);
+        other->setGeometry(100, 150, 200, 22);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        modOPTIONS::optionDATEFMT = 0;
+        modOPTIONS::optionSELECTALL = true;
+        modOPTIONS::optionLASTNAME_FIRST = false;
+        Module1::Set_Record_Changed(false);
+    }
+    ~EntryFieldTest() override { Module1::Set_Record_Changed(false); }
+
+    // Empties an editable field the way a freshly loaded record leaves it.
+    void load(int type, const QString& column, const QString& text = QString())
+    {
+        field->Can_Edit(true);
+        field->field_type = type;
+        field->DataField = column;
+        field->setText(text);
+        field->Changed = false;
+        Module1::Set_Record_Changed(false);
+        main_window.bubble_shown = false;
+    }
+    void focusField()
+    {
+        field->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+
+    RecordingMainWindow main_window;
+    QWidget window;
+    myTextField* field;
+    QLineEdit* other;
+};
+
+TEST_F(EntryFieldTest, TabValidatesAndRewritesByFieldType)
+{
+    struct Case
+    {
+        int type;
+        const char* column;
+        const char* typed;
+        const char* shown;
+        bool valid;
+        const char* message;   // the bubble's text when it is fixed by the field
+    };
+    const Case cases[] = {
+        {0, "STATE", "ny", "NY", true, nullptr},
+        {0, "name", "john smith", "John Smith", true, nullptr},
+        {0, "NOTES", "john smith", "john smith", true, nullptr},
+        {0, "CITY", "   ", "   ", true, nullptr},
+        {13, "", "smith, john", "John Smith", true, nullptr},
+        {1, "", "555 1234", "555-1234", true, nullptr},
+        {1, "", "555.1234", "555.1234", false, nullptr},
+        {2, "", "1/5/2010", "01/05/2010", true, nullptr},
+        {2, "", "13/45/2020", "13/45/2020", false, "Invalid Date format"},
+        {3, "", "12.5", "12.5", false, nullptr},
+        {9, "", "nobody", "nobody", false, nullptr},
+        {9, "", "Ann@Example.com", "Ann@Example.com", true, nullptr},
+        {14, "", "10:30AM", "10:30AM", true, nullptr},
+        {14, "", "1430", "02:30pm", true, nullptr},
+        {14, "", "25:00", "25:00", false, "Invalid Time format"},
+        {15, "", "123456789", "12345-6789", true, nullptr},
+        {18, "", "6000", "100:00", true, nullptr},
+        {18, "", "1.5", "1.5", false, "Invalid Duration"},
+    };
+    QSignalSpy moved(field, &myTextField::MoveToNext);
+    for (const Case& c : cases) {
+        load(c.type, QString::fromLatin1(c.column));
+        focusField();
+        moved.clear();
+        QTest::keyClicks(field, QString::fromLatin1(c.typed));
+        QTest::keyClick(field, Qt::Key_Tab);
+        const std::string what = std::to_string(c.type) + " " + c.typed;
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.shown)) << what;
+        EXPECT_EQ(main_window.bubble_shown, !c.valid) << what;
+        EXPECT_EQ(moved.count(), c.valid ? 1 : 0) << what;
+        EXPECT_EQ(field->Is_Valid(), c.valid) << what;
+        if (c.message) {
+            EXPECT_EQ(Module1::ERROR_MESSAGE, QString::fromLatin1(c.message)) << what;
+        }
+        // Typing is an edit whatever the verdict.
+        EXPECT_TRUE(field->Changed) << what;
+        EXPECT_TRUE(Module1::Record_Changed) << what;
+    }
+    EXPECT_EQ(main_window.focus_next, int(std::size(cases)));
+}
+
+TEST_F(EntryFieldTest, LeavingValidatesAndAnInvalidFieldTakesTheFocusBack)
+{
+    load(2, QString());
+    focusField();
+    QTest::keyClicks(field, QStringLiteral("someday"));
+    other->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(main_window.bubble_shown);
+    EXPECT_TRUE(field->hasFocus());
+    EXPECT_EQ(field->text(), QStringLiteral("someday"));
+    Snapshot(window, QStringLiteral("entry_field_invalid_date"));
+
+    // One more character hides the bubble.
+    QTest::keyClick(field, Qt::Key_X);
+    EXPECT_FALSE(main_window.bubble_shown);
+
+    field->setText(QStringLiteral("3/5/2024"));
+    other->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(field->text(), QStringLiteral("03/05/2024"));
+    EXPECT_TRUE(other->hasFocus());
+}
+
+TEST_F(EntryFieldTest, BubbleStandsUnderTheFieldInsideTheMainWindow)
+{
+    load(14, QString(), QStringLiteral("99:99"));
+    EXPECT_FALSE(field->Is_Valid());
+    const int w = bubbleWidth(QStringLiteral("Invalid Time format"));
+    EXPECT_EQ(main_window.bubble, QRect(100 + 3, 50 + 22 + 3, w, 0));
+
+    field->move(900, 50);
+    load(14, QString(), QStringLiteral("99:99"));
+    EXPECT_FALSE(field->Is_Valid());
+    EXPECT_EQ(main_window.bubble.left(), 1000 - w - 3);
+}
+
+TEST_F(EntryFieldTest, OwnRewriteDoesNotMarkTheRecordChanged)
+{
+    load(0, QStringLiteral("STATE"), QStringLiteral("ny"));
+    QSignalSpy changes(field, &myTextField::myTextChange);
+    focusField();
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(field->text(), QStringLiteral("NY"));
+    EXPECT_FALSE(field->Changed);
+    EXPECT_FALSE(Module1::Record_Changed);
+    EXPECT_GE(changes.count(), 1);
+}
+
+TEST_F(EntryFieldTest, ReadOnlyFieldSwallowsEveryKeyAndPassesTheFocusOn)
+{
+    field->field_type = 2;
+    field->setText(QStringLiteral("not a date"));
+    QSignalSpy keys(field, &myTextField::KeyDown_Event);
+    focusField();
+    EXPECT_EQ(main_window.landings, 1);
+    QTest::keyClicks(field, QStringLiteral("ab"));
+    QTest::keyClick(field, Qt::Key_Tab);
+    QTest::keyClick(field, Qt::Key_Enter);
+    EXPECT_EQ(field->text(), QStringLiteral("not a date"));
+    EXPECT_EQ(main_window.focus_next, 0);
+    ASSERT_EQ(keys.count(), 4);
+    EXPECT_EQ(keys.at(3).at(0).toString(), QString(QChar(3)));
+    EXPECT_TRUE(field->Is_Valid());
+    EXPECT_FALSE(main_window.bubble_shown);
+    EXPECT_FALSE(field->Changed);
+    EXPECT_FALSE(Module1::Record_Changed);
+
+    QTest::mouseClick(field, Qt::LeftButton);
+    EXPECT_EQ(main_window.lockdown_resets, 1);
+}
+
+TEST_F(EntryFieldTest, ReadOnlyLookComesOnlyWithAChangeOfMode)
+{
+    const QColor fresh = field->palette().color(QPalette::Base);
+    field->Can_Edit(false);
+    EXPECT_EQ(field->palette().color(QPalette::Base), fresh);
+    field->Can_Edit(true);
+    EXPECT_EQ(field->palette().color(QPalette::Base), QColor(Qt::white));
+    field->Can_Edit(false);
+    EXPECT_EQ(field->palette().color(QPalette::Base), QColor(0xE8, 0xE8, 0xE8));
+    Snapshot(*field, QStringLiteral("entry_field_read_only"));
+}
+
+TEST_F(EntryFieldTest, ValidationSwitchesTheEmailAndLinkButtons)
+{
+    load(9, QString(), QStringLiteral("nobody"));
+    EXPECT_FALSE(field->Is_Valid());
+    EXPECT_FALSE(main_window.buttons[0]);
+    load(9, QString(), QStringLiteral("ann@example.com"));
+    EXPECT_TRUE(field->Is_Valid());
+    EXPECT_TRUE(main_window.buttons[0]);
+    load(8, QString(), QStringLiteral("just words"));
+    EXPECT_FALSE(field->Is_Valid());
+    EXPECT_FALSE(main_window.buttons[1]);
+}
+
+TEST_F(EntryFieldTest, GainingTheFocusSelectsAllOrPutsTheCaretAtTheEnd)
+{
+    load(0, QString(), QStringLiteral("some words"));
+    other->setFocus();
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(5, 10));
+    EXPECT_EQ(field->selectedText(), QStringLiteral("some words"));
+
+    other->setFocus();
+    modOPTIONS::optionSELECTALL = false;
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(5, 10));
+    EXPECT_FALSE(field->hasSelectedText());
+    EXPECT_EQ(field->cursorPosition(), 10);
+}

@@ -1,0 +1,151 @@
+#include "support/test_environment.h"
+#include "support/widgets/widget_snapshots.h"
+
+#include "fields/messages.h"
+#include "fields/controls/winMsgBOX.h"
+#include "shell/core/modOPTIONS.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ButtonCase
+{
+    int flags;
+    const char* captions;   // right to left
+    int default_index;      // -1: none
+    int icon;
+};
+
+QString captions(winMsgBOX* box)
+{
+    QStringList shown;
+    for (int i = 0; i < 3; ++i) {
+        if (!box->pb(i)->isHidden())
+            shown << box->pb(i)->text();
+    }
+    return shown.join(QLatin1Char(','));
+}
+
+} // namespace
+
+TEST(MessageBox, ButtonSetsDefaultsAndIcons)
+{
+    const ButtonCase cases[] = {
+        {64, "Ok", 0, 64},
+        {16, "Ok", 0, 16},
+        {1, "Ok,Cancel", 0, 0},
+        {2, "Abort,Retry,Ignore", 0, 0},
+        {35, "Yes,No,Cancel", 0, 32},
+        {36, "Yes,No", 0, 32},
+        {5, "Cancel,Retry", 0, 0},
+        {7, "Ok", 0, 0},
+        {112, "Ok", 0, 64},
+        {308, "Yes,No", 1, 48},
+        {548, "Yes,No", 1, 32},
+        {817, "Ok,Cancel", -1, 48},
+    };
+    for (const ButtonCase& c : cases) {
+        SCOPED_TRACE(c.flags);
+        winMsgBOX* box = winMsgBOX::instance();
+        box->Lay_Out(QStringLiteral("Title^Body"), c.flags);
+        EXPECT_EQ(captions(box), QString::fromLatin1(c.captions));
+        EXPECT_EQ(box->def_btn, c.default_index);
+        EXPECT_EQ(box->icon_id, c.icon);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(box->pb(i)->isDefault(), i == c.default_index);
+        box->deleteLater();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST(MessageBox, LayoutFollowsTheText)
+{
+    winMsgBOX* box = winMsgBOX::instance();
+    box->Lay_Out(QStringLiteral("  Title only  "), 64);
+    EXPECT_EQ(box->xTitle, QStringLiteral("Title only"));
+    EXPECT_EQ(box->lbl_EXPLAIN()->text(), QString());
+
+    box->Lay_Out(QStringLiteral("Title^one\r\ntwo^three"), 0);
+    EXPECT_EQ(box->xTitle, QStringLiteral("Title"));
+    EXPECT_EQ(box->lbl_EXPLAIN()->text(), QStringLiteral("one\ntwo\nthree"));
+    EXPECT_EQ(box->lbl_EXPLAIN()->y(), 68);
+    EXPECT_EQ(box->lbl_EXPLAIN()->height() % 17, 0);
+    EXPECT_EQ(box->pb(0)->y(), box->lbl_EXPLAIN()->y() + box->lbl_EXPLAIN()->height() + 10);
+    EXPECT_EQ(box->height(), box->pb(0)->y() + 34);
+    EXPECT_EQ(box->pb(0)->x(), box->width() - 92);
+    EXPECT_EQ(box->pb(1)->x(), box->width() - 184);
+
+    // A body wider than the title sets the width: the block starts 10 pixels in.
+    const QString wide = QString(60, QLatin1Char('m'));
+    box->Lay_Out(QStringLiteral("T^") + wide, 0);
+    EXPECT_EQ(box->lbl_EXPLAIN()->x(), 10);
+    EXPECT_EQ(box->width(), box->lbl_EXPLAIN()->width() + 20);
+
+    // No line makes the box wider than the screen: it wraps instead.
+    box->Lay_Out(QStringLiteral("T^") + QString(3000, QLatin1Char('m')), 0);
+    EXPECT_LE(box->width(), QGuiApplication::primaryScreen()->availableGeometry().width());
+    EXPECT_TRUE(box->lbl_EXPLAIN()->wordWrap());
+    box->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(MessageBox, PressedButtonIsTheAnswerAndEscapeIsNot)
+{
+    Scoped_Seam box_shows_it(Module1::Message_Presenter(),
+                             [](const QString& text, int flags) { return winMsgBOX::instance()->myMsgbox(text, flags); });
+    QTimer::singleShot(0, [] {
+        winMsgBOX* box = winMsgBOX::instance();
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &escape);
+        EXPECT_TRUE(box->isVisible());
+        Snapshot(*box, QStringLiteral("message_box"));
+        box->pb(1)->click();
+    });
+    EXPECT_EQ(Module1::Show_Message(QStringLiteral("Delete all?^Every record of this category goes."), 308), Module1::kNo);
+}
+
+TEST(MessageBox, ShorthandForErrorsAndWarnings)
+{
+    MessageRecorder messages;
+    Module1::myMsgBox(QStringLiteral("!Passcode is incorrect^Try again."), 0);
+    Module1::myMsgBox(QStringLiteral("*Careful"), 0);
+    Module1::myMsgBox(QStringLiteral("!Info wins"), 64);
+    Module1::myMsgBox(QStringLiteral("!*Star stays"), 0);
+    ASSERT_EQ(messages.Messages().size(), 4);
+    EXPECT_EQ(messages.Messages()[0].text, QStringLiteral("ERROR^Passcode is incorrect^Try again."));
+    EXPECT_EQ(messages.Messages()[0].flags, 16);
+    EXPECT_EQ(messages.Messages()[1].text, QStringLiteral("Warning!^Careful"));
+    EXPECT_EQ(messages.Messages()[1].flags, 48);
+    EXPECT_EQ(messages.Messages()[2].flags, 64);
+    EXPECT_EQ(messages.Messages()[3].text, QStringLiteral("ERROR^*Star stays"));
+
+    messages.Answer({Module1::kYes});
+    EXPECT_TRUE(Module1::msgConfirm(QStringLiteral("Q"), QStringLiteral("Sure?")));
+    EXPECT_EQ(messages.Messages().last().text, QStringLiteral("Q^Sure?"));
+    EXPECT_EQ(messages.Messages().last().flags, 36);
+}
+
+TEST(MessageBox, DeleteConfirmation)
+{
+    MessageRecorder messages;
+    bool controlHeld = false;
+    Scoped_Seam held(Module1::Delete_Key_Held(), [&] { return controlHeld; });
+    messages.Answer({Module1::kNo});
+    EXPECT_FALSE(Module1::msgConfirmDelete());
+    EXPECT_EQ(messages.Messages().last().text,
+              QStringLiteral("Delete Record?^Once deleted it cannot be recovered\nAre you sure?"));
+    controlHeld = true;
+    EXPECT_TRUE(Module1::msgConfirmDelete());
+    controlHeld = false;
+    modOPTIONS::optionCONFIRM_DELETE = false;
+    EXPECT_TRUE(Module1::msgConfirmDelete());
+    modOPTIONS::optionCONFIRM_DELETE = true;
+    EXPECT_EQ(messages.Messages().size(), 1);
+}

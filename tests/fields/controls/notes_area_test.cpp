@@ -1,0 +1,193 @@
+#include "support/widgets/widget_snapshots.h"
+#include "support/widgets/recording_main_window.h"
+
+#include "fields/cooking_units.h"
+#include "fields/controls/myTextArea.h"
+#include "fields/run_state.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextCursor>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString writtenOut(QString text)
+{
+    const auto found = Module1::Cooking_Unit_Replacements(text);
+    for (auto it = found.crbegin(); it != found.crend(); ++it)
+        text.replace(it->position, it->length, it->word);
+    return text;
+}
+
+} // namespace
+
+TEST(CookingUnits, AbbreviationsStandingAloneAreWrittenOut)
+{
+    struct Case
+    {
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"2 tbsp. sugar", "2 tablespoon sugar"},
+        {"1 C flour", "1 cup flour"},
+        {"8 OZ", "8 ounce"},
+        {"(8 oz)", "(8 ounce)"},
+        {"10 min", "10 minute"},
+        {"2 hrs.", "2 hours"},
+        {"5 ml", "5 milliter"},
+        {"1.5 l milk", "1.5 liter milk"},
+        {"2 kilos, 1 lb", "2 kilograms, 1 pound"},
+        // Joined to digits or after a tab they are not words of their own.
+        {"5ml 250g \ttsp", "5ml 250g \ttsp"},
+        // Forms outside the table stay.
+        {"tbsps cups mls Tbsps", "tbsps cups mls Tbsps"},
+        // Single letters that are units are replaced wherever they stand alone.
+        {"Vitamin C", "Vitamin cup"},
+        {"e.g.", "e.gram"},
+        {"1 c\r\n2 tsp\n3 g", "1 cup\r\n2 teaspoon\n3 gram"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(writtenOut(QString::fromLatin1(c.typed)), QString::fromLatin1(c.shown)) << c.typed;
+}
+
+struct NotesAreaTest : ::testing::Test
+{
+    NotesAreaTest()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        notes = new myTextArea(0, &window);
+        ingredients = new myTextArea(1, &window);
+        other = new QLineEdit(&window);
+        layout->addWidget(notes);
+        layout->addWidget(ingredients);
+        layout->addWidget(other);
+        window.resize(400, 400);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        Module1::Set_Record_Changed(false);
+    }
+    ~NotesAreaTest() override { Module1::Set_Record_Changed(false); }
+
+    // Focus in, then away, as a user tabbing through would.
+    void visitAndLeave(myTextArea* area)
+    {
+        area->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        other->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+
+    RecordingMainWindow main_window;
+    QWidget window;
+    myTextArea* notes;
+    myTextArea* ingredients;
+    QLineEdit* other;
+};
+
+TEST_F(NotesAreaTest, IngredientsRewriteKeepsStylesAndMarksOnlyReplacements)
+{
+    ingredients->Can_Edit(true);
+    QTextCursor at(ingredients->document());
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    at.insertText(QStringLiteral("2 tbsp. "));
+    at.insertText(QStringLiteral("sugar"), bold);
+    at.insertText(QStringLiteral("\n1 C flour"), QTextCharFormat());
+    ingredients->Changed = false;
+    Module1::Set_Record_Changed(false);
+
+    visitAndLeave(ingredients);
+    EXPECT_EQ(ingredients->toPlainText(), QStringLiteral("2 tablespoon sugar\n1 cup flour"));
+    QTextCursor sugar(ingredients->document());
+    sugar.setPosition(QStringLiteral("2 tablespoon s").size());
+    EXPECT_EQ(sugar.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_TRUE(ingredients->Changed);
+    EXPECT_TRUE(Module1::Record_Changed);
+    Snapshot(*ingredients, QStringLiteral("notes_area_ingredients"));
+
+    // Nothing left to replace: the text and the flags stay as they are.
+    ingredients->Changed = false;
+    Module1::Set_Record_Changed(false);
+    visitAndLeave(ingredients);
+    EXPECT_FALSE(ingredients->Changed);
+    EXPECT_FALSE(Module1::Record_Changed);
+}
+
+TEST_F(NotesAreaTest, OnlyTheEditableIngredientsAreaRewrites)
+{
+    notes->Can_Edit(true);
+    notes->setPlainText(QStringLiteral("2 tsp salt"));
+    ingredients->setPlainText(QStringLiteral("2 tsp salt"));   // not editable
+    visitAndLeave(notes);
+    visitAndLeave(ingredients);
+    EXPECT_EQ(notes->toPlainText(), QStringLiteral("2 tsp salt"));
+    EXPECT_EQ(ingredients->toPlainText(), QStringLiteral("2 tsp salt"));
+    EXPECT_FALSE(ingredients->Changed);
+}
+
+TEST_F(NotesAreaTest, ReadOnlyAreaSwallowsKeysAndPassesTheFocusOn)
+{
+    QSignalSpy keys(notes, &myTextArea::KeyDown_Event);
+    notes->setPlainText(QStringLiteral("stored"));
+    notes->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_GE(main_window.landings, 1);
+    QTest::keyClicks(notes, QStringLiteral("xy"));
+    QTest::keyClick(notes, Qt::Key_Tab);
+    EXPECT_EQ(notes->toPlainText(), QStringLiteral("stored"));
+    EXPECT_FALSE(notes->Changed);
+    ASSERT_EQ(keys.count(), 3);
+    EXPECT_EQ(keys.at(2).at(0).toString(), QString(QChar(9)));
+
+    QTest::mouseClick(notes->viewport(), Qt::LeftButton);
+    EXPECT_EQ(main_window.lockdown_resets, 1);
+}
+
+TEST_F(NotesAreaTest, EditableLookAndTypingMarksTheRecord)
+{
+    EXPECT_EQ(notes->palette().color(QPalette::Base), QColor(Qt::white));
+    notes->Can_Edit(false);   // already off: no read-only look
+    EXPECT_EQ(notes->palette().color(QPalette::Base), QColor(Qt::white));
+    notes->Can_Edit(true);
+    notes->Can_Edit(false);
+    EXPECT_EQ(notes->palette().color(QPalette::Base), QColor(0xE8, 0xE8, 0xE8));
+    Snapshot(*notes, QStringLiteral("notes_area_read_only"));
+
+    notes->Can_Edit(true);
+    notes->setFocus();
+    QTest::keyClicks(notes, QStringLiteral("abc"));
+    EXPECT_EQ(notes->toPlainText(), QStringLiteral("abc"));
+    EXPECT_TRUE(notes->Changed);
+    EXPECT_TRUE(Module1::Record_Changed);
+}
+
+TEST_F(NotesAreaTest, LimitStopsTypingAndPastingButNotALoadedNote)
+{
+    notes->Can_Edit(true);
+    const QString stored(5000, QLatin1Char('s'));
+    notes->setPlainText(stored);
+    EXPECT_EQ(notes->toPlainText().size(), 5000);
+
+    notes->setPlainText(QString(myTextArea::kNotesLimit - 2, QLatin1Char('a')));
+    notes->setFocus();
+    notes->moveCursor(QTextCursor::End);
+    QTest::keyClicks(notes, QStringLiteral("bcd"));
+    EXPECT_EQ(notes->toPlainText().size(), myTextArea::kNotesLimit);
+    EXPECT_TRUE(notes->toPlainText().endsWith(QStringLiteral("abc")));
+
+    // Pasting over a selection: only what fits goes in.
+    notes->moveCursor(QTextCursor::End);
+    notes->moveCursor(QTextCursor::Left, QTextCursor::KeepAnchor);
+    QApplication::clipboard()->setText(QStringLiteral("XYZ"));
+    notes->paste();
+    EXPECT_EQ(notes->toPlainText().size(), myTextArea::kNotesLimit);
+    EXPECT_TRUE(notes->toPlainText().endsWith(QStringLiteral("abX")));
+}

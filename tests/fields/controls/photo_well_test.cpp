@@ -1,0 +1,238 @@
+#include "support/widgets/widget_snapshots.h"
+#include "support/widgets/recording_main_window.h"
+
+#include "fields/controls/myCANVAS.h"
+#include "fields/controls/photo_field.h"
+#include "fields/run_state.h"
+#include "fields/controls/winPHOTOS.h"
+#include "shell/core/modOPTIONS.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage picture(int w, int h, QColor colour = Qt::darkCyan)
+{
+    QImage p(w, h, QImage::Format_RGB32);
+    p.fill(colour);
+    return p;
+}
+
+// A picture whose edges can be told from its middle: a dark blue frame
+// around a yellow field with a red disc.
+QImage scene(int w, int h)
+{
+    QImage p = picture(w, h, Qt::darkBlue);
+    QPainter g(&p);
+    g.fillRect(QRect(8, 8, w - 16, h - 16), QColor(0xF5, 0xD0, 0x40));
+    g.setBrush(Qt::red);
+    g.drawEllipse(QPoint(w / 2, h / 2), h / 4, h / 4);
+    return p;
+}
+
+} // namespace
+
+TEST(PhotoFitting, PicturesAreOnlyShrunkUnlessForced)
+{
+    struct Case
+    {
+        QSize picture;
+        bool force;
+        QSize fitted;
+    };
+    const Case cases[] = {
+        {{1000, 1000}, false, {130, 130}},
+        {{2000, 1000}, false, {130, 65}},
+        {{1000, 2000}, false, {65, 130}},
+        {{100, 80}, false, {100, 80}},
+        {{100, 80}, true, {130, 104}},
+        {{130, 130}, true, {130, 130}},
+    };
+    for (const Case& c : cases) {
+        myCANVAS canvas;
+        canvas.Image(picture(c.picture.width(), c.picture.height()));
+        const QImage fitted = canvas.Get_Image(130, 130, c.force);
+        EXPECT_EQ(fitted.size(), c.fitted) << c.picture.width() << "x" << c.picture.height();
+        // A picture that needs no change is answered itself, not a copy.
+        if (c.fitted == c.picture) {
+            EXPECT_EQ(fitted.cacheKey(), canvas.Image().cacheKey());
+        }
+    }
+    EXPECT_TRUE(myCANVAS().Get_Image(130, 130, true).isNull());
+}
+
+struct PhotoWellTest : ::testing::Test
+{
+    PhotoWellTest()
+    {
+        well.resize(130, 130);
+        main_window.well = &well;
+        Module1::Image_Extensions = Module1::Get_FileType_Info(1);
+        Module1::Set_Record_Changed(false);
+        Module1::Photo_File_Chooser().Install(
+            [this](const QString& title, const QString& start_in, const QStringList& types) {
+                asked_title = title;
+                asked_folder = start_in;
+                asked_types = types;
+                return chosen;
+            });
+    }
+
+    QString file(const QString& name, const QImage& content = picture(300, 200))
+    {
+        const QString path = folder.filePath(name);
+        const QString extension = QFileInfo(name).suffix().toLower();
+        const char* format = extension == QLatin1String("png") ? "PNG" : "JPEG";
+        EXPECT_TRUE(content.save(path, format)) << name.toStdString();
+        return path;
+    }
+
+    RecordingMainWindow main_window;
+    myCANVAS well;
+    QTemporaryDir folder;
+    QString chosen;
+    QString asked_title;
+    QString asked_folder;
+    QStringList asked_types;
+};
+
+TEST_F(PhotoWellTest, FileTypesNameTheAcceptedExtensions)
+{
+    EXPECT_EQ(Module1::Get_FileType_Info(1), QStringLiteral("jfif|jpe|jpeg|jpg|png|"));
+    EXPECT_EQ(Module1::Get_FileType_Info(2), QStringLiteral("image/jpeg;image/png"));
+    EXPECT_EQ(Module1::Get_FileType_Info(0), QStringLiteral("?"));
+    EXPECT_EQ(Module1::Get_FileType_Info(3), QStringLiteral("?"));
+}
+
+TEST_F(PhotoWellTest, OnlyReadablePictureFilesBecomeThePhoto)
+{
+    EXPECT_TRUE(Module1::Photo_Add(file(QStringLiteral("holiday.JPG"))));
+    EXPECT_TRUE(Module1::Photo_Add(file(QStringLiteral("scan.jfif"))));
+    EXPECT_EQ(well.Thumbnail().size(), QSize(130, 86));
+    EXPECT_TRUE(well.Changed);
+    EXPECT_TRUE(Module1::Record_Changed);
+
+    well.Image(QImage());
+    well.Changed = false;
+    Module1::Set_Record_Changed(false);
+    QFile text(folder.filePath(QStringLiteral("notes.txt")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("hello");
+    text.close();
+    QFile::copy(file(QStringLiteral("real.png")), folder.filePath(QStringLiteral("README")));
+    QDir(folder.path()).mkdir(QStringLiteral("x.png"));
+    QFile damaged(folder.filePath(QStringLiteral("damaged.png")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("\x89PNG\r\n\x1a\n broken beyond repair");
+    damaged.close();
+
+    for (const QString& name : {QStringLiteral("notes.txt"), QStringLiteral("README"), QStringLiteral("x.png"),
+                                QStringLiteral("damaged.png"), QStringLiteral("missing.png")})
+        EXPECT_FALSE(Module1::Photo_Add(folder.filePath(name))) << name.toStdString();
+    for (const QString& name : {QStringLiteral(".hidden.png"), QStringLiteral("photo."), QStringLiteral("image.pg")})
+        EXPECT_FALSE(Module1::Photo_Add(file(name, picture(20, 20)))) << name.toStdString();
+    EXPECT_FALSE(Module1::Photo_Add(QImage()));
+
+    EXPECT_TRUE(well.Image().isNull());
+    EXPECT_FALSE(well.Changed);
+    EXPECT_FALSE(Module1::Record_Changed);
+}
+
+TEST_F(PhotoWellTest, ChoosingAFileRemembersItsFolderEvenWhenRejected)
+{
+    modOPTIONS::optionLastDirectory = QStringLiteral("/somewhere/else");
+    chosen.clear();
+    EXPECT_FALSE(Module1::Photo_Add());
+    EXPECT_EQ(asked_title, QStringLiteral("Open Image File"));
+    EXPECT_EQ(asked_folder, QStringLiteral("/somewhere/else"));
+    EXPECT_EQ(asked_types, (QStringList{QStringLiteral("image/jpeg"), QStringLiteral("image/png")}));
+    EXPECT_EQ(modOPTIONS::optionLastDirectory, QStringLiteral("/somewhere/else"));
+
+    QDir(folder.path()).mkdir(QStringLiteral("sub"));
+    chosen = file(QStringLiteral("sub/image.pg"), picture(10, 10));
+    EXPECT_FALSE(Module1::Photo_Add());
+    EXPECT_EQ(modOPTIONS::optionLastDirectory, folder.filePath(QStringLiteral("sub")));
+
+    chosen = file(QStringLiteral("face.png"), picture(100, 80));
+    EXPECT_TRUE(Module1::Photo_Add());
+    EXPECT_EQ(well.Thumbnail().cacheKey(), well.Image().cacheKey());
+    EXPECT_EQ(modOPTIONS::optionLastDirectory, folder.path());
+
+    // A dropped file never moves the remembered folder.
+    modOPTIONS::optionLastDirectory = QStringLiteral("/kept");
+    EXPECT_TRUE(Module1::Photo_Add(chosen));
+    EXPECT_EQ(modOPTIONS::optionLastDirectory, QStringLiteral("/kept"));
+}
+
+TEST_F(PhotoWellTest, RemovingThePhotoMarksTheRecordChanged)
+{
+    well.Image(picture(50, 50));
+    well.Changed = false;
+    Module1::Photo_Delete();
+    EXPECT_TRUE(well.Image().isNull());
+    EXPECT_TRUE(well.Thumbnail().isNull());
+    EXPECT_TRUE(well.Changed);
+    EXPECT_TRUE(Module1::Record_Changed);
+}
+
+TEST(PhotoViewer, FitsThePictureNeverEnlargedAndNamesTheZoom)
+{
+    struct Case
+    {
+        QSize picture;
+        QSize area;
+        QRect drawn;
+        const char* title;
+    };
+    const Case cases[] = {
+        {{400, 300}, {400, 300}, {0, 0, 400, 300}, "Size:100.0%"},
+        {{400, 300}, {200, 300}, {0, 75, 200, 150}, "Size:50.0%"},
+        {{3000, 1000}, {1080, 675}, {0, 157, 1080, 360}, "Size:36.0%"},
+        {{100, 100}, {500, 400}, {200, 150, 100, 100}, "Size:100.0%"},
+        {{200, 1000}, {450, 400}, {185, 0, 80, 400}, "Size:40.0%"},
+        {{3, 1}, {2, 2}, {0, 1, 2, 0}, "Size:66.7%"},
+    };
+    for (const Case& c : cases) {
+        const winPHOTOS::Fit fit = winPHOTOS::Fit_Picture(c.picture, c.area);
+        EXPECT_EQ(fit.drawn, c.drawn) << c.title;
+        EXPECT_EQ(fit.title, QString::fromLatin1(c.title));
+    }
+}
+
+TEST(PhotoViewer, OpensAtThePicturesSizeCentredOrAtThreeQuartersOfTheScreen)
+{
+    RecordingMainWindow main_window;
+    myCANVAS well;
+    main_window.well = &well;
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    winPHOTOS* viewer = winPHOTOS::instance();
+
+    well.Image(scene(400, 300));
+    viewer->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
+    EXPECT_EQ(viewer->size(), QSize(400, 300));
+    EXPECT_EQ(viewer->pos(), QPoint((screen.width() - 400) / 2, (screen.height() - 300) / 2));
+    Snapshot(*viewer, QStringLiteral("photo_viewer"));
+    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Size:100.0%"));
+
+    // Narrowed by the user: drawn smaller, centred, and the title follows.
+    viewer->resize(200, 300);
+    const QImage narrowed = Snapshot(*viewer, QStringLiteral("photo_viewer_narrowed"));
+    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Size:50.0%"));
+    EXPECT_EQ(narrowed.pixelColor(100, 75 + 2), QColor(Qt::darkBlue));
+    EXPECT_NE(narrowed.pixelColor(100, 70), QColor(Qt::darkBlue));
+    viewer->hide();
+
+    well.Image(picture(3000, 1000));
+    viewer->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
+    EXPECT_EQ(viewer->size(), QSize(int(screen.width() * 0.75), int(screen.height() * 0.75)));
+    viewer->hide();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "fields/controls/entry_page_host.h"
+#include "support/state_event_recorder.h"
+
+#include <QRect>
+
+class myCANVAS;
+
+// Stands in for the main window while a test runs: records what the shared
+// controls ask of the entry page and announce, and lends them a photo well.
+class RecordingMainWindow : public EntryPageHost, public State_Event_Recorder
+{
+public:
+    RecordingMainWindow() { Set_Entry_Page_Host(this); }
+    ~RecordingMainWindow() override { Set_Entry_Page_Host(nullptr); }
+
+    void FocusNext() override { ++focus_next; }
+    void Focus_Landing_Zone() override { ++landings; }
+    void Show_Error_Bubble(int left, int top, int bubble_width) override
+    {
+        bubble = QRect(left, top, bubble_width, 0);
+        bubble_shown = true;
+    }
+    void Hide_Error_Bubble() override { bubble_shown = false; }
+    int Width() const override { return width; }
+    myCANVAS* inp_PHOTO() override { return well; }
+
+    int focus_next = 0;
+    int landings = 0;
+    bool bubble_shown = false;
+    QRect bubble;
+    int width = 1000;
+    myCANVAS* well = nullptr;
+};

@@ -1,0 +1,18 @@
+#include "support/test_environment.h"
+
+#include "fields/controls/entry_page_host.h"
+#include "fields/controls/photo_field.h"
+
+#include <QApplication>
+
+// The test programs of the widget layers and the application.
+int main(int argc, char** argv)
+{
+    TestEnvironment::Prepare();
+    QApplication app(argc, argv);
+    TestEnvironment::Add_Reset([] {
+        Set_Entry_Page_Host(nullptr);
+        Module1::Photo_File_Chooser().Restore_Default();
+    });
+    return TestEnvironment::Run(argc, argv);
+}
