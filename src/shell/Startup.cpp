@@ -43,23 +43,29 @@ int Run(QApplication& app)
 {
     Derive_Program_Identity(QStringLiteral(HOLDVEX_LONG_VERSION));
     QApplication::setApplicationName(PGM_Name);
-    modOPTIONS::Reset_Options();
     Module1::Debug(QStringLiteral("!!!"));
     Module1::Set_Number_Separators();
     Module1::reload_category_screen = true;
     Module1::reload_favorites = true;
     Module1::Image_Extensions = Module1::Get_FileType_Info(1);
+    modOPTIONS::Set_Defaults();
+    modDATABASE::Db_Path_String = modOPTIONS::Stored_Database_Path;
     Install_Platform_Dialogs();
     modCRYPTO::Install_Password_Dialogs();
 
-    if (!Initialize_App())
-        return Quit_Status();
+    Initialize_App();
     // The main window is not part of the program yet: nothing more to show.
     (void)app;
+    Close_Down();
+    return Quit_Status();
+}
+
+void Close_Down()
+{
     if (modDATABASE::DB)
         modDATABASE::DB->Close();
     modDATABASE::DB_IS_CONNECTED = false;
-    return Quit_Requested() ? Quit_Status() : 0;
+    modOPTIONS::Config_Save();
 }
 
 } // namespace App

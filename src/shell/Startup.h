@@ -14,4 +14,8 @@ int Run(QApplication& app);
 // False when the program is to end.
 bool Initialize_App();
 
+// The end of every run, also one that start-up stopped: closes the database
+// and writes the settings file.
+void Close_Down();
+
 } // namespace App

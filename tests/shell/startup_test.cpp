@@ -73,3 +73,33 @@ TEST_F(Startup, CancelledLocationEndsTheProgram)
     EXPECT_TRUE(App::Quit_Requested());
     EXPECT_FALSE(QFile::exists(QDir(m_folder.path()).filePath(QStringLiteral("QM_Holdvex.db"))));
 }
+
+TEST_F(Startup, ClosingWritesTheOptionsChangedDuringTheRun)
+{
+    ASSERT_TRUE(App::Initialize_App());
+    modOPTIONS::optionLockDown = 5;
+    App::Close_Down();
+    EXPECT_FALSE(modDATABASE::DB_IS_CONNECTED);
+    modOPTIONS::Reset_Options();
+    modOPTIONS::Config_Load();
+    EXPECT_EQ(modOPTIONS::optionLockDown, 5);
+    EXPECT_EQ(modOPTIONS::optionDatabasePath, m_folder.path());
+    QFile::remove(modOPTIONS::Config_File());
+}
+
+// The folder could not be reached and the user gave no other: the next
+// start looks in the default folder again.
+TEST_F(Startup, ClosingWithoutAConnectionStillWritesTheSettings)
+{
+    modOPTIONS::optionDatabasePath = QDir(m_folder.path()).filePath(QStringLiteral("unplugged"));
+    answer = modDATABASE::LocationButton::Cancel;
+    EXPECT_FALSE(App::Initialize_App());
+    EXPECT_TRUE(modOPTIONS::optionDatabasePath.isEmpty());
+    App::Close_Down();
+    QFile file(modOPTIONS::Config_File());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    EXPECT_TRUE(written.contains("lockdown=15"));
+    EXPECT_FALSE(written.contains("databasepath="));
+    file.remove();
+}

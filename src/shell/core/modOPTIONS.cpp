@@ -44,6 +44,7 @@ QColor optionSKIN_BG_TEXT;
 QColor optionSKIN_FG_TEXT;
 
 bool Brand_New;
+QString Stored_Database_Path;
 
 namespace {
 QString standardFolder(QStandardPaths::StandardLocation location, const QString& fallback)
@@ -87,6 +88,13 @@ void Reset_Options()
     optionFONTInput = optionFONTData;
     optionFONTInputSize = 16;
     optionFONTReportSize = 14;
+    Set_SKIN();
+    Brand_New = false;
+    Stored_Database_Path.clear();
+}
+
+void Set_SKIN()
+{
     optionSKIN_BGCOLOR = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
                              ? QGuiApplication::palette().color(QPalette::Window)
                              : QColor(0xEC, 0xEC, 0xEC);
@@ -94,7 +102,6 @@ void Reset_Options()
     optionSKIN_LABEL = QColor(QRgb(0x000077));
     optionSKIN_BG_TEXT = QColor(QRgb(0xFFFFFF));
     optionSKIN_FG_TEXT = QColor(QRgb(0x000000));
-    Brand_New = false;
 }
 
 QString Application_Path()

@@ -47,8 +47,30 @@ extern QColor optionSKIN_FG_TEXT;
 // True when no settings file existed at this start.
 extern bool Brand_New;
 
-// Puts every option to its default value; start-up calls it first.
+// The stored text of the database folder (Option, DatabasePath) as the last
+// Config_Load found it, the default's text when the key was missing.
+// Start-up hands it to the database module, whose message about a folder
+// that cannot be reached shows it.
+extern QString Stored_Database_Path;
+
+// Puts every option to its default value.
 void Reset_Options();
+// The interface colours, from the platform's window colour and fixed ones.
+void Set_SKIN();
+
+// Every option to its default, then the settings file loaded, or written
+// with the defaults when there is none yet (the first start, which sets
+// Brand_New). Once per run, after the program name is known.
+void Set_Defaults();
+
+// The settings file "<program name>.cfg" in the program's folder.
+QString Config_File();
+// Reads the stored options from the settings file. A value that is missing,
+// unreadable or out of range leaves its option as it was.
+void Config_Load();
+// Writes every stored option to the settings file, replacing it whole and in
+// one step. False when it could not be written: the old file then stays.
+bool Config_Save();
 
 // The program's folder in the user's application-data folder, created when
 // missing: it holds the settings file and the user category icons.
