@@ -103,3 +103,18 @@ TEST_F(Startup, ClosingWithoutAConnectionStillWritesTheSettings)
     EXPECT_FALSE(written.contains("databasepath="));
     file.remove();
 }
+
+TEST_F(Startup, FirstStartOffersANewDatabaseInTheDefaultFolder)
+{
+    QFile::remove(modOPTIONS::Config_File());
+    modOPTIONS::Set_Defaults();
+    ASSERT_TRUE(modOPTIONS::Brand_New);
+    ASSERT_TRUE(App::Initialize_App());
+    EXPECT_EQ(questions, QStringList{QStringLiteral("Looks like you are just getting started")});
+    const QString created = QDir(modOPTIONS::Documents_Folder()).filePath(QStringLiteral("QM_Holdvex.db"));
+    EXPECT_TRUE(QFile::exists(created));
+    EXPECT_TRUE(modDATABASE::DB_IS_CONNECTED);
+    modDATABASE::Reset();
+    SQLiteDatabase::Remove_Files(created);
+    QFile::remove(modOPTIONS::Config_File());
+}
