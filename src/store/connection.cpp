@@ -209,8 +209,13 @@ bool DB_Create(bool new_file)
         }
         if (new_file)
             Reset_Display_Order();
-        // Tables made before a failure stay; the next start completes the file.
-        creation.Commit();
+        // Tables made before a failure stay; the next start completes the
+        // file. A refused commit keeps nothing, and says so.
+        if (!creation.Commit()) {
+            ok = false;
+            tablesReady = false;
+            upgraded = false;
+        }
     }
 
     if (tablesReady && new_file)

@@ -35,25 +35,33 @@ bool beginsWithDrop(const QString& statement)
     return statement.left(5).compare(QLatin1String("DROP "), Qt::CaseInsensitive) == 0;
 }
 
+// Rolls the open transaction back, keeping the error that made it
+// necessary; a rollback that fails is shown, as the failed work would
+// otherwise be carried into later statements.
+void rollBackKeepingError()
+{
+    const int code = DB->ErrorCode();
+    const QString message = DB->ErrorMessage();
+    if (!DB->Rollback())
+        DB_Error(false, QStringLiteral("ROLLBACK"));
+    DB->SetError(code, message);
+}
+
 // Runs one statement, in its own transaction unless one is open already.
-// The error state afterwards is the statement's own.
+// The error state afterwards is that of the first step that failed. A
+// transaction of its own is never left open: a commit refused at its end
+// (say by a deferred constraint) is rolled back, or later statements would
+// silently join it.
 bool runInTransaction(const QString& statement, const QStringList& values)
 {
-    const bool joined = DB->InTransaction();
-    if (!joined)
-        DB->SQLExecute(QStringLiteral("BEGIN TRANSACTION"));
-    bool ok = DB->SQLExecute(statement, values);
-    if (joined)
-        return ok;
-    if (ok) {
-        ok = DB->SQLExecute(QStringLiteral("END TRANSACTION"));
-    } else {
-        const int code = DB->ErrorCode();
-        const QString message = DB->ErrorMessage();
-        DB->Rollback();
-        DB->SetError(code, message);
-    }
-    return ok;
+    if (DB->InTransaction())
+        return DB->SQLExecute(statement, values);
+    if (!DB->SQLExecute(QStringLiteral("BEGIN TRANSACTION")))
+        return false;
+    if (DB->SQLExecute(statement, values) && DB->SQLExecute(QStringLiteral("END TRANSACTION")))
+        return true;
+    rollBackKeepingError();
+    return false;
 }
 
 bool executeReported(const QString& statement, const QStringList& values, bool rollback)
@@ -129,7 +137,7 @@ void DB_Error(bool rollback, const QString& statement)
     const QString message = DB ? DB->ErrorMessage() : QString();
     Module1::myMsgBox(DB_Error_Text(code, message, statement), 16);
     if (rollback && DB)
-        DB->Rollback();
+        rollBackKeepingError();
 }
 
 bool DB_Table_Exists(const QString& name)
@@ -163,6 +171,7 @@ Transaction::Transaction()
     if (!DB || !DB->IsOpen())
         return;
     m_name = QStringLiteral("holdvex_group_%1").arg(++g_savepointCounter);
+    m_outermost = !DB->InTransaction();
     m_open = DB->SQLExecute(QStringLiteral("SAVEPOINT ") + m_name);
 }
 
@@ -176,7 +185,18 @@ bool Transaction::Commit()
     if (!m_open)
         return false;
     m_open = false;
-    return DB && DB->SQLExecute(QStringLiteral("RELEASE ") + m_name);
+    if (!DB || !DB->IsOpen())
+        return false;
+    if (DB->SQLExecute(QStringLiteral("RELEASE ") + m_name))
+        return true;
+    // The outermost release is the commit; refused, it leaves the group
+    // open, and the next statements would join it unseen.
+    const int code = DB->ErrorCode();
+    const QString message = DB->ErrorMessage();
+    undo();
+    DB->SetError(code, message);
+    DB_Error(false, QString());
+    return false;
 }
 
 void Transaction::Rollback()
@@ -184,10 +204,23 @@ void Transaction::Rollback()
     if (!m_open)
         return;
     m_open = false;
-    if (DB && DB->IsOpen()) {
-        DB->SQLExecute(QStringLiteral("ROLLBACK TO ") + m_name);
-        DB->SQLExecute(QStringLiteral("RELEASE ") + m_name);
-    }
+    if (DB && DB->IsOpen())
+        undo();
+}
+
+void Transaction::undo()
+{
+    // A commit the engine refused outright has already rolled everything back.
+    if (!DB->InTransaction())
+        return;
+    bool undone;
+    if (m_outermost)
+        undone = DB->Rollback();
+    else
+        undone = DB->SQLExecute(QStringLiteral("ROLLBACK TO ") + m_name)
+            && DB->SQLExecute(QStringLiteral("RELEASE ") + m_name);
+    if (!undone)
+        DB_Error(false, QStringLiteral("ROLLBACK"));
 }
 
 // ------------------------------------------------------------------ encryption

@@ -45,7 +45,8 @@ bool DB_Execute_Bound(const QString& statement, const QStringList& values);
 bool DB_Select_Bound(const QString& statement, const QStringList& values, std::unique_ptr<RecordSet>& rs);
 
 // Groups the statements run while it lives into one commit. Nested groups
-// become savepoints; a group that is not committed rolls back.
+// become savepoints; a group that is not committed rolls back. A commit
+// that fails is shown in the database error box and the group rolled back.
 class Transaction
 {
 public:
@@ -57,8 +58,11 @@ public:
     void Rollback();
 
 private:
+    void undo();
+
     QString m_name;
     bool m_open = false;
+    bool m_outermost = false;
 };
 
 // ---- table builder
