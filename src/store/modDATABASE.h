@@ -15,6 +15,12 @@
 namespace modDATABASE {
 
 inline const QString kDatabaseFileName = QStringLiteral("QM_Holdvex.db");
+// Files written beside the database file while it is copied: the copy
+// under a new key, the copy into another folder, and the old file that an
+// earlier key change set aside before it renamed the new one into place.
+inline const QString kRekeySuffix = QStringLiteral(".rekey");
+inline const QString kCopySuffix = QStringLiteral(".copying");
+inline const QString kSetAsideSuffix = QStringLiteral(".prev");
 // Schema version times 100.
 constexpr int kCurrentVersion = 112;
 constexpr int kOldestUpgradable = 110;
