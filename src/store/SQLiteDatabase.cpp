@@ -7,10 +7,24 @@
 #include <QFileInfo>
 #include <cmath>
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
 namespace {
 
 // Result code of a statement the connection refuses to run as given.
 constexpr int kMisuse = SQLITE_MISUSE;
+
+// The name a copy is attached under while it is written.
+const QString kCopySchema = QStringLiteral("holdvex_copy");
+
+int g_busyTimeoutMs = SQLiteDatabase::kBusyTimeoutMs;
+
+QString quotedName(const QString& name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
 
 bool onlyBlanksOrComments(const char* tail)
 {
@@ -130,6 +144,8 @@ bool SQLiteDatabase::open(int flags)
         return false;
     }
     sqlite3_extended_result_codes(m_db, 0);
+    // Another program's short lock is waited for rather than taken as a failure.
+    sqlite3_busy_timeout(m_db, g_busyTimeoutMs);
     if (!EncryptionKey.isEmpty()) {
         const QByteArray key = EncryptionKey.toUtf8();
         if (sqlite3_key(m_db, key.constData(), int(key.size())) != SQLITE_OK) {
@@ -166,7 +182,7 @@ bool SQLiteDatabase::Connect()
 
 bool SQLiteDatabase::CreateDatabaseFile()
 {
-    if (QFileInfo::exists(DatabaseFile)) {
+    if (QFileInfo(DatabaseFile).size() > 0) {
         SetError(SQLITE_CANTOPEN, QStringLiteral("the database file exists already"));
         return false;
     }
@@ -261,16 +277,19 @@ std::unique_ptr<RecordSet> SQLiteDatabase::run(const QString& sql, const QString
     return std::make_unique<RecordSet>(std::move(columns), std::move(rows));
 }
 
-void SQLiteDatabase::Commit()
+bool SQLiteDatabase::IsReadOnly() const
 {
-    if (m_db && !sqlite3_get_autocommit(m_db))
-        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+    return m_db && sqlite3_db_readonly(m_db, "main") == 1;
 }
 
-void SQLiteDatabase::Rollback()
+bool SQLiteDatabase::Commit()
 {
-    if (m_db && !sqlite3_get_autocommit(m_db))
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return !InTransaction() || SQLExecute(QStringLiteral("COMMIT"));
+}
+
+bool SQLiteDatabase::Rollback()
+{
+    return !InTransaction() || SQLExecute(QStringLiteral("ROLLBACK"));
 }
 
 bool SQLiteDatabase::InTransaction() const
@@ -278,9 +297,131 @@ bool SQLiteDatabase::InTransaction() const
     return m_db && !sqlite3_get_autocommit(m_db);
 }
 
+// ------------------------------------------------------------------ copies
+
+bool SQLiteDatabase::rowCounts(const QString& schema, QMap<QString, qint64>& counts)
+{
+    counts.clear();
+    const auto tables = SQLSelect(QStringLiteral("SELECT name FROM ") + quotedName(schema)
+                                  + QStringLiteral(".sqlite_master WHERE type='table'"));
+    if (!tables)
+        return false;
+    for (; !tables->EOF_(); tables->MoveNext()) {
+        const QString name = tables->IdxField(0).StringValue();
+        const auto count = SQLSelect(QStringLiteral("SELECT count(*) FROM ") + quotedName(schema)
+                                     + QLatin1Char('.') + quotedName(name));
+        if (!count)
+            return false;
+        counts.insert(name, count->IdxField(0).Int64Value());
+    }
+    return true;
+}
+
+bool SQLiteDatabase::exportInto(const QString& schema, QMap<QString, qint64>& counts)
+{
+    // One transaction: the rows counted are exactly the rows copied, even
+    // while another program writes.
+    if (!SQLExecute(QStringLiteral("BEGIN")))
+        return false;
+    const auto version = SQLSelect(QStringLiteral("PRAGMA main.user_version"));
+    const bool ok = version
+        && SQLExecute(QStringLiteral("SELECT sqlcipher_export('") + schema + QStringLiteral("')"))
+        // The export leaves the header's own number behind.
+        && SQLExecute(QStringLiteral("PRAGMA ") + quotedName(schema) + QStringLiteral(".user_version=")
+                      + QString::number(version->IdxField(0).Int64Value()))
+        && rowCounts(QStringLiteral("main"), counts) && Commit();
+    if (!ok) {
+        const int code = ErrorCode();
+        const QString message = ErrorMessage();
+        Rollback();
+        SetError(code, message);
+    }
+    return ok;
+}
+
+bool SQLiteDatabase::verifyCopy(const QString& file, const QString& key, const QMap<QString, qint64>& counts)
+{
+    SQLiteDatabase copy;
+    copy.DatabaseFile = file;
+    copy.EncryptionKey = key;
+    QMap<QString, qint64> copied;
+    const bool readable = copy.Connect();
+    const auto check = readable ? copy.SQLSelect(QStringLiteral("PRAGMA quick_check")) : nullptr;
+    if (!check || !copy.rowCounts(QStringLiteral("main"), copied)) {
+        SetError(copy.ErrorCode(), copy.ErrorMessage());
+        return false;
+    }
+    const QString verdict = check->IdxField(0).StringValue();
+    if (verdict != QLatin1String("ok")) {
+        SetError(SQLITE_CORRUPT, QStringLiteral("the copy is damaged: ") + verdict);
+        return false;
+    }
+    if (copied != counts) {
+        SetError(SQLITE_CORRUPT, QStringLiteral("the copy does not hold every row of the database"));
+        return false;
+    }
+    return true;
+}
+
+bool SQLiteDatabase::ExportCopy(const QString& target, const QString& key)
+{
+    ClearError();
+    if (!m_db) {
+        SetError(kMisuse, QStringLiteral("the database is not open"));
+        return false;
+    }
+    Remove_Files(target);
+    if (!SQLExecute(QStringLiteral("ATTACH DATABASE ?1 AS ") + kCopySchema + QStringLiteral(" KEY ?2"), {target, key}))
+        return false;
+    QMap<QString, qint64> counts;
+    const bool exported = exportInto(kCopySchema, counts);
+    const int code = ErrorCode();
+    const QString message = ErrorMessage();
+    const bool detached = SQLExecute(QStringLiteral("DETACH DATABASE ") + kCopySchema);
+    if (!exported)
+        SetError(code, message);
+    bool ok = exported && detached && verifyCopy(target, key, counts);
+    if (ok && !Sync_File(target)) {
+        SetError(SQLITE_IOERR, QStringLiteral("the copy could not be written to the disk"));
+        ok = false;
+    }
+    if (!ok)
+        Remove_Files(target);
+    return ok;
+}
+
+// ------------------------------------------------------------------- files
+
 void SQLiteDatabase::Remove_Files(const QString& file)
 {
     QFile::remove(file);
+    QFile::remove(file + QStringLiteral("-journal"));
     QFile::remove(file + QStringLiteral("-wal"));
     QFile::remove(file + QStringLiteral("-shm"));
+}
+
+bool SQLiteDatabase::Sync_File(const QString& file)
+{
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+bool SQLiteDatabase::Replace_File(const QString& from, const QString& to)
+{
+    // rename(2) replaces the old file in one step, unlike a copy or two renames.
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        return false;
+    // The new name is in place either way; flushing the folder makes it
+    // survive a power cut, and its failure cannot undo the swap.
+    Sync_File(QFileInfo(to).absolutePath());
+    return true;
+}
+
+void SQLiteDatabase::Set_Busy_Timeout(int milliseconds)
+{
+    g_busyTimeoutMs = milliseconds;
 }

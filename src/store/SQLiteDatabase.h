@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -72,10 +73,13 @@ public:
     // Opens the file (it must exist) and proves the key by reading the
     // schema. False with ErrorCode() 26 when the key is missing or wrong.
     bool Connect();
-    // Creates a new, empty file (keyed with EncryptionKey) and opens it.
+    // Creates a new, empty file (keyed with EncryptionKey) and opens it. An
+    // existing file of no bytes holds no database yet and is taken as new.
     bool CreateDatabaseFile();
     void Close();
     bool IsOpen() const { return m_db != nullptr; }
+    // The engine could open the file for reading only.
+    bool IsReadOnly() const;
 
     // Runs exactly one statement, with optional values bound to ?1, ?2, ...
     // Text after the statement (other than blanks and comments) is refused.
@@ -83,9 +87,19 @@ public:
     // Runs one query; null on failure.
     std::unique_ptr<RecordSet> SQLSelect(const QString& sql, const QStringList& values = {});
 
-    void Commit();
-    void Rollback();
+    // Both leave the error state of their failure; a commit that fails
+    // leaves the transaction open for the caller to roll back.
+    bool Commit();
+    bool Rollback();
     bool InTransaction() const;
+
+    // Writes a complete copy of the open database into target, keyed with
+    // key (empty: plain), through the engine, so that every committed row
+    // is in it, also rows still in the journal while another program
+    // reads. The copy is checked (the engine's quick check and the row
+    // count of every table) and flushed to the disk; a copy that fails any
+    // of this is deleted and the error state tells why.
+    bool ExportCopy(const QString& target, const QString& key);
 
     bool Error() const { return m_errorCode != 0; }
     int ErrorCode() const { return m_errorCode; }
@@ -97,10 +111,24 @@ public:
 
     // Deletes a database file with its journal files.
     static void Remove_Files(const QString& file);
+    // Puts the complete file from in the place of to in one step: there is
+    // never a moment without a whole file under the name to. Both must lie
+    // in one folder, which is flushed to the disk afterwards.
+    static bool Replace_File(const QString& from, const QString& to);
+    // Flushes a file's contents to the disk.
+    static bool Sync_File(const QString& file);
+
+    // How long a connection waits for another program's lock before it
+    // gives up. Tests shorten it to see a held lock at once.
+    static constexpr int kBusyTimeoutMs = 5000;
+    static void Set_Busy_Timeout(int milliseconds);
 
 private:
     bool open(int flags);
     void takeError();
+    bool exportInto(const QString& schema, QMap<QString, qint64>& counts);
+    bool verifyCopy(const QString& file, const QString& key, const QMap<QString, qint64>& counts);
+    bool rowCounts(const QString& schema, QMap<QString, qint64>& counts);
     std::unique_ptr<RecordSet> run(const QString& sql, const QStringList& values, bool wantRows);
 
     sqlite3* m_db = nullptr;

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace modDATABASE {
 
@@ -19,6 +20,14 @@ namespace {
 
 constexpr int kNotADatabase = 26;
 constexpr int kMisuse = 21;
+constexpr int kReadOnly = 8;
+// Every page size the engine allows is a multiple of this.
+constexpr qint64 kSmallestPage = 512;
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
 
 // A file that starts like a plain database yet will not open is damaged,
 // not encrypted: asking for a password would never end.
@@ -28,6 +37,109 @@ bool looksLikePlainDatabase(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     return file.read(16) == QByteArray("SQLite format 3", 16);
+}
+
+// An encrypted file is whole pages; any other size is a damaged file.
+bool wholePages(const QString& path)
+{
+    const qint64 size = QFileInfo(path).size();
+    return size > 0 && size % kSmallestPage == 0;
+}
+
+// A file that refuses to open without a key is encrypted only when
+// nothing else explains the refusal.
+bool takenAsEncrypted(int code, const QString& path)
+{
+    return (code == kNotADatabase || code == kMisuse) && !looksLikePlainDatabase(path) && wholePages(path);
+}
+
+bool holdsNoDatabase(const QString& path)
+{
+    return !QFileInfo::exists(path) || QFileInfo(path).size() == 0;
+}
+
+// ---- what an interrupted copy leaves beside the database file
+
+QStringList leftoverNames(const QString& file)
+{
+    QStringList names;
+    for (const QString& suffix : {kRekeySuffix, kSetAsideSuffix, kCopySuffix}) {
+        for (const char* journal : {"", "-journal", "-wal", "-shm"})
+            names << file + suffix + QLatin1String(journal);
+    }
+    return names;
+}
+
+// A leftover of a key change that may hold the only copy of the data when
+// the database file itself is missing. (A partial copy into this folder is
+// not one: its source lies in the other folder.)
+QString keyChangeLeftover(const QString& file)
+{
+    for (const QString& suffix : {kRekeySuffix, kSetAsideSuffix}) {
+        if (QFileInfo::exists(file + suffix))
+            return file + suffix;
+    }
+    return QString();
+}
+
+// Only once the database file has opened are the leftovers known to be
+// spare copies.
+void removeLeftovers(const QString& file)
+{
+    for (const QString& name : leftoverNames(file))
+        QFile::remove(name);
+}
+
+// An earlier key change renamed the file aside before it renamed the new
+// one into place; stopped between the two, it left the whole old file
+// aside. It goes back under its name, with its journal.
+void restoreSetAside(const QString& file)
+{
+    const QString aside = file + kSetAsideSuffix;
+    if (QFileInfo::exists(file) || QFileInfo::exists(file + QStringLiteral("-wal")) || !QFileInfo::exists(aside))
+        return;
+    if (QFile::rename(aside, file) && QFileInfo::exists(aside + QStringLiteral("-wal")))
+        QFile::rename(aside + QStringLiteral("-wal"), file + QStringLiteral("-wal"));
+}
+
+// ---- reports in plain words
+
+// Whether the file or its folder refuses to be changed, tried rather than
+// read from the permission bits, which do not tell the whole story.
+QString readOnlyReport(const QString& file)
+{
+    QFile probe(file);
+    if (probe.exists() && !probe.open(QIODevice::ReadWrite))
+        return QStringLiteral("Database Error^The database file is read-only and cannot be changed:^") + native(file)
+            + QStringLiteral("^Please make it writable and restart.");
+    const QString folder = QFileInfo(file).absolutePath();
+    QTemporaryFile folderProbe(QDir(folder).filePath(QStringLiteral("holdvex-write-test-XXXXXX")));
+    if (!folderProbe.open())
+        return QStringLiteral("Database Error^The database folder is read-only and the database cannot be opened:^")
+            + native(folder) + QStringLiteral("^Please make it writable and restart.");
+    return QString();
+}
+
+// Shows why the database file did not open, in plain words where they are
+// known, else as the engine tells it.
+void reportOpenFailure()
+{
+    const QString readOnly = readOnlyReport(DB->DatabaseFile);
+    if (readOnly.isEmpty())
+        DB_Error(false, QString());
+    else
+        Module1::myMsgBox(readOnly, 16);
+}
+
+// The file opened, but for reading only: nothing could be saved.
+bool openedForWriting()
+{
+    if (!DB->IsReadOnly())
+        return true;
+    DB->SetError(kReadOnly, QStringLiteral("attempt to write a readonly database"));
+    reportOpenFailure();
+    DB->Close();
+    return false;
 }
 
 QString versionText(int version)
@@ -67,21 +179,11 @@ bool quitWith(bool result)
     return result;
 }
 
-// Opens an existing file, asking for its password when it is encrypted.
-bool openExisting()
+// Asks for the password until the file opens. Only a refusal of the key
+// itself asks again; any other failure (busy, read-only, damaged, cannot
+// open) would come back whatever the user typed, so it is shown instead.
+bool openEncrypted()
 {
-    modCRYPTO::Cypher_Key.clear();
-    DB->EncryptionKey.clear();
-    if (DB->Connect()) {
-        Database_Is_Encrypted = false;
-        modCRYPTO::Cypher_Key = modCRYPTO::Get_DB_Password();
-        return true;
-    }
-    const int code = DB->ErrorCode();
-    if ((code != kNotADatabase && code != kMisuse) || looksLikePlainDatabase(DB->DatabaseFile)) {
-        DB_Error(false, QString());
-        return false;
-    }
     Database_Is_Encrypted = true;
     for (;;) {
         const QString key = modCRYPTO::Get_DB_Password();
@@ -90,8 +192,48 @@ bool openExisting()
             return false;
         DB->EncryptionKey = key;
         if (DB->Connect())
-            return true;
+            return openedForWriting();
+        if (DB->ErrorCode() != kNotADatabase) {
+            reportOpenFailure();
+            return false;
+        }
     }
+}
+
+// Opens an existing file, asking for its password when it is encrypted.
+bool openExisting()
+{
+    modCRYPTO::Cypher_Key.clear();
+    DB->EncryptionKey.clear();
+    bool opened;
+    if (DB->Connect()) {
+        Database_Is_Encrypted = false;
+        opened = openedForWriting();
+        if (opened)
+            modCRYPTO::Cypher_Key = modCRYPTO::Get_DB_Password();
+    } else if (takenAsEncrypted(DB->ErrorCode(), DB->DatabaseFile)) {
+        opened = openEncrypted();
+    } else {
+        reportOpenFailure();
+        opened = false;
+    }
+    if (opened)
+        removeLeftovers(DB->DatabaseFile);
+    return opened;
+}
+
+// A missing file is created new, unless leftovers of a key change may hold
+// its data: then nothing is created or deleted, and the user is told.
+bool mayCreate(const QString& file)
+{
+    const QString leftover = keyChangeLeftover(file);
+    if (leftover.isEmpty())
+        return true;
+    Module1::myMsgBox(QStringLiteral("Database Error^No database file was found, but a file left by an interrupted "
+                                     "change of its password lies in its place:^")
+                          + native(leftover) + QStringLiteral("^Nothing has been changed."),
+                      16);
+    return false;
 }
 
 } // namespace
@@ -107,7 +249,11 @@ bool DB_Connect()
         Module1::myMsgBox(QStringLiteral("!Database Error^The database folder is not available."));
         return quitWith(false);
     }
-    if (!QFileInfo::exists(DB->DatabaseFile)) {
+    restoreSetAside(DB->DatabaseFile);
+    // A file of no bytes holds no database yet: it is made a new one.
+    if (holdsNoDatabase(DB->DatabaseFile)) {
+        if (!mayCreate(DB->DatabaseFile))
+            return quitWith(false);
         DB->EncryptionKey = creationKey();
         if (!DB_Create(true))
             return quitWith(false);
@@ -206,8 +352,13 @@ bool DB_Create(bool new_file)
         }
         if (new_file)
             Reset_Display_Order();
-        // Tables made before a failure stay; the next start completes the file.
-        creation.Commit();
+        // Tables made before a failure stay; the next start completes the
+        // file. A refused commit keeps nothing, and says so.
+        if (!creation.Commit()) {
+            ok = false;
+            tablesReady = false;
+            upgraded = false;
+        }
     }
 
     if (tablesReady && new_file)

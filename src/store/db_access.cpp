@@ -20,7 +20,8 @@ bool User_Cancel = false;
 
 namespace {
 
-// Result code reported when the re-keyed file cannot take the old one's place.
+// Result codes reported when the re-keyed file cannot take the old one's place.
+constexpr int kBusy = 5;
 constexpr int kIoError = 10;
 
 // The error box shows at most this much of a failed statement.
@@ -36,25 +37,33 @@ bool beginsWithDrop(const QString& statement)
     return statement.left(5).compare(QLatin1String("DROP "), Qt::CaseInsensitive) == 0;
 }
 
+// Rolls the open transaction back, keeping the error that made it
+// necessary; a rollback that fails is shown, as the failed work would
+// otherwise be carried into later statements.
+void rollBackKeepingError()
+{
+    const int code = DB->ErrorCode();
+    const QString message = DB->ErrorMessage();
+    if (!DB->Rollback())
+        DB_Error(false, QStringLiteral("ROLLBACK"));
+    DB->SetError(code, message);
+}
+
 // Runs one statement, in its own transaction unless one is open already.
-// The error state afterwards is the statement's own.
+// The error state afterwards is that of the first step that failed. A
+// transaction of its own is never left open: a commit refused at its end
+// (say by a deferred constraint) is rolled back, or later statements would
+// silently join it.
 bool runInTransaction(const QString& statement, const QStringList& values)
 {
-    const bool joined = DB->InTransaction();
-    if (!joined)
-        DB->SQLExecute(QStringLiteral("BEGIN TRANSACTION"));
-    bool ok = DB->SQLExecute(statement, values);
-    if (joined)
-        return ok;
-    if (ok) {
-        ok = DB->SQLExecute(QStringLiteral("END TRANSACTION"));
-    } else {
-        const int code = DB->ErrorCode();
-        const QString message = DB->ErrorMessage();
-        DB->Rollback();
-        DB->SetError(code, message);
-    }
-    return ok;
+    if (DB->InTransaction())
+        return DB->SQLExecute(statement, values);
+    if (!DB->SQLExecute(QStringLiteral("BEGIN TRANSACTION")))
+        return false;
+    if (DB->SQLExecute(statement, values) && DB->SQLExecute(QStringLiteral("END TRANSACTION")))
+        return true;
+    rollBackKeepingError();
+    return false;
 }
 
 bool executeReported(const QString& statement, const QStringList& values, bool rollback)
@@ -130,7 +139,7 @@ void DB_Error(bool rollback, const QString& statement)
     const QString message = DB ? DB->ErrorMessage() : QString();
     Module1::myMsgBox(DB_Error_Text(code, message, statement), 16);
     if (rollback && DB)
-        DB->Rollback();
+        rollBackKeepingError();
 }
 
 void Reset()
@@ -148,6 +157,7 @@ void Reset()
     table_description.clear();
     Location_Question().Restore_Default();
     Folder_Chooser().Restore_Default();
+    SQLiteDatabase::Set_Busy_Timeout(SQLiteDatabase::kBusyTimeoutMs);
 }
 
 bool DB_Table_Exists(const QString& name)
@@ -181,6 +191,7 @@ Transaction::Transaction()
     if (!DB || !DB->IsOpen())
         return;
     m_name = QStringLiteral("holdvex_group_%1").arg(++g_savepointCounter);
+    m_outermost = !DB->InTransaction();
     m_open = DB->SQLExecute(QStringLiteral("SAVEPOINT ") + m_name);
 }
 
@@ -194,7 +205,18 @@ bool Transaction::Commit()
     if (!m_open)
         return false;
     m_open = false;
-    return DB && DB->SQLExecute(QStringLiteral("RELEASE ") + m_name);
+    if (!DB || !DB->IsOpen())
+        return false;
+    if (DB->SQLExecute(QStringLiteral("RELEASE ") + m_name))
+        return true;
+    // The outermost release is the commit; refused, it leaves the group
+    // open, and the next statements would join it unseen.
+    const int code = DB->ErrorCode();
+    const QString message = DB->ErrorMessage();
+    undo();
+    DB->SetError(code, message);
+    DB_Error(false, QString());
+    return false;
 }
 
 void Transaction::Rollback()
@@ -202,32 +224,46 @@ void Transaction::Rollback()
     if (!m_open)
         return;
     m_open = false;
-    if (DB && DB->IsOpen()) {
-        DB->SQLExecute(QStringLiteral("ROLLBACK TO ") + m_name);
-        DB->SQLExecute(QStringLiteral("RELEASE ") + m_name);
-    }
+    if (DB && DB->IsOpen())
+        undo();
+}
+
+void Transaction::undo()
+{
+    // A commit the engine refused outright has already rolled everything back.
+    if (!DB->InTransaction())
+        return;
+    bool undone;
+    if (m_outermost)
+        undone = DB->Rollback();
+    else
+        undone = DB->SQLExecute(QStringLiteral("ROLLBACK TO ") + m_name)
+            && DB->SQLExecute(QStringLiteral("RELEASE ") + m_name);
+    if (!undone)
+        DB_Error(false, QStringLiteral("ROLLBACK"));
 }
 
 // ------------------------------------------------------------------ encryption
 
 namespace {
 
-// Writes a copy of the open database under a new key (empty: plain) into
-// target. The open file itself is not touched.
-bool exportCopy(const QString& target, const QString& key)
+// Another program still holds the file when closing the last connection of
+// this one has not taken the write-ahead journal away with it.
+bool heldElsewhere(const QString& file)
 {
-    SQLiteDatabase::Remove_Files(target);
-    if (!DB->SQLExecute(QStringLiteral("ATTACH DATABASE ?1 AS holdvex_rekey KEY ?2"), {target, key}))
-        return false;
-    bool ok = DB->SQLExecute(QStringLiteral("SELECT sqlcipher_export('holdvex_rekey')"));
-    const int code = DB->ErrorCode();
-    const QString message = DB->ErrorMessage();
-    DB->SQLExecute(QStringLiteral("DETACH DATABASE holdvex_rekey"));
-    if (!ok) {
-        DB->SetError(code, message);
-        SQLiteDatabase::Remove_Files(target);
-    }
-    return ok;
+    return QFileInfo::exists(file + QStringLiteral("-wal"));
+}
+
+// Opens the untouched file again under the key it has, after a key change
+// that did not happen, and shows why it did not.
+bool keepOldFile(const QString& fresh, const QString& oldKey, int code, const QString& message)
+{
+    SQLiteDatabase::Remove_Files(fresh);
+    DB->EncryptionKey = oldKey;
+    DB->Connect();
+    DB->SetError(code, message);
+    DB_Error(false, QString());
+    return false;
 }
 
 } // namespace
@@ -239,63 +275,33 @@ bool DB_Set_Encrypt(const QString& key)
         return false;
 
     const QString file = DB->DatabaseFile;
-    const QString fresh = file + QStringLiteral(".rekey");
-    const QString previous = file + QStringLiteral(".prev");
+    const QString fresh = file + kRekeySuffix;
 
-    // Work on a copy: the file is replaced only once the copy is complete and
-    // opens with the new key.
-    DB->SQLExecute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-    if (!exportCopy(fresh, newKey)) {
+    // Work on a checked copy under the new key; the file itself is replaced
+    // only by one rename of the finished copy over it.
+    if (!DB->ExportCopy(fresh, newKey)) {
         DB_Error(false, QString());
         return false;
     }
-    {
-        SQLiteDatabase probe;
-        probe.DatabaseFile = fresh;
-        probe.EncryptionKey = newKey;
-        if (!probe.Connect()) {
-            DB->SetError(probe.ErrorCode(), probe.ErrorMessage());
-            SQLiteDatabase::Remove_Files(fresh);
-            DB_Error(false, QString());
-            return false;
-        }
-    }
 
+    // Every connection must let go of the file before the swap: a journal
+    // left beside the old file would be read as part of the new one, and a
+    // program still holding the old file would write into a file gone.
     const QString oldKey = DB->EncryptionKey;
     DB->Close();
-    SQLiteDatabase::Remove_Files(previous);
-    bool replaced = QFile::rename(file, previous);
-    if (replaced && !QFile::rename(fresh, file)) {
-        QFile::rename(previous, file);
-        replaced = false;
-    }
-    if (!replaced) {
-        SQLiteDatabase::Remove_Files(fresh);
-        DB->EncryptionKey = oldKey;
-        DB->Connect();
-        DB->SetError(kIoError, QStringLiteral("the database file could not be replaced"));
-        DB_Error(false, QString());
-        return false;
-    }
-    QFile::remove(file + QStringLiteral("-wal"));
-    QFile::remove(file + QStringLiteral("-shm"));
+    if (heldElsewhere(file))
+        return keepOldFile(fresh, oldKey, kBusy, QStringLiteral("the database file is in use by another program"));
+    if (!SQLiteDatabase::Replace_File(fresh, file))
+        return keepOldFile(fresh, oldKey, kIoError, QStringLiteral("the database file could not be replaced"));
 
-    DB->EncryptionKey = newKey;
-    if (!DB->Connect()) {
-        // Put the untouched original back rather than leave the program without its data.
-        const int code = DB->ErrorCode();
-        const QString message = DB->ErrorMessage();
-        QFile::remove(file);
-        QFile::rename(previous, file);
-        DB->EncryptionKey = oldKey;
-        DB->Connect();
-        DB->SetError(code, message);
-        DB_Error(false, QString());
-        return false;
-    }
-    SQLiteDatabase::Remove_Files(previous);
+    // From here on the file has the new key, whether or not it opens again.
     modCRYPTO::Cypher_Key = newKey;
     Database_Is_Encrypted = !newKey.isEmpty();
+    DB->EncryptionKey = newKey;
+    if (!DB->Connect()) {
+        DB_Error(false, QString());
+        return false;
+    }
     return true;
 }
 

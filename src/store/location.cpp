@@ -38,11 +38,38 @@ QString databaseIn(const QString& folder)
     return QDir(folder).filePath(kDatabaseFileName);
 }
 
-// Opens the database again after a failed copy, as it was before.
-void reopen()
+// Writes the checked copy of source into partial, through the open
+// connection when it holds source, else through one of its own.
+bool exportCopy(const QString& source, const QString& partial, QString& reason)
 {
-    if (DB && DB->Connect())
-        DB_IS_CONNECTED = true;
+    const QString key = DB ? DB->EncryptionKey : QString();
+    SQLiteDatabase own;
+    SQLiteDatabase* from = &own;
+    if (DB && DB->IsOpen() && QFileInfo(DB->DatabaseFile) == QFileInfo(source)) {
+        from = DB.get();
+    } else {
+        own.DatabaseFile = source;
+        own.EncryptionKey = key;
+        own.Connect();
+    }
+    const bool copied = from->IsOpen() && from->ExportCopy(partial, key);
+    if (!copied)
+        reason = from->ErrorMessage();
+    return copied;
+}
+
+// Puts the finished copy under its name, never over a file that appeared
+// there meanwhile.
+bool placeCopy(const QString& partial, const QString& target, QString& reason)
+{
+    if (QFile::rename(partial, target)) {
+        SQLiteDatabase::Sync_File(QFileInfo(target).absolutePath());
+        return true;
+    }
+    reason = QFileInfo::exists(target) ? QStringLiteral("a database file appeared there meanwhile")
+                                       : QStringLiteral("the copy could not be named ") + kDatabaseFileName;
+    SQLiteDatabase::Remove_Files(partial);
+    return false;
 }
 
 } // namespace
@@ -71,37 +98,22 @@ QString Path_to_Database()
 
 bool Copy_Database(const QString& from_folder, const QString& to_folder)
 {
-    const QString source = databaseIn(from_folder);
     const QString target = databaseIn(to_folder);
-    const QString partial = target + QStringLiteral(".copying");
-    const QString key = DB ? DB->EncryptionKey : QString();
+    const QString partial = target + kCopySuffix;
 
-    // Everything in the journal goes into the file before it is copied.
-    if (DB && DB->IsOpen())
-        DB->SQLExecute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    // The copy is read through the engine, so it holds every committed row
+    // even when another program keeps part of them in the journal, and it
+    // is checked before it counts. The database stays open until then.
+    QString reason;
+    if (!exportCopy(databaseIn(from_folder), partial, reason) || !placeCopy(partial, target, reason)) {
+        Module1::myMsgBox(QStringLiteral("!Database Error^The database could not be copied to^") + native(to_folder)
+                          + QStringLiteral("^It stays where it is.^") + reason);
+        return false;
+    }
     if (DB)
         DB->Close();
     DB_IS_CONNECTED = false;
-
-    SQLiteDatabase::Remove_Files(partial);
-    bool ok = QFile::copy(source, partial) && QFileInfo(partial).size() == QFileInfo(source).size();
-    if (ok)
-        ok = !QFileInfo::exists(target) && QFile::rename(partial, target);
-    if (ok) {
-        SQLiteDatabase copy;
-        copy.DatabaseFile = target;
-        copy.EncryptionKey = key;
-        ok = copy.Connect();
-        if (!ok)
-            SQLiteDatabase::Remove_Files(target);
-    }
-    if (!ok) {
-        SQLiteDatabase::Remove_Files(partial);
-        reopen();
-        Module1::myMsgBox(QStringLiteral("!Database Error^The database could not be copied to^") + native(to_folder)
-                          + QStringLiteral("^It stays where it is."));
-    }
-    return ok;
+    return true;
 }
 
 QString MOVE_DATABASE(bool& cancelled)

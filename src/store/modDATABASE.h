@@ -15,6 +15,12 @@
 namespace modDATABASE {
 
 inline const QString kDatabaseFileName = QStringLiteral("QM_Holdvex.db");
+// Files written beside the database file while it is copied: the copy
+// under a new key, the copy into another folder, and the old file that an
+// earlier key change set aside before it renamed the new one into place.
+inline const QString kRekeySuffix = QStringLiteral(".rekey");
+inline const QString kCopySuffix = QStringLiteral(".copying");
+inline const QString kSetAsideSuffix = QStringLiteral(".prev");
 // Schema version times 100.
 constexpr int kCurrentVersion = 112;
 constexpr int kOldestUpgradable = 110;
@@ -48,7 +54,8 @@ bool DB_Execute_Bound(const QString& statement, const QStringList& values);
 bool DB_Select_Bound(const QString& statement, const QStringList& values, std::unique_ptr<RecordSet>& rs);
 
 // Groups the statements run while it lives into one commit. Nested groups
-// become savepoints; a group that is not committed rolls back.
+// become savepoints; a group that is not committed rolls back. A commit
+// that fails is shown in the database error box and the group rolled back.
 class Transaction
 {
 public:
@@ -60,8 +67,11 @@ public:
     void Rollback();
 
 private:
+    void undo();
+
     QString m_name;
     bool m_open = false;
+    bool m_outermost = false;
 };
 
 // ---- table builder

@@ -1,5 +1,7 @@
 #include "store_fixture.h"
 
+#include "file_faults.h"
+
 #include "exchange/core/modTOOLS.h"
 #include "fields/messages.h"
 
@@ -239,4 +241,184 @@ TEST_F(StoreTest, UnknownFileAsksForAPasswordUntilTheUserGivesUp)
     EXPECT_EQ(prompts, 3);
     EXPECT_TRUE(modDATABASE::Database_Is_Encrypted);
     EXPECT_TRUE(App::Quit_Requested());
+}
+
+TEST_F(StoreTest, EmptyFileBecomesANewDatabaseAndSaysSo)
+{
+    QFile file(Database_File());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(modDATABASE::DB_Connect());
+    EXPECT_EQ(prompts, 0);
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("New Database File has been created^")
+                                            + QDir::toNativeSeparators(Database_File())});
+    EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM zsys_categories")), QStringLiteral("33"));
+}
+
+TEST_F(StoreTest, ConnectionWaitsForAnotherProgramsShortLock)
+{
+    Create_Database();
+    const QString waits = QString::number(SQLiteDatabase::kBusyTimeoutMs);
+    EXPECT_GE(SQLiteDatabase::kBusyTimeoutMs, 1000);
+    EXPECT_EQ(Value(QStringLiteral("PRAGMA busy_timeout")), waits);
+    ASSERT_TRUE(Reconnect());
+    EXPECT_EQ(Value(QStringLiteral("PRAGMA busy_timeout")), waits);
+    // The connection opened again after a key change waits as well.
+    ASSERT_TRUE(modDATABASE::DB_Set_Encrypt(QStringLiteral("pw")));
+    EXPECT_EQ(Value(QStringLiteral("PRAGMA busy_timeout")), waits);
+}
+
+TEST_F(StoreTest, RefusedCommitOfTheCreationPassIsReportedAndKeepsNothing)
+{
+    Create_Database();
+    Run(QStringLiteral("DROP TABLE JUST_NOTES"));
+    // The engine turns every commit of this connection into a rollback.
+    sqlite3_commit_hook(modDATABASE::DB->Handle(), [](void*) { return 1; }, nullptr);
+    EXPECT_FALSE(modDATABASE::DB_Create(false));
+    EXPECT_FALSE(modDATABASE::DB_IS_CONNECTED);
+    EXPECT_TRUE(messages.Saw(QStringLiteral("Database Error^Error Number : 19")));
+    EXPECT_FALSE(modDATABASE::DB->InTransaction());
+    sqlite3_commit_hook(modDATABASE::DB->Handle(), nullptr, nullptr);
+    EXPECT_FALSE(modDATABASE::DB_Table_Exists(QStringLiteral("JUST_NOTES")));
+}
+
+TEST_F(StoreTest, ReadOnlyPlacesAreNamedInPlainWords)
+{
+    Create_Database();
+    modDATABASE::DB->Close();
+    struct Case
+    {
+        const char* name;
+        QString place;
+        QString text;
+    };
+    const Case cases[] = {
+        {"file", Database_File(),
+         QStringLiteral("Database Error^The database file is read-only and cannot be changed:^")
+             + QDir::toNativeSeparators(Database_File()) + QStringLiteral("^Please make it writable and restart.")},
+        {"folder", Folder(),
+         QStringLiteral("Database Error^The database folder is read-only and the database cannot be opened:^")
+             + QDir::toNativeSeparators(Folder()) + QStringLiteral("^Please make it writable and restart.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.Clear();
+        prompts = 0;
+        App::Reset_Quit();
+        {
+            ReadOnlyPlace readOnly(c.place);
+            EXPECT_FALSE(modDATABASE::DB_Connect());
+        }
+        EXPECT_EQ(prompts, 0);
+        EXPECT_TRUE(App::Quit_Requested());
+        ASSERT_EQ(messages.Messages().size(), 1);
+        EXPECT_EQ(messages.Messages().first().text, c.text);
+        EXPECT_EQ(messages.Messages().first().flags, 16);
+    }
+}
+
+// An encrypted file that the right password cannot open for another reason:
+// the reason is shown once, and the password is not asked again and again.
+class EncryptedFileFault : public StoreTest
+{
+protected:
+    void SetUp() override
+    {
+        StoreTest::SetUp();
+        Create_Database();
+        Run(QStringLiteral("INSERT INTO contacts (id, name) VALUES (1, 'Ada')"));
+        ASSERT_TRUE(modDATABASE::DB_Set_Encrypt(kPassword));
+        modDATABASE::DB->Close();
+        QFile file(Database_File());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        pristine = file.readAll();
+        messages.Clear();
+    }
+    void TearDown() override
+    {
+        SQLiteDatabase::Set_Busy_Timeout(SQLiteDatabase::kBusyTimeoutMs);
+        StoreTest::TearDown();
+    }
+
+    // The file as it was encrypted, without the journal a case left.
+    void Restore()
+    {
+        SQLiteDatabase::Remove_Files(Database_File());
+        QFile file(Database_File());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(pristine);
+    }
+
+    const QString kPassword = QStringLiteral("right one");
+    QByteArray pristine;
+};
+
+TEST_F(EncryptedFileFault, OnlyAWrongKeyAsksAgain)
+{
+    constexpr qint64 kPage = 1024;
+    ASSERT_EQ(pristine.size() % kPage, 0);
+    std::unique_ptr<OtherProgram> other;
+    std::unique_ptr<ReadOnlyPlace> readOnly;
+    struct Case
+    {
+        const char* name;
+        std::function<void()> fault;
+        // Done while the user types the password.
+        std::function<void()> meanwhile;
+        int prompts;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"cut inside a page", [&] { Cut_File(Database_File(), pristine.size() - kPage / 3); }, {}, 0,
+         QStringLiteral("Error Number : 26")},
+        {"cut at a page end", [&] { Cut_File(Database_File(), pristine.size() / kPage / 2 * kPage); }, {}, 1,
+         QStringLiteral("Error Number : 11")},
+        {"damaged pages", [&] { Damage_Pages(Database_File(), kPage); }, {}, 1, QStringLiteral("Error Number : 11")},
+        {"read-only folder", [&] { readOnly = std::make_unique<ReadOnlyPlace>(Folder()); }, {}, 1,
+         QStringLiteral("The database folder is read-only")},
+        {"read-only file", [&] { readOnly = std::make_unique<ReadOnlyPlace>(Database_File()); }, {}, 1,
+         QStringLiteral("The database file is read-only")},
+        {"locked by another program", [] { SQLiteDatabase::Set_Busy_Timeout(0); },
+         [&] {
+             other = std::make_unique<OtherProgram>(Database_File(), kPassword);
+             ASSERT_TRUE(other->Run("PRAGMA locking_mode=EXCLUSIVE"));
+             ASSERT_TRUE(other->Run("BEGIN EXCLUSIVE"));
+         },
+         1, QStringLiteral("Error Number : 5")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restore();
+        c.fault();
+        messages.Clear();
+        App::Reset_Quit();
+        prompts = 0;
+        modCRYPTO::DB_Password_Prompt().Install([&] {
+            if (prompts++ == 0 && c.meanwhile)
+                c.meanwhile();
+            return prompts > 3 ? QString() : kPassword;
+        });
+        EXPECT_FALSE(modDATABASE::DB_Connect());
+        EXPECT_EQ(prompts, c.prompts);
+        EXPECT_TRUE(App::Quit_Requested());
+        ASSERT_EQ(messages.Messages().size(), 1);
+        EXPECT_TRUE(messages.Saw(c.shown)) << messages.Texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(messages.Messages().first().flags, 16);
+        modDATABASE::DB.reset();
+        other.reset();
+        readOnly.reset();
+        SQLiteDatabase::Set_Busy_Timeout(SQLiteDatabase::kBusyTimeoutMs);
+    }
+
+    // Whole again, the file opens with the password at the first try.
+    Restore();
+    messages.Clear();
+    prompts = 0;
+    modCRYPTO::DB_Password_Prompt().Install([&] {
+        ++prompts;
+        return kPassword;
+    });
+    ASSERT_TRUE(modDATABASE::DB_Connect());
+    EXPECT_EQ(prompts, 1);
+    EXPECT_EQ(Value(QStringLiteral("SELECT name FROM contacts")), QStringLiteral("Ada"));
 }

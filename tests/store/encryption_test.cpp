@@ -1,5 +1,7 @@
 #include "store_fixture.h"
 
+#include "file_faults.h"
+
 #include <QFile>
 
 namespace {
@@ -94,4 +96,129 @@ TEST_F(StoreTest, RebuiltPlainFileStaysPlain)
     ASSERT_TRUE(Reconnect());
     modDATABASE::DB->Close();
     EXPECT_TRUE(opensWith(Database_File(), QString()));
+}
+
+// Files that a key change stopped half-way leaves in the database folder.
+class InterruptedKeyChange : public StoreTest
+{
+protected:
+    void SetUp() override
+    {
+        StoreTest::SetUp();
+        Create_Database();
+        Run(QStringLiteral("INSERT INTO contacts (id, name) VALUES (1, 'Ada'), (2, 'Bob')"));
+    }
+
+    QString Beside(const char* suffix) const { return Database_File() + QLatin1String(suffix); }
+
+    void Write(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    // A whole copy of the open database under key, as the first step of a
+    // key change writes it.
+    void Copy_To(const QString& path, const QString& key)
+    {
+        ASSERT_TRUE(modDATABASE::DB->ExportCopy(path, key)) << modDATABASE::DB->ErrorMessage().toStdString();
+    }
+
+    // Files of the folder other than the database file and its journal.
+    QStringList Others() const
+    {
+        return QDir(Folder()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).filter(QStringLiteral(".db."));
+    }
+};
+
+TEST_F(InterruptedKeyChange, LeftoversBesideTheFileGoOnceItOpens)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> leave;
+        QString key;
+    };
+    const Case cases[] = {
+        // Stopped while the copy was written: a partial copy and its journal.
+        {"partial copy",
+         [&] {
+             Write(Beside(".rekey"), QByteArray(3000, '\x42'));
+             Write(Beside(".rekey-journal"), QByteArray(512, '\x17'));
+         },
+         QString()},
+        // Stopped after the copy was done, before it was renamed into place.
+        {"finished copy", [&] { Copy_To(Beside(".rekey"), QStringLiteral("new key")); }, QString()},
+        // An earlier way of swapping, stopped at its very end: the whole
+        // plain original lies beside the encrypted file.
+        {"plain original set aside",
+         [&] {
+             Copy_To(Beside(".prev"), QString());
+             Write(Beside(".prev-wal"), QByteArray());
+             Write(Beside(".prev-shm"), QByteArray(32768, '\0'));
+             ASSERT_TRUE(modDATABASE::DB_Set_Encrypt(QStringLiteral("pw")));
+         },
+         QStringLiteral("pw")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.leave();
+        modDATABASE::DB->Close();
+        passwords = {c.key};
+        ASSERT_TRUE(modDATABASE::DB_Connect());
+        EXPECT_EQ(Rows(QStringLiteral("SELECT name FROM contacts ORDER BY id")),
+                  (QStringList{QStringLiteral("Ada"), QStringLiteral("Bob")}));
+        EXPECT_EQ(Others(), QStringList{}) << "left beside the file";
+    }
+}
+
+TEST_F(InterruptedKeyChange, OriginalSetAsideComesBackInsteadOfANewFile)
+{
+    // An earlier way of swapping, stopped between its two renames: the
+    // original set aside, the copy under the new key not yet in place.
+    Copy_To(Beside(".rekey"), QStringLiteral("new key"));
+    modDATABASE::DB->Close();
+    ASSERT_TRUE(QFile::rename(Database_File(), Beside(".prev")));
+
+    ASSERT_TRUE(modDATABASE::DB_Connect());
+    EXPECT_FALSE(messages.Saw(QStringLiteral("New Database File")));
+    EXPECT_FALSE(modDATABASE::Database_Is_Encrypted);
+    EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM contacts")), QStringLiteral("2"));
+    EXPECT_EQ(Others(), QStringList{});
+}
+
+TEST_F(InterruptedKeyChange, CopyWithoutTheFileIsNeitherDeletedNorReplaced)
+{
+    Copy_To(Beside(".rekey"), QStringLiteral("new key"));
+    modDATABASE::DB->Close();
+    ASSERT_TRUE(QFile::remove(Database_File()));
+
+    EXPECT_FALSE(modDATABASE::DB_Connect());
+    EXPECT_TRUE(App::Quit_Requested());
+    EXPECT_EQ(prompts, 0);
+    ASSERT_EQ(messages.Messages().size(), 1);
+    EXPECT_TRUE(messages.Messages().first().text.startsWith(QStringLiteral("Database Error^")));
+    EXPECT_TRUE(messages.Saw(QDir::toNativeSeparators(Beside(".rekey"))));
+    EXPECT_FALSE(QFile::exists(Database_File()));
+    EXPECT_TRUE(opensWith(Beside(".rekey"), QStringLiteral("new key")));
+}
+
+TEST_F(StoreTest, KeyChangeWaitsUntilNoOtherProgramHoldsTheFile)
+{
+    Create_Database();
+    Run(QStringLiteral("INSERT INTO contacts (id, name) VALUES (1, 'Ada')"));
+    {
+        OtherProgram other(Database_File());
+        ASSERT_EQ(other.Value("SELECT name FROM contacts"), QStringLiteral("Ada"));
+        EXPECT_FALSE(modDATABASE::DB_Set_Encrypt(QStringLiteral("pw")));
+        EXPECT_TRUE(messages.Saw(QStringLiteral("Error Number : 5^Message : the database file is in use by another program")));
+        EXPECT_FALSE(modDATABASE::Database_Is_Encrypted);
+        // The other program still reads the same file.
+        Run(QStringLiteral("INSERT INTO contacts (id, name) VALUES (2, 'Bob')"));
+        EXPECT_EQ(other.Value("SELECT count(*) FROM contacts"), QStringLiteral("2"));
+    }
+    EXPECT_FALSE(QFile::exists(Database_File() + QStringLiteral(".rekey")));
+    ASSERT_TRUE(modDATABASE::DB_Set_Encrypt(QStringLiteral("pw")));
+    EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM contacts")), QStringLiteral("2"));
 }

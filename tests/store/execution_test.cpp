@@ -1,5 +1,7 @@
 #include "store_fixture.h"
 
+#include "file_faults.h"
+
 using modDATABASE::DB_Execute;
 
 class Execution : public StoreTest
@@ -111,4 +113,85 @@ TEST_F(Execution, TableExistenceAndTitles)
     EXPECT_EQ(modDATABASE::Get_Table_Description(QStringLiteral("HARDWARE")), QStringLiteral("My Cars"));
     EXPECT_EQ(modDATABASE::Get_Table_Description(QStringLiteral("NOTHING")), QString());
     EXPECT_EQ(modDATABASE::Get_Table_Description(QStringLiteral("x' OR '1'='1")), QString());
+}
+
+// Commits the engine refuses: a deferred constraint that the transaction
+// breaks (the engine keeps it open) and a commit hook that vetoes every
+// commit (the engine rolls back itself).
+class RefusedCommit : public Execution
+{
+protected:
+    void SetUp() override
+    {
+        Execution::SetUp();
+        Run(QStringLiteral("PRAGMA foreign_keys=ON"));
+        Run(QStringLiteral("CREATE TABLE parent (id INTEGER PRIMARY KEY)"));
+        Run(QStringLiteral("CREATE TABLE child (id INTEGER PRIMARY KEY, parent_id INTEGER "
+                           "REFERENCES parent(id) DEFERRABLE INITIALLY DEFERRED)"));
+        messages.Clear();
+    }
+    void TearDown() override
+    {
+        if (modDATABASE::DB && modDATABASE::DB->IsOpen())
+            sqlite3_commit_hook(modDATABASE::DB->Handle(), nullptr, nullptr);
+        Execution::TearDown();
+    }
+
+    void Veto_Commits() { sqlite3_commit_hook(modDATABASE::DB->Handle(), [](void*) { return 1; }, nullptr); }
+
+    // What another program sees: only committed rows.
+    QString Committed(const char* sql)
+    {
+        OtherProgram other(Database_File());
+        return other.Value(sql);
+    }
+};
+
+TEST_F(RefusedCommit, StatementIsRolledBackAndTheNextOneCommitsOnItsOwn)
+{
+    EXPECT_FALSE(DB_Execute(QStringLiteral("INSERT INTO child VALUES (1, 99)")));
+    ASSERT_EQ(messages.Messages().size(), 1);
+    EXPECT_TRUE(messages.Saw(QStringLiteral("Database Error^Error Number : 19^Message : FOREIGN KEY constraint failed")));
+    EXPECT_FALSE(modDATABASE::DB->InTransaction());
+
+    EXPECT_TRUE(DB_Execute(QStringLiteral("INSERT INTO parent VALUES (5)")));
+    EXPECT_EQ(Committed("SELECT group_concat(id) FROM parent"), QStringLiteral("5"));
+    EXPECT_EQ(Committed("SELECT count(*) FROM child"), QStringLiteral("0"));
+}
+
+TEST_F(RefusedCommit, GroupIsRolledBackWholeAndReported)
+{
+    struct Case
+    {
+        const char* name;
+        bool veto;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"deferred constraint", false, "FOREIGN KEY constraint failed"},
+        {"vetoed commit", true, "Error Number : 19"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.Clear();
+        if (c.veto)
+            Veto_Commits();
+        {
+            modDATABASE::Transaction group;
+            EXPECT_TRUE(DB_Execute(QStringLiteral("INSERT INTO parent VALUES (7)")));
+            EXPECT_TRUE(DB_Execute(c.veto ? QStringLiteral("INSERT INTO parent VALUES (8)")
+                                          : QStringLiteral("INSERT INTO child VALUES (2, 99)")));
+            EXPECT_FALSE(group.Commit());
+        }
+        sqlite3_commit_hook(modDATABASE::DB->Handle(), nullptr, nullptr);
+        ASSERT_EQ(messages.Messages().size(), 1);
+        EXPECT_TRUE(messages.Saw(QString::fromLatin1(c.shown)));
+        EXPECT_FALSE(modDATABASE::DB->InTransaction());
+        EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM parent")), QStringLiteral("0"));
+
+        // Nothing of the group is carried into the next statement.
+        EXPECT_TRUE(DB_Execute(QStringLiteral("INSERT INTO parent VALUES (9)")));
+        EXPECT_EQ(Committed("SELECT group_concat(id) FROM parent"), QStringLiteral("9"));
+        Run(QStringLiteral("DELETE FROM parent"));
+    }
 }

@@ -4,6 +4,7 @@
 #include "fields/picture_drawing.h"
 #include "shell/core/MenuBarItems.h"
 #include "store/run_state_queries.h"
+#include "store/sqlcipher.h"
 
 using namespace modDATABASE;
 
@@ -99,6 +100,18 @@ TEST_F(Helpers, StockValuesComeFromTheLatestTransaction)
     Update_STOCK_Values();
     EXPECT_EQ(Rows(QStringLiteral("SELECT id, current_value FROM stock_401k ORDER BY id")),
               (QStringList{QStringLiteral("1|30"), QStringLiteral("2|20"), QStringLiteral("3|0")}));
+}
+
+TEST_F(Helpers, RefusedCommitOfStockValuesIsReportedAndKeepsTheOldValues)
+{
+    Run(QStringLiteral("INSERT INTO stock_401k (id, description, current_value) VALUES (1,'A','9')"));
+    Run(QStringLiteral("INSERT INTO zref_info_401k VALUES (1001,1,'20200101','10','2')"));
+    sqlite3_commit_hook(DB->Handle(), [](void*) { return 1; }, nullptr);
+    Update_STOCK_Values();
+    sqlite3_commit_hook(DB->Handle(), nullptr, nullptr);
+    EXPECT_TRUE(messages.Saw(QStringLiteral("Database Error^Error Number : 19")));
+    EXPECT_FALSE(DB->InTransaction());
+    EXPECT_EQ(Value(QStringLiteral("SELECT current_value FROM stock_401k")), QStringLiteral("9"));
 }
 
 TEST_F(Helpers, DisplayOrderFollowsTitlesByCharacterCode)

@@ -2,6 +2,8 @@
 
 #include "store/location_dialogs.h"
 
+#include "file_faults.h"
+
 #include <QFile>
 
 using modDATABASE::LocationButton;
@@ -161,4 +163,53 @@ TEST_F(Location, FailedCopyKeepsTheOldDatabaseOpen)
     EXPECT_TRUE(modDATABASE::DB_IS_CONNECTED);
     EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM zsys_categories")), QStringLiteral("33"));
     EXPECT_FALSE(QFile::exists(target + QStringLiteral("/QM_Holdvex.db")));
+}
+
+TEST_F(Location, MoveWhileAnotherProgramReadsCopiesEveryCommittedRow)
+{
+    struct Case
+    {
+        const char* name;
+        QString key;
+    };
+    const Case cases[] = {{"plain", QString()}, {"encrypted", QStringLiteral("pw")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        modOPTIONS::optionDatabasePath = Folder();
+        SQLiteDatabase::Remove_Files(QDir(Other()).filePath(QStringLiteral("QM_Holdvex.db")));
+        SQLiteDatabase::Remove_Files(Database_File());
+        Create_Database();
+        if (!c.key.isEmpty()) {
+            ASSERT_TRUE(modDATABASE::DB_Set_Encrypt(c.key));
+        }
+        Run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<500) "
+                           "INSERT INTO contacts (id, name) SELECT i, 'row ' || i FROM n"));
+        Run(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        // The other program's read keeps the next rows in the journal.
+        OtherProgram other(Database_File(), c.key);
+        ASSERT_TRUE(other.Run("BEGIN"));
+        ASSERT_EQ(other.Value("SELECT count(*) FROM contacts"), QStringLiteral("500"));
+        Run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 501 UNION ALL SELECT i+1 FROM n WHERE i<800) "
+                           "INSERT INTO contacts (id, name) SELECT i, 'row ' || i FROM n"));
+
+        buttons = {LocationButton::Alternate, LocationButton::Action};
+        chosen = Other();
+        bool cancelled = false;
+        ASSERT_EQ(Move(cancelled), Other());
+        EXPECT_FALSE(cancelled);
+        EXPECT_FALSE(messages.Saw(QStringLiteral("could not be copied")));
+
+        SQLiteDatabase copy;
+        copy.DatabaseFile = QDir(Other()).filePath(QStringLiteral("QM_Holdvex.db"));
+        copy.EncryptionKey = c.key;
+        ASSERT_TRUE(copy.Connect());
+        auto rs = copy.SQLSelect(QStringLiteral("SELECT count(*), (SELECT name FROM contacts WHERE id=800) FROM contacts"));
+        ASSERT_TRUE(rs);
+        EXPECT_EQ(rs->IdxField(0).IntegerValue(), 800);
+        EXPECT_EQ(rs->IdxField(1).StringValue(), QStringLiteral("row 800"));
+        copy.EncryptionKey.clear();
+        EXPECT_EQ(copy.Connect(), c.key.isEmpty());
+        EXPECT_FALSE(QFile::exists(copy.DatabaseFile + QStringLiteral(".copying")));
+        EXPECT_TRUE(other.Run("COMMIT"));
+    }
 }
