@@ -173,6 +173,46 @@ TEST(RtfCodec, DeepNestingCostsNoMemory)
     EXPECT_EQ(Rtf::Plain_Text(rtf), QStringLiteral("deep end"));
 }
 
+TEST(RtfCodec, ReadingIsNoEditToUndo)
+{
+    QTextDocument document;
+    QTextCursor(&document).insertText(QStringLiteral("typed before"));
+    ASSERT_TRUE(document.isUndoAvailable());
+
+    Rtf::Read(QStringLiteral("{\\rtf1 a {\\b b} c\\par d}"), document);
+    EXPECT_FALSE(document.isUndoAvailable());
+    EXPECT_TRUE(document.isUndoRedoEnabled());
+
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral("!"));
+    document.undo();
+    EXPECT_EQ(document.toPlainText(), QStringLiteral("a b c\nd"));
+}
+
+// A note of nothing but breaks must not cost a paragraph per break without
+// end; its text and its lines still come through whole.
+TEST(RtfCodec, EndlessBreaksKeepTheirLinesNotAParagraphEach)
+{
+    constexpr int kBreaks = 150'000;
+    const auto rtf = [](const QString& breaks) { return QStringLiteral("{\\rtf1 ") + breaks + QStringLiteral("end}"); };
+    const QString notes[] = {
+        rtf(QStringLiteral("\\par ").repeated(kBreaks)),
+        rtf(QStringLiteral("\\'0d\\'0a").repeated(kBreaks)),
+        rtf(QStringLiteral("\\u8233?").repeated(kBreaks)),
+        rtf(QString(kBreaks, QChar::ParagraphSeparator)),
+        QStringLiteral("\r\n").repeated(kBreaks) + QStringLiteral("end"),    // not RTF
+    };
+    for (const QString& note : notes) {
+        QTextDocument document;
+        Rtf::Read(note, document);
+        const QString plain = document.toPlainText();
+        EXPECT_EQ(plain.count(QLatin1Char('\n')), kBreaks) << note.left(12).toStdString();
+        EXPECT_TRUE(plain.endsWith(QStringLiteral("\nend"))) << note.left(12).toStdString();
+        EXPECT_LT(document.blockCount(), kBreaks) << note.left(12).toStdString();
+    }
+}
+
 // Random and cut RTF must never crash or hang; every reading ends.
 TEST(RtfCodec, FuzzedInputAlwaysEnds)
 {
