@@ -55,6 +55,7 @@ enum class Word {
     Unicode,
     UnicodeSkip,
     Binary,
+    CodePage,
 };
 
 struct WordEntry
@@ -67,6 +68,7 @@ struct WordEntry
 const std::array kWordTable = [] {
     std::array table{
         WordEntry{QStringView(u"annotation"), Word::SkipDestination},
+        WordEntry{QStringView(u"ansicpg"), Word::CodePage},
         WordEntry{QStringView(u"author"), Word::SkipDestination},
         WordEntry{QStringView(u"b"), Word::Bold},
         WordEntry{QStringView(u"bin"), Word::Binary},
@@ -374,7 +376,7 @@ private:
                 ++digits;
             }
             if (digits == 2)
-                escapedChar(From_Cp1252(static_cast<unsigned char>(byte)));
+                escapedChar(From_Code_Page(*m_codePage, static_cast<unsigned char>(byte)));
             break;
         }
         case u'*':
@@ -464,6 +466,12 @@ private:
         case Word::DefaultFont:
             m_tables.defaultFont = parameter;
             return;
+        case Word::CodePage:
+            // A code page without a table keeps the default: its letters
+            // come out wrong, but every escape still gives one character.
+            if (const CodePage* page = Find_Code_Page(parameter))
+                m_codePage = page;
+            return;
         case Word::Font:
             if (group.destination == Destination::FontTable) {
                 m_fontNumber = parameter;
@@ -549,6 +557,7 @@ private:
     int m_overflow = 0;
     int m_pendingSkip = 0;
     Tables m_tables;
+    const CodePage* m_codePage = Find_Code_Page(kDefaultCodePage);
     int m_fontNumber = 0;
     QString m_fontName;
     int m_red = 0;

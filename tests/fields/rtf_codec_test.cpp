@@ -173,6 +173,42 @@ TEST(RtfCodec, DeepNestingCostsNoMemory)
     EXPECT_EQ(Rtf::Plain_Text(rtf), QStringLiteral("deep end"));
 }
 
+TEST(RtfCodec, EscapedBytesFollowTheNamedCodePage)
+{
+    const struct
+    {
+        const char* header;    // what follows "{\rtf1"
+        const char* body;
+        const char16_t* text;
+    } cases[] = {
+        {"\\ansi", "\\'e9\\'80", u"é€"},    // none named: Windows-1252
+        {"\\ansi\\ansicpg1252", "\\'e9\\'80", u"é€"},
+        {"\\ansi\\ansicpg1251", "\\'cf\\'f0\\'e8\\'e2\\'e5\\'f2", u"Привет"},
+        {"\\ansi\\ansicpg1250", "\\'9c\\'b9\\'e6", u"śąć"},
+        {"\\ansi\\ansicpg1253", "\\'e1\\'e2\\'e3", u"αβγ"},
+        {"\\ansi\\ansicpg1254", "\\'f0\\'fd\\'fe", u"ğış"},
+        {"\\ansi\\ansicpg1255", "\\'f9\\'ec\\'e5\\'ed", u"שלום"},
+        {"\\ansi\\ansicpg1256", "\\'c7\\'e1", u"ال"},
+        {"\\ansi\\ansicpg1257", "\\'e0\\'e8", u"ąč"},
+        {"\\ansi\\ansicpg874", "\\'a1", u"ก"},
+        {"\\ansi\\ansicpg99999", "\\'e9", u"é"},          // no such code page: the default
+        {"\\ansi\\ansicpg1251", "\\u233\\'e9\\'41", u"éA"},  // the byte after \uN stands in for it
+    };
+    for (const auto& c : cases) {
+        const QString rtf = QStringLiteral("{\\rtf1") + QString::fromUtf8(c.header) + QLatin1Char(' ') + QString::fromUtf8(c.body)
+            + QLatin1Char('}');
+        const QString text = QString::fromUtf16(c.text);
+        QTextDocument document;
+        Rtf::Read(rtf, document);
+        EXPECT_EQ(document.toPlainText(), text) << c.header << c.body;
+        EXPECT_EQ(Rtf::Plain_Text(rtf), text) << c.header << c.body;
+    }
+
+    QTextDocument named;
+    Rtf::Read(QStringLiteral("{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0 \\'c0\\'f0\\'e8\\'e0\\'eb;}}\\f0 x}"), named);
+    EXPECT_EQ(paragraphs(named)[0][0].family, QStringLiteral("Ариал"));
+}
+
 TEST(RtfCodec, ReadingIsNoEditToUndo)
 {
     QTextDocument document;
