@@ -118,6 +118,64 @@ void BM_RtfReadDocument10KB(benchmark::State& state)
 }
 BENCHMARK(BM_RtfReadDocument10KB)->Unit(benchmark::kMicrosecond);
 
+// One paragraph of the program's own RTF with a change of style at every
+// word, of about the given size. Reading such a paragraph once took time
+// that grew with the square of its runs; the fitted complexity shows it.
+QString manyRunsNote(qsizetype bytes)
+{
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    QTextCharFormat formats[3];
+    formats[1].setFontWeight(QFont::Bold);
+    formats[2].setFontItalic(true);
+    formats[2].setForeground(QColor(200, 20, 20));
+    qsizetype runs = 0;
+    const auto addRuns = [&](qsizetype count) {
+        cursor.beginEditBlock();
+        for (; count > 0; --count, ++runs)
+            cursor.insertText(QStringLiteral("word "), formats[runs % 3]);
+        cursor.endEditBlock();
+    };
+    // A sample gives the size of a run, and the rest is added in one go.
+    constexpr qsizetype kSample = 1000;
+    addRuns(kSample);
+    addRuns(bytes * kSample / Rtf::Write(document).size() - kSample);
+    return Rtf::Write(document);
+}
+
+void BM_RtfReadDocumentManyRuns(benchmark::State& state)
+{
+    const QString rtf = manyRunsNote(state.range(0));
+    for (auto _ : state) {
+        QTextDocument document;
+        Rtf::Read(rtf, document);
+        benchmark::DoNotOptimize(document.characterCount());
+    }
+    state.SetBytesProcessed(state.iterations() * rtf.size());
+    state.SetComplexityN(rtf.size());
+    state.counters["note_bytes"] = double(rtf.size());
+}
+BENCHMARK(BM_RtfReadDocumentManyRuns)
+    ->RangeMultiplier(4)
+    ->Range(64 << 10, 1 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// Ten megabytes of nothing but paragraph breaks, the note that asks the
+// most memory of the document for its size. Its peak memory shows when it
+// runs alone: /usr/bin/time -v field_types_bench --benchmark_filter=Breaks10MB
+void BM_RtfReadDocumentBreaks10MB(benchmark::State& state)
+{
+    const QString rtf = QStringLiteral("{\\rtf1 ") + QStringLiteral("\\par").repeated(2'500'000) + QLatin1Char('}');
+    for (auto _ : state) {
+        QTextDocument document;
+        Rtf::Read(rtf, document);
+        benchmark::DoNotOptimize(document.characterCount());
+    }
+    state.SetBytesProcessed(state.iterations() * rtf.size());
+}
+BENCHMARK(BM_RtfReadDocumentBreaks10MB)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)

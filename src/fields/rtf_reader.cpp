@@ -22,6 +22,14 @@ constexpr int kParameterLimit = 1'000'000;
 // memory.
 constexpr int kGroupDepthLimit = 256;
 constexpr int kFallbackSkipLimit = 16;
+// Real font and colour tables hold tens of entries; more would only cost
+// memory, so further entries are dropped.
+constexpr int kTableLimit = 4096;
+// Each paragraph costs the document a hundred bytes or so whether it holds
+// text or not, so a note of nothing but breaks would need memory many times
+// its size. Past this many paragraphs the breaks become line breaks: the
+// text and its lines stay, the memory stays near the note's own size.
+constexpr int kParagraphLimit = 100'000;
 
 enum class Word {
     Unknown,
@@ -47,6 +55,7 @@ enum class Word {
     Unicode,
     UnicodeSkip,
     Binary,
+    CodePage,
 };
 
 struct WordEntry
@@ -59,6 +68,7 @@ struct WordEntry
 const std::array kWordTable = [] {
     std::array table{
         WordEntry{QStringView(u"annotation"), Word::SkipDestination},
+        WordEntry{QStringView(u"ansicpg"), Word::CodePage},
         WordEntry{QStringView(u"author"), Word::SkipDestination},
         WordEntry{QStringView(u"b"), Word::Bold},
         WordEntry{QStringView(u"bin"), Word::Binary},
@@ -308,7 +318,8 @@ private:
     void fontTableChar(QChar c)
     {
         if (c == u';') {
-            m_tables.fonts.insert(m_fontNumber, m_fontName.trimmed());
+            if (m_tables.fonts.size() < kTableLimit || m_tables.fonts.contains(m_fontNumber))
+                m_tables.fonts.insert(m_fontNumber, m_fontName.trimmed());
             m_fontName.clear();
         } else {
             m_fontName += c;
@@ -317,7 +328,8 @@ private:
 
     void endColour()
     {
-        m_tables.colours.append(m_colourSet ? QColor(m_red, m_green, m_blue) : QColor());
+        if (m_tables.colours.size() < kTableLimit)
+            m_tables.colours.append(m_colourSet ? QColor(m_red, m_green, m_blue) : QColor());
         m_red = m_green = m_blue = 0;
         m_colourSet = false;
     }
@@ -364,7 +376,7 @@ private:
                 ++digits;
             }
             if (digits == 2)
-                escapedChar(From_Cp1252(static_cast<unsigned char>(byte)));
+                escapedChar(From_Code_Page(*m_codePage, static_cast<unsigned char>(byte)));
             break;
         }
         case u'*':
@@ -454,6 +466,12 @@ private:
         case Word::DefaultFont:
             m_tables.defaultFont = parameter;
             return;
+        case Word::CodePage:
+            // A code page without a table keeps the default: its letters
+            // come out wrong, but every escape still gives one character.
+            if (const CodePage* page = Find_Code_Page(parameter))
+                m_codePage = page;
+            return;
         case Word::Font:
             if (group.destination == Destination::FontTable) {
                 m_fontNumber = parameter;
@@ -539,6 +557,7 @@ private:
     int m_overflow = 0;
     int m_pendingSkip = 0;
     Tables m_tables;
+    const CodePage* m_codePage = Find_Code_Page(kDefaultCodePage);
     int m_fontNumber = 0;
     QString m_fontName;
     int m_red = 0;
@@ -564,10 +583,14 @@ private:
     QString m_text;
 };
 
+// Fills the document inside one edit block: outside one, the cursor finds
+// its new on-screen place after every insertion by laying out its whole
+// paragraph, which makes a paragraph of many runs quadratic to read and
+// leaves a layout behind for every paragraph.
 class DocumentSink : public Sink
 {
 public:
-    explicit DocumentSink(QTextDocument& document) : m_cursor(&document) {}
+    explicit DocumentSink(QTextDocument& document) : m_cursor(&document) { m_cursor.beginEditBlock(); }
 
     void SetTables(const Tables* tables) { m_tables = tables; }
 
@@ -577,27 +600,72 @@ public:
 
     void Paragraph() override
     {
-        Flush();
-        m_cursor.insertBlock(QTextBlockFormat(), charFormat());
+        if (m_paragraphs < kParagraphLimit) {
+            flush();    // counts the breaks it holds
+            if (takeParagraph()) {
+                m_cursor.insertBlock(QTextBlockFormat(), charFormat());
+                return;
+            }
+        }
+        Line();
     }
 
     void Format(const CharState& state) override
     {
         if (state == m_state)
             return;
-        Flush();
+        flush();
         m_state = state;
     }
 
-    void Flush()
+    void Finish()
+    {
+        flush();
+        m_cursor.endEditBlock();
+    }
+
+private:
+    bool takeParagraph()
+    {
+        if (m_paragraphs >= kParagraphLimit)
+            return false;
+        ++m_paragraphs;
+        return true;
+    }
+
+    // The characters that the cursor turns into paragraph breaks when they
+    // come in text.
+    static bool breaksParagraph(QChar c)
+    {
+        const char16_t u = c.unicode();
+        return u == u'\n' || u == u'\r' || u == QChar::ParagraphSeparator || u == 0xFDD0 || u == 0xFDD1;
+    }
+
+    // Counts the breaks that the cursor will make of the pending text, as it
+    // makes them, and turns those past the limit into line breaks.
+    void limitParagraphs()
+    {
+        qsizetype kept = 0;
+        for (qsizetype i = 0; i < m_pending.size(); ++i) {
+            QChar c = m_pending[i];
+            if (c == u'\r' && i + 1 < m_pending.size() && m_pending[i + 1] == u'\n')
+                c = m_pending[++i];    // one break, as the cursor takes it
+            if (breaksParagraph(c) && !takeParagraph())
+                c = QChar::LineSeparator;
+            m_pending[kept++] = c;
+        }
+        m_pending.truncate(kept);
+    }
+
+    void flush()
     {
         if (m_pending.isEmpty())
             return;
+        limitParagraphs();
         m_cursor.insertText(m_pending, charFormat());
         m_pending.clear();
     }
 
-private:
     QTextCharFormat charFormat() const
     {
         QTextCharFormat format;
@@ -623,6 +691,7 @@ private:
     const Tables* m_tables = nullptr;
     CharState m_state;
     QString m_pending;
+    int m_paragraphs = 0;
 };
 
 qsizetype rtfStart(QStringView text)
@@ -631,6 +700,24 @@ qsizetype rtfStart(QStringView text)
     while (i < text.size() && text[i].isSpace())
         ++i;
     return text.sliced(i).startsWith(u"{\\rtf") ? i : -1;
+}
+
+// Plain text goes through the same sink, so its paragraphs are bounded too.
+void fill(QStringView text, QTextDocument& document)
+{
+    DocumentSink sink(document);
+    const qsizetype start = rtfStart(text);
+    if (start < 0) {
+        const Tables none;
+        sink.SetTables(&none);
+        sink.Text(text);
+        sink.Finish();
+        return;
+    }
+    Parser parser(text.sliced(start), sink);
+    sink.SetTables(&parser.tables());
+    parser.Run();
+    sink.Finish();
 }
 
 } // namespace
@@ -642,17 +729,13 @@ bool Is_Rtf(QStringView text)
 
 void Read(QStringView rtf, QTextDocument& document)
 {
+    // Loading a note is no edit to undo, and an undo record per insertion
+    // would only cost memory.
+    const bool undo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
     document.clear();
-    const qsizetype start = rtfStart(rtf);
-    if (start < 0) {
-        document.setPlainText(rtf.toString());
-        return;
-    }
-    DocumentSink sink(document);
-    Parser parser(rtf.sliced(start), sink);
-    sink.SetTables(&parser.tables());
-    parser.Run();
-    sink.Flush();
+    fill(rtf, document);
+    document.setUndoRedoEnabled(undo);
 }
 
 QString Plain_Text(QStringView rtf)

@@ -12,9 +12,11 @@ bool Is_Rtf(QStringView text);
 
 // Replaces the document's content with the RTF text: paragraphs, line
 // breaks, tabs, font family and size, bold, italic, underline, text colour
-// and the \uN and \'hh escapes. Unknown control words and groups are
-// skipped; damaged RTF gives what could be read; a text that is not RTF is
-// taken as plain text.
+// and the \uN and \'hh escapes (the latter in the code page that \ansicpg
+// names). Unknown control words and groups are skipped; damaged RTF gives
+// what could be read; a text that is not RTF is taken as plain text.
+// Reading is no edit that can be undone. A note of more paragraphs than any
+// real one has keeps its text, with the excess breaks as line breaks.
 void Read(QStringView rtf, QTextDocument& document);
 
 // The plain text of an RTF text without building a document (for search

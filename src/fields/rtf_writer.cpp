@@ -15,6 +15,20 @@ namespace {
 
 constexpr double kFallbackPointSize = 12.0;
 
+// The text with each surrogate that is not half of a pair replaced, so the
+// file holds whole characters only. A block is taken whole because a pair
+// may straddle two runs.
+QString wholeCharacters(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
 // Writes one document: the font and colour tables fill as the runs name
 // fonts and colours, the body holds the paragraphs.
 class RtfWriter
@@ -31,16 +45,18 @@ public:
                 m_body += QLatin1String("\\par\n");
             first = false;
             m_body += QLatin1String("\\pard ");
-            for (auto it = block.begin(); !it.atEnd(); ++it)
-                writeRun(it.fragment());
+            const QString text = wholeCharacters(block.text());
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                writeRun(fragment.charFormat(), QStringView(text).sliced(fragment.position() - block.position(), fragment.length()));
+            }
         }
         return header() + m_body + QLatin1Char('}');
     }
 
 private:
-    void writeRun(const QTextFragment& fragment)
+    void writeRun(const QTextCharFormat& format, QStringView text)
     {
-        const QTextCharFormat format = fragment.charFormat();
         const QFont font = format.font().resolve(m_document.defaultFont());
         const double points = font.pointSizeF() > 0 ? font.pointSizeF() : kFallbackPointSize;
 
@@ -55,7 +71,7 @@ private:
         if (format.foreground().style() != Qt::NoBrush)
             m_body += QLatin1String("\\cf") + QString::number(colourIndex(format.foreground().color()));
         m_body += QLatin1Char(' ');
-        appendEscaped(m_body, fragment.text());
+        appendEscaped(m_body, text);
         m_body += QLatin1Char('}');
     }
 
@@ -86,7 +102,7 @@ private:
         QString text = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl");
         for (qsizetype i = 0; i < m_fonts.size(); ++i) {
             text += QLatin1String("{\\f") + QString::number(i) + QLatin1String("\\fnil ");
-            appendEscaped(text, QString(m_fonts[i]).remove(QLatin1Char(';')));
+            appendEscaped(text, wholeCharacters(QString(m_fonts[i]).remove(QLatin1Char(';'))));
             text += QLatin1String(";}");
         }
         text += QLatin1String("}\n{\\colortbl;");
@@ -97,7 +113,12 @@ private:
         return text + QLatin1String("}\n");
     }
 
-    static void appendEscaped(QString& out, const QString& text)
+    static void appendByte(QString& out, int byte)
+    {
+        out += QLatin1String("\\'") + QString::number(byte, 16).rightJustified(2, QLatin1Char('0'));
+    }
+
+    static void appendEscaped(QString& out, QStringView text)
     {
         for (QChar c : text) {
             const char16_t u = c.unicode();
@@ -110,15 +131,19 @@ private:
                 out += QLatin1String("\\line ");
             } else if (u == QChar::Nbsp) {
                 out += QLatin1String("\\~");
-            } else if (u >= 0x20 && u < 0x7F) {
+            } else if (u < 0x20 || u == 0x7F) {
+                // Control characters are the same bytes in every code page,
+                // so as bytes they come back as they went.
+                appendByte(out, u);
+            } else if (u < 0x80) {
                 out += c;
-            } else if (u >= 0x80) {
+            } else {
                 // Signed 16-bit as RTF wants it; a reader without Unicode
                 // takes the code-page byte or "?" after it.
                 out += QLatin1String("\\u") + QString::number(qint16(u));
                 const int byte = To_Cp1252(c);
                 if (byte >= 0x80)
-                    out += QLatin1String("\\'") + QString::number(byte, 16).rightJustified(2, QLatin1Char('0'));
+                    appendByte(out, byte);
                 else
                     out += QLatin1Char('?');
             }

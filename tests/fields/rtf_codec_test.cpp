@@ -1,5 +1,6 @@
 #include "fields/rtf_reader.h"
 #include "fields/rtf_writer.h"
+#include "support/test_environment.h"
 
 #include <QRandomGenerator>
 #include <QTextBlock>
@@ -58,6 +59,50 @@ void append(QTextCursor& cursor, const QString& text, const QString& family, dou
     if (colour.isValid())
         format.setForeground(colour);
     cursor.insertText(text, format);
+}
+
+// Text of every kind a note may hold: control characters, RTF's own
+// specials, any character of the basic plane, surrogate pairs and
+// surrogates alone.
+QString randomText(QRandomGenerator& random)
+{
+    QString text;
+    for (int n = random.bounded(12); n > 0; --n) {
+        switch (random.bounded(8)) {
+        case 0:
+            text += QChar(char16_t(random.bounded(0x20)));
+            break;
+        case 1:
+            text += QChar(char16_t(random.bounded(0x7F, 0xA0)));
+            break;
+        case 2:
+            text += QChar(char16_t(random.bounded(0x20, 0x7F)));
+            break;
+        case 3:
+            text += QChar(char16_t(random.bounded(0xA0, 0xD800)));
+            break;
+        case 4:
+            text += QChar(char16_t(random.bounded(0xE000, 0x10000)));
+            break;
+        case 5: {
+            const char32_t wide = char32_t(random.bounded(0x10000, 0x110000));
+            text += QChar(QChar::highSurrogate(wide));
+            text += QChar(QChar::lowSurrogate(wide));
+            break;
+        }
+        default:
+            text += QChar(char16_t(random.bounded(0xD800, 0xE000)));
+            break;
+        }
+    }
+    return text;
+}
+
+// A surrogate without its other half becomes U+FFFD, as UCS-4 has it.
+QString wholeCharacters(const QString& text)
+{
+    const QList<uint> ucs4 = text.toUcs4();
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(ucs4.constData()), ucs4.size());
 }
 
 } // namespace
@@ -173,6 +218,106 @@ TEST(RtfCodec, DeepNestingCostsNoMemory)
     EXPECT_EQ(Rtf::Plain_Text(rtf), QStringLiteral("deep end"));
 }
 
+TEST(RtfCodec, EscapedBytesFollowTheNamedCodePage)
+{
+    const struct
+    {
+        const char* header;    // what follows "{\rtf1"
+        const char* body;
+        const char16_t* text;
+    } cases[] = {
+        {"\\ansi", "\\'e9\\'80", u"é€"},    // none named: Windows-1252
+        {"\\ansi\\ansicpg1252", "\\'e9\\'80", u"é€"},
+        {"\\ansi\\ansicpg1251", "\\'cf\\'f0\\'e8\\'e2\\'e5\\'f2", u"Привет"},
+        {"\\ansi\\ansicpg1250", "\\'9c\\'b9\\'e6", u"śąć"},
+        {"\\ansi\\ansicpg1253", "\\'e1\\'e2\\'e3", u"αβγ"},
+        {"\\ansi\\ansicpg1254", "\\'f0\\'fd\\'fe", u"ğış"},
+        {"\\ansi\\ansicpg1255", "\\'f9\\'ec\\'e5\\'ed", u"שלום"},
+        {"\\ansi\\ansicpg1256", "\\'c7\\'e1", u"ال"},
+        {"\\ansi\\ansicpg1257", "\\'e0\\'e8", u"ąč"},
+        {"\\ansi\\ansicpg874", "\\'a1", u"ก"},
+        {"\\ansi\\ansicpg99999", "\\'e9", u"é"},          // no such code page: the default
+        {"\\ansi\\ansicpg1251", "\\u233\\'e9\\'41", u"éA"},  // the byte after \uN stands in for it
+    };
+    for (const auto& c : cases) {
+        const QString rtf = QStringLiteral("{\\rtf1") + QString::fromUtf8(c.header) + QLatin1Char(' ') + QString::fromUtf8(c.body)
+            + QLatin1Char('}');
+        const QString text = QString::fromUtf16(c.text);
+        QTextDocument document;
+        Rtf::Read(rtf, document);
+        EXPECT_EQ(document.toPlainText(), text) << c.header << c.body;
+        EXPECT_EQ(Rtf::Plain_Text(rtf), text) << c.header << c.body;
+    }
+
+    QTextDocument named;
+    Rtf::Read(QStringLiteral("{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0 \\'c0\\'f0\\'e8\\'e0\\'eb;}}\\f0 x}"), named);
+    EXPECT_EQ(paragraphs(named)[0][0].family, QStringLiteral("Ариал"));
+}
+
+// Characters that RTF has no plain form for come back as they went; only a
+// surrogate without its other half cannot, and becomes U+FFFD.
+TEST(RtfCodec, ControlCharactersAndSurrogatesSurviveWriteAndRead)
+{
+    QString controls;
+    for (char16_t u = 0; u < 0xA0; ++u) {
+        if ((u < 0x20 && u != u'\n' && u != u'\r') || u >= 0x7F)
+            controls += QChar(u);
+    }
+    const QString pair = QStringLiteral("\U0001F600");
+    QTextDocument written;
+    QTextCursor(&written).insertText(controls + pair + QChar(0xD800) + QLatin1Char('x') + QChar(0xDC00) + pair.back());
+
+    const QString rtf = Rtf::Write(written);
+    for (QChar c : rtf)
+        ASSERT_LT(c.unicode(), 0x80) << "RTF is 7-bit text";
+    QTextDocument read;
+    Rtf::Read(rtf, read);
+    const QString expected = controls + pair + QChar(QChar::ReplacementCharacter) + QLatin1Char('x')
+        + QChar(QChar::ReplacementCharacter) + QChar(QChar::ReplacementCharacter);
+    EXPECT_EQ(read.toPlainText(), expected);
+    EXPECT_EQ(Rtf::Plain_Text(rtf), expected);
+}
+
+TEST(RtfCodec, ReadingIsNoEditToUndo)
+{
+    QTextDocument document;
+    QTextCursor(&document).insertText(QStringLiteral("typed before"));
+    ASSERT_TRUE(document.isUndoAvailable());
+
+    Rtf::Read(QStringLiteral("{\\rtf1 a {\\b b} c\\par d}"), document);
+    EXPECT_FALSE(document.isUndoAvailable());
+    EXPECT_TRUE(document.isUndoRedoEnabled());
+
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral("!"));
+    document.undo();
+    EXPECT_EQ(document.toPlainText(), QStringLiteral("a b c\nd"));
+}
+
+// A note of nothing but breaks must not cost a paragraph per break without
+// end; its text and its lines still come through whole.
+TEST(RtfCodec, EndlessBreaksKeepTheirLinesNotAParagraphEach)
+{
+    constexpr int kBreaks = 150'000;
+    const auto rtf = [](const QString& breaks) { return QStringLiteral("{\\rtf1 ") + breaks + QStringLiteral("end}"); };
+    const QString notes[] = {
+        rtf(QStringLiteral("\\par ").repeated(kBreaks)),
+        rtf(QStringLiteral("\\'0d\\'0a").repeated(kBreaks)),
+        rtf(QStringLiteral("\\u8233?").repeated(kBreaks)),
+        rtf(QString(kBreaks, QChar::ParagraphSeparator)),
+        QStringLiteral("\r\n").repeated(kBreaks) + QStringLiteral("end"),    // not RTF
+    };
+    for (const QString& note : notes) {
+        QTextDocument document;
+        Rtf::Read(note, document);
+        const QString plain = document.toPlainText();
+        EXPECT_EQ(plain.count(QLatin1Char('\n')), kBreaks) << note.left(12).toStdString();
+        EXPECT_TRUE(plain.endsWith(QStringLiteral("\nend"))) << note.left(12).toStdString();
+        EXPECT_LT(document.blockCount(), kBreaks) << note.left(12).toStdString();
+    }
+}
+
 // Random and cut RTF must never crash or hang; every reading ends.
 TEST(RtfCodec, FuzzedInputAlwaysEnds)
 {
@@ -181,8 +326,9 @@ TEST(RtfCodec, FuzzedInputAlwaysEnds)
     append(cursor, QStringLiteral("Fuzz ünï \\{x} "), QStringLiteral("Arial"), 12, true, true, true, Qt::red);
     cursor.insertBlock();
     append(cursor, QStringLiteral("second € 日本"), QStringLiteral("Courier"), 30, false, false, false);
+    append(cursor, QStringLiteral("\x01\x7f\u0085\U0001F600") + QChar(0xDC00), QStringLiteral("Arial"), 9, false, true, false);
     const QString rtf = Rtf::Write(sample);
-    const QString alphabet = QStringLiteral("{}\\'*;0123456789-abcfiurtlpsx \n\u00e9?");
+    const QString alphabet = QStringLiteral("{}\\'*;0123456789-abcfiurtlpsx \n\u00e9?\x01\u2029") + QChar(0xD800);
 
     QRandomGenerator random(20240305);
     for (int round = 0; round < 3000; ++round) {
@@ -207,5 +353,49 @@ TEST(RtfCodec, FuzzedInputAlwaysEnds)
         Rtf::Read(input, document);
         const QString plain = Rtf::Plain_Text(input);
         EXPECT_LE(plain.size(), input.size());
+    }
+}
+
+// Random runs of random text in random styles come back run for run; only
+// a surrogate without its other half changes.
+TEST(RtfCodec, RandomTextSurvivesWriteAndRead)
+{
+    const QString families[] = {QStringLiteral("Arial"), QStringLiteral("Courier")};
+    const double sizes[] = {9, 12, 14.5};
+    const QColor colours[] = {QColor(), QColor(200, 10, 30), QColor(0, 128, 0)};
+
+    QRandomGenerator random(20240611);
+    for (int round = 0; round < 1000; ++round) {
+        QTextDocument written;
+        QTextDocument expected;
+        QTextCursor writing(&written);
+        QTextCursor expecting(&expected);
+        QStringList texts;
+        QList<int> styles;
+        for (int n = random.bounded(1, 8); n > 0; --n) {
+            texts.append(randomText(random));
+            styles.append(random.bounded(1 << 8));
+        }
+        // A pair may straddle two runs, so halves are judged in the whole text.
+        const QString whole = wholeCharacters(texts.join(QString()));
+        qsizetype at = 0;
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            const int style = styles[i];
+            const auto write = [&](QTextCursor& cursor, const QString& text) {
+                append(cursor, text, families[style & 1], sizes[(style >> 1) % 3], style & 8, style & 16, style & 32,
+                       colours[(style >> 6) % 3]);
+            };
+            write(writing, texts[i]);
+            write(expecting, whole.sliced(at, texts[i].size()));
+            at += texts[i].size();
+        }
+
+        const QString rtf = Rtf::Write(written);
+        for (QChar c : rtf)
+            ASSERT_LT(c.unicode(), 0x80) << "RTF is 7-bit text";
+        QTextDocument read;
+        Rtf::Read(rtf, read);
+        ASSERT_EQ(paragraphs(read), paragraphs(expected)) << "round " << round;
+        ASSERT_EQ(Rtf::Plain_Text(rtf), expected.toPlainText()) << "round " << round;
     }
 }
