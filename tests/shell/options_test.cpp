@@ -1,3 +1,4 @@
+#include "support/read_only_place.h"
 #include "support/test_environment.h"
 
 #include "shell/core/ProgramIdentity.h"
@@ -400,15 +401,13 @@ TEST_F(Options, AWriteThatFailsPartWayLeavesTheOldFileWhole)
 
 TEST_F(Options, ReadOnlyFolderKeepsTheOldFile)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "file permissions do not bind the superuser";
     Write("[OPTION]\nlockdown=5\n");
-    const QString folder = modOPTIONS::Application_Path();
-    const QFileDevice::Permissions before = QFile::permissions(folder);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    modOPTIONS::optionLockDown = 10;
-    const bool saved = modOPTIONS::Config_Save();
-    QFile::setPermissions(folder, before);
+    bool saved = true;
+    {
+        ReadOnlyPlace folder(modOPTIONS::Application_Path());
+        modOPTIONS::optionLockDown = 10;
+        saved = modOPTIONS::Config_Save();
+    }
     EXPECT_FALSE(saved);
     EXPECT_EQ(Read(), QByteArray("[OPTION]\nlockdown=5\n"));
 }
