@@ -97,7 +97,7 @@ QString withoutCurrencySigns(QString text)
 
 } // namespace
 
-QString OUTPUT_TEXT(const QString& display, int field_type)
+QString OUTPUT_TEXT(const QString& display, FieldType::Code field_type)
 {
     const QString text = display.trimmed();
     if (text.isEmpty())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fields/field_types.h"
+
 #include <QString>
 
 class QTextDocument;
@@ -12,7 +14,7 @@ namespace Module1 {
 // number or NULL. Whatever the text holds, the literal is one value: text
 // that is not a number is always quoted with its apostrophes made
 // backquotes.
-QString OUTPUT_TEXT(const QString& display, int field_type);
+QString OUTPUT_TEXT(const QString& display, FieldType::Code field_type);
 // A display date to the stored YYYYMMDD (YYYYMM00 for a month alone); a
 // text that is no date comes back unchanged.
 QString OUTPUT_DATE(const QString& display);

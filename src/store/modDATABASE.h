@@ -63,7 +63,7 @@ private:
 
 // ---- table builder
 void Add_Field(const QString& field_name, const QString& field_type, const QString& field_label,
-               int xpos, int ypos, int width, bool tabstop, int inp_type, int sort_order,
+               int xpos, int ypos, int width, bool tabstop, FieldType::Code inp_type, int sort_order,
                int column_order, int rpt_col, bool read_only, int list_id);
 void Add_Label(const QString& label, int xpos, int ypos);
 bool DB_CREATE_TABLE(const QString& key_column);

@@ -1,3 +1,4 @@
+#include "fields/every_field_type.h"
 #include "fields/field_settings.h"
 
 #include "fields/field_types.h"
@@ -15,8 +16,6 @@
 using namespace Module1;
 
 namespace {
-
-const int kEveryCode[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 99, 999, 42};
 
 // A real database with one record table and a table that must never change.
 class LiteralDatabase : public ::testing::Test
@@ -45,7 +44,7 @@ protected:
     }
 
     // Display text -> literal -> stored value.
-    QString Store(const QString& display, int code)
+    QString Store(const QString& display, FieldType::Code code)
     {
         EXPECT_TRUE(ExecuteAll(QStringLiteral("DELETE FROM RECORDS")));
         const QString literal = OUTPUT_TEXT(display, code);
@@ -65,7 +64,7 @@ TEST(DisplayToLiteral, EveryFieldType)
     FieldSettings settings;
     const struct
     {
-        int code;
+        FieldType::Code code;
         const char* display;
         const char* literal;
     } cases[] = {
@@ -93,11 +92,11 @@ TEST(DisplayToLiteral, EveryFieldType)
         {FieldType::Currency, "€12", "12"},
         {FieldType::ZipCode, "01234-5678", "'012345678'"},
         {FieldType::StarRating, "4", "4"},
-        {42, "x", "'x'"},
+        {kUnknownFieldType, "x", "'x'"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(OUTPUT_TEXT(QString::fromUtf8(c.display), c.code), QString::fromUtf8(c.literal)) << c.code << " " << c.display;
-    for (int code : kEveryCode)
+    for (FieldType::Code code : kEveryFieldType)
         EXPECT_EQ(OUTPUT_TEXT(QStringLiteral("   "), code), QStringLiteral("NULL")) << code;
 }
 
@@ -126,16 +125,21 @@ TEST(DisplayToLiteral, StoredDate)
 TEST_F(LiteralDatabase, DisplayStoredAndShownAgainForEveryCode)
 {
     FieldSettings settings;
+    using namespace FieldType;
     const struct
     {
-        int code;
+        FieldType::Code code;
         const char* stored;
     } cases[] = {
-        {0, "it`s mine"},     {1, "(555) 123-4567"}, {2, "20240305"},     {2, "20240300"},     {3, "1234"},
-        {4, "1234.5"},        {4, "-0.75"},          {5, "pa`ss"},        {6, "Checking"},     {8, "www.x.com"},
-        {9, "ann@x.com"},     {11, "202403051345"},  {11, "202403050030"}, {11, "202403051215"}, {11, "202403001345"},
-        {12, "-1234.5"},      {13, "Ann O`Neil"},    {14, "1230"},        {14, "0030"},        {14, "1305"},
-        {15, "012345678"},    {15, "01234"},         {17, "4"},           {18, "1345"},        {18, "10000"},
+        {Text, "it`s mine"},       {Telephone, "(555) 123-4567"}, {Date, "20240305"},
+        {Date, "20240300"},        {Integer, "1234"},             {Decimal, "1234.5"},
+        {Decimal, "-0.75"},        {Password, "pa`ss"},           {Popup, "Checking"},
+        {WebLink, "www.x.com"},    {Email, "ann@x.com"},          {DateTime, "202403051345"},
+        {DateTime, "202403050030"}, {DateTime, "202403051215"},   {DateTime, "202403001345"},
+        {Currency, "-1234.5"},     {PersonName, "Ann O`Neil"},    {Time, "1230"},
+        {Time, "0030"},            {Time, "1305"},                {ZipCode, "012345678"},
+        {ZipCode, "01234"},        {StarRating, "4"},             {Duration, "1345"},
+        {Duration, "10000"},
     };
     for (int format : {0, 1, 4}) {
         modOPTIONS::optionDATEFMT = format;
@@ -166,7 +170,7 @@ TEST_F(LiteralDatabase, HostileTextChangesNoStatement)
         "x\\'; DELETE FROM KEEP; --",
     };
     const QString schema = Query(QStringLiteral("SELECT group_concat(sql, ';') FROM sqlite_master"));
-    for (int code : kEveryCode) {
+    for (FieldType::Code code : kEveryFieldType) {
         for (const char* text : hostile) {
             ASSERT_TRUE(ExecuteAll(QStringLiteral("DELETE FROM RECORDS")));
             const QString literal = OUTPUT_TEXT(QString::fromUtf8(text), code);
