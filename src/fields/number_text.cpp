@@ -174,14 +174,22 @@ double Value(QStringView text)
 
 qint64 Whole_Value(QStringView text)
 {
+    constexpr qint64 largest = std::numeric_limits<qint64>::max();
     const LeadingNumber n = leadingNumber(text);
-    if (n.exponent)
-        return qint64(Value(text));
-    constexpr qint64 limit = std::numeric_limits<qint64>::max() / 10;
+    if (n.exponent) {
+        // Converting a double outside the range of qint64 is undefined;
+        // 2^63 itself is already outside.
+        const double value = Value(text);
+        constexpr double outside = 9223372036854775808.0;
+        if (std::fabs(value) >= outside)
+            return value < 0 ? -largest : largest;
+        return qint64(value);
+    }
+    constexpr qint64 limit = largest / 10;
     qint64 value = 0;
     for (QChar c : n.integer) {
         if (value >= limit)
-            return n.negative ? -std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::max();
+            return n.negative ? -largest : largest;
         value = value * 10 + (c.unicode() - '0');
     }
     return n.negative ? -value : value;
