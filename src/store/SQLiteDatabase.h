@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/stored_value.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -80,6 +82,9 @@ public:
     // Runs exactly one statement, with optional values bound to ?1, ?2, ...
     // Text after the statement (other than blanks and comments) is refused.
     bool SQLExecute(const QString& sql, const QStringList& values = {});
+    // The same with values of any type: a number binds as a number and NULL
+    // as NULL, storing what the values' literals would store.
+    bool SQLExecute(const QString& sql, const QVector<StoredValue>& values);
     // Runs one query; null on failure.
     std::unique_ptr<RecordSet> SQLSelect(const QString& sql, const QStringList& values = {});
 
@@ -101,7 +106,7 @@ public:
 private:
     bool open(int flags);
     void takeError();
-    std::unique_ptr<RecordSet> run(const QString& sql, const QStringList& values, bool wantRows);
+    std::unique_ptr<RecordSet> run(const QString& sql, const QVector<StoredValue>& values, bool wantRows);
 
     sqlite3* m_db = nullptr;
     int m_errorCode = 0;

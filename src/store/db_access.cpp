@@ -37,7 +37,7 @@ bool beginsWithDrop(const QString& statement)
 
 // Runs one statement, in its own transaction unless one is open already.
 // The error state afterwards is the statement's own.
-bool runInTransaction(const QString& statement, const QStringList& values)
+bool runInTransaction(const QString& statement, const QVector<StoredValue>& values)
 {
     const bool joined = DB->InTransaction();
     if (!joined)
@@ -56,7 +56,7 @@ bool runInTransaction(const QString& statement, const QStringList& values)
     return ok;
 }
 
-bool executeReported(const QString& statement, const QStringList& values, bool rollback)
+bool executeReported(const QString& statement, const QVector<StoredValue>& values, bool rollback)
 {
     if (!connected())
         return false;
@@ -103,6 +103,11 @@ bool DB_Execute(const QString& statement, bool rollback)
 }
 
 bool DB_Execute_Bound(const QString& statement, const QStringList& values)
+{
+    return executeReported(statement, Text_Values(values), false);
+}
+
+bool DB_Execute_Bound(const QString& statement, const QVector<StoredValue>& values)
 {
     return executeReported(statement, values, false);
 }

@@ -42,6 +42,8 @@ bool DB_Set_Encrypt(const QString& key);
 
 // The store's own statements with values bound rather than pasted in.
 bool DB_Execute_Bound(const QString& statement, const QStringList& values);
+// Record values (numbers, NULL, text) bound as they are stored.
+bool DB_Execute_Bound(const QString& statement, const QVector<StoredValue>& values);
 bool DB_Select_Bound(const QString& statement, const QStringList& values, std::unique_ptr<RecordSet>& rs);
 
 // Groups the statements run while it lives into one commit. Nested groups
