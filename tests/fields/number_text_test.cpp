@@ -32,3 +32,38 @@ TEST(NumberText, WholeValueSaturatesInsteadOfOverflowing)
     for (const auto& c : cases)
         EXPECT_EQ(NumberText::Whole_Value(QString::fromLatin1(c.text)), c.value) << c.text;
 }
+
+// A real of 15 significant digits inside the range of a double comes back
+// from a column unchanged, and so does a whole number of 64 bits.
+TEST(NumberText, FitsWhereTheColumnGivesTheValueBack)
+{
+    const QString many(400, QLatin1Char('0'));
+    const struct
+    {
+        QString number;
+        bool real;
+        bool column;
+    } cases[] = {
+        {QStringLiteral("1234567890123456789"), false, true},
+        {QStringLiteral("-9223372036854775808"), false, true},
+        {QStringLiteral("9223372036854775808"), false, false},
+        {QStringLiteral("123456789012345"), true, true},
+        {QStringLiteral("12345678901234.5"), true, true},
+        {QStringLiteral("123456789012345.6"), false, false},
+        {QStringLiteral("12345678901234567.89"), false, false},
+        {QStringLiteral("1234567.8900000000000000"), true, true},
+        {QStringLiteral("0.000000000000001"), true, true},
+        {QStringLiteral("10000000000000000000"), true, true},
+        {QStringLiteral("-0.0"), true, true},
+        {QStringLiteral("5."), true, true},
+        {QStringLiteral(".5"), true, true},
+        {QStringLiteral("1") + many, false, false},
+        {QStringLiteral("1") + many.left(300), true, true},
+        {QStringLiteral("0.") + many + QStringLiteral("1"), false, false},
+        {QStringLiteral("0.") + many.left(300) + QStringLiteral("1"), true, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NumberText::Fits_Real(c.number), c.real) << c.number.left(40).toStdString();
+        EXPECT_EQ(NumberText::Fits_Column(c.number), c.column) << c.number.left(40).toStdString();
+    }
+}
