@@ -23,12 +23,18 @@ void BM_InputTextMixedCodes(benchmark::State& state)
     const struct
     {
         QString stored;
-        int code;
+        FieldType::Code code;
     } values[] = {
-        {QStringLiteral("20240305"), 2},       {QStringLiteral("1234567.891"), 4}, {QStringLiteral("Ann O`Neil"), 13},
-        {QStringLiteral("202403051345"), 11},  {QStringLiteral("-1234.5"), 12},    {QStringLiteral("Checking account"), 0},
-        {QStringLiteral("1345"), 14},          {QStringLiteral("123456789"), 15},  {QStringLiteral("20240300"), 2},
-        {QStringLiteral("(555) 123-4567"), 1},
+        {QStringLiteral("20240305"), FieldType::Date},
+        {QStringLiteral("1234567.891"), FieldType::Decimal},
+        {QStringLiteral("Ann O`Neil"), FieldType::PersonName},
+        {QStringLiteral("202403051345"), FieldType::DateTime},
+        {QStringLiteral("-1234.5"), FieldType::Currency},
+        {QStringLiteral("Checking account"), FieldType::Text},
+        {QStringLiteral("1345"), FieldType::Time},
+        {QStringLiteral("123456789"), FieldType::ZipCode},
+        {QStringLiteral("20240300"), FieldType::Date},
+        {QStringLiteral("(555) 123-4567"), FieldType::Telephone},
     };
     constexpr int kConversions = 1'000'000;
     constexpr int kKinds = sizeof(values) / sizeof(values[0]);
@@ -48,8 +54,8 @@ void BM_InputTextDatesAndNumbers(benchmark::State& state)
     const QString date = QStringLiteral("20240305");
     const QString amount = QStringLiteral("-1234567.5");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Module1::INPUT_TEXT(date, 2));
-        benchmark::DoNotOptimize(Module1::INPUT_TEXT(amount, 12));
+        benchmark::DoNotOptimize(Module1::INPUT_TEXT(date, FieldType::Date));
+        benchmark::DoNotOptimize(Module1::INPUT_TEXT(amount, FieldType::Currency));
     }
     state.SetItemsProcessed(state.iterations() * 2);
 }

@@ -22,6 +22,15 @@ int smallNumber(QStringView digits)
     return int(std::clamp<qint64>(value, -1000000, 1000000));
 }
 
+bool isTimeSuffix(QStringView word)
+{
+    for (QStringView suffix : {u"am", u"pm", u"a", u"p"}) {
+        if (word.compare(suffix, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 QString withoutSlashes(QString text)
 {
     return text.remove(QLatin1Char('/'));
@@ -143,11 +152,26 @@ QString cleanup_slashes(QString text, bool all_separators)
         text.replace(QLatin1String("//"), QLatin1String("/"));
     while (text.endsWith(QLatin1Char('/')))
         text.chop(1);
-    if (text.endsWith(QLatin1String("/a")) || text.endsWith(QLatin1String("/p")))
+    if (text.endsWith(QLatin1String("/a"), Qt::CaseInsensitive) || text.endsWith(QLatin1String("/p"), Qt::CaseInsensitive))
         text += QLatin1Char('m');
-    if (text.endsWith(QLatin1String("/am")) || text.endsWith(QLatin1String("/pm")))
+    if (text.endsWith(QLatin1String("/am"), Qt::CaseInsensitive) || text.endsWith(QLatin1String("/pm"), Qt::CaseInsensitive))
         text.remove(text.size() - 3, 1);
     return text;
+}
+
+QString Join_Time_Suffix(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    const qsizetype blank = trimmed.lastIndexOf(QLatin1Char(' '));
+    if (blank < 0 || !isTimeSuffix(QStringView(trimmed).sliced(blank + 1)))
+        return text;
+    const QString before = trimmed.left(blank).trimmed();
+    const qsizetype wordStart = before.lastIndexOf(QLatin1Char(' ')) + 1;
+    const QStringView time = QStringView(before).sliced(wordStart);
+    // "1/5/2010 pm" names no time: it stays two words and fails as one.
+    if (time.isEmpty() || !time.back().isDigit() || time.contains(u'/'))
+        return text;
+    return before + trimmed.sliced(blank + 1);
 }
 
 std::optional<TypedDate> Read_Typed_Date(QStringView text)
@@ -201,19 +225,17 @@ std::optional<TypedTime> Read_Typed_Time(QStringView text)
             return std::nullopt;
     }
 
-    // A 12-hour clock: 12am is midnight, 12pm noon; 24:00 is midnight.
+    // A 12-hour clock: 12am is midnight, 12pm noon. Hour 24 is noon as
+    // well, as in the times older versions stored (12:30pm as 2430).
     TypedTime time{smallNumber(pieces[0]), smallNumber(pieces[1])};
     if (time.hour > 24)
         return std::nullopt;
-    if (half == Half::Afternoon && time.hour < 12)
+    if (time.hour == 24)
+        time.hour = 12;
+    else if (half == Half::Afternoon && time.hour < 12)
         time.hour += 12;
     else if (half == Half::Morning && time.hour == 12)
         time.hour = 0;
-    if (time.hour == 24) {
-        if (time.minute > 0)
-            return std::nullopt;
-        time.hour = 0;
-    }
     return time;
 }
 
@@ -228,7 +250,7 @@ bool isValidTime(QString& text)
 
 bool isValidDateTime(QString& text, int date_format)
 {
-    const QString cleaned = cleanup_slashes(text.trimmed(), false);
+    const QString cleaned = Join_Time_Suffix(cleanup_slashes(text.trimmed(), false));
     const QStringList words = cleaned.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.isEmpty())
         return true;

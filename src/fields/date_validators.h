@@ -14,6 +14,11 @@ namespace Module1 {
 // "/am" or "/pm" (also "/a", "/p") to the number before it.
 QString cleanup_slashes(QString text, bool all_separators);
 
+// The text with an "am" or "pm" ("a", "p") typed as a word of its own
+// joined to the time before it: "1/5/2010 2:30 PM" becomes
+// "1/5/2010 2:30PM". A date is never taken for that time.
+QString Join_Time_Suffix(const QString& text);
+
 // A negative date format means the date-format option.
 bool IsValidDate(QString& text, int date_format);
 bool isValidDateTime(QString& text, int date_format);

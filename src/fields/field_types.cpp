@@ -9,7 +9,7 @@
 
 namespace FieldType {
 
-bool Is_Plain_Text(int code)
+bool Is_Plain_Text(Code code)
 {
     switch (code) {
     case Text:
@@ -142,7 +142,7 @@ QString Display_Time(int hour, int minute)
     return time;
 }
 
-QString INPUT_TEXT(const QString& stored, int field_type)
+QString INPUT_TEXT(const QString& stored, FieldType::Code field_type)
 {
     const QString text = stored.trimmed();
     if (text.isEmpty())

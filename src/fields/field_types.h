@@ -7,7 +7,11 @@
 // The field-type codes (inp_type of a layout row) and the converters from
 // the stored form of a value to the text a field shows.
 namespace FieldType {
+// The numbers are written into every layout row of a database file: an
+// existing code never changes its number. Any int is a valid Code, so a
+// code read from a file that this version does not know stays as it is.
 enum Code : int {
+    KeyColumn = -1,    // ID and SUB_ID: a column without an entry control
     Text = 0,
     Telephone = 1,
     Date = 2,
@@ -32,7 +36,7 @@ enum Code : int {
 };
 
 // Codes whose stored text is plain text with apostrophes kept as backquotes.
-bool Is_Plain_Text(int code);
+bool Is_Plain_Text(Code code);
 
 // The currency signs; the currency option is the 1-based position of the
 // one amounts show.
@@ -45,7 +49,7 @@ QStringView Month_Name(int month);
 namespace Module1 {
 
 // Stored value to display text for a field-type code.
-QString INPUT_TEXT(const QString& stored, int field_type);
+QString INPUT_TEXT(const QString& stored, FieldType::Code field_type);
 // Stored date YYYYMMDD (day 00: month only) in a date format 0-4; empty for
 // any other format.
 QString INPUT_DATE(const QString& stored, int date_format);

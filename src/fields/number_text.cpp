@@ -1,5 +1,6 @@
 #include "fields/number_text.h"
 
+#include <QByteArray>
 #include <QList>
 #include <charconv>
 #include <cmath>
@@ -65,12 +66,9 @@ LeadingNumber leadingNumber(QStringView text)
 
 double toDouble(QStringView ascii)
 {
-    char buffer[64];
-    const qsizetype length = std::min<qsizetype>(ascii.size(), sizeof(buffer));
-    for (qsizetype i = 0; i < length; ++i)
-        buffer[i] = char(ascii[i].unicode());
+    const QByteArray bytes = ascii.toLatin1();
     double value = 0;
-    std::from_chars(buffer, buffer + length, value);
+    std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), value);
     return value;
 }
 
@@ -174,17 +172,59 @@ double Value(QStringView text)
 
 qint64 Whole_Value(QStringView text)
 {
+    constexpr qint64 largest = std::numeric_limits<qint64>::max();
     const LeadingNumber n = leadingNumber(text);
-    if (n.exponent)
-        return qint64(Value(text));
-    constexpr qint64 limit = std::numeric_limits<qint64>::max() / 10;
+    if (n.exponent) {
+        // Converting a double outside the range of qint64 is undefined;
+        // 2^63 itself is already outside.
+        const double value = Value(text);
+        constexpr double outside = 9223372036854775808.0;
+        if (std::fabs(value) >= outside)
+            return value < 0 ? -largest : largest;
+        return qint64(value);
+    }
+    constexpr qint64 limit = largest / 10;
     qint64 value = 0;
     for (QChar c : n.integer) {
         if (value >= limit)
-            return n.negative ? -std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::max();
+            return n.negative ? -largest : largest;
         value = value * 10 + (c.unicode() - '0');
     }
     return n.negative ? -value : value;
+}
+
+std::optional<qint64> Whole_Number(QStringView number)
+{
+    bool whole = false;
+    const qint64 value = number.toLongLong(&whole);
+    return whole ? std::optional<qint64>(value) : std::nullopt;
+}
+
+bool Fits_Real(QStringView number)
+{
+    const QStringView digits = number.startsWith(u'-') ? number.sliced(1) : number;
+    const qsizetype point = digits.contains(u'.') ? digits.indexOf(u'.') : digits.size();
+    QString all = digits.first(point).toString();
+    all += digits.sliced(std::min(point + 1, digits.size()));
+    qsizetype first = 0;
+    while (first < all.size() && all[first] == u'0')
+        ++first;
+    if (first == all.size())
+        return true;    // zero
+    qsizetype last = all.size() - 1;
+    while (all[last] == u'0')
+        --last;
+    // The power of ten of the first significant digit must keep the double
+    // normal: from 1e-307 up to 9.99...e307.
+    constexpr int kRealDigits = 15;
+    constexpr qsizetype kLargestPower = 307;
+    const qsizetype power = point - 1 - first;
+    return last - first < kRealDigits && power >= -kLargestPower && power <= kLargestPower;
+}
+
+bool Fits_Column(QStringView number)
+{
+    return Whole_Number(number) || Fits_Real(number);
 }
 
 std::optional<QString> From_Locale(QStringView text, const QString& thousand_sep, const QString& decimal_sep)

@@ -24,6 +24,19 @@ double Value(QStringView text);
 // without fraction; saturates instead of overflowing.
 qint64 Whole_Value(QStringView text);
 
+// A number in the stored notation without a point that fits 64 bits.
+std::optional<qint64> Whole_Number(QStringView number);
+
+// Whether a number in the stored notation comes back from a column with
+// its value unchanged when it is written as a real: SQLite gives back 15
+// significant digits of a double, so more would come back rounded, and a
+// number past the range of a double as Inf.
+bool Fits_Real(QStringView number);
+
+// The same for a number written as it stands: SQLite keeps a whole number
+// of 64 bits as it is and reads any other as a real.
+bool Fits_Column(QStringView number);
+
 // Typed text in the locale's notation (thousands separators, decimal
 // separator, a leading "+") turned into the stored notation: an optional
 // "-", digits and an optional period with digits. Nothing when the text is

@@ -6,6 +6,7 @@
 #include "fields/number_text.h"
 #include "fields/rtf_writer.h"
 #include "fields/run_state.h"
+#include "fields/stored_value.h"
 #include "shell/core/modOPTIONS.h"
 
 #include <QFont>
@@ -15,27 +16,47 @@ namespace Module1 {
 
 namespace {
 
-// A text literal that no typed character can end early: apostrophes become
-// backquotes (the stored form of an apostrophe) and NUL characters, which
-// would cut the statement short, are dropped.
-QString quoted(QString text)
+// Text as it is stored: apostrophes become backquotes (the stored form of
+// an apostrophe) and NUL characters, which would cut a statement or a C
+// string short, are dropped.
+StoredValue storedText(QString text)
 {
     text.replace(QLatin1Char('\''), QLatin1Char('`'));
     text.remove(QChar(u'\0'));
-    return QLatin1Char('\'') + text + QLatin1Char('\'');
+    return StoredValue::FromText(text);
 }
 
-QString digitsLiteral(const QString& digits)
+// A number in the stored notation as SQLite would store its literal: a
+// whole number of 64 bits as an integer, any other as a real. A number
+// that would not come back unchanged is kept as text, every digit intact.
+StoredValue numberValue(const QString& number)
 {
-    return QLatin1Char('\'') + digits + QLatin1Char('\'');
+    if (!NumberText::Fits_Column(number))
+        return StoredValue::FromText(number);
+    if (const std::optional<qint64> whole = NumberText::Whole_Number(number))
+        return StoredValue::FromInteger(*whole);
+    return StoredValue::FromReal(NumberText::Value(number), number);
 }
 
-// A number in the locale's notation as a bare literal, or quoted text when
-// it is no number.
-QString numberLiteral(const QString& text)
+// A numeric field left with nothing but signs and separators holds no number.
+bool holdsNoNumber(QStringView text)
 {
-    const std::optional<QString> number = NumberText::From_Locale(text, thousand_sep, decimal_sep);
-    return number ? *number : quoted(text);
+    for (QChar c : text) {
+        const bool mark = FieldType::kCurrencySigns.contains(c) || thousand_sep.contains(c) || decimal_sep.contains(c)
+            || c == u'+' || c == u'-' || c.isSpace();
+        if (!mark)
+            return false;
+    }
+    return true;
+}
+
+// Typed text in the locale's notation: its number, NULL for no number at
+// all, else the text itself.
+StoredValue typedNumber(const QString& text, StoredValue (*asStored)(const QString& number))
+{
+    if (const std::optional<QString> number = NumberText::From_Locale(text, thousand_sep, decimal_sep))
+        return asStored(*number);
+    return holdsNoNumber(text) ? StoredValue() : storedText(text);
 }
 
 QString twoDigits(qint64 value)
@@ -65,27 +86,28 @@ QString storedDate(const TypedDate& date)
     return QString::number(date.year).rightJustified(4, QLatin1Char('0')) + twoDigits(date.month) + twoDigits(date.day);
 }
 
-QString dateLiteral(const QString& text)
+StoredValue dateValue(const QString& text)
 {
     const std::optional<TypedDate> date = Read_Typed_Date(text);
-    return date ? digitsLiteral(storedDate(*date)) : quoted(text);
+    return date ? StoredValue::FromText(storedDate(*date)) : storedText(text);
 }
 
 // The date part ends at the last blank when a time follows it, so the
 // blank inside "Mon DD,YYYY" and "Mon YYYY" stays with the date.
-QString dateTimeLiteral(const QString& text)
+StoredValue dateTimeValue(const QString& typed)
 {
+    const QString text = Join_Time_Suffix(typed);
     const qsizetype blank = text.lastIndexOf(QLatin1Char(' '));
     const QStringView last = blank >= 0 ? QStringView(text).sliced(blank + 1) : QStringView(text);
     const bool hasTime = last.contains(u':');
     if (hasTime && blank < 0)
-        return quoted(text);    // a time alone: there is no date to store it with
+        return storedText(text);    // a time alone: there is no date to store it with
     const QString datePart = hasTime ? text.left(blank).trimmed() : text;
     const std::optional<TypedDate> date = Read_Typed_Date(datePart);
     if (!date)
-        return quoted(text);
+        return storedText(text);
     const QString clock = hasTime ? clockDigits(last, true) : QStringLiteral("0000");
-    return digitsLiteral(storedDate(*date) + clock);
+    return StoredValue::FromText(storedDate(*date) + clock);
 }
 
 QString withoutCurrencySigns(QString text)
@@ -97,38 +119,42 @@ QString withoutCurrencySigns(QString text)
 
 } // namespace
 
-QString OUTPUT_TEXT(const QString& display, int field_type)
+StoredValue OUTPUT_VALUE(const QString& display, FieldType::Code field_type)
 {
     const QString text = display.trimmed();
     if (text.isEmpty())
-        return QStringLiteral("NULL");
-    if (field_type == FieldType::PersonName) {
-        QString name = text;
-        name.replace(QLatin1Char('\''), QLatin1Char('`'));
-        return quoted(modTOOLS::Name_In_Option_Order(name));
-    }
+        return StoredValue();
+    if (field_type == FieldType::PersonName)
+        return storedText(modTOOLS::Name_In_Option_Order(QString(text).replace(QLatin1Char('\''), QLatin1Char('`'))));
     if (FieldType::Is_Plain_Text(field_type))
-        return quoted(text);
+        return storedText(text);
 
     switch (field_type) {
     case FieldType::Date:
-        return dateLiteral(text);
+        return dateValue(text);
     case FieldType::DateTime:
-        return dateTimeLiteral(text);
+        return dateTimeValue(text);
     case FieldType::Time:
-        return digitsLiteral(clockDigits(text, true));
+        return StoredValue::FromText(clockDigits(text, true));
     case FieldType::Duration:
-        return digitsLiteral(clockDigits(text, false));
+        return StoredValue::FromText(clockDigits(text, false));
     case FieldType::Decimal:
     case FieldType::Currency:
-        return numberLiteral(withoutCurrencySigns(text));
+        return typedNumber(withoutCurrencySigns(text), numberValue);
     case FieldType::Integer:
-        return numberLiteral(text);
+        // The digits as typed, leading zeros and all: an integer field holds
+        // codes and numbers of any length.
+        return typedNumber(text, StoredValue::FromText);
     case FieldType::ZipCode:
-        return quoted(QString(text).remove(QLatin1Char('-')));
+        return storedText(QString(text).remove(QLatin1Char('-')));
     default:
-        return NumberText::Is_Numeric(text) ? text : quoted(text);
+        return NumberText::Is_Numeric(text) ? numberValue(text) : storedText(text);
     }
+}
+
+QString OUTPUT_TEXT(const QString& display, FieldType::Code field_type)
+{
+    return OUTPUT_VALUE(display, field_type).Literal();
 }
 
 QString OUTPUT_DATE(const QString& display)

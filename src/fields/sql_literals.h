@@ -1,18 +1,23 @@
 #pragma once
 
+#include "fields/field_types.h"
+#include "fields/stored_value.h"
+
 #include <QString>
 
 class QTextDocument;
 
-// From the display form of a value back to what is stored: the SQL literal
-// of an INSERT or UPDATE, the stored date and the stored note.
+// From the display form of a value back to what is stored: the value a
+// statement binds or its SQL literal, the stored date and the stored note.
 namespace Module1 {
 
-// Display text to the SQL literal of its field type: a quoted text, a bare
-// number or NULL. Whatever the text holds, the literal is one value: text
-// that is not a number is always quoted with its apostrophes made
-// backquotes.
-QString OUTPUT_TEXT(const QString& display, int field_type);
+// Display text to the value its field type stores: text, a number or NULL.
+// Text never holds an apostrophe (it is stored as a backquote). A number
+// that a column would not give back unchanged stays text.
+StoredValue OUTPUT_VALUE(const QString& display, FieldType::Code field_type);
+// The SQL literal of that value: a quoted text, a bare number or NULL.
+// Whatever the text holds, the literal is one value.
+QString OUTPUT_TEXT(const QString& display, FieldType::Code field_type);
 // A display date to the stored YYYYMMDD (YYYYMM00 for a month alone); a
 // text that is no date comes back unchanged.
 QString OUTPUT_DATE(const QString& display);

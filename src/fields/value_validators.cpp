@@ -63,7 +63,9 @@ bool IsValidFloat(QString& text)
 {
     ERROR_MESSAGE = QStringLiteral("Invalid Numeric value");
     const std::optional<QString> number = localeNumber(text);
-    if (!number)
+    // An amount is shown with decimals and so stored as a real: one that the
+    // column would give back rounded is refused, never stored changed.
+    if (!number || !NumberText::Fits_Real(*number))
         return false;
     text = *number;
     return true;

@@ -47,6 +47,27 @@ bool onlyBlanksOrComments(const char* tail)
     return true;
 }
 
+// Binds one value; text is copied, so the value need not outlive the call.
+void bind(sqlite3_stmt* stmt, int position, const StoredValue& value)
+{
+    switch (value.ValueType()) {
+    case StoredValue::Type::Null:
+        sqlite3_bind_null(stmt, position);
+        break;
+    case StoredValue::Type::Integer:
+        sqlite3_bind_int64(stmt, position, value.Int64Value());
+        break;
+    case StoredValue::Type::Real:
+        sqlite3_bind_double(stmt, position, value.DoubleValue());
+        break;
+    case StoredValue::Type::Text: {
+        const QByteArray text = value.StringValue().toUtf8();
+        sqlite3_bind_text(stmt, position, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    }
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- DatabaseField
@@ -207,16 +228,21 @@ void SQLiteDatabase::Close()
 
 bool SQLiteDatabase::SQLExecute(const QString& sql, const QStringList& values)
 {
+    return SQLExecute(sql, Text_Values(values));
+}
+
+bool SQLiteDatabase::SQLExecute(const QString& sql, const QVector<StoredValue>& values)
+{
     run(sql, values, false);
     return !Error();
 }
 
 std::unique_ptr<RecordSet> SQLiteDatabase::SQLSelect(const QString& sql, const QStringList& values)
 {
-    return run(sql, values, true);
+    return run(sql, Text_Values(values), true);
 }
 
-std::unique_ptr<RecordSet> SQLiteDatabase::run(const QString& sql, const QStringList& values, bool wantRows)
+std::unique_ptr<RecordSet> SQLiteDatabase::run(const QString& sql, const QVector<StoredValue>& values, bool wantRows)
 {
     ClearError();
     if (!m_db) {
@@ -239,12 +265,8 @@ std::unique_ptr<RecordSet> SQLiteDatabase::run(const QString& sql, const QString
         SetError(kMisuse, QStringLiteral("only one statement may be run at a time"));
         return nullptr;
     }
-    QVector<QByteArray> bound;
-    bound.reserve(values.size());
-    for (int i = 0; i < values.size(); ++i) {
-        bound.append(values.at(i).toUtf8());
-        sqlite3_bind_text(stmt, i + 1, bound.last().constData(), int(bound.last().size()), SQLITE_STATIC);
-    }
+    for (int i = 0; i < values.size(); ++i)
+        bind(stmt, i + 1, values.at(i));
 
     QStringList columns;
     const int columnCount = sqlite3_column_count(stmt);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fields/stored_value.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -84,6 +86,9 @@ public:
     // Runs exactly one statement, with optional values bound to ?1, ?2, ...
     // Text after the statement (other than blanks and comments) is refused.
     bool SQLExecute(const QString& sql, const QStringList& values = {});
+    // The same with values of any type: a number binds as a number and NULL
+    // as NULL, storing what the values' literals would store.
+    bool SQLExecute(const QString& sql, const QVector<StoredValue>& values);
     // Runs one query; null on failure.
     std::unique_ptr<RecordSet> SQLSelect(const QString& sql, const QStringList& values = {});
 
@@ -129,7 +134,7 @@ private:
     bool exportInto(const QString& schema, QMap<QString, qint64>& counts);
     bool verifyCopy(const QString& file, const QString& key, const QMap<QString, qint64>& counts);
     bool rowCounts(const QString& schema, QMap<QString, qint64>& counts);
-    std::unique_ptr<RecordSet> run(const QString& sql, const QStringList& values, bool wantRows);
+    std::unique_ptr<RecordSet> run(const QString& sql, const QVector<StoredValue>& values, bool wantRows);
 
     sqlite3* m_db = nullptr;
     int m_errorCode = 0;

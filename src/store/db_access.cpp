@@ -54,7 +54,7 @@ void rollBackKeepingError()
 // transaction of its own is never left open: a commit refused at its end
 // (say by a deferred constraint) is rolled back, or later statements would
 // silently join it.
-bool runInTransaction(const QString& statement, const QStringList& values)
+bool runInTransaction(const QString& statement, const QVector<StoredValue>& values)
 {
     if (DB->InTransaction())
         return DB->SQLExecute(statement, values);
@@ -66,7 +66,7 @@ bool runInTransaction(const QString& statement, const QStringList& values)
     return false;
 }
 
-bool executeReported(const QString& statement, const QStringList& values, bool rollback)
+bool executeReported(const QString& statement, const QVector<StoredValue>& values, bool rollback)
 {
     if (!connected())
         return false;
@@ -113,6 +113,11 @@ bool DB_Execute(const QString& statement, bool rollback)
 }
 
 bool DB_Execute_Bound(const QString& statement, const QStringList& values)
+{
+    return executeReported(statement, Text_Values(values), false);
+}
+
+bool DB_Execute_Bound(const QString& statement, const QVector<StoredValue>& values)
 {
     return executeReported(statement, values, false);
 }

@@ -12,7 +12,9 @@ struct LayoutRow
 {
     const char* field;   // "*" for a section heading
     const char* label;
-    int x, y, w, tab, inp, sort, col, rpt, ro, list;
+    int x, y, w, tab;
+    FieldType::Code inp;
+    int sort, col, rpt, ro, list;
 };
 
 // The default form of one category table.

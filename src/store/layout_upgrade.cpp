@@ -1,6 +1,10 @@
 #include "store/modDATABASE.h"
 #include "store/schema_creation.h"
 
+#include "fields/field_types.h"
+
+#include <optional>
+
 namespace modDATABASE {
 
 namespace {
@@ -11,6 +15,7 @@ struct UpgradeStep
     const char* table;
     const char* set;    // the SET clause
     const char* where;  // the condition after the table name
+    std::optional<FieldType::Code> field_type = std::nullopt;    // a new inp_type, set first
 };
 
 // The 1.12 layout, statement by statement; each sets absolute values, so a
@@ -58,7 +63,7 @@ const UpgradeStep kSteps[] = {
     {112, "USER_6", "ypos=13", "Field_Name='NOTES'"},
     {112, "USER_7", "ypos=13", "Field_Name='NOTES'"},
     {112, "USER_8", "ypos=13", "Field_Name='NOTES'"},
-    {112, "DOMAINS", "inp_type=8,Field_Label='Vendor URL'", "Field_Name='COMPANY'"},
+    {112, "DOMAINS", "Field_Label='Vendor URL'", "Field_Name='COMPANY'", FieldType::WebLink},
     {112, "DOMAINS", "ypos=4,xpos=600,Field_label='Order #'", "Field_Name='ORDER_NUMBER'"},
     {112, "DOMAINS", "Field_label='Customer #'", "Field_Name='CUST_NUMBER'"},
     {112, "DOMAINS", "ypos=5", "(Field_Name='USERNAME' or field_name='PASSWORD')"},
@@ -82,7 +87,9 @@ bool Upgrade_Layout(int version)
     for (const UpgradeStep& step : kSteps) {
         if (version >= step.below)
             continue;
-        SQL = QStringLiteral("UPDATE zsys_screens set ") + QString::fromLatin1(step.set)
+        const QString retype =
+            step.field_type ? QStringLiteral("inp_type=") + QString::number(*step.field_type) + QLatin1Char(',') : QString();
+        SQL = QStringLiteral("UPDATE zsys_screens set ") + retype + QString::fromLatin1(step.set)
             + QStringLiteral(" where tablename='") + QString::fromLatin1(step.table) + QStringLiteral("' and ")
             + QString::fromLatin1(step.where);
         if (!DB_Execute(SQL))

@@ -51,6 +51,8 @@ void Reset();
 
 // The store's own statements with values bound rather than pasted in.
 bool DB_Execute_Bound(const QString& statement, const QStringList& values);
+// Record values (numbers, NULL, text) bound as they are stored.
+bool DB_Execute_Bound(const QString& statement, const QVector<StoredValue>& values);
 bool DB_Select_Bound(const QString& statement, const QStringList& values, std::unique_ptr<RecordSet>& rs);
 
 // Groups the statements run while it lives into one commit. Nested groups
@@ -76,7 +78,7 @@ private:
 
 // ---- table builder
 void Add_Field(const QString& field_name, const QString& field_type, const QString& field_label,
-               int xpos, int ypos, int width, bool tabstop, int inp_type, int sort_order,
+               int xpos, int ypos, int width, bool tabstop, FieldType::Code inp_type, int sort_order,
                int column_order, int rpt_col, bool read_only, int list_id);
 void Add_Label(const QString& label, int xpos, int ypos);
 bool DB_CREATE_TABLE(const QString& key_column);

@@ -128,6 +128,8 @@ QString Make_Safe(const QString& text, bool to_database)
         out.replace(QLatin1Char('\''), QLatin1Char('`'));
     else
         out.replace(QLatin1Char('`'), QLatin1Char('\''));
+    // A NUL would cut the text short wherever it is read as a C string.
+    out.remove(QChar(u'\0'));
     return out.trimmed();
 }
 

@@ -44,7 +44,8 @@ struct SubRecordRow
     const char* label;
     int xpos, ypos, width;
     bool tab;
-    int inp, sort, col, rpt;
+    FieldType::Code inp;
+    int sort, col, rpt;
     bool ro;
     int list;
 };
@@ -57,31 +58,31 @@ struct SubRecordTable
     std::initializer_list<SubRecordRow> rows;
 };
 
-const SubRecordRow kIdRow = {"ID", "INTEGER", "", -1, -1, -1, false, -1, 0, 0, 0, true, -1};
-const SubRecordRow kSubIdRow = {"SUB_ID", "INTEGER", "", -1, -1, -1, false, -1, 0, 0, 0, false, -1};
+const SubRecordRow kIdRow = {"ID", "INTEGER", "", -1, -1, -1, false, FieldType::KeyColumn, 0, 0, 0, true, -1};
+const SubRecordRow kSubIdRow = {"SUB_ID", "INTEGER", "", -1, -1, -1, false, FieldType::KeyColumn, 0, 0, 0, false, -1};
 
 const SubRecordTable kSubRecordTables[] = {
     {"ZREF_INFO_RX", "-Medication_INFO", "RX01",
-     {{"DT_STARTED", "DATE", "Date Started", 150, 99, 115, false, 2, 2, 4, 4, false, -1},
-      {"DT_STOPPED", "DATE", "Date Stopped", 846, 99, 115, false, 2, 1, 5, 5, false, -1},
-      {"DESCRIPTION", "TEXT", "Description", 150, 1, 810, true, 0, 3, 1, 1, false, -1},
-      {"DOSE", "TEXT", "Dose", 150, 1, 810, true, 0, 0, 2, 2, false, -1},
-      {"FREQUENCY", "TEXT", "Frequency", 150, 1, 810, true, 0, 0, 3, 3, false, -1}}},
+     {{"DT_STARTED", "DATE", "Date Started", 150, 99, 115, false, FieldType::Date, 2, 4, 4, false, -1},
+      {"DT_STOPPED", "DATE", "Date Stopped", 846, 99, 115, false, FieldType::Date, 1, 5, 5, false, -1},
+      {"DESCRIPTION", "TEXT", "Description", 150, 1, 810, true, FieldType::Text, 3, 1, 1, false, -1},
+      {"DOSE", "TEXT", "Dose", 150, 1, 810, true, FieldType::Text, 0, 2, 2, false, -1},
+      {"FREQUENCY", "TEXT", "Frequency", 150, 1, 810, true, FieldType::Text, 0, 3, 3, false, -1}}},
     {"ZREF_INFO_CONTACTS", "-Contact_INFO", "RX02",
-     {{"NAME", "TEXT", "Name", 150, 1, 810, true, 13, 0, 0, 0, false, -1},
-      {"PHONE_1", "TEXT", "Phone #1", 150, 1, 160, true, 1, 0, 0, 0, false, -1},
-      {"PHONE_2", "TEXT", "Phone #2", 150, 1, 160, true, 1, 0, 0, 0, false, -1},
-      {"RELATION", "TEXT", "Relation", 150, 1, 810, true, 0, 0, 0, 0, false, -1},
-      {"REC_ORDER", "INTEGER", "ORDER", 150, 1, 810, true, 3, 0, 1, 1, false, -1},
-      {"IS_DOCTOR", "BOOLEAN", "IS_DOC", 150, 1, 810, true, 3, 0, 1, 1, false, -1}}},
+     {{"NAME", "TEXT", "Name", 150, 1, 810, true, FieldType::PersonName, 0, 0, 0, false, -1},
+      {"PHONE_1", "TEXT", "Phone #1", 150, 1, 160, true, FieldType::Telephone, 0, 0, 0, false, -1},
+      {"PHONE_2", "TEXT", "Phone #2", 150, 1, 160, true, FieldType::Telephone, 0, 0, 0, false, -1},
+      {"RELATION", "TEXT", "Relation", 150, 1, 810, true, FieldType::Text, 0, 0, 0, false, -1},
+      {"REC_ORDER", "INTEGER", "ORDER", 150, 1, 810, true, FieldType::Integer, 0, 1, 1, false, -1},
+      {"IS_DOCTOR", "BOOLEAN", "IS_DOC", 150, 1, 810, true, FieldType::Integer, 0, 1, 1, false, -1}}},
     {"ZREF_INFO_MED_CONDITIONS", "-Contact_INFO", "RX03",
-     {{"DESCRIPTION", "TEXT", "Description", 150, 1, 810, true, 0, 0, 0, 0, false, -1},
-      {"EVENT_DATE", "TEXT", "Date", 150, 1, 160, true, 2, 0, 0, 0, false, -1},
-      {"IS_ALLERGY", "BOOLEAN", "IS_ALLERGY", 150, 1, 810, true, 3, 0, 1, 1, false, -1}}},
+     {{"DESCRIPTION", "TEXT", "Description", 150, 1, 810, true, FieldType::Text, 0, 0, 0, false, -1},
+      {"EVENT_DATE", "TEXT", "Date", 150, 1, 160, true, FieldType::Date, 0, 0, 0, false, -1},
+      {"IS_ALLERGY", "BOOLEAN", "IS_ALLERGY", 150, 1, 810, true, FieldType::Integer, 0, 1, 1, false, -1}}},
     {"ZREF_INFO_401K", "-STOCK_INFO", "STOCK01",
-     {{"DT_TRANS", "DATE", "Date", 150, 99, 115, false, 2, 1, 1, 1, false, -1},
-      {"SHARES", "NUMBER", "Shares", 846, 99, 115, false, 3, 0, 2, 2, false, -1},
-      {"PRICE", "NUMBER", "Price", 150, 1, 115, true, 12, 0, 3, 3, false, -1}}},
+     {{"DT_TRANS", "DATE", "Date", 150, 99, 115, false, FieldType::Date, 1, 1, 1, false, -1},
+      {"SHARES", "NUMBER", "Shares", 846, 99, 115, false, FieldType::Integer, 0, 2, 2, false, -1},
+      {"PRICE", "NUMBER", "Price", 150, 1, 115, true, FieldType::Currency, 0, 3, 3, false, -1}}},
 };
 
 void addRow(const SubRecordRow& r)

@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 
 DB_info_record::DB_info_record(const QString& field_name_, const QString& field_type_, const QString& field_label_,
-                               int xpos_, int ypos_, int width_, bool tabstop_, int inp_type_, int sort_order_,
+                               int xpos_, int ypos_, int width_, bool tabstop_, FieldType::Code inp_type_, int sort_order_,
                                int column_order_, int rpt_col_, bool read_only_, int list_id_)
     : column_order(column_order_), field_label(field_label_), inp_type(inp_type_), list_id(list_id_),
       read_only(read_only_), rpt_col(rpt_col_), sort_order(sort_order_), tabstop(tabstop_), width(width_),
@@ -56,7 +56,7 @@ bool isReportTable(const QString& table)
 } // namespace
 
 void Add_Field(const QString& field_name, const QString& field_type, const QString& field_label, int xpos, int ypos,
-               int width, bool tabstop, int inp_type, int sort_order, int column_order, int rpt_col, bool read_only,
+               int width, bool tabstop, FieldType::Code inp_type, int sort_order, int column_order, int rpt_col, bool read_only,
                int list_id)
 {
     DB_fields.append(DB_info_record(field_name, field_type, field_label, xpos, ypos, width, tabstop, inp_type,
@@ -65,7 +65,8 @@ void Add_Field(const QString& field_name, const QString& field_type, const QStri
 
 void Add_Label(const QString& label, int xpos, int ypos)
 {
-    Add_Field(QStringLiteral("*"), QStringLiteral("*"), label, xpos, ypos, 0, false, 99, 0, 0, 0, true, -1);
+    Add_Field(QStringLiteral("*"), QStringLiteral("*"), label, xpos, ypos, 0, false, FieldType::SectionHeading, 0, 0, 0, true,
+              -1);
 }
 
 bool DB_CREATE_TABLE(const QString& key_column)
@@ -89,7 +90,7 @@ bool DB_CREATE_TABLE(const QString& key_column)
     SQL = QStringLiteral("CREATE TABLE ") + T + QStringLiteral(" (");
     for (int i = 0; i < DB_fields.size(); ++i) {
         const DB_info_record& f = DB_fields.at(i);
-        if (f.field_name != QLatin1String("*") && f.inp_type != 999) {
+        if (f.field_name != QLatin1String("*") && f.inp_type != FieldType::SubRecordBlock) {
             SQL += f.field_name + QLatin1Char(' ') + f.field_type;
             if (f.field_name.compare(key_column, Qt::CaseInsensitive) == 0)
                 SQL += QStringLiteral(" PRIMARY KEY");

@@ -43,7 +43,8 @@ TEST(CleanupSlashes, SeparatorsBecomeOneSlash)
     } cases[] = {
         {"Jan 5, 2010", true, "Jan/5/2010"}, {"2.30 p", true, "2/30pm"},   {"2:30 p", false, "2:30 p"},
         {"2.30-p", false, "2/30pm"},         {"1--5..2010//", true, "1/5/2010"}, {"a\\b;c+d", false, "a/b/c/d"},
-        {"9 am", true, "9am"},               {"///", true, ""},
+        {"9 am", true, "9am"},               {"///", true, ""},               {"2:30-P", false, "2:30Pm"},
+        {"2:30,PM", false, "2:30PM"},        {"9.A", true, "9Am"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(cleanup_slashes(QString::fromUtf8(c.text), c.all), QString::fromUtf8(c.result)) << c.text;
@@ -95,17 +96,41 @@ TEST(DateValidator, NegativeFormatUsesTheOption)
     EXPECT_EQ(text, QStringLiteral("05-Jan-2010"));
 }
 
-// A true 12-hour clock: 12am is midnight and 12pm noon.
+// A true 12-hour clock: 12am is midnight and 12pm noon; hour 24 is noon
+// too, as older versions stored it.
 TEST(TimeValidator, ReadsTypedTimes)
 {
     expectAll({{"2:30p", "02:30pm"},   {"2:30 PM", "02:30pm"}, {"1430", "02:30pm"},   {"14:30:59", "02:30pm"},
                {"930", "09:30am"},     {"9", "09:00am"},       {"12", "12:00pm"},     {"12pm", "12:00pm"},
                {"12:30pm", "12:30pm"}, {"12:30am", "12:30am"}, {"12a", "12:00am"},    {"0:30", "12:30am"},
-               {"0:30 pm", "12:30pm"}, {"24:00", "12:00am"},   {"14:30am", "02:30pm"}, {"11:59 p", "11:59pm"},
+               {"0:30 pm", "12:30pm"}, {"24:00", "12:00pm"},   {"14:30am", "02:30pm"}, {"11:59 p", "11:59pm"},
+               {"2:30-P", "02:30pm"},  {"2:30,PM", "02:30pm"}, {"2:30-p", "02:30pm"}, {"9.A", "09:00am"},
+               {"24:30", "12:30pm"},
                {"", nullptr},          {"pm", nullptr},        {"230pm", nullptr},    {"2.30pm", nullptr},
-               {"25:00", nullptr},     {"14:60", nullptr},     {"1:2:3:4", nullptr},  {"24:30", nullptr},
+               {"25:00", nullptr},     {"14:60", nullptr},     {"1:2:3:4", nullptr},  {"24:60", nullptr},
                {"1:30:75", nullptr},   {"noon", nullptr}},
               [](QString& t) { return isValidTime(t); });
+}
+
+// Whatever hour 24 means, a typed one must mean what a stored one shows.
+TEST(TimeValidator, TypedHour24IsStoredHour24)
+{
+    FieldSettings settings;
+    const struct
+    {
+        FieldType::Code code;
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {FieldType::Time, "24:00", "2400"},
+        {FieldType::Time, "24:30", "2430"},
+        {FieldType::DateTime, "1/5/2010 24:00", "201001052400"},
+    };
+    for (const auto& c : cases) {
+        QString typed = QLatin1String(c.typed);
+        ASSERT_TRUE(c.code == FieldType::Time ? isValidTime(typed) : isValidDateTime(typed, 0)) << c.typed;
+        EXPECT_EQ(typed, INPUT_TEXT(QLatin1String(c.stored), c.code)) << c.typed;
+    }
 }
 
 TEST(DurationValidator, MinutesCarryIntoHours)
@@ -126,6 +151,11 @@ TEST(DateTimeValidator, DateAndTimeOrEitherAlone)
                {"2:30pm", "02/2030"},
                {"Jan 5 2010", "01/05/2010"},
                {"Jan 5 2010 2:30pm", "01/05/2010 02:30pm"},
+               {"1/5/2010 2:30 PM", "01/05/2010 02:30pm"},
+               {"1/5/2010 2:30 p", "01/05/2010 02:30pm"},
+               {"Jan 5 2010 2:30 PM", "01/05/2010 02:30pm"},
+               {"1/5/2010 2:30-P", "01/05/2010 02:30pm"},
+               {"1/5/2010 2 pm", "01/05/2010 02:00pm"},
                {"   ", "   "}},
               [](QString& t) { return isValidDateTime(t, 0); });
 }
@@ -156,6 +186,7 @@ TEST(DateTimeValidator, RejectionsLeaveAMessage)
         {"1/5/2010 25:00", "Invalid Time format"},
         {"noon", "Invalid Time format"},
         {"x y 2:30pm", "Invalid Date Format"},
+        {"1/5/2010 PM", "Invalid Time format"},
     };
     for (const auto& c : cases) {
         ERROR_MESSAGE.clear();

@@ -1,3 +1,4 @@
+#include "fields/every_field_type.h"
 #include "fields/field_settings.h"
 
 #include "fields/field_types.h"
@@ -10,7 +11,7 @@ namespace {
 
 struct Shown
 {
-    int code;
+    FieldType::Code code;
     const char* stored;
     const char* display;
 };
@@ -46,7 +47,7 @@ TEST(StoredToDisplay, EveryFieldTypeInDateFormatZeroAndDollars)
         {FieldType::Duration, "10000", "100:00"},
         {FieldType::StarRating, " 4 ", "4"},
         {FieldType::Notes, "e3J0ZjF9", "e3J0ZjF9"},
-        {42, " anything ", "anything"},
+        {kUnknownFieldType, " anything ", "anything"},
     };
     for (const Shown& c : cases)
         EXPECT_EQ(INPUT_TEXT(QString::fromUtf8(c.stored), c.code), QString::fromUtf8(c.display)) << c.code << " " << c.stored;
@@ -55,7 +56,7 @@ TEST(StoredToDisplay, EveryFieldTypeInDateFormatZeroAndDollars)
 TEST(StoredToDisplay, BlankValuesShowEmptyForEveryCode)
 {
     FieldSettings settings;
-    for (int code : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 99, 999})
+    for (FieldType::Code code : kEveryFieldType)
         EXPECT_EQ(INPUT_TEXT(QStringLiteral("   "), code), QString()) << code;
 }
 

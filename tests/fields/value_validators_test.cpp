@@ -75,6 +75,28 @@ TEST(NumberValidators, CurrencyTakesTheOptionsSign)
     EXPECT_EQ(text, QStringLiteral("£5.00"));
 }
 
+// An amount the column would give back rounded (or as Inf) is refused with
+// the field's message; an integer keeps its digits as typed, any number of them.
+TEST(NumberValidators, RefuseWhatTheColumnWouldChange)
+{
+    FieldSettings settings;
+    const std::string many(400, '9');
+    const std::string zeros(400, '0');
+    const std::string twenty = "12345678901234567890";
+    expectAll({{"123,456,789,012,345", "123456789012345"}, {"12345678901234.5", "12345678901234.5"},
+               {"1234567890123456", nullptr}, {"12345678901234567.89", nullptr},
+               {"123456789012345.6", nullptr}, {twenty.c_str(), nullptr}, {many.c_str(), nullptr}},
+              IsValidFloat, "Invalid Numeric value");
+    expectAll({{"$1,234,567,890,123.45", "$1,234,567,890,123.45"}, {"$12345678901234567", nullptr},
+               {"-€12345678901234.567", nullptr}},
+              isValidCurrency, "Invalid Numeric value");
+    const std::string leadingZeros = "000" + many;
+    const std::string power = "1" + zeros;
+    expectAll({{"012", "012"}, {twenty.c_str(), twenty.c_str()}, {leadingZeros.c_str(), leadingZeros.c_str()},
+               {power.c_str(), power.c_str()}},
+              IsValidInteger, "Invalid INTEGER number");
+}
+
 TEST(PhoneValidator, SevenOrTenDigits)
 {
     expectAll({{"555 1234", "555-1234"}, {"5551234", "555-1234"}, {"5551234567", "(555) 123-4567"},

@@ -114,7 +114,9 @@ protected:
         Create_Database();
         // A layout as the older schemas had it.
         Run(QStringLiteral("UPDATE zsys_screens SET ypos=20 WHERE field_name='NOTES'"));
-        Run(QStringLiteral("UPDATE zsys_screens SET inp_type=0, field_label='Company' WHERE tablename='DOMAINS' AND field_name='COMPANY'"));
+        Run(QStringLiteral("UPDATE zsys_screens SET inp_type=%1, field_label='Company' WHERE tablename='DOMAINS' "
+                           "AND field_name='COMPANY'")
+                .arg(FieldType::Text));
         Run(QStringLiteral("UPDATE zsys_screens SET ypos=6 WHERE tablename='DOMAINS' AND field_name='*' AND ypos=7"));
         Run(QStringLiteral("UPDATE zsys_screens SET ypos=9 WHERE tablename='DOMAINS' AND field_name='PIN_ID'"));
         Run(QStringLiteral("UPDATE zsys_categories SET rpt_landscape='TRUE'"));
@@ -139,7 +141,7 @@ TEST_F(OldFile, Version110IsUpgradedWhole)
     EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM zsys_screens WHERE tablename='DOMAINS' AND field_name='*' AND ypos=7")),
               QStringLiteral("1"));
     EXPECT_EQ(Value(QStringLiteral("SELECT inp_type||' '||field_label FROM zsys_screens WHERE tablename='DOMAINS' AND field_name='COMPANY'")),
-              QStringLiteral("8 Vendor URL"));
+              QStringLiteral("%1 Vendor URL").arg(FieldType::WebLink));
     EXPECT_EQ(Value(QStringLiteral("SELECT xpos||' '||ypos||' '||field_label FROM zsys_screens WHERE tablename='DOMAINS' AND field_name='ORDER_NUMBER'")),
               QStringLiteral("600 4 Order #"));
     EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM zsys_categories WHERE rpt_landscape='FALSE'")), QStringLiteral("4"));

@@ -86,6 +86,24 @@ TEST_F(Execution, StatementsJoinAnOpenGroup)
     EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM zsys_favorites")), QStringLiteral("1"));
 }
 
+// A record's values bind with their own types, and a failing one is
+// reported like any other statement.
+TEST_F(Execution, TypedValuesBindAsTheyAre)
+{
+    Run(QStringLiteral("CREATE TABLE LOOSE_VALUES (A, B, C, D)"));
+    const QVector<StoredValue> values = {StoredValue(), StoredValue::FromInteger(-12),
+                                         StoredValue::FromReal(0.5, QStringLiteral(".5")),
+                                         StoredValue::FromText(QStringLiteral("it's"))};
+    EXPECT_TRUE(modDATABASE::DB_Execute_Bound(QStringLiteral("INSERT INTO LOOSE_VALUES VALUES (?1, ?2, ?3, ?4)"), values));
+    EXPECT_EQ(Value(QStringLiteral("SELECT typeof(A)||typeof(B)||typeof(C)||typeof(D) FROM LOOSE_VALUES")),
+              QStringLiteral("nullintegerrealtext"));
+    EXPECT_EQ(Value(QStringLiteral("SELECT quote(B)||quote(C)||quote(D) FROM LOOSE_VALUES")), QStringLiteral("-120.5'it''s'"));
+    EXPECT_TRUE(messages.Messages().isEmpty());
+
+    EXPECT_FALSE(modDATABASE::DB_Execute_Bound(QStringLiteral("INSERT INTO nowhere VALUES (?1)"), values.mid(0, 1)));
+    EXPECT_TRUE(messages.Saw(QStringLiteral("no such table")));
+}
+
 TEST_F(Execution, RecordSetReadsColumnsByNameIgnoringCase)
 {
     std::unique_ptr<RecordSet> rs;

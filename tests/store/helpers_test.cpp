@@ -74,6 +74,11 @@ TEST_F(Helpers, MakeSafe)
 {
     EXPECT_EQ(Make_Safe(QStringLiteral("  O'Brien's  "), true), QStringLiteral("O`Brien`s"));
     EXPECT_EQ(Make_Safe(QStringLiteral(" O`Brien `x` "), false), QStringLiteral("O'Brien 'x'"));
+    // A NUL would end the text early wherever it is read as a C string.
+    const QString withNul = QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b'") + QChar(u'\0');
+    EXPECT_EQ(Make_Safe(withNul, true), QStringLiteral("ab`"));
+    EXPECT_EQ(Make_Safe(withNul, false), QStringLiteral("ab'"));
+    EXPECT_EQ(Make_Safe(QString(QChar(u'\0')) + QStringLiteral(" x "), true), QStringLiteral("x"));
 }
 
 TEST_F(Helpers, LandscapeFlagAndMenuCaptions)

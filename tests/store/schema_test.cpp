@@ -130,19 +130,23 @@ TEST_F(NewDatabase, SystemAndSubRecordTables)
     EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM zsys_categories WHERE tablename LIKE 'ZREF%'")), QStringLiteral("0"));
     EXPECT_EQ(Rows(QStringLiteral("SELECT field_name||' '||field_type||' '||inp_type FROM zsys_screens "
                                   "WHERE tablename='ZREF_INFO_401K' ORDER BY rowid")),
-              (QStringList{QStringLiteral("DT_TRANS TEXT 2"), QStringLiteral("SHARES TEXT 3"), QStringLiteral("PRICE TEXT 12")}));
+              (QStringList{QStringLiteral("DT_TRANS TEXT %1").arg(FieldType::Date),
+                           QStringLiteral("SHARES TEXT %1").arg(FieldType::Integer),
+                           QStringLiteral("PRICE TEXT %1").arg(FieldType::Currency)}));
 }
 
 TEST_F(NewDatabase, LayoutRowsCarryTheirSpecialCases)
 {
     // Section headings: a screen row with name and type "*", width 0, no column.
     EXPECT_EQ(Rows(QStringLiteral("SELECT tablename, count(*) FROM zsys_screens WHERE field_name='*' "
-                                  "AND field_type='*' AND width=0 AND inp_type=99 AND read_only='True' "
-                                  "GROUP BY tablename ORDER BY tablename")),
+                                  "AND field_type='*' AND width=0 AND inp_type=%1 AND read_only='True' "
+                                  "GROUP BY tablename ORDER BY tablename")
+                       .arg(FieldType::SectionHeading)),
               (QStringList{QStringLiteral("BANK_ACCOUNTS|1"), QStringLiteral("CONTACTS|1"), QStringLiteral("CREDIT_CARDS|1"),
                            QStringLiteral("DOMAINS|2"), QStringLiteral("INSURANCE|2"), QStringLiteral("SOFTWARE|1")}));
     // Sub-record blocks: a screen row but no column.
-    EXPECT_EQ(Rows(QStringLiteral("SELECT tablename||' '||field_name FROM zsys_screens WHERE inp_type=999 ORDER BY 1")),
+    EXPECT_EQ(Rows(QStringLiteral("SELECT tablename||' '||field_name FROM zsys_screens WHERE inp_type=%1 ORDER BY 1")
+                       .arg(FieldType::SubRecordBlock)),
               (QStringList{QStringLiteral("MEDICATIONS INFO_RX"), QStringLiteral("STOCK_401K INFO_STOCK")}));
     // A column without a screen row.
     EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM zsys_screens WHERE tablename='STOCK_401K' AND field_name='CURRENT_VALUE'")),

@@ -34,7 +34,7 @@ TEST_F(TableBuilder, DescriptorNamesAndTypes)
     };
     for (const Case& c : cases) {
         const DB_info_record r(QString::fromLatin1(c.name), QString::fromLatin1(c.type), QStringLiteral("L"), 1, 2, 3,
-                               true, 0, 0, 0, 0, false, -1);
+                               true, FieldType::Text, 0, 0, 0, false, -1);
         EXPECT_EQ(r.field_name, QString::fromLatin1(c.stored_name)) << c.name;
         EXPECT_EQ(r.field_type, QString::fromLatin1(c.stored_type)) << c.name;
     }
@@ -44,16 +44,19 @@ TEST_F(TableBuilder, BuildsColumnsAndLayoutRows)
 {
     table_name = QStringLiteral("my_things");
     table_description = QStringLiteral("My Things");
-    Add_Field(QStringLiteral("id"), QStringLiteral("integer"), QString(), -1, -1, -1, false, -1, 0, 0, 0, true, -1);
-    Add_Field(QStringLiteral("hidden"), QStringLiteral("TEXT"), QStringLiteral("Hidden"), 0, 1, 100, true, 0, 2, 3, 4, false, -1);
-    Add_Field(QStringLiteral("block"), QStringLiteral("TEXT"), QStringLiteral("Block"), 150, 2, 810, true, 999, 0, 0, 0, false, -1);
+    Add_Field(QStringLiteral("id"), QStringLiteral("integer"), QString(), -1, -1, -1, false, FieldType::KeyColumn, 0, 0, 0,
+              true, -1);
+    Add_Field(QStringLiteral("hidden"), QStringLiteral("TEXT"), QStringLiteral("Hidden"), 0, 1, 100, true, FieldType::Text, 2,
+              3, 4, false, -1);
+    Add_Field(QStringLiteral("block"), QStringLiteral("TEXT"), QStringLiteral("Block"), 150, 2, 810, true,
+              FieldType::SubRecordBlock, 0, 0, 0, false, -1);
     Add_Label(QStringLiteral("Heading"), 150, 3);
     ASSERT_TRUE(DB_CREATE_TABLE(QStringLiteral("ID")));
     EXPECT_EQ(table_name, QStringLiteral("MY_THINGS"));
     EXPECT_EQ(Columns(QStringLiteral("MY_THINGS")), QStringLiteral("0|ID|INTEGER|0||1;1|HIDDEN|TEXT|0||0"));
     EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM zsys_screens WHERE tablename='MY_THINGS' ORDER BY rowid")),
-              (QStringList{QStringLiteral("MY_THINGS|BLOCK|TEXT|Block|150|2|810|999|True|False|-1"),
-                           QStringLiteral("MY_THINGS|*|*|Heading|150|3|0|99|False|True|-1")}));
+              (QStringList{QStringLiteral("MY_THINGS|BLOCK|TEXT|Block|150|2|810|%1|True|False|-1").arg(FieldType::SubRecordBlock),
+                           QStringLiteral("MY_THINGS|*|*|Heading|150|3|0|%1|False|True|-1").arg(FieldType::SectionHeading)}));
     EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM zsys_category_display WHERE tablename='MY_THINGS'")),
               QStringList{QStringLiteral("MY_THINGS|HIDDEN|2|3")});
     EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM zsys_report WHERE tablename='MY_THINGS'")),
@@ -70,7 +73,8 @@ TEST_F(TableBuilder, ReportRowsOnlyForCategoryTables)
         DB_fields.clear();
         table_name = QString::fromLatin1(name);
         table_description = QStringLiteral("-sub");
-        Add_Field(QStringLiteral("A"), QStringLiteral("TEXT"), QStringLiteral("A"), 150, 1, 10, true, 0, 1, 1, 1, false, -1);
+        Add_Field(QStringLiteral("A"), QStringLiteral("TEXT"), QStringLiteral("A"), 150, 1, 10, true, FieldType::Text, 1, 1, 1,
+                  false, -1);
         ASSERT_TRUE(DB_CREATE_TABLE(QString()));
     }
     EXPECT_EQ(Rows(QStringLiteral("SELECT tablename FROM zsys_report WHERE tablename LIKE '%EXTRA' ORDER BY 1")),
@@ -103,7 +107,7 @@ TEST_F(TableBuilder, RefusesNamesThatAreNotPlainIdentifiers)
     table_name = QStringLiteral("T1");
     table_description = QStringLiteral("It's mine");
     Add_Field(QStringLiteral("A TEXT); DROP TABLE CONTACTS; --"), QStringLiteral("TEXT"), QStringLiteral("A"), 150, 1, 10,
-              true, 0, 0, 0, 0, false, -1);
+              true, FieldType::Text, 0, 0, 0, false, -1);
     EXPECT_FALSE(DB_CREATE_TABLE(QStringLiteral("ID")));
     EXPECT_TRUE(messages.Saw(QStringLiteral("cannot be used")));
     EXPECT_TRUE(DB_Table_Exists(QStringLiteral("CONTACTS")));
@@ -112,7 +116,8 @@ TEST_F(TableBuilder, RefusesNamesThatAreNotPlainIdentifiers)
     // Apostrophes in labels and titles are values, not SQL.
     DB_fields.clear();
     messages.Clear();
-    Add_Field(QStringLiteral("A"), QStringLiteral("TEXT"), QStringLiteral("Owner's"), 150, 1, 10, true, 0, 0, 0, 0, false, -1);
+    Add_Field(QStringLiteral("A"), QStringLiteral("TEXT"), QStringLiteral("Owner's"), 150, 1, 10, true, FieldType::Text, 0, 0,
+              0, false, -1);
     ASSERT_TRUE(DB_CREATE_TABLE(QStringLiteral("")));
     EXPECT_EQ(Value(QStringLiteral("SELECT user_desc FROM zsys_categories WHERE tablename='T1'")), QStringLiteral("It's mine"));
 }

@@ -3,6 +3,7 @@
 #include "exchange/core/person_names.h"
 #include "fields/date_validators.h"
 #include "fields/controls/edit_look.h"
+#include "fields/field_types.h"
 #include "fields/key_text.h"
 #include "fields/run_state.h"
 #include "fields/value_validators.h"
@@ -20,23 +21,6 @@ namespace {
 // The entry page's buttons that the e-mail and link validators switch on again.
 constexpr int kSendEmailButton = 0;
 constexpr int kWebLinkButton = 1;
-
-// Field-type codes the field rewrites or validates.
-enum FieldType {
-    kText = 0,
-    kPhone = 1,
-    kDate = 2,
-    kInteger = 3,
-    kDecimal = 4,
-    kWebLink = 8,
-    kEmail = 9,
-    kDateTime = 11,
-    kCurrency = 12,
-    kPersonName = 13,
-    kTime = 14,
-    kZipCode = 15,
-    kDuration = 18,
-};
 
 // Text columns shown in capitals, and those shown with every word capitalised.
 const QStringList kUpperCaseColumns = {QStringLiteral("STATE")};
@@ -169,10 +153,10 @@ bool myTextField::Validate(QString& s)
 {
     using namespace Module1;
     switch (field_type) {
-    case kPersonName:
+    case FieldType::PersonName:
         s = modTOOLS::Vcard_Name_to_String(modTOOLS::String_to_Vcard_Name(s), modOPTIONS::optionLASTNAME_FIRST);
         return true;
-    case kText: {
+    case FieldType::Text: {
         const QString cased = Column_Case(s);
         if (cased != s) {
             s = cased;
@@ -180,25 +164,25 @@ bool myTextField::Validate(QString& s)
         }
         return true;
     }
-    case kPhone: return isValidPhone(s);
-    case kDate: {
+    case FieldType::Telephone: return isValidPhone(s);
+    case FieldType::Date: {
         const bool valid = IsValidDate(s, -1);
         ERROR_MESSAGE = QStringLiteral("Invalid Date format");
         return valid;
     }
-    case kInteger: return IsValidInteger(s);
-    case kDecimal: return IsValidFloat(s);
-    case kWebLink: return IsValidURL(s);
-    case kEmail: return IsValidEmail(s);
-    case kDateTime: return isValidDateTime(s, -1);
-    case kCurrency: return isValidCurrency(s);
-    case kTime: {
+    case FieldType::Integer: return IsValidInteger(s);
+    case FieldType::Decimal: return IsValidFloat(s);
+    case FieldType::WebLink: return IsValidURL(s);
+    case FieldType::Email: return IsValidEmail(s);
+    case FieldType::DateTime: return isValidDateTime(s, -1);
+    case FieldType::Currency: return isValidCurrency(s);
+    case FieldType::Time: {
         const bool valid = isValidTime(s);
         ERROR_MESSAGE = QStringLiteral("Invalid Time format");
         return valid;
     }
-    case kZipCode: return IsValidZipcode(s);
-    case kDuration: {
+    case FieldType::ZipCode: return IsValidZipcode(s);
+    case FieldType::Duration: {
         const bool valid = isValidDur(s);
         ERROR_MESSAGE = QStringLiteral("Invalid Duration");
         return valid;
@@ -218,9 +202,9 @@ void myTextField::Reset()
 
     QString s = text().trimmed();
     setCursorPosition(int(s.size()));
-    if (field_type == kEmail)
+    if (field_type == FieldType::Email)
         Q_EMIT Module1::Events().Entry_Button_Enabled(kSendEmailButton, false);
-    if (field_type == kWebLink)
+    if (field_type == FieldType::WebLink)
         Q_EMIT Module1::Events().Entry_Button_Enabled(kWebLinkButton, false);
 
     // An empty or blank text is valid and left as it is.

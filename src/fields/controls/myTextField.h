@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fields/field_types.h"
+
 #include <QLineEdit>
 
 // The single-line entry field of every data screen. It knows the field type
@@ -16,7 +18,7 @@ public:
     explicit myTextField(QWidget* parent = nullptr);
 
     bool Changed = false;    // edited since the host loaded it
-    int field_type = 0;      // the field-type code of the value
+    FieldType::Code field_type = FieldType::Text;    // the field-type code of the value
     QString DataField;       // the column the field shows
     int TabIndex = 0;        // the field's place in its window's tab order
 

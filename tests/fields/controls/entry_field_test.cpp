@@ -42,7 +42,7 @@ struct EntryFieldTest : ::testing::Test
     ~EntryFieldTest() override { Module1::Set_Record_Changed(false); }
 
     // Empties an editable field the way a freshly loaded record leaves it.
-    void load(int type, const QString& column, const QString& text = QString())
+    void load(FieldType::Code type, const QString& column, const QString& text = QString())
     {
         field->Can_Edit(true);
         field->field_type = type;
@@ -68,7 +68,7 @@ TEST_F(EntryFieldTest, TabValidatesAndRewritesByFieldType)
 {
     struct Case
     {
-        int type;
+        FieldType::Code type;
         const char* column;
         const char* typed;
         const char* shown;
@@ -76,24 +76,24 @@ TEST_F(EntryFieldTest, TabValidatesAndRewritesByFieldType)
         const char* message;   // the bubble's text when it is fixed by the field
     };
     const Case cases[] = {
-        {0, "STATE", "ny", "NY", true, nullptr},
-        {0, "name", "john smith", "John Smith", true, nullptr},
-        {0, "NOTES", "john smith", "john smith", true, nullptr},
-        {0, "CITY", "   ", "   ", true, nullptr},
-        {13, "", "smith, john", "John Smith", true, nullptr},
-        {1, "", "555 1234", "555-1234", true, nullptr},
-        {1, "", "555.1234", "555.1234", false, nullptr},
-        {2, "", "1/5/2010", "01/05/2010", true, nullptr},
-        {2, "", "13/45/2020", "13/45/2020", false, "Invalid Date format"},
-        {3, "", "12.5", "12.5", false, nullptr},
-        {9, "", "nobody", "nobody", false, nullptr},
-        {9, "", "Ann@Example.com", "Ann@Example.com", true, nullptr},
-        {14, "", "10:30AM", "10:30AM", true, nullptr},
-        {14, "", "1430", "02:30pm", true, nullptr},
-        {14, "", "25:00", "25:00", false, "Invalid Time format"},
-        {15, "", "123456789", "12345-6789", true, nullptr},
-        {18, "", "6000", "100:00", true, nullptr},
-        {18, "", "1.5", "1.5", false, "Invalid Duration"},
+        {FieldType::Text, "STATE", "ny", "NY", true, nullptr},
+        {FieldType::Text, "name", "john smith", "John Smith", true, nullptr},
+        {FieldType::Text, "NOTES", "john smith", "john smith", true, nullptr},
+        {FieldType::Text, "CITY", "   ", "   ", true, nullptr},
+        {FieldType::PersonName, "", "smith, john", "John Smith", true, nullptr},
+        {FieldType::Telephone, "", "555 1234", "555-1234", true, nullptr},
+        {FieldType::Telephone, "", "555.1234", "555.1234", false, nullptr},
+        {FieldType::Date, "", "1/5/2010", "01/05/2010", true, nullptr},
+        {FieldType::Date, "", "13/45/2020", "13/45/2020", false, "Invalid Date format"},
+        {FieldType::Integer, "", "12.5", "12.5", false, nullptr},
+        {FieldType::Email, "", "nobody", "nobody", false, nullptr},
+        {FieldType::Email, "", "Ann@Example.com", "Ann@Example.com", true, nullptr},
+        {FieldType::Time, "", "10:30AM", "10:30AM", true, nullptr},
+        {FieldType::Time, "", "1430", "02:30pm", true, nullptr},
+        {FieldType::Time, "", "25:00", "25:00", false, "Invalid Time format"},
+        {FieldType::ZipCode, "", "123456789", "12345-6789", true, nullptr},
+        {FieldType::Duration, "", "6000", "100:00", true, nullptr},
+        {FieldType::Duration, "", "1.5", "1.5", false, "Invalid Duration"},
     };
     QSignalSpy moved(field, &myTextField::MoveToNext);
     for (const Case& c : cases) {
@@ -119,7 +119,7 @@ TEST_F(EntryFieldTest, TabValidatesAndRewritesByFieldType)
 
 TEST_F(EntryFieldTest, LeavingValidatesAndAnInvalidFieldTakesTheFocusBack)
 {
-    load(2, QString());
+    load(FieldType::Date, QString());
     focusField();
     QTest::keyClicks(field, QStringLiteral("someday"));
     other->setFocus(Qt::MouseFocusReason);
@@ -142,20 +142,20 @@ TEST_F(EntryFieldTest, LeavingValidatesAndAnInvalidFieldTakesTheFocusBack)
 
 TEST_F(EntryFieldTest, BubbleStandsUnderTheFieldInsideTheMainWindow)
 {
-    load(14, QString(), QStringLiteral("99:99"));
+    load(FieldType::Time, QString(), QStringLiteral("99:99"));
     EXPECT_FALSE(field->Is_Valid());
     const int w = bubbleWidth(QStringLiteral("Invalid Time format"));
     EXPECT_EQ(main_window.bubble, QRect(100 + 3, 50 + 22 + 3, w, 0));
 
     field->move(900, 50);
-    load(14, QString(), QStringLiteral("99:99"));
+    load(FieldType::Time, QString(), QStringLiteral("99:99"));
     EXPECT_FALSE(field->Is_Valid());
     EXPECT_EQ(main_window.bubble.left(), 1000 - w - 3);
 }
 
 TEST_F(EntryFieldTest, OwnRewriteDoesNotMarkTheRecordChanged)
 {
-    load(0, QStringLiteral("STATE"), QStringLiteral("ny"));
+    load(FieldType::Text, QStringLiteral("STATE"), QStringLiteral("ny"));
     QSignalSpy changes(field, &myTextField::myTextChange);
     focusField();
     QTest::keyClick(field, Qt::Key_Return);
@@ -167,7 +167,7 @@ TEST_F(EntryFieldTest, OwnRewriteDoesNotMarkTheRecordChanged)
 
 TEST_F(EntryFieldTest, ReadOnlyFieldSwallowsEveryKeyAndPassesTheFocusOn)
 {
-    field->field_type = 2;
+    field->field_type = FieldType::Date;
     field->setText(QStringLiteral("not a date"));
     QSignalSpy keys(field, &myTextField::KeyDown_Event);
     focusField();
@@ -202,20 +202,20 @@ TEST_F(EntryFieldTest, ReadOnlyLookComesOnlyWithAChangeOfMode)
 
 TEST_F(EntryFieldTest, ValidationSwitchesTheEmailAndLinkButtons)
 {
-    load(9, QString(), QStringLiteral("nobody"));
+    load(FieldType::Email, QString(), QStringLiteral("nobody"));
     EXPECT_FALSE(field->Is_Valid());
     EXPECT_FALSE(main_window.buttons[0]);
-    load(9, QString(), QStringLiteral("ann@example.com"));
+    load(FieldType::Email, QString(), QStringLiteral("ann@example.com"));
     EXPECT_TRUE(field->Is_Valid());
     EXPECT_TRUE(main_window.buttons[0]);
-    load(8, QString(), QStringLiteral("just words"));
+    load(FieldType::WebLink, QString(), QStringLiteral("just words"));
     EXPECT_FALSE(field->Is_Valid());
     EXPECT_FALSE(main_window.buttons[1]);
 }
 
 TEST_F(EntryFieldTest, GainingTheFocusSelectsAllOrPutsTheCaretAtTheEnd)
 {
-    load(0, QString(), QStringLiteral("some words"));
+    load(FieldType::Text, QString(), QStringLiteral("some words"));
     other->setFocus();
     QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(5, 10));
     EXPECT_EQ(field->selectedText(), QStringLiteral("some words"));
