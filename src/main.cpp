@@ -1,9 +1,10 @@
+#include "shell/Application.h"
+#include "shell/FailureLog.h"
 #include "shell/Startup.h"
-
-#include <QApplication>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    App::Install_Failure_Handlers();
+    App::Application app(argc, argv);
     return App::Run(app);
 }
