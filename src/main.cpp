@@ -1,4 +1,5 @@
 #include "shell/Application.h"
+#include "shell/DesktopServices.h"
 #include "shell/FailureLog.h"
 #include "shell/Startup.h"
 
@@ -6,5 +7,6 @@ int main(int argc, char** argv)
 {
     App::Install_Failure_Handlers();
     App::Application app(argc, argv);
+    App::Install_Desktop_Services();
     return App::Run(app);
 }
