@@ -171,6 +171,7 @@ protected:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         QProcess process;
         process.setProcessEnvironment(env);
+        process.setWorkingDirectory(m_home.path());
         process.start(program, {mode});
         EXPECT_TRUE(process.waitForFinished(60000)) << mode.toStdString();
         Run run;
@@ -194,11 +195,14 @@ TEST_F(FailingProgram, EveryEscapedFailureEndsInTheLog)
         const char* mode;
         const char* type;
         const char* thrower;
+        QStringList end;   // what the program reports after the log was opened
     };
+    // A RuntimeException from an event handler ends the event loop in the
+    // ordinary way; a failure that no catch handles ends the program where it is.
     const Case cases[] = {
-        {"event", "RuntimeException", "failing_handler_raises()"},
-        {"foreign", "std::out_of_range", "failing_handler_indexes("},
-        {"startup", "RuntimeException", "failing_startup_raises()"},
+        {"event", "RuntimeException", "failing_handler_raises()", {QStringLiteral("ended 1")}},
+        {"foreign", "std::out_of_range", "failing_handler_indexes(", {}},
+        {"startup", "RuntimeException", "failing_startup_raises()", {}},
     };
     const QString log = QDir(desktop()).filePath(QStringLiteral("failing_program_ERRORLOG.txt"));
     for (const Case& c : cases) {
@@ -210,7 +214,8 @@ TEST_F(FailingProgram, EveryEscapedFailureEndsInTheLog)
         EXPECT_EQ(run.output, (QStringList{QStringLiteral("box 16|An error occured ") + type
                                                + QStringLiteral("^^A error log has been saved under "),
                                            log + QStringLiteral("^^App will be closed."),
-                                           QStringLiteral("open ") + log}));
+                                           QStringLiteral("open ") + log}
+                               + c.end));
         const QStringList lines = linesOf(log);
         EXPECT_EQ(lines.value(0), QStringLiteral("UnhandledException: ") + type);
         EXPECT_EQ(lines.value(5), QStringLiteral("Executable Name: failing_program"));

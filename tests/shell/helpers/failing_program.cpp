@@ -1,5 +1,6 @@
 // A program that fails the way the tests ask, then reports on its standard
-// output what it would have shown and opened:
+// output what it would have shown and opened, and whether its event loop
+// came to an ordinary end:
 //   failing_program event    a RuntimeException escapes an event handler
 //   failing_program foreign  a library exception escapes an event handler
 //   failing_program startup  a RuntimeException escapes the start-up
@@ -56,5 +57,7 @@ int main(int argc, char** argv)
         QTimer::singleShot(0, &app, [] { failing_handler_raises(); });
     if (mode == QLatin1String("foreign"))
         QTimer::singleShot(0, &app, [] { std::printf("%d\n", failing_handler_indexes({1, 2})); });
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    report("ended", QString::number(status));
+    return status;
 }
