@@ -1,9 +1,12 @@
+#include "shell/Application.h"
+#include "shell/DesktopServices.h"
+#include "shell/FailureLog.h"
 #include "shell/Startup.h"
-
-#include <QApplication>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    App::Install_Failure_Handlers();
+    App::Application app(argc, argv);
+    App::Install_Desktop_Services();
     return App::Run(app);
 }

@@ -2,6 +2,9 @@
 
 #include "fields/controls/entry_page_host.h"
 #include "fields/controls/photo_field.h"
+#include "shell/DesktopServices.h"
+#include "shell/FailureLog.h"
+#include "shell/ScriptingBridge.h"
 
 #include <QApplication>
 
@@ -13,6 +16,9 @@ int main(int argc, char** argv)
     TestEnvironment::Add_Reset([] {
         Set_Entry_Page_Host(nullptr);
         Module1::Photo_File_Chooser().Restore_Default();
+        App::Error_Log_Opener().Restore_Default();
+        App::Reset_Scripting();
+        App::Reset_Desktop_Services();
     });
     return TestEnvironment::Run(argc, argv);
 }
