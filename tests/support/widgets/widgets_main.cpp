@@ -2,6 +2,7 @@
 
 #include "fields/controls/entry_page_host.h"
 #include "fields/controls/photo_field.h"
+#include "shell/UpdateCheck.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     TestEnvironment::Add_Reset([] {
         Set_Entry_Page_Host(nullptr);
         Module1::Photo_File_Chooser().Restore_Default();
+        modUPDATE::Reset();
     });
     return TestEnvironment::Run(argc, argv);
 }
