@@ -41,12 +41,18 @@ HTTPSocket::HTTPSocket(QObject* parent)
 
 HTTPSocket::~HTTPSocket()
 {
-    // A socket that goes away ends its download without reporting it.
-    if (m_download) {
-        m_download->disconnect(this);
-        m_download->abort();
-        delete m_download;
-    }
+    Stop_Download();
+}
+
+void HTTPSocket::Stop_Download()
+{
+    if (!m_download)
+        return;
+    QNetworkReply* reply = m_download;
+    m_download = nullptr;
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
 }
 
 QString HTTPSocket::Get(const QUrl& url, std::chrono::milliseconds time_out)

@@ -42,6 +42,8 @@ public:
     // end comes later as Event_DownloadComplete (a reply with its HTTP
     // status, the file closed) or Event_Error (no complete reply).
     void Get(const QUrl& url, const QString& file);
+    // Ends a running download without reporting its end.
+    void Stop_Download();
 
 Q_SIGNALS:
     // The download's end has been handled.

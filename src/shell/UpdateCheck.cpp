@@ -41,13 +41,16 @@ QStringList mountedVolumeNames()
 
 void startDownload(std::unique_ptr<classHTTPSocket> socket, const QString& folder, const QString& format)
 {
+    // A download chosen again starts afresh: the older one would otherwise
+    // write into a file that is no longer on the Desktop and open this one.
+    if (g_download) {
+        g_download->Stop_Download();
+        g_download->deleteLater();
+    }
     const QString name = Download_File_Name(PGM_Name, format);
     const QString file = QDir(modOPTIONS::Desktop_Folder()).filePath(name);
     if (QFile::exists(file))
         QFile::remove(file);
-    // A download chosen again starts afresh: the older one would otherwise
-    // write into a file that is no longer on the Desktop and open this one.
-    delete g_download;
     classHTTPSocket* download = socket.release();
     QObject::connect(download, &HTTPSocket::Download_Ended, download, &QObject::deleteLater);
     g_download = download;

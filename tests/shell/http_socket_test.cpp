@@ -65,6 +65,7 @@ TEST_F(Socket, TextComesBackOnlyFromASuccessfulReply)
     server.Script(QStringLiteral("/ok"), {200, " 2.6 2013-05-01\r\n"});
     server.Script(QStringLiteral("/missing"), {404, "2.6 2013-05-01"});
     server.Script(QStringLiteral("/busy"), {503, "2.6"});
+    server.Script(QStringLiteral("/choices"), {300, "2.6 2013-05-01"});
     server.Script(QStringLiteral("/longest"), {200, longest});
     server.Script(QStringLiteral("/too-long"), {200, longest + 'x'});
     server.Script(QStringLiteral("/utf8"), {200, "2.6 \xc3\xa9t\xc3\xa9 \xff"});
@@ -72,10 +73,11 @@ TEST_F(Socket, TextComesBackOnlyFromASuccessfulReply)
     EXPECT_EQ(socket.Get(url("ok"), 4s), QStringLiteral(" 2.6 2013-05-01\r\n"));
     EXPECT_EQ(socket.Get(url("missing"), 4s), QString());
     EXPECT_EQ(socket.Get(url("busy"), 4s), QString());
+    EXPECT_EQ(socket.Get(url("choices"), 4s), QString());  // a redirection that leads nowhere
     EXPECT_EQ(socket.Get(url("longest"), 4s).size(), HTTPSocket::kLargestText);
     EXPECT_EQ(socket.Get(url("too-long"), 4s), QString());
     EXPECT_TRUE(socket.Get(url("utf8"), 4s).startsWith(QStringLiteral("2.6 été ")));
-    EXPECT_EQ(server.Requests().size(), 6);
+    EXPECT_EQ(server.Requests().size(), 7);
     EXPECT_EQ(socket.error, 0);  // the text request never reports an error
 }
 

@@ -287,8 +287,8 @@ TEST_F(UpdateCheck, DownloadChosenAgainStartsAfresh)
 
     server.Script(QStringLiteral("/holdvex/holdvex.dmg"), {200, "the image"});
     check();
-    EXPECT_EQ(firstGone.size(), 1);
     finishDownload();
+    EXPECT_EQ(firstGone.size(), 1);
     EXPECT_EQ(opened, QStringList{desktopFile("holdvex.dmg")});
     EXPECT_EQ(contents(desktopFile("holdvex.dmg")), QByteArray("the image"));
 
