@@ -73,9 +73,10 @@ QString HTTPSocket::Get(const QUrl& url, std::chrono::milliseconds time_out)
     const bool answered = reply->isFinished() && !tooLong;
     if (answered)
         collect(*reply, body, tooLong);
-    reply->disconnect(&wait);
-    reply->abort();
     const bool good = answered && !tooLong && reply->error() == QNetworkReply::NoError && isSuccess(httpStatus(*reply));
+    reply->disconnect(&wait);
+    if (!reply->isFinished())
+        reply->abort();  // too slow: the answer is no longer awaited
     reply->deleteLater();
     return good ? QString::fromUtf8(body) : QString();
 }
