@@ -3,8 +3,11 @@
 #include "fields/controls/photo_field.h"
 #include "fields/controls/winMsgBOX.h"
 #include "fields/messages.h"
+#include "shell/UpdateCheck.h"
 #include "store/location_dialogs.h"
 
+#include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -29,6 +32,23 @@ modDATABASE::LocationButton askLocation(const modDATABASE::LocationQuestion& q)
     if (alternate && box.clickedButton() == alternate)
         return modDATABASE::LocationButton::Alternate;
     return modDATABASE::LocationButton::Action;
+}
+
+// The update check's dialog is a sheet of the window in front (the main
+// window), so the rest of the program waits for the answer.
+modUPDATE::Update_Button askUpdate(const modUPDATE::Update_Dialog& d)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowModality(Qt::WindowModal);
+    box.setIcon(d.icon == modUPDATE::Dialog_Icon::Caution ? QMessageBox::Warning : QMessageBox::Information);
+    box.setText(d.message);
+    box.setInformativeText(d.explanation);
+    QPushButton* action = box.addButton(d.action_caption, QMessageBox::AcceptRole);
+    QPushButton* alternate = d.alternate_shown ? box.addButton(d.alternate_caption, QMessageBox::ActionRole) : nullptr;
+    box.setDefaultButton(action);
+    box.exec();
+    return alternate && box.clickedButton() == alternate ? modUPDATE::Update_Button::Alternate
+                                                         : modUPDATE::Update_Button::Action;
 }
 
 QString chooseFolder(const modDATABASE::FolderRequest& request)
@@ -62,6 +82,9 @@ void Install_Platform_Dialogs()
     modDATABASE::Location_Question().Install(askLocation);
     modDATABASE::Folder_Chooser().Install(chooseFolder);
     Module1::Photo_File_Chooser().Install(choosePicture);
+    modUPDATE::Update_Question().Install(askUpdate);
+    modUPDATE::Open_Downloaded_File().Install(
+        [](const QString& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); });
 }
 
 } // namespace App

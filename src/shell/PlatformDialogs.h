@@ -4,8 +4,9 @@ namespace App {
 
 // Puts the program's windows behind the questions that the code below them
 // asks: the message box behind every message, the platform's message dialog
-// and folder chooser behind the database-location questions, and the file
-// dialog behind the photo chooser.
+// and folder chooser behind the database-location questions, the file
+// dialog behind the photo chooser, and the update check's dialog and the
+// opening of its download.
 void Install_Platform_Dialogs();
 
 } // namespace App

@@ -5,6 +5,7 @@
 #include "shell/DesktopServices.h"
 #include "shell/FailureLog.h"
 #include "shell/ScriptingBridge.h"
+#include "shell/UpdateCheck.h"
 
 #include <QApplication>
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
         App::Error_Log_Opener().Restore_Default();
         App::Reset_Scripting();
         App::Reset_Desktop_Services();
+        modUPDATE::Reset();
     });
     return TestEnvironment::Run(argc, argv);
 }
