@@ -103,8 +103,9 @@ winMsgBOX* winMsgBOX::instance()
 
 int winMsgBOX::myMsgbox(const QString& text, int flags)
 {
-    Show_It(text, flags);
-    return Results;
+    // The box is deleted when it closes, inside its modal loop: the answer is
+    // what that loop hands back, never a member read afterwards.
+    return Show_It(text, flags);
 }
 
 void winMsgBOX::myMsgbox(const QString& text)
@@ -112,10 +113,10 @@ void winMsgBOX::myMsgbox(const QString& text)
     myMsgbox(text, 0);
 }
 
-void winMsgBOX::Show_It(const QString& text, int flags)
+int winMsgBOX::Show_It(const QString& text, int flags)
 {
     Lay_Out(text, flags);
-    exec();
+    return exec();
 }
 
 void winMsgBOX::Lay_Out(const QString& text, int flags)

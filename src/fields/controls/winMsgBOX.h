@@ -41,7 +41,9 @@ protected:
 
 private:
     winMsgBOX();
-    void Show_It(const QString& text, int flags);
+    // Lays the box out and shows it modally; answers the pressed button's
+    // code (0 when it closed otherwise). The box no longer exists then.
+    int Show_It(const QString& text, int flags);
     void Set_Btn(int index, int code);
     void pb_Action(int index);
     void Canvas1_Paint(QPainter& g);
