@@ -31,6 +31,10 @@ public:
     int def_btn = -1;
     QString xTitle;
 
+    // The title as the banner shows it: whole, or without its middle when
+    // it is wider than the box.
+    QString Shown_Title() const;
+
     QWidget* Canvas1() const { return m_canvas; }
     QLabel* lbl_EXPLAIN() const { return m_explain; }
     QPushButton* pb(int index) const { return m_pb.at(size_t(index)); }
