@@ -1,5 +1,6 @@
 #include "shell/Startup.h"
 
+#include "fields/picture_drawing.h"
 #include "fields/run_state.h"
 #include "shell/core/App.h"
 #include "fields/controls/photo_field.h"
@@ -49,6 +50,8 @@ int Run(QApplication& app)
     Module1::reload_category_screen = true;
     Module1::reload_favorites = true;
     Module1::Image_Extensions = Module1::Get_FileType_Info(1);
+    // Stored photos are decoded long before any is chosen anew.
+    Module1::Allow_Large_Pictures();
     Install_Platform_Dialogs();
     modCRYPTO::Install_Password_Dialogs();
 
