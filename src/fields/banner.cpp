@@ -18,6 +18,19 @@ BannerForm Banner_Form(int icon_size, int h)
     return {128, h - 24, 12, 6, 2};
 }
 
+QFont Banner_Title_Font(const BannerForm& form)
+{
+    QFont font(modOPTIONS::optionFONTTitle);
+    font.setPixelSize(modOPTIONS::optionFONTTitleSize[size_t(form.title_size_entry)]);
+    font.setBold(true);
+    return font;
+}
+
+int Banner_Title_Left(const BannerForm& form)
+{
+    return form.S + 4 * form.P;
+}
+
 void Make_Banner(QPainter& g, int w, int h, const QString& title, const QImage& picture, int icon_size,
                  const QString& table)
 {
@@ -33,13 +46,11 @@ void Make_Banner(QPainter& g, int w, int h, const QString& title, const QImage& 
     g.drawLine(0, f.B, w, f.B);
     g.drawLine(0, 0, w, 0);
 
-    QFont font(modOPTIONS::optionFONTTitle);
-    font.setPixelSize(modOPTIONS::optionFONTTitleSize[size_t(f.title_size_entry)]);
-    font.setBold(true);
+    const QFont font = Banner_Title_Font(f);
     g.setFont(font);
     const QFontMetrics fm(font);
     const int y = (f.B - fm.height()) / 2 + fm.ascent();
-    const int x = f.S + 4 * f.P;
+    const int x = Banner_Title_Left(f);
     g.setPen(QColor(0x7C7C7C));
     g.drawText(x + 2, y + 2, title);
     g.setPen(QColor(0xFEFEFE));

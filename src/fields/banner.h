@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QString>
 
@@ -24,5 +25,8 @@ struct BannerForm
     int title_size_entry;
 };
 BannerForm Banner_Form(int icon_size, int h);
+// The title's font in a banner form, and where the title starts.
+QFont Banner_Title_Font(const BannerForm& form);
+int Banner_Title_Left(const BannerForm& form);
 
 } // namespace Module1

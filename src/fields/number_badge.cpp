@@ -70,7 +70,8 @@ QImage drawBadge(int number, int h, const QColor& top, const QColor& bottom)
     badge.fill(Qt::white);
     QPainter g(&badge);
     for (int i = 0; i < h; ++i) {
-        const auto channel = [&](int t, int b) { return t + i * (b - t) / h; };
+        // The whole component drops its fraction, not just the step.
+        const auto channel = [&](int t, int b) { return int(t + double(i) * (b - t) / h); };
         g.setPen(QColor(channel(top.red(), bottom.red()), channel(top.green(), bottom.green()),
                         channel(top.blue(), bottom.blue())));
         g.drawLine(0, i, W, i);

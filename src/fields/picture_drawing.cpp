@@ -1,6 +1,7 @@
 #include "fields/picture_drawing.h"
 
 #include <QCache>
+#include <QImageReader>
 #include <QPainter>
 
 namespace Module1 {
@@ -51,6 +52,11 @@ void Draw_Picture(QPainter& g, const QRect& target, const QImage& picture, const
         return;
     const QRect from = source.isNull() ? picture.rect() : source;
     g.drawImage(target, Drawable_Picture(picture), from);
+}
+
+void Allow_Large_Pictures()
+{
+    QImageReader::setAllocationLimit(kLargestPictureMB);
 }
 
 } // namespace Module1

@@ -21,4 +21,12 @@ void Draw_Picture(QPainter& g, const QRect& target, const QImage& picture, const
 // The form in which a picture is drawn: marked pictures lose their white.
 QImage Drawable_Picture(const QImage& picture);
 
+// The most memory one picture may take once decoded, in megabytes: a photo
+// of about 268 megapixels at 32 bits a pixel. Qt's own limit (128 MB, about
+// 33 megapixels) refuses the photos of many cameras; a bound stays so that
+// a damaged file claiming a giant size cannot exhaust the memory.
+constexpr int kLargestPictureMB = 1024;
+// Raises the decoding limit of every picture read from here on to that.
+void Allow_Large_Pictures();
+
 } // namespace Module1

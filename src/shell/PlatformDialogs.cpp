@@ -3,7 +3,10 @@
 #include "fields/controls/photo_field.h"
 #include "fields/controls/winMsgBOX.h"
 #include "fields/messages.h"
+#include "fields/picture_drawing.h"
 #include "shell/UpdateCheck.h"
+#include "shell/core/FileTypes.h"
+#include "shell/core/InterfacePictures.h"
 #include "store/location_dialogs.h"
 
 #include <QApplication>
@@ -19,7 +22,8 @@ namespace {
 modDATABASE::LocationButton askLocation(const modDATABASE::LocationQuestion& q)
 {
     QMessageBox box;
-    box.setIcon(QMessageBox::NoIcon);
+    // The note icon: the program's own information picture, as in its message box.
+    box.setIconPixmap(QPixmap::fromImage(Module1::Drawable_Picture(Pictures::msg_info())));
     box.setText(q.message);
     box.setInformativeText(q.explanation);
     QPushButton* action = box.addButton(q.action_caption, QMessageBox::AcceptRole);
@@ -63,11 +67,18 @@ QString chooseFolder(const modDATABASE::FolderRequest& request)
     return chooser.selectedFiles().constFirst();
 }
 
-QString choosePicture(const QString& title, const QString& folder, const QStringList& mime_types)
+QString choosePicture(const QString& title, const QString& folder, const QStringList& type_names)
 {
+    QList<FileTypes::FileType> types;
+    for (const FileTypes::FileType& type : FileTypes1::Types()) {
+        if (type_names.contains(type.name))
+            types << type;
+    }
     QFileDialog dialog(nullptr, title, folder);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setMimeTypeFilters(mime_types);
+    // One filter for all the types together, with every extension of each:
+    // the platform's own filters would offer one type at a time and miss some.
+    dialog.setNameFilter(FileTypes::Dialog_Filter(types));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();

@@ -1,5 +1,6 @@
 #include "shell/Startup.h"
 
+#include "fields/picture_drawing.h"
 #include "fields/run_state.h"
 #include "shell/core/App.h"
 #include "fields/controls/photo_field.h"
@@ -50,6 +51,8 @@ int Run(QApplication& app)
     Module1::Image_Extensions = Module1::Get_FileType_Info(1);
     modOPTIONS::Set_Defaults();
     modDATABASE::Db_Path_String = modOPTIONS::Stored_Database_Path;
+    // Stored photos are decoded long before any is chosen anew.
+    Module1::Allow_Large_Pictures();
     Install_Platform_Dialogs();
     modCRYPTO::Install_Password_Dialogs();
 

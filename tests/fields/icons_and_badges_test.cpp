@@ -147,9 +147,10 @@ TEST(NumberBadge, BlendsDownwardsInsideTwoFrames)
     TestEnvironment::Save_Snapshot(badge, QStringLiteral("count_badge_1"));
     EXPECT_EQ(badge.pixelColor(0, 10), QColor(0xA0, 0xA0, 0xA0));
     EXPECT_EQ(badge.pixelColor(1, 10), QColor(0xFE, 0xFE, 0xFE));
-    // Row i: top + i * (bottom - top) / 24, dropping the fraction.
-    EXPECT_EQ(badge.pixelColor(2, 2), QColor(254 + 2 * (63 - 254) / 24, 0, 254 + 2 * (63 - 254) / 24));
-    EXPECT_EQ(badge.pixelColor(2, 21), QColor(254 + 21 * (63 - 254) / 24, 0, 254 + 21 * (63 - 254) / 24));
+    // Row i: top + i x (bottom - top) / 24 with the fraction dropped; row 2
+    // is 238.08 and row 21 is 86.875 on red and blue.
+    EXPECT_EQ(badge.pixelColor(2, 2), QColor(238, 0, 238));
+    EXPECT_EQ(badge.pixelColor(2, 21), QColor(86, 0, 86));
 }
 
 TEST(CountBadge, StandsAtXOr25PixelsInFromTheRight)

@@ -1,6 +1,7 @@
 #include "support/test_environment.h"
 
 #include "fields/styled_note_printing.h"
+#include "shell/core/modOPTIONS.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <cmath>
@@ -98,14 +100,36 @@ TEST(StyledNotePrinting, LongNoteRunsOverPagesWithEveryLineOnce)
 
 TEST(StyledNotePrinting, WithoutContinueOnlyTheFirstBlockPrints)
 {
-    QImage page(600, 800, QImage::Format_RGB32);
-    page.fill(Qt::white);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("first_block.pdf"));
     QTextDocument note;
     fillNote(note, 100);
     PageEndCounter pages;
-    QPainter g(&page);
-    Module1::Output_Styled_Text(g, note, 10, 10, 500, 200, 0, false);
+    int fitting = 0;
+    {
+        QPdfWriter printer(pdf);
+        printer.setResolution(1200);
+        const int dpi = printer.resolution();
+        // The note's lines that end within a block two inches high, at the
+        // report font size that text size 0 stands for.
+        const auto laid_out = Module1::Print_Layout(note, &printer, 6 * dpi, modOPTIONS::optionFONTReportSize);
+        for (QTextBlock line = laid_out->begin(); line.isValid(); line = line.next()) {
+            if (laid_out->documentLayout()->blockBoundingRect(line).bottom() <= 2 * dpi)
+                ++fitting;
+        }
+        QPainter g(&printer);
+        Module1::Output_Styled_Text(g, note, dpi, dpi, 6 * dpi, 2 * dpi, 0, false);
+    }
     EXPECT_EQ(pages.ends, 0);
+    const QString text = pdfText(pdf);
+    TestEnvironment::Keep_File(pdf, QStringLiteral("styled_note_first_block.pdf"));
+
+    // One page holding the lines of the first block, and nothing after them.
+    EXPECT_EQ(text.count(QLatin1Char('\f')), 1);
+    ASSERT_GT(fitting, 1);
+    ASSERT_LT(fitting, 100);
+    for (int n = 1; n <= 100; ++n)
+        EXPECT_EQ(text.count(lineText(n)), n <= fitting ? 1 : 0) << "line " << n;
 }
 
 TEST(StyledNotePrinting, NoteFillingExactlyOneBlockStartsNoPage)

@@ -70,6 +70,32 @@ TEST_F(Helpers, PicturesRoundTripThroughText)
     EXPECT_TRUE(QImage::fromData(QByteArray::fromBase64(PictureToString(back).toLatin1())).textKeys().isEmpty());
 }
 
+TEST_F(Helpers, PalettePicturesKeepTheirColoursAsText)
+{
+    QImage palette(6, 4, QImage::Format_Indexed8);
+    palette.setColorTable({qRgb(200, 30, 40), qRgb(20, 40, 220), qRgba(0, 0, 0, 0)});
+    palette.fill(0);
+    palette.setPixel(1, 1, 1);
+    palette.setPixel(2, 2, 2);
+
+    QImage one_bit(9, 5, QImage::Format_Mono);
+    one_bit.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    one_bit.fill(0);
+    one_bit.setPixel(3, 2, 1);
+
+    for (const QImage& picture : {palette, one_bit, one_bit.convertToFormat(QImage::Format_MonoLSB)}) {
+        SCOPED_TRACE(int(picture.format()));
+        const QString text = PictureToString(picture);
+        ASSERT_FALSE(text.isEmpty());
+        const QImage back = StringtoPicture(text);
+        ASSERT_EQ(back.size(), picture.size());
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                EXPECT_EQ(back.pixel(x, y), picture.pixel(x, y)) << x << "," << y;
+        }
+    }
+}
+
 TEST_F(Helpers, MakeSafe)
 {
     EXPECT_EQ(Make_Safe(QStringLiteral("  O'Brien's  "), true), QStringLiteral("O`Brien`s"));

@@ -97,14 +97,27 @@ void FileBox::Invalidate_Row(int row)
         viewport()->update(Row_Rect(row));
 }
 
+bool FileBox::event(QEvent* event)
+{
+    // The list opens when it is first polished, as its window is about to show.
+    if (event->type() == QEvent::Polish && !m_opened) {
+        m_opened = true;
+        const bool handled = QTableWidget::event(event);
+        Q_EMIT Open();
+        return handled;
+    }
+    return QTableWidget::event(event);
+}
+
 void FileBox::mousePressEvent(QMouseEvent* event)
 {
+    // Every click restarts the idle time, on a cell or not.
+    Q_EMIT Module1::Events().User_Activity();
     const QModelIndex index = indexAt(event->position().toPoint());
     if (!index.isValid()) {
         QTableWidget::mousePressEvent(event);
         return;
     }
-    Q_EMIT Module1::Events().User_Activity();
     const int r = index.row();
     const int c = index.column();
     if (r != last_listindex) {

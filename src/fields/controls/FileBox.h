@@ -36,7 +36,13 @@ public:
     // origin; rows at or past rowCount() get the folder body only.
     void Paint_Cell(QPainter& g, int row, int column, int W, int H) const;
 
+Q_SIGNALS:
+    // Once, when the list opens (as its window is first about to show); it
+    // has its two columns by then.
+    void Open();
+
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -48,6 +54,7 @@ private:
     void Invalidate_Row(int row);
 
     int last_listindex = 0;
+    bool m_opened = false;
     CellClickHandler m_cellClick;
     CellTextPaintHandler m_cellTextPaint;
 };

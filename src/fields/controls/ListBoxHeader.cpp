@@ -73,17 +73,18 @@ void ListBoxHeader::Remove_Header(int index)
 
 bool ListBoxHeader::eventFilter(QObject* watched, QEvent* event)
 {
-    // A moved, resized or re-fonted list carries its bar along.
-    if (watched == xParent) {
-        switch (event->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::FontChange:
-            Follow_List();
-            update();
-            break;
-        default: break;
-        }
+    // A moved, resized or re-fonted list carries its bar along. Only the
+    // bound list is watched, so the source needs no test; comparing it with
+    // the list pointer would cast a list in the middle of its destruction,
+    // which is no list any more, to one.
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::FontChange:
+        Follow_List();
+        update();
+        break;
+    default: break;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -15,8 +15,9 @@ public:
     // Gives the focus to the page's landing field (the focus sink of
     // controls that may not be edited).
     virtual void Focus_Landing_Zone() {}
-    // Shows the validation error bubble, which paints Module1::ERROR_MESSAGE
-    // itself, at (left, top) in the main window, width pixels wide.
+    // Shows the validation error bubble (an ErrorBubble, which paints
+    // Module1::ERROR_MESSAGE itself) at (left, top) in the main window,
+    // width pixels wide.
     virtual void Show_Error_Bubble(int left, int top, int width)
     {
         (void)left;

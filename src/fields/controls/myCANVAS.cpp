@@ -1,11 +1,13 @@
 #include "fields/controls/myCANVAS.h"
 
 #include "fields/controls/entry_page_host.h"
+#include "shell/core/FileTypes.h"
 
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QUrl>
 
 namespace {
 // The photo well of the entry page, when no main window holds one.
@@ -15,6 +17,8 @@ constexpr QSize kWellSize(130, 130);
 myCANVAS::myCANVAS(QWidget* parent)
     : QWidget(parent)
 {
+    // Pictures and picture files may be dropped on it (see dragEnterEvent).
+    setAcceptDrops(true);
 }
 
 QImage myCANVAS::Get_Image(int max_width, int max_height, bool force) const
@@ -70,7 +74,12 @@ void myCANVAS::contextMenuEvent(QContextMenuEvent* event)
 
 void myCANVAS::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasImage() || event->mimeData()->hasUrls())
+    // A picture, or a file of the photo's types; nothing else may land.
+    const QMimeData* dropped = event->mimeData();
+    bool accepted = dropped->hasImage();
+    for (const QUrl& url : dropped->urls())
+        accepted = accepted || (url.isLocalFile() && FileTypes::Matches(url.toLocalFile(), FileTypes3::Types()));
+    if (accepted)
         event->acceptProposedAction();
 }
 

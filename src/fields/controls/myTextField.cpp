@@ -4,6 +4,7 @@
 #include "fields/date_validators.h"
 #include "fields/controls/edit_look.h"
 #include "fields/field_types.h"
+#include "fields/controls/error_bubble.h"
 #include "fields/key_text.h"
 #include "fields/run_state.h"
 #include "fields/value_validators.h"
@@ -12,7 +13,6 @@
 #include "shell/core/modOPTIONS.h"
 
 #include <QFocusEvent>
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -48,13 +48,18 @@ QString titleCase(const QString& text)
 myTextField::myTextField(QWidget* parent)
     : QLineEdit(parent)
 {
+    // Not editable until the host says so; the look stays until the mode changes.
+    setReadOnly(true);
+    connect(this, &QLineEdit::textChanged, this, &myTextField::TextChange);
+}
+
+void myTextField::Event_Open()
+{
     QFont font(Module1::Get_Default_TextFont());
     font.setBold(Module1::Get_Default_TextBold());
     setFont(font);
     setFrame(false);
-    // Not editable until the host says so; the look stays until the mode changes.
-    setReadOnly(true);
-    connect(this, &QLineEdit::textChanged, this, &myTextField::TextChange);
+    Q_EMIT Open();
 }
 
 void myTextField::Can_Edit(bool editable)
@@ -74,6 +79,14 @@ bool myTextField::Is_Valid()
 
 bool myTextField::event(QEvent* event)
 {
+    // The field opens when it is first polished, which its window does for
+    // every control, shown or hidden, as it is about to show.
+    if (event->type() == QEvent::Polish && !m_opened) {
+        m_opened = true;
+        const bool handled = QLineEdit::event(event);
+        Event_Open();
+        return handled;
+    }
     // Keys are looked at here, before the platform moves the focus on Tab.
     if (event->type() != QEvent::KeyPress)
         return QLineEdit::event(event);
@@ -235,9 +248,7 @@ void myTextField::Error_Reset()
 void myTextField::ERROR_SET()
 {
     inERROR = true;
-    QFont bubble_font(QStringLiteral("Helvetica"));
-    bubble_font.setPixelSize(14);
-    const int w = int(QFontMetricsF(bubble_font).horizontalAdvance(Module1::ERROR_MESSAGE) + 44);
+    const int w = ErrorBubble::Width_For(Module1::ERROR_MESSAGE);
 
     // Placed from the field's position in its own window, shown on the main window.
     const QPoint at = mapTo(window(), QPoint(0, 0));

@@ -36,6 +36,9 @@ Q_SIGNALS:
     void myTextChange();
     // Every key, before the field handles it.
     void KeyDown_Event(const QString& key);
+    // Once, when the field opens (as its window is first about to show),
+    // after it has taken the default text font.
+    void Open();
 
 protected:
     bool event(QEvent* event) override;
@@ -44,6 +47,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void Event_Open();
     void TextChange();
     void Reset();
     bool Validate(QString& s);
@@ -56,4 +60,5 @@ private:
     bool xIS_VALID = false;
     bool Busy = false;       // the caret still has to be placed after gaining the focus
     bool inERROR = false;    // the error bubble shows this field's message
+    bool m_opened = false;
 };

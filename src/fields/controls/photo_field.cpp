@@ -1,6 +1,8 @@
 #include "fields/controls/photo_field.h"
 
 #include "fields/controls/myCANVAS.h"
+#include "fields/messages.h"
+#include "fields/picture_drawing.h"
 #include "fields/run_state.h"
 #include "fields/controls/entry_page_host.h"
 #include "shell/core/FileTypes.h"
@@ -23,6 +25,33 @@ bool hasPictureExtension(const QString& display_name)
         return false;
     const QStringList accepted = Image_Extensions.split(QLatin1Char('|'), Qt::SkipEmptyParts);
     return accepted.contains(extension, Qt::CaseInsensitive);
+}
+
+// Why a picture file of an accepted type gave no picture, for the user.
+QString unreadableMessage(const QString& name, const QSize& size)
+{
+    const qint64 largest_pixels = qint64(kLargestPictureMB) * 1024 * 1024 / 4;
+    if (size.isValid() && qint64(size.width()) * size.height() > largest_pixels) {
+        return QStringLiteral("!The photo is too large to open^%1 is %2 x %3 pixels; photos of up to %4 "
+                              "megapixels can be opened.")
+            .arg(name)
+            .arg(size.width())
+            .arg(size.height())
+            .arg(largest_pixels / 1000000);
+    }
+    return QStringLiteral("!The photo could not be read^%1 is damaged or is not a JPEG or PNG picture.").arg(name);
+}
+
+// Reads a photo file; says so when it gives no picture.
+QImage readPhoto(const QFileInfo& file)
+{
+    Allow_Large_Pictures();
+    QImageReader reader(file.filePath());
+    const QSize size = reader.size();
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        myMsgBox(unreadableMessage(file.fileName(), size));
+    return picture;
 }
 
 } // namespace
@@ -50,7 +79,7 @@ bool Photo_Add(const QString& file)
     if (!hasPictureExtension(info.fileName()))
         return false;
     // A file that does not decode gives no picture, and so false.
-    return Photo_Add(QImageReader(path).read());
+    return Photo_Add(readPhoto(info));
 }
 
 bool Photo_Add(const QImage& picture)

@@ -7,12 +7,15 @@
 #include <QStringList>
 
 // The record's photo: chosen from a file or dropped, set into the entry
-// page's photo well, or removed. None of these shows a message.
+// page's photo well, or removed.
 namespace Module1 {
 
 // With no file the user is asked for one (and its folder is remembered).
 // True when a JPEG or PNG picture was read and set as the record's photo; a
 // missing, hidden or undecodable file, or one of another type, gives false.
+// Only a file of an accepted type that does not decode (damaged, or too
+// large to hold) is reported to the user; the chooser and the well's drop
+// offer no file of another type.
 bool Photo_Add(const QString& file = QString());
 // Sets the picture as the record's photo; false for no picture.
 bool Photo_Add(const QImage& picture);
@@ -22,11 +25,12 @@ void Photo_Delete();
 // filter of the open dialog ("image/jpeg;image/png"); otherwise "?".
 QString Get_FileType_Info(int kind);
 
-// Asks the user for a picture file: answers its path, or "" when cancelled.
-// The program installs its file dialog at start; without it nothing is
-// chosen, and tests install their own.
+// Asks the user for a picture file of the named file types (the names of
+// the photo's file types): answers its path, or "" when cancelled. The
+// program installs its file dialog at start; without it nothing is chosen,
+// and tests install their own.
 using Photo_File_Chooser_Seam =
-    Seam<QString(const QString& title, const QString& folder, const QStringList& mime_types)>;
+    Seam<QString(const QString& title, const QString& folder, const QStringList& type_names)>;
 Photo_File_Chooser_Seam& Photo_File_Chooser();
 
 } // namespace Module1

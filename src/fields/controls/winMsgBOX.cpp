@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTextLayout>
 #include <cmath>
 
 
@@ -23,6 +24,9 @@ constexpr int kButtonWidth = 80;
 constexpr int kButtonHeight = 20;
 // The box never grows wider than the screen: longer lines wrap.
 constexpr int kScreenMargin = 40;
+constexpr int kBannerIconSize = 48;
+// The title's shadow lies this far right of it.
+constexpr int kTitleShadow = 2;
 
 QString caption(int code)
 {
@@ -49,6 +53,29 @@ int screenWidth()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry().width() : 1024;
+}
+
+// The text broken into lines no wider than width: between words where it
+// can, inside a word (a long path) where it must.
+QString wrapped(const QString& text, const QFont& font, int width)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QStringList lines;
+    for (const QString& paragraph : text.split(Module1::EOL())) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            QString piece = paragraph.mid(line.textStart(), line.textLength());
+            while (piece.endsWith(QLatin1Char(' ')))
+                piece.chop(1);
+            lines << piece;
+        }
+        layout.endLayout();
+    }
+    return lines.join(Module1::EOL());
 }
 
 } // namespace
@@ -103,8 +130,9 @@ winMsgBOX* winMsgBOX::instance()
 
 int winMsgBOX::myMsgbox(const QString& text, int flags)
 {
-    Show_It(text, flags);
-    return Results;
+    // The box is deleted when it closes, inside its modal loop: the answer is
+    // what that loop hands back, never a member read afterwards.
+    return Show_It(text, flags);
 }
 
 void winMsgBOX::myMsgbox(const QString& text)
@@ -112,10 +140,10 @@ void winMsgBOX::myMsgbox(const QString& text)
     myMsgbox(text, 0);
 }
 
-void winMsgBOX::Show_It(const QString& text, int flags)
+int winMsgBOX::Show_It(const QString& text, int flags)
 {
     Lay_Out(text, flags);
-    exec();
+    return exec();
 }
 
 void winMsgBOX::Lay_Out(const QString& text, int flags)
@@ -164,9 +192,11 @@ void winMsgBOX::Lay_Out(const QString& text, int flags)
     if (X + 20 > maxWidth) {
         // Too wide for the screen: wrap the body at the widest the screen allows.
         X = maxWidth - 20;
+        const QString lines = wrapped(m_explain->text(), m_explain->font(), X);
+        m_explain->setText(lines);
         m_explain->setWordWrap(true);
         const QFontMetrics fm(m_explain->font());
-        H = fm.boundingRect(QRect(0, 0, X, 1 << 20), Qt::TextWordWrap, body.trimmed()).height();
+        H = fm.boundingRect(QRect(0, 0, X, 1 << 20), Qt::TextWordWrap, lines).height();
     } else {
         m_explain->setWordWrap(false);
     }
@@ -212,6 +242,15 @@ void winMsgBOX::Measure(const QString& text, const QString& font_name, double si
     height = fm.boundingRect(QRect(0, 0, std::max(width, 1), 1 << 20), Qt::TextWordWrap, t).height();
 }
 
+QString winMsgBOX::Shown_Title() const
+{
+    // The box is never wider than the screen; a title wider than the box
+    // loses its middle rather than its end.
+    const Module1::BannerForm form = Module1::Banner_Form(kBannerIconSize, m_canvas->height());
+    const int room = m_canvas->width() - Module1::Banner_Title_Left(form) - kTitleShadow;
+    return QFontMetrics(Module1::Banner_Title_Font(form)).elidedText(xTitle, Qt::ElideMiddle, room);
+}
+
 void winMsgBOX::Set_Btn(int index, int code)
 {
     pb(index)->show();
@@ -253,5 +292,6 @@ void winMsgBOX::Canvas1_Paint(QPainter& g)
     default: break;
     }
     const QImage picture = icon.isEmpty() ? QImage() : Pictures::named(icon);
-    Module1::Make_Banner(g, m_canvas->width(), m_canvas->height(), xTitle, picture, 48, QStringLiteral("*"));
+    Module1::Make_Banner(g, m_canvas->width(), m_canvas->height(), Shown_Title(), picture, kBannerIconSize,
+                         QStringLiteral("*"));
 }

@@ -31,6 +31,10 @@ public:
     int def_btn = -1;
     QString xTitle;
 
+    // The title as the banner shows it: whole, or without its middle when
+    // it is wider than the box.
+    QString Shown_Title() const;
+
     QWidget* Canvas1() const { return m_canvas; }
     QLabel* lbl_EXPLAIN() const { return m_explain; }
     QPushButton* pb(int index) const { return m_pb.at(size_t(index)); }
@@ -41,7 +45,9 @@ protected:
 
 private:
     winMsgBOX();
-    void Show_It(const QString& text, int flags);
+    // Lays the box out and shows it modally; answers the pressed button's
+    // code (0 when it closed otherwise). The box no longer exists then.
+    int Show_It(const QString& text, int flags);
     void Set_Btn(int index, int code);
     void pb_Action(int index);
     void Canvas1_Paint(QPainter& g);

@@ -5,6 +5,7 @@
 #include "fields/category_icons.h"
 #include "fields/count_badge.h"
 #include "fields/picture_drawing.h"
+#include "shell/core/InterfacePictures.h"
 
 #include <QPainter>
 #include <QTest>
@@ -141,5 +142,60 @@ TEST_F(CategoryListTest, LooksLikeFolderTabs)
 {
     list.selectRow(2);
     list.listcolumn = 1;
-    Snapshot(list, QStringLiteral("category_list"));
+    const QImage look = Snapshot(list, QStringLiteral("category_list"));
+
+    // Low in each cell, below its icon, name and badge, the middle of the
+    // tab shows: the slice of the tab picture from x 30 on, drawn unscaled
+    // from x = half the picture's width on. The selected cell (row 2, the
+    // column of the last click) has the dark tab, every other cell the plain.
+    const QImage plain = Module1::Drawable_Picture(Pictures::named(QStringLiteral("tab_graphic")));
+    const QImage dark = Module1::Drawable_Picture(Pictures::named(QStringLiteral("tab_dark")));
+    ASSERT_NE(plain.pixelColor(30, 37), dark.pixelColor(30, 37));
+    const auto tab_at = [&](int row, int column) {
+        const QRect cell = list.visualRect(list.model()->index(row, column));
+        return look.pixelColor(cell.left() + plain.width() / 2, cell.top() + 37);
+    };
+    EXPECT_EQ(tab_at(2, 1), dark.pixelColor(30, 37));
+    for (const QPoint cell : {QPoint(0, 2), QPoint(1, 1), QPoint(1, 3), QPoint(0, 0)})
+        EXPECT_EQ(tab_at(cell.y(), cell.x()), plain.pixelColor(30, 37)) << cell.y() << "," << cell.x();
+
+    // Side lines down both edges of every cell; in row 0 only its bottom 8 pixels.
+    const QColor side(0xC6, 0x95, 0x40);
+    const QRect selected = list.visualRect(list.model()->index(2, 1));
+    EXPECT_EQ(look.pixelColor(selected.left(), selected.top() + 2), side);
+    EXPECT_EQ(look.pixelColor(selected.right(), selected.top() + 2), side);
+    const QRect top = list.visualRect(list.model()->index(0, 1));
+    EXPECT_EQ(look.pixelColor(top.left(), top.bottom() - 7), side);
+    EXPECT_NE(look.pixelColor(top.left(), top.bottom() - 9), side);
+}
+
+TEST_F(CategoryListTest, OpensOnceWithItsTwoColumns)
+{
+    FileBox fresh;
+    int columns_when_opened = -1;
+    int opened = 0;
+    QObject::connect(&fresh, &FileBox::Open, [&] {
+        ++opened;
+        columns_when_opened = fresh.columnCount();
+    });
+    EXPECT_EQ(opened, 0);
+    fresh.show();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(columns_when_opened, 2);
+    fresh.hide();
+    fresh.show();
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(CategoryListTest, ClickBelowTheCellsRestartsTheLockToo)
+{
+    list.setRowCount(3);
+    int clicks = 0;
+    list.Set_CellClick([&](int, int, int, int) {
+        ++clicks;
+        return false;
+    });
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(100, 3 * 40 + 100));
+    EXPECT_EQ(main_window.lockdown_resets, 1);
+    EXPECT_EQ(clicks, 0);
 }

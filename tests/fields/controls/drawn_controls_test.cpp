@@ -290,15 +290,38 @@ TEST_F(SearchFieldTest, CountIsClampedBelowAndShownAtMost999)
 {
     box->Found(-7);
     EXPECT_EQ(box->Found(), -1);
-    box->Found(1500);
-    EXPECT_EQ(box->Found(), 1500);
     field->setText(QStringLiteral("smith"));
     window.show();
-    window.look(QStringLiteral("search_field_999_found"));
+    // No blinking caret to tell one look from the next.
+    field->clearFocus();
+    const QImage no_count = window.look(QStringLiteral("search_field_no_count"));
+
+    // What the box shows with a count: the look without one, and the count
+    // text in #C8C8C8 in the default font, ending 5 pixels before the clear
+    // button, centred on the strip's height.
+    const auto with_count = [&](const QString& text) {
+        QImage expected = no_count.copy();
+        QPainter g(&expected);
+        const QFontMetrics fm = g.fontMetrics();
+        const int strip = Pictures::named(QStringLiteral("spotlight")).height();
+        g.setPen(QColor(0xC8, 0xC8, 0xC8));
+        g.drawText(box->x() + (box->width() - 18) - fm.horizontalAdvance(text) - 5,
+                   box->y() + (strip - fm.height()) / 2 + fm.ascent(), text);
+        return expected;
+    };
+    ASSERT_NE(with_count(QStringLiteral("999 Found")), no_count);
+    box->Found(1500);
+    EXPECT_EQ(box->Found(), 1500);
+    EXPECT_EQ(window.look(QStringLiteral("search_field_999_found")), with_count(QStringLiteral("999 Found")));
     box->Found(0);
-    window.look(QStringLiteral("search_field_0_found"));
+    EXPECT_EQ(window.look(QStringLiteral("search_field_0_found")), with_count(QStringLiteral("0 Found")));
+
+    // An empty field shows no count, whatever the count.
+    box->Found(12);
     field->clear();
-    window.look(QStringLiteral("search_field_empty"));
+    const QImage empty = window.look(QStringLiteral("search_field_empty"));
+    box->Found(-1);
+    EXPECT_EQ(window.look(QStringLiteral("search_field_empty_no_count")), empty);
 }
 
 TEST_F(SearchFieldTest, OnlyTheClearColumnClearsTheField)

@@ -1,12 +1,14 @@
 #include "support/widgets/widget_snapshots.h"
 #include "support/widgets/recording_main_window.h"
 
+#include "fields/controls/error_bubble.h"
 #include "fields/controls/myTextField.h"
 #include "fields/run_state.h"
 #include "shell/core/modOPTIONS.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -151,6 +153,64 @@ TEST_F(EntryFieldTest, BubbleStandsUnderTheFieldInsideTheMainWindow)
     load(FieldType::Time, QString(), QStringLiteral("99:99"));
     EXPECT_FALSE(field->Is_Valid());
     EXPECT_EQ(main_window.bubble.left(), 1000 - w - 3);
+}
+
+TEST_F(EntryFieldTest, BubbleIsAsWideAsTheMessageItPaints)
+{
+    load(FieldType::Time, QString(), QStringLiteral("99:99"));
+    ASSERT_FALSE(field->Is_Valid());
+    const int B = main_window.bubble.width();
+
+    QWidget page;
+    page.resize(B + 40, 60);
+    ErrorBubble bubble(&page);
+    bubble.setGeometry(10, 10, B, 33);
+    bubble.show();
+    const QImage look = Snapshot(page, QStringLiteral("entry_field_error_bubble")).copy(10, 10, B, 33);
+
+    // The body and its frame end 4 pixels before the bubble's right edge;
+    // the shadow, 2 pixels down and right of the body, ends at that edge.
+    const QColor frame(243, 168, 148);
+    const QColor shadow(51, 51, 51);
+    for (int y = 1; y < 30; ++y)
+        ASSERT_EQ(look.pixelColor(B - 5, y), frame) << "row " << y;
+    EXPECT_EQ(look.pixelColor(B - 4, 16), shadow);
+    EXPECT_EQ(look.pixelColor(B - 1, 16), shadow);
+    EXPECT_EQ(look.pixelColor(16, 32), shadow);
+
+    // The message starts 35 pixels in and stays inside the frame.
+    int first_ink = -1;
+    for (int x = 30; x < B - 5 && first_ink < 0; ++x) {
+        for (int y = 3; y < 29; ++y) {
+            if (look.pixelColor(x, y).lightness() < 100) {
+                first_ink = x;
+                break;
+            }
+        }
+    }
+    EXPECT_GE(first_ink, 35);
+    EXPECT_LE(first_ink, 37);
+}
+
+TEST(EntryFieldOpening, OpensOnceWithTheDefaultFontWhenItsWindowShows)
+{
+    QWidget window;
+    auto* field = new myTextField(&window);
+    auto* hidden = new myTextField(&window);
+    hidden->hide();
+    QStringList opened;
+    for (myTextField* f : {field, hidden}) {
+        QObject::connect(f, &myTextField::Open, f, [f, &opened] {
+            opened << f->font().family() + (f->font().bold() ? QStringLiteral(" bold") : QString())
+                          + (f->hasFrame() ? QStringLiteral(" framed") : QString());
+        });
+    }
+    EXPECT_TRUE(opened.isEmpty());
+    window.show();
+    EXPECT_EQ(opened, QStringList(2, QStringLiteral("System")));
+    window.hide();
+    window.show();
+    EXPECT_EQ(opened.size(), 2);
 }
 
 TEST_F(EntryFieldTest, OwnRewriteDoesNotMarkTheRecordChanged)

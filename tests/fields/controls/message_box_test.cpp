@@ -96,6 +96,51 @@ TEST(MessageBox, LayoutFollowsTheText)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST(MessageBox, UnbrokenTitleAndLinesStayWithinTheScreen)
+{
+    const int screen = QGuiApplication::primaryScreen()->availableGeometry().width();
+    // A file name with no place to break a line.
+    QString path = QStringLiteral("/home/someone/Documents/");
+    while (path.size() < 400)
+        path += QStringLiteral("QM_Holdvex_archive_folder_");
+    path += QStringLiteral("end.qmholdvex");
+    const QString body = QStringLiteral("Could not copy the file to ") + path + QStringLiteral(" because it is full.");
+
+    winMsgBOX* box = winMsgBOX::instance();
+    box->Lay_Out(path + QLatin1Char('^') + body, 16);
+    EXPECT_LE(box->width(), screen);
+
+    // The title keeps its start and its end, and fits beside the icon.
+    const QString shown = box->Shown_Title();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("/home/someone/"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("_end.qmholdvex"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    QFont title_font(modOPTIONS::optionFONTTitle);
+    title_font.setPixelSize(modOPTIONS::optionFONTTitleSize[0]);
+    title_font.setBold(true);
+    EXPECT_LE(QFontMetrics(title_font).horizontalAdvance(shown) + 72 + 2, box->width());
+
+    // The body is broken, inside the path where it must, into lines that
+    // each fit the label; nothing of it is lost.
+    QLabel* label = box->lbl_EXPLAIN();
+    EXPECT_LE(label->x() + label->width(), box->width());
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    EXPECT_GT(lines.size(), 1);
+    for (const QString& line : lines)
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(line), label->width()) << line.toStdString();
+    EXPECT_EQ(QString(label->text()).remove(QLatin1Char('\n')).remove(QLatin1Char(' ')),
+              QString(body).remove(QLatin1Char(' ')));
+    EXPECT_GE(label->height(), lines.size() * QFontMetrics(label->font()).height());
+    box->show();
+    Snapshot(*box, QStringLiteral("message_box_long_path"));
+
+    // A title that fits is shown whole.
+    box->Lay_Out(QStringLiteral("Delete all?^Every record goes."), 308);
+    EXPECT_EQ(box->Shown_Title(), QStringLiteral("Delete all?"));
+    box->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST(MessageBox, PressedButtonIsTheAnswerAndEscapeIsNot)
 {
     Scoped_Seam box_shows_it(Module1::Message_Presenter(),

@@ -7,13 +7,17 @@
 #include "fields/controls/winPHOTOS.h"
 #include "shell/core/modOPTIONS.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QDragEnterEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QPainter>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -113,6 +117,7 @@ TEST_F(PhotoWellTest, FileTypesNameTheAcceptedExtensions)
 
 TEST_F(PhotoWellTest, OnlyReadablePictureFilesBecomeThePhoto)
 {
+    MessageRecorder messages;
     EXPECT_TRUE(Module1::Photo_Add(file(QStringLiteral("holiday.JPG"))));
     EXPECT_TRUE(Module1::Photo_Add(file(QStringLiteral("scan.jfif"))));
     EXPECT_EQ(well.Thumbnail().size(), QSize(130, 86));
@@ -143,6 +148,80 @@ TEST_F(PhotoWellTest, OnlyReadablePictureFilesBecomeThePhoto)
     EXPECT_TRUE(well.Image().isNull());
     EXPECT_FALSE(well.Changed);
     EXPECT_FALSE(Module1::Record_Changed);
+
+    // Only the picture file that would not decode is worth a word to the user.
+    ASSERT_EQ(messages.Messages().size(), 1);
+    EXPECT_EQ(messages.Messages()[0].text,
+              QStringLiteral("ERROR^The photo could not be read^damaged.png is damaged or is not a JPEG or PNG picture."));
+    EXPECT_EQ(messages.Messages()[0].flags, 16);
+}
+
+TEST_F(PhotoWellTest, PhotosOfManyMegapixelsAreRead)
+{
+    // 34.8 megapixels: beyond the 128 MB that Qt decodes by default.
+    const QString big = file(QStringLiteral("camera.jpg"), picture(6000, 5800));
+    EXPECT_TRUE(Module1::Photo_Add(big));
+    EXPECT_EQ(well.Image().size(), QSize(6000, 5800));
+    EXPECT_EQ(well.Thumbnail().size(), QSize(130, 125));
+}
+
+TEST_F(PhotoWellTest, PhotoTooLargeToHoldIsRefusedWithItsSize)
+{
+    // A small JPEG whose frame header claims 30000 x 30000 pixels.
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(picture(16, 16).save(&buffer, "JPEG"));
+    }
+    const qsizetype frame = bytes.indexOf(QByteArray("\xFF\xC0", 2));
+    ASSERT_GT(frame, 0);
+    for (qsizetype at : {frame + 5, frame + 7}) {
+        bytes[at] = char(30000 >> 8);
+        bytes[at + 1] = char(30000 & 0xFF);
+    }
+    QFile huge(folder.filePath(QStringLiteral("panorama.jpg")));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write(bytes);
+    huge.close();
+
+    MessageRecorder messages;
+    EXPECT_FALSE(Module1::Photo_Add(huge.fileName()));
+    EXPECT_TRUE(well.Image().isNull());
+    ASSERT_EQ(messages.Messages().size(), 1);
+    EXPECT_EQ(messages.Messages()[0].text,
+              QStringLiteral("ERROR^The photo is too large to open^panorama.jpg is 30000 x 30000 pixels; photos of up "
+                             "to 268 megapixels can be opened."));
+}
+
+TEST_F(PhotoWellTest, WellTakesOnlyPicturesAndPictureFiles)
+{
+    struct Case
+    {
+        const char* url;   // nullptr: a picture itself is dragged
+        bool accepted;
+    };
+    const Case cases[] = {
+        {nullptr, true},
+        {"file:///home/me/scan.jfif", true},
+        {"file:///home/me/HOLIDAY.JPG", true},
+        {"file:///home/me/face.png", true},
+        {"file:///home/me/x.jpe", true},
+        {"file:///home/me/notes.txt", false},
+        {"file:///home/me/movie.gif", false},
+        {"file:///home/me/photos.jpg/readme", false},
+        {"https://example.com/face.png", false},
+    };
+    for (const Case& c : cases) {
+        QMimeData data;
+        if (c.url)
+            data.setUrls({QUrl(QString::fromLatin1(c.url))});
+        else
+            data.setImageData(picture(10, 10));
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&well, &enter);
+        EXPECT_EQ(enter.isAccepted(), c.accepted) << (c.url ? c.url : "a picture");
+    }
 }
 
 TEST_F(PhotoWellTest, ChoosingAFileRemembersItsFolderEvenWhenRejected)

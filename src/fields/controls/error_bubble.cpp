@@ -1,0 +1,69 @@
+#include "fields/controls/error_bubble.h"
+
+#include "fields/picture_drawing.h"
+#include "fields/run_state.h"
+#include "shell/core/InterfacePictures.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace {
+
+constexpr QSize kCreatedSize(100, 33);
+constexpr int kTextLeft = 35;
+constexpr int kShadowOffset = 2;
+// The body spans the message and its margins; the shadow lies 2 pixels
+// right of it and widens the bubble by as much again.
+constexpr int kBodyMargins = 42;
+const QColor kShadow(51, 51, 51);
+const QColor kBody(255, 228, 222);
+const QColor kFrame(243, 168, 148);
+
+int textWidth(const QString& message)
+{
+    return int(QFontMetricsF(ErrorBubble::Font()).horizontalAdvance(message));
+}
+
+} // namespace
+
+ErrorBubble::ErrorBubble(QWidget* parent)
+    : QWidget(parent)
+{
+    resize(kCreatedSize);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    hide();
+}
+
+QFont ErrorBubble::Font()
+{
+    // Sizes of the program's drawing are pixels throughout.
+    QFont font(QStringLiteral("Helvetica"));
+    font.setPixelSize(14);
+    return font;
+}
+
+int ErrorBubble::Width_For(const QString& message)
+{
+    return textWidth(message) + kBodyMargins + kShadowOffset;
+}
+
+void ErrorBubble::paintEvent(QPaintEvent*)
+{
+    const int H = height();
+    const int w = textWidth(Module1::ERROR_MESSAGE) + kBodyMargins;
+    QPainter g(this);
+    g.fillRect(rect(), palette().color(QPalette::Window));
+    g.fillRect(QRect(kShadowOffset, kShadowOffset, w, H), kShadow);
+    const QRect body(0, 0, w - 2, H - 2);
+    g.fillRect(body, kBody);
+    const QImage mark = Pictures::named(QStringLiteral("input_error"));
+    Module1::Draw_Picture(g, QRect(QPoint(4, 3), mark.size()), mark);
+    g.setPen(kFrame);
+    g.drawRect(body.adjusted(0, 0, -1, -1));
+
+    g.setFont(Font());
+    g.setPen(Qt::black);
+    const int ascent = int(QFontMetricsF(Font()).ascent());
+    g.drawText(kTextLeft, ascent + (H - 2 - ascent) / 2 - 1, Module1::ERROR_MESSAGE);
+}

@@ -1,0 +1,97 @@
+#include "support/widgets/recording_main_window.h"
+#include "support/widgets/widget_snapshots.h"
+
+#include "fields/controls/myCANVAS.h"
+#include "fields/controls/photo_field.h"
+#include "fields/picture_drawing.h"
+#include "fields/run_state.h"
+#include "shell/PlatformDialogs.h"
+#include "shell/core/InterfacePictures.h"
+#include "shell/core/modOPTIONS.h"
+#include "store/location_dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Once the program's own dialog of the given kind is up, hands it to the
+// test and makes sure it closes, so that no test waits on a window.
+template <typename Dialog>
+void WhenShown(std::function<void(Dialog&)> act)
+{
+    QTimer::singleShot(0, [act] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            ADD_FAILURE() << "no " << Dialog::staticMetaObject.className() << " is shown";
+            if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                other->reject();
+            return;
+        }
+        act(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
+
+} // namespace
+
+TEST(PlatformDialogs, PhotoChooserOffersEveryPictureTypeInOneFilter)
+{
+    App::Install_Platform_Dialogs();
+    MessageRecorder messages;
+    RecordingMainWindow main_window;
+    myCANVAS well;
+    main_window.well = &well;
+    Module1::Image_Extensions = Module1::Get_FileType_Info(1);
+    QTemporaryDir folder;
+    const QString scan = folder.filePath(QStringLiteral("scan.jfif"));
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(scan, "JPEG"));
+    modOPTIONS::optionLastDirectory = folder.path();
+
+    QStringList filters;
+    QString title;
+    WhenShown<QFileDialog>([&](QFileDialog& chooser) {
+        filters = chooser.nameFilters();
+        title = chooser.windowTitle();
+        chooser.selectFile(scan);
+        static_cast<QDialog&>(chooser).accept();
+    });
+    EXPECT_TRUE(Module1::Photo_Add());
+    EXPECT_EQ(title, QStringLiteral("Open Image File"));
+    EXPECT_EQ(filters, QStringList{QStringLiteral("image/jpeg;image/png (*.jfif *.jpe *.jpeg *.jpg *.png)")});
+    EXPECT_EQ(well.Image().size(), QSize(40, 30));
+}
+
+TEST(PlatformDialogs, LocationQuestionShowsTheNoteIcon)
+{
+    App::Install_Platform_Dialogs();
+    modDATABASE::LocationQuestion question;
+    question.message = QStringLiteral("Could not find database in specified directory");
+    question.explanation = QStringLiteral("Create a new one?");
+    question.action_caption = QStringLiteral("Create");
+    question.cancel_caption = QStringLiteral("Quit");
+    question.cancel_shown = true;
+
+    QImage icon;
+    WhenShown<QMessageBox>([&](QMessageBox& box) {
+        icon = box.iconPixmap().toImage();
+        Snapshot(box, QStringLiteral("location_question"));
+        for (QAbstractButton* button : box.buttons()) {
+            if (button->text() == QStringLiteral("Quit"))
+                button->click();
+        }
+    });
+    EXPECT_EQ(modDATABASE::Location_Question()(question), modDATABASE::LocationButton::Cancel);
+    const QImage note = Module1::Drawable_Picture(Pictures::msg_info());
+    ASSERT_FALSE(note.isNull());
+    EXPECT_EQ(icon.convertToFormat(QImage::Format_ARGB32), note.convertToFormat(QImage::Format_ARGB32));
+}
