@@ -36,9 +36,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // The central widget is known only after its ChildAdded event, so
-        // every later event of the window looks for it again.
-        if (watched == &m_window && event->type() != QEvent::Paint)
+        if (watched == &m_window && Content_May_Have_Changed(event->type()))
             Watch_Content();
         else if (event->type() == QEvent::Paint && watched == Content())
             Paint_Strips();
@@ -46,6 +44,15 @@ protected:
     }
 
 private:
+    // The central widget is known only after its ChildAdded event; it has
+    // been laid out or polished by the time it is first painted. (Not the
+    // events of the window's destruction: its parts are gone by then.)
+    static bool Content_May_Have_Changed(QEvent::Type type)
+    {
+        return type == QEvent::ChildPolished || type == QEvent::LayoutRequest || type == QEvent::Polish
+            || type == QEvent::Show;
+    }
+
     QWidget* Content() const
     {
         QWidget* central = m_window.centralWidget();
