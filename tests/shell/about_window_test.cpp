@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -182,6 +183,18 @@ TEST_F(About, MissingTimesAndAMissingRowShowNothing)
         EXPECT_EQ(about->lblDB(i)->text(), QString()) << i;
     EXPECT_FALSE(about->lblDB(1)->text().isEmpty());
     EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+TEST_F(About, AFolderReachedThroughALinkShowsWhereItReallyIs)
+{
+    Version_Row(QStringLiteral("112"), QString(), QString());
+    const QString real = modOPTIONS::optionDatabasePath;
+    const QString link = m_home.path() + QStringLiteral("/v");
+    ASSERT_TRUE(QFile::link(real, link));
+    modOPTIONS::optionDatabasePath = link;
+    const QString shown = Fresh()->lblDB(1)->text();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("My Vault"))) << shown.toStdString();
+    EXPECT_FALSE(shown.endsWith(QStringLiteral("/v")));
 }
 
 TEST_F(About, AFailingQueryIsReportedOnceForEachFact)

@@ -1,6 +1,7 @@
 #include "support/test_environment.h"
 #include "support/widgets/widget_snapshots.h"
 
+#include "shell/IdentityTexts.h"
 #include "shell/core/BuildNumber.h"
 #include "shell/core/ProgramIdentity.h"
 #include "shell/winSPLASH.h"
@@ -146,4 +147,21 @@ TEST_F(Splash, TheMainWindowClosesASplashLeftOpen)
     splash->show();
     App::Close_Splash();
     EXPECT_FALSE(splash->isVisible());
+}
+
+TEST(ProductCaption, TheAcceleratorMarkIsNotShown)
+{
+    const struct
+    {
+        const char* caption;
+        const char* shown;
+    } cases[] = {
+        {"&Quillmere - Holdvex", "Quillmere - Holdvex"},
+        {"Salt && Pepper", "Salt & Pepper"},
+        {"&&&Both", "&Both"},
+        {"Ends &", "Ends &"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(App::Shown_Caption(QString::fromLatin1(c.caption)), QString::fromLatin1(c.shown)) << c.caption;
 }
