@@ -3,8 +3,6 @@
 #include "fields/run_state.h"
 #include "shell/core/App.h"
 #include "fields/controls/photo_field.h"
-#include "security/PasswordDialogs.h"
-#include "shell/PlatformDialogs.h"
 #include "shell/core/ProgramIdentity.h"
 #include "shell/core/version.h"
 #include "shell/core/modOPTIONS.h"
@@ -143,8 +141,6 @@ int Run(QApplication& app)
     step("Set_Defaults");
     modOPTIONS::Set_Defaults();
     modDATABASE::Db_Path_String = modOPTIONS::Stored_Database_Path;
-    Install_Platform_Dialogs();
-    modCRYPTO::Install_Password_Dialogs();
     showLockedMainWindow();
     step("Initialize_App");
     Initialize_App();
