@@ -67,6 +67,9 @@ winMAIN::winMAIN()
     setObjectName(QStringLiteral("winMAIN"));
     setWindowTitle(PGM_Name);
     setMenuBar(MenuBar1::Bar());
+    // The bar keeps its height while the locked program hides every menu,
+    // so the window does not jump at each lock.
+    menuBar()->setMinimumHeight(menuBar()->sizeHint().height());
 
     // The doors lie over the pages in the same cell of the grid.
     auto* content = new QWidget();

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLayout>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -144,4 +145,14 @@ TEST_F(MainWindow, LooksLockedAtStart)
     const QImage picture = Snapshot(*window, QStringLiteral("main_window_locked"));
     const QPoint middle = window->centralWidget()->geometry().center();
     EXPECT_EQ(picture.pixelColor(middle), QColor(0x4A, 0x4F, 0x57));
+}
+
+// The locked program hides every menu; the bar keeps its place.
+TEST_F(MainWindow, KeepsItsSizeWhenLocked)
+{
+    window->show();
+    const QSize open = window->size();
+    window->Door_CLOSE();
+    window->layout()->activate();
+    EXPECT_EQ(window->size(), open);
 }
