@@ -1,6 +1,8 @@
+#include "security/PasswordDialogs.h"
 #include "shell/Application.h"
 #include "shell/DesktopServices.h"
 #include "shell/FailureLog.h"
+#include "shell/PlatformDialogs.h"
 #include "shell/Startup.h"
 
 int main(int argc, char** argv)
@@ -8,5 +10,7 @@ int main(int argc, char** argv)
     App::Install_Failure_Handlers();
     App::Application app(argc, argv);
     App::Install_Desktop_Services();
+    App::Install_Platform_Dialogs();
+    modCRYPTO::Install_Password_Dialogs();
     return App::Run(app);
 }

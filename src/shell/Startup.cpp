@@ -1,27 +1,86 @@
 #include "shell/Startup.h"
 
+#include "fields/controls/photo_field.h"
 #include "fields/picture_drawing.h"
 #include "fields/run_state.h"
+#include "mainwindow/winMAIN.h"
+#include "shell/MenuBar1.h"
+#include "shell/PrinterSetup.h"
 #include "shell/core/App.h"
-#include "fields/controls/photo_field.h"
-#include "security/PasswordDialogs.h"
-#include "shell/PlatformDialogs.h"
 #include "shell/core/ProgramIdentity.h"
-#include "shell/core/version.h"
+#include "shell/core/StartupObjects.h"
 #include "shell/core/modOPTIONS.h"
+#include "shell/core/version.h"
+#include "shell/winSPLASH.h"
 #include "store/modDATABASE.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QFileInfo>
 
 namespace App {
+namespace {
+
+void step(const char* name)
+{
+    Startup_Step()(QString::fromLatin1(name));
+}
+
+void setStartupCaptions()
+{
+    const QString about = QStringLiteral("About ") + PGM_Name;
+    MenuBar1::Item(QStringLiteral("menu_ABOUT"))->setText(about);
+    MenuBar1::Item(QStringLiteral("menu_WIN_ABOUT"))->setText(about);
+    MenuBar1::Item(QStringLiteral("menu_TUTORIAL"))->setText(PGM_Name + QStringLiteral(" Help"));
+}
+
+// The main window appears behind its closed doors before any question
+// about the database.
+void showLockedMainWindow()
+{
+    winMAIN* window = winMAIN::Instance();
+    step("show main window");
+    window->show();
+    step("Reset_Lockdown");
+    window->Reset_Lockdown();
+    step("Door_CLOSE");
+    window->Door_CLOSE();
+    step("repaint");
+    window->repaint();
+}
+
+void letPendingEventsRun()
+{
+    step("pending events");
+    QCoreApplication::processEvents();
+}
+
+// A quit that did not come through the main window still closes it, so that
+// the settings are written.
+void closeMainWindow()
+{
+    winMAIN* window = winMAIN::Instance();
+    if (window->isVisible())
+        window->close();
+}
+
+} // namespace
+
+Seam<void(const QString& step)>& Startup_Step()
+{
+    static Seam<void(const QString& step)> seam([](const QString&) {});
+    return seam;
+}
 
 bool Initialize_App()
 {
+    letPendingEventsRun();
+    step("OSXVersion");
     Module1::OSXVersion();
     if (Quit_Requested())
         return false;
 
+    step("database location");
     const QString path = modDATABASE::Path_to_Database();
     if (path.isEmpty() || !QFileInfo::exists(path)) {
         bool cancelled = false;
@@ -33,33 +92,63 @@ bool Initialize_App()
     }
     if (modDATABASE::Path_to_Database().isEmpty())
         return true;
+    step("DB_Connect");
     if (!modDATABASE::DB_Connect())
         return false;
+    step("Switch_Panel");
+    winMAIN::Instance()->Switch_Panel(0, true);
+    step("Door_OPEN");
+    winMAIN::Instance()->Door_OPEN();
+    step("Update_STOCK_Values");
     modDATABASE::Update_STOCK_Values();
+    step("Update_Menu_Descriptions");
     modDATABASE::Update_Menu_Descriptions();
+    letPendingEventsRun();
     return true;
 }
 
 int Run(QApplication& app)
 {
+    MenuBar1::Bar();
+    step("auto-quit");
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+    step("identity");
     Derive_Program_Identity(QStringLiteral(HOLDVEX_LONG_VERSION));
     QApplication::setApplicationName(PGM_Name);
+    step("trace log");
     Module1::Debug(QStringLiteral("!!!"));
+    step("separators");
     Module1::Set_Number_Separators();
     Module1::reload_category_screen = true;
+    step("splash");
+    Show_Splash();
     Module1::reload_favorites = true;
+    step("printer description");
+    modREPORTS::printer = modREPORTS::classPrinterInfo();
+    step("hide recipe import");
+    MenuBar1::Item(QStringLiteral("ImportDataMarbeth_RECIPE"))->setVisible(false);
+    step("printer setup");
+    Module1::Create_Printer_Setup();
+    step("random numbers");
+    Module1::rnd_num = QRandomGenerator();
+    step("captions");
+    setStartupCaptions();
+    step("Image_Extensions");
     Module1::Image_Extensions = Module1::Get_FileType_Info(1);
+    step("Set_Defaults");
     modOPTIONS::Set_Defaults();
     modDATABASE::Db_Path_String = modOPTIONS::Stored_Database_Path;
     // Stored photos are decoded long before any is chosen anew.
     Module1::Allow_Large_Pictures();
-    Install_Platform_Dialogs();
-    modCRYPTO::Install_Password_Dialogs();
-
+    showLockedMainWindow();
+    step("Initialize_App");
     Initialize_App();
-    // The main window is not part of the program yet: nothing more to show.
-    (void)app;
-    Close_Down();
+
+    if (!Quit_Requested()) {
+        step("event loop");
+        app.exec();
+    }
+    closeMainWindow();
     return Quit_Status();
 }
 

@@ -7,6 +7,7 @@
 #include "shell/core/App.h"
 #include "shell/core/MenuBarItems.h"
 #include "shell/core/ProgramIdentity.h"
+#include "shell/core/StartupObjects.h"
 #include "shell/core/modOPTIONS.h"
 #include "shell/core/version.h"
 #include "store/database_key.h"
@@ -36,6 +37,7 @@ void resetEveryModule()
     modDATABASE::Reset();
     modCRYPTO::Reset();
     modTOOLS::Importer().Restore_Default();
+    App::Reset_Startup_Objects();
     for (const auto& reset : g_extraResets)
         reset();
     TestEnvironment::Refuse_Messages();

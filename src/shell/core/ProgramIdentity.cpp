@@ -7,16 +7,17 @@ namespace App {
 
 void Derive_Program_Identity(const QString& long_version)
 {
-    const int bracket = long_version.indexOf(QLatin1Char('['));
-    if (bracket < 0) {
-        PGM_Name = QStringLiteral("???");
-        PGM_Version = long_version;
-        return;
+    PGM_Name = QStringLiteral("???");
+    PGM_Version = long_version;
+    const int bracket = PGM_Version.indexOf(QLatin1Char('['));
+    if (bracket >= 0) {
+        PGM_Name = PGM_Version.left(bracket).trimmed();
+        PGM_Version = PGM_Version.mid(bracket + 2);
     }
-    PGM_Name = long_version.left(bracket).trimmed();
-    const int close = long_version.indexOf(QLatin1Char(']'), bracket);
-    const int from = bracket + 2;
-    PGM_Version = close < 0 ? long_version.mid(from) : long_version.mid(from, close - from);
+    // The "]" is looked for in what is left, also when there was no "[".
+    const int close = PGM_Version.indexOf(QLatin1Char(']'));
+    if (close >= 0)
+        PGM_Version.truncate(close);
 }
 
 } // namespace App

@@ -10,6 +10,7 @@ extern QString PGM_Version;
 namespace App {
 // Splits a long-version text: the name is the text before "[", trimmed; the
 // version the text after "[" and the character that follows it, up to "]".
-// Without "[" the name stays "???" and the version is the whole text.
+// Without "[" the name stays "???" and the version is the whole text up
+// to a "]".
 void Derive_Program_Identity(const QString& long_version);
 } // namespace App

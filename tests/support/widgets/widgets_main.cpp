@@ -2,7 +2,11 @@
 
 #include "fields/controls/entry_page_host.h"
 #include "fields/controls/photo_field.h"
+#include "mainwindow/winMAIN.h"
 #include "shell/DesktopServices.h"
+#include "shell/MenuBar1.h"
+#include "shell/PrinterSetup.h"
+#include "shell/Startup.h"
 #include "shell/FailureLog.h"
 #include "shell/ScriptingBridge.h"
 #include "shell/UpdateCheck.h"
@@ -21,6 +25,10 @@ int main(int argc, char** argv)
         App::Reset_Scripting();
         App::Reset_Desktop_Services();
         modUPDATE::Reset();
+        winMAIN::Reset();
+        MenuBar1::Reset();
+        Module1::Reset_Printer_Setup();
+        App::Startup_Step().Restore_Default();
     });
     return TestEnvironment::Run(argc, argv);
 }

@@ -1,0 +1,19 @@
+#include "shell/core/StartupObjects.h"
+
+namespace modREPORTS {
+classPrinterInfo printer;
+} // namespace modREPORTS
+
+namespace Module1 {
+QRandomGenerator rnd_num;
+} // namespace Module1
+
+namespace App {
+
+void Reset_Startup_Objects()
+{
+    modREPORTS::printer = modREPORTS::classPrinterInfo();
+    Module1::rnd_num = QRandomGenerator();
+}
+
+} // namespace App

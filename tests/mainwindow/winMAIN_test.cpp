@@ -1,0 +1,158 @@
+#include "support/test_environment.h"
+#include "support/widgets/widget_snapshots.h"
+
+#include "mainwindow/winMAIN.h"
+#include "shell/MenuBar1.h"
+#include "shell/core/App.h"
+#include "shell/core/ProgramIdentity.h"
+#include "shell/core/modOPTIONS.h"
+#include "store/modDATABASE.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLayout>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Hidden while the program is locked, shown again when it opens.
+const QStringList kLockedMenus = {
+    QStringLiteral("menuFILE"),   QStringLiteral("EditMenu"),   QStringLiteral("RecordsMenu"),
+    QStringLiteral("menu_Lists"), QStringLiteral("menu_TOOLS"), QStringLiteral("menu_UPDATES"),
+    QStringLiteral("HelpMenu"),   QStringLiteral("menu_ABOUT"), QStringLiteral("menu_PREF"),
+};
+// Hidden from the first lock on, whatever follows.
+const QStringList kHiddenForGood = {
+    QStringLiteral("menu_WIN_ABOUT"), QStringLiteral("menu_WIN_OPTIONS"), QStringLiteral("WinSep1"),
+    QStringLiteral("WinSep2"),        QStringLiteral("WinSep3"),
+};
+
+bool visible(const QString& code_name)
+{
+    return MenuBar1::Item(code_name)->isVisible();
+}
+
+class MainWindow : public ::testing::Test
+{
+protected:
+    void TearDown() override { QFile::remove(modOPTIONS::Config_File()); }
+
+    winMAIN* window = winMAIN::Instance();
+};
+
+} // namespace
+
+TEST_F(MainWindow, IsOneWindowOfTheDesignedSizeCarryingTheMenuBar)
+{
+    EXPECT_EQ(winMAIN::Instance(), window);
+    EXPECT_EQ(window->menuBar(), MenuBar1::Bar());
+    EXPECT_EQ(window->centralWidget()->size(), QSize(1000, 697));
+    EXPECT_EQ(window->windowTitle(), PGM_Name);
+}
+
+TEST_F(MainWindow, ClosedDoorsHideTheMenusAndOpenDoorsBringThemBack)
+{
+    window->Door_CLOSE();
+    EXPECT_TRUE(window->Doors_Closed());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Program is Locked"));
+    EXPECT_FALSE(window->allowed_to_change_menus);
+    for (const QString& name : kLockedMenus + kHiddenForGood)
+        EXPECT_FALSE(visible(name)) << name.toStdString();
+    EXPECT_TRUE(visible(QStringLiteral("FileQuit")));
+
+    window->Door_OPEN();
+    EXPECT_FALSE(window->Doors_Closed());
+    EXPECT_EQ(window->windowTitle(), PGM_Name);
+    EXPECT_TRUE(window->allowed_to_change_menus);
+    for (const QString& name : kLockedMenus)
+        EXPECT_TRUE(visible(name)) << name.toStdString();
+    for (const QString& name : kHiddenForGood)
+        EXPECT_FALSE(visible(name)) << name.toStdString();
+}
+
+// A lock that comes while locked keeps the title to give back.
+TEST_F(MainWindow, ASecondLockKeepsTheOpenTitle)
+{
+    window->Door_CLOSE();
+    window->Door_CLOSE();
+    window->Door_OPEN();
+    EXPECT_EQ(window->windowTitle(), PGM_Name);
+}
+
+TEST_F(MainWindow, TheIdleLockComesDueTheChosenMinutesFromNow)
+{
+    Test_Clock clock;
+    modOPTIONS::optionLockDown = 5;
+    window->Reset_Lockdown();
+    EXPECT_EQ(window->Lockdown_Time(), clock.Now().addSecs(300));
+
+    clock.Advance(60 * 1000);
+    window->Door_CLOSE();
+    window->Door_OPEN();
+    EXPECT_EQ(window->Lockdown_Time(), clock.Now().addSecs(300));
+}
+
+TEST_F(MainWindow, TheRecordsMenuServesOnlyTheRecordPages)
+{
+    const bool records_menu_enabled[] = {false, true, true, false, false};
+    for (int page = 0; page < 5; ++page) {
+        window->Switch_Panel(page, true);
+        EXPECT_EQ(window->Current_Page(), page);
+        EXPECT_EQ(MenuBar1::Item(QStringLiteral("RecordsMenu"))->isEnabled(), records_menu_enabled[page]) << page;
+    }
+}
+
+TEST_F(MainWindow, ClosingSavesTheRecordThenClosesTheDatabaseAndWritesTheSettings)
+{
+    QTemporaryDir folder;
+    MessageRecorder messages;
+    modOPTIONS::optionDatabasePath = folder.path();
+    ASSERT_TRUE(modDATABASE::DB_Connect());
+    ASSERT_TRUE(messages.Saw(QStringLiteral("New Database File has been created")));
+    modOPTIONS::optionLockDown = 10;
+    bool connected_while_saving = false;
+    winMAIN::Save_Changed_Record().Install([&] { connected_while_saving = modDATABASE::DB_IS_CONNECTED; });
+    window->show();
+
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(connected_while_saving);
+    EXPECT_FALSE(modDATABASE::DB_IS_CONNECTED);
+    EXPECT_TRUE(App::Quit_Requested());
+    modOPTIONS::Reset_Options();
+    modOPTIONS::Config_Load();
+    EXPECT_EQ(modOPTIONS::optionLockDown, 10);
+    EXPECT_EQ(modOPTIONS::optionDatabasePath, folder.path());
+}
+
+// The database location was left without a folder: nothing to close, but
+// the settings are still written and the program ends.
+TEST_F(MainWindow, TheQuitItemClosesTheWindowWithoutAConnection)
+{
+    window->show();
+    window->Door_CLOSE();
+    MenuBar1::Item(QStringLiteral("FileQuit"))->trigger();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(App::Quit_Requested());
+    EXPECT_TRUE(QFile::exists(modOPTIONS::Config_File()));
+}
+
+TEST_F(MainWindow, LooksLockedAtStart)
+{
+    window->show();
+    window->Door_CLOSE();
+    const QImage picture = Snapshot(*window, QStringLiteral("main_window_locked"));
+    const QPoint middle = window->centralWidget()->geometry().center();
+    EXPECT_EQ(picture.pixelColor(middle), QColor(0x4A, 0x4F, 0x57));
+}
+
+// The locked program hides every menu; the bar keeps its place.
+TEST_F(MainWindow, KeepsItsSizeWhenLocked)
+{
+    window->show();
+    const QSize open = window->size();
+    window->Door_CLOSE();
+    window->layout()->activate();
+    EXPECT_EQ(window->size(), open);
+}
