@@ -78,7 +78,8 @@ winMAIN::winMAIN()
     // The doors lie over the pages in the same cell of the grid.
     auto* content = new QWidget();
     auto* grid = new QGridLayout(content);
-    grid->setContentsMargins(0, 0, 0, 0);
+    // The pages and doors lie below the 56-pixel top strip.
+    grid->setContentsMargins(0, 56, 0, 0);
     m_pages = plainPanel(QStringLiteral("PagePanel1"), QColor(0xF2, 0xF2, 0xF2));
     m_doors = plainPanel(QStringLiteral("Doors"), QColor(0x4A, 0x4F, 0x57));
     grid->addWidget(m_pages, 0, 0);
