@@ -1,7 +1,7 @@
 #include "shell/IdentityTexts.h"
 
 #include "fields/picture_drawing.h"
-#include "shell/core/BuildNumber.h"
+#include "shell/core/version.h"
 #include "shell/core/InterfacePictures.h"
 #include "shell/core/ProgramIdentity.h"
 

@@ -3,7 +3,7 @@
 #include "fields/messages.h"
 #include "shell/HTTPSocket.h"
 #include "shell/core/App.h"
-#include "shell/core/BuildNumber.h"
+#include "shell/core/version.h"
 #include "shell/core/ProgramIdentity.h"
 #include "shell/core/modOPTIONS.h"
 

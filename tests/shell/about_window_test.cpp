@@ -2,7 +2,7 @@
 #include "support/widgets/widget_snapshots.h"
 
 #include "fields/run_state.h"
-#include "shell/core/BuildNumber.h"
+#include "shell/core/version.h"
 #include "shell/core/ProgramIdentity.h"
 #include "shell/core/modOPTIONS.h"
 #include "shell/winABOUT.h"

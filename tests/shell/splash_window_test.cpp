@@ -2,7 +2,7 @@
 #include "support/widgets/widget_snapshots.h"
 
 #include "shell/IdentityTexts.h"
-#include "shell/core/BuildNumber.h"
+#include "shell/core/version.h"
 #include "shell/core/ProgramIdentity.h"
 #include "shell/winSPLASH.h"
 

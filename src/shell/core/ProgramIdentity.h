@@ -3,7 +3,7 @@
 #include <QString>
 
 // The program's name and version, derived at start from the long-version
-// text ("Holdvex [v0.1.0]"); they name the program's files and folders.
+// text ("Holdvex [v1.0.0]"); they name the program's files and folders.
 extern QString PGM_Name;
 extern QString PGM_Version;
 
