@@ -1,5 +1,6 @@
 #include "mainwindow/winMAIN.h"
 
+#include "fields/messages.h"
 #include "fields/run_state.h"
 #include "shell/MenuBar1.h"
 #include "shell/SetWindow.h"
@@ -60,9 +61,9 @@ void winMAIN::Reset()
     Save_Changed_Record().Restore_Default();
 }
 
-Seam<void()>& winMAIN::Save_Changed_Record()
+Seam<bool()>& winMAIN::Save_Changed_Record()
 {
-    static Seam<void()> seam([] {});
+    static Seam<bool()> seam([] { return true; });
     return seam;
 }
 
@@ -162,11 +163,19 @@ void winMAIN::Switch_Panel(int page, bool /*force: the pages that it rebuilds co
 // settings written, then the program ends.
 void winMAIN::closeEvent(QCloseEvent* event)
 {
-    event->accept();
-    if (m_closed)
+    if (m_closed) {
+        event->accept();
         return;
+    }
+    // A record that could not be saved is not given up without asking.
+    if (!Save_Changed_Record()()
+        && !Module1::msgConfirm(QStringLiteral("The record could not be saved"),
+                                QStringLiteral("Close the program anyway? The changes will be lost."))) {
+        event->ignore();
+        return;
+    }
+    event->accept();
     m_closed = true;
-    Save_Changed_Record()();
     App::Close_Down();
     App::Quit(0);
 }

@@ -34,8 +34,8 @@ public:
     int Current_Page() const { return m_page; }
 
     // Saves a record changed on the record-entry page before the database
-    // closes; the record-entry page installs it.
-    static Seam<void()>& Save_Changed_Record();
+    // closes; the record-entry page installs it. False when the save failed.
+    static Seam<bool()>& Save_Changed_Record();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

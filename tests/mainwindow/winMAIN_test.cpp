@@ -1,6 +1,7 @@
 #include "support/test_environment.h"
 #include "support/widgets/widget_snapshots.h"
 
+#include "fields/messages.h"
 #include "mainwindow/winMAIN.h"
 #include "shell/MenuBar1.h"
 #include "shell/core/App.h"
@@ -113,7 +114,10 @@ TEST_F(MainWindow, ClosingSavesTheRecordThenClosesTheDatabaseAndWritesTheSetting
     ASSERT_TRUE(messages.Saw(QStringLiteral("New Database File has been created")));
     modOPTIONS::optionLockDown = 10;
     bool connected_while_saving = false;
-    winMAIN::Save_Changed_Record().Install([&] { connected_while_saving = modDATABASE::DB_IS_CONNECTED; });
+    winMAIN::Save_Changed_Record().Install([&] {
+        connected_while_saving = modDATABASE::DB_IS_CONNECTED;
+        return true;
+    });
     window->show();
 
     EXPECT_TRUE(window->close());
@@ -124,6 +128,24 @@ TEST_F(MainWindow, ClosingSavesTheRecordThenClosesTheDatabaseAndWritesTheSetting
     modOPTIONS::Config_Load();
     EXPECT_EQ(modOPTIONS::optionLockDown, 10);
     EXPECT_EQ(modOPTIONS::optionDatabasePath, folder.path());
+}
+
+// A record that cannot be saved keeps the window open unless the user
+// chooses to close anyway.
+TEST_F(MainWindow, AFailedSaveAsksBeforeTheWindowCloses)
+{
+    MessageRecorder messages;
+    winMAIN::Save_Changed_Record().Install([] { return false; });
+    window->show();
+
+    messages.Answer({Module1::kNo});
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(messages.Saw(QStringLiteral("The record could not be saved")));
+    EXPECT_FALSE(App::Quit_Requested());
+
+    messages.Answer({Module1::kYes});
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(App::Quit_Requested());
 }
 
 // The database location was left without a folder: nothing to close, but
