@@ -16,7 +16,6 @@
 #include <QTextLayout>
 #include <cmath>
 
-
 namespace {
 
 constexpr int kCanvasHeight = 60;
