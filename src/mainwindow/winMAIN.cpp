@@ -73,6 +73,13 @@ void Fill(QWidget& widget, const QColor& colour)
     widget.setPalette(palette);
 }
 
+void Set_Text_Colour(QWidget& widget, const QColor& colour)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget.setPalette(palette);
+}
+
 } // namespace
 
 winMAIN* winMAIN::Instance()
@@ -190,7 +197,7 @@ void winMAIN::Create_Top_Strip(QWidget* content)
     font.setBold(true);
     font.setItalic(true);
     download->setFont(font);
-    download->setStyleSheet(QStringLiteral("color: %1;").arg(kDownloadColour.name()));
+    Set_Text_Colour(*download, kDownloadColour);
     Make_Opaque(*download);
     download->setGeometry(4, 5, 295, 20);
     download->hide();
@@ -369,7 +376,7 @@ void winMAIN::Show_Download_Label(const QString& text, const QColor& colour)
 {
     auto* label = m_controls.Get<QLabel>(QStringLiteral("lblDOWNLOAD"));
     label->setText(text);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
+    Set_Text_Colour(*label, colour);
     label->show();
 }
 

@@ -226,7 +226,8 @@ void RecordEntryPage::Focus_Landing_Zone()
 
 void RecordEntryPage::Show_Error_Bubble(int left, int top, int width)
 {
-    Place(*m_error, QRect(left, top, width, kBubbleHeight), kPageOrigin);
+    // The fields measure in their window's coordinates, menu bar included.
+    m_error->setGeometry(QRect(mapFrom(window(), QPoint(left, top)), QSize(width, kBubbleHeight)));
     m_error->raise();
     m_error->show();
 }
