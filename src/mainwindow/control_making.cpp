@@ -64,6 +64,8 @@ QTableWidget* Make_List(QWidget* parent, int columns, int row_height, int points
     list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     list->horizontalHeader()->setStretchLastSection(false);
+    // Narrow columns (a check box) keep their width whatever the text size.
+    list->horizontalHeader()->setMinimumSectionSize(1);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
