@@ -41,7 +41,7 @@ void LogoCanvas::paintEvent(QPaintEvent*)
     Module1::Draw_Picture(g, QRect(QPoint(0, 0), logo.size()), logo);
 
     QFont font = g.font();
-    font.setPointSize(12);
+    font.setPixelSize(12);
     font.setBold(false);
     g.setFont(font);
     const QString label = QStringLiteral("Encryption : ");
@@ -101,7 +101,7 @@ void PageBanner::paintEvent(QPaintEvent*)
 void PageBanner::Paint_List_Badge(QPainter& g) const
 {
     QFont font = g.font();
-    font.setPointSize(14);
+    font.setPixelSize(14);
     font.setBold(false);
     g.setFont(font);
     const QFontMetrics metrics = g.fontMetrics();
@@ -126,7 +126,7 @@ CompletionNotice::CompletionNotice(QWidget* parent)
 QFont CompletionNotice::Notice_Font() const
 {
     QFont font = this->font();
-    font.setPointSize(16);
+    font.setPixelSize(16);
     return font;
 }
 

@@ -22,21 +22,21 @@ void Place(QWidget& control, const QRect& window_rect, const QPoint& origin)
     control.setGeometry(window_rect.translated(-origin));
 }
 
-void Set_Text_Size(QWidget& control, int points)
+void Set_Text_Size(QWidget& control, int size)
 {
     QFont font = control.font();
-    font.setPointSize(points);
+    font.setPixelSize(size);
     control.setFont(font);
 }
 
-QLabel* Make_Label(QWidget* parent, const QString& text, int points, Qt::Alignment alignment)
+QLabel* Make_Label(QWidget* parent, const QString& text, int size, Qt::Alignment alignment)
 {
     auto* label = new QLabel(text, parent);
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setWordWrap(false);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     label->setAutoFillBackground(false);
-    Set_Text_Size(*label, points);
+    Set_Text_Size(*label, size);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
@@ -55,7 +55,7 @@ void Make_Opaque(QWidget& control)
     control.setAutoFillBackground(true);
 }
 
-QTableWidget* Make_List(QWidget* parent, int columns, int row_height, int points)
+QTableWidget* Make_List(QWidget* parent, int columns, int row_height, int size)
 {
     auto* list = new QTableWidget(0, columns, parent);
     list->horizontalHeader()->hide();
@@ -74,8 +74,8 @@ QTableWidget* Make_List(QWidget* parent, int columns, int row_height, int points
     list->setGridStyle(Qt::DotLine);
     list->setAttribute(Qt::WA_MacShowFocusRect, false);
     list->setDragEnabled(false);
-    if (points > 0)
-        Set_Text_Size(*list, points);
+    if (size > 0)
+        Set_Text_Size(*list, size);
     return list;
 }
 
@@ -97,12 +97,12 @@ QGroupBox* Make_Group(QWidget* parent)
     return group;
 }
 
-QLineEdit* Make_Text_Field(QWidget* parent, int points)
+QLineEdit* Make_Text_Field(QWidget* parent, int size)
 {
     auto* field = new QLineEdit(parent);
     field->setFrame(true);
-    if (points > 0)
-        Set_Text_Size(*field, points);
+    if (size > 0)
+        Set_Text_Size(*field, size);
     return field;
 }
 

@@ -24,11 +24,12 @@ inline constexpr QPoint kPageOrigin{0, kStripHeight};
 // its parent's top-left corner lies in the window.
 void Place(QWidget& control, const QRect& window_rect, const QPoint& origin);
 
-// Text sizes are points, as everywhere on the window.
-void Set_Text_Size(QWidget& control, int points);
+// The design's text sizes are points of a 72-dpi screen: pixels here, so
+// that text keeps its size against the controls around it.
+void Set_Text_Size(QWidget& control, int size);
 
 // A single-line, unselectable label with a transparent ground.
-QLabel* Make_Label(QWidget* parent, const QString& text, int points, Qt::Alignment alignment);
+QLabel* Make_Label(QWidget* parent, const QString& text, int size, Qt::Alignment alignment);
 // The control's font in italics.
 void Set_Italic(QWidget& control);
 // Lays an opaque ground under a label (the parent's window colour).
@@ -37,7 +38,7 @@ void Make_Opaque(QWidget& control);
 // A multi-column list with one selected row at most, no heading row of its
 // own (a drawn title bar stands over it), no horizontal scroll bar, rows
 // that cannot be edited in place, and dotted grid lines.
-QTableWidget* Make_List(QWidget* parent, int columns, int row_height, int points);
+QTableWidget* Make_List(QWidget* parent, int columns, int row_height, int size);
 
 // A 24 x 24 button that shows only its icon, an interface picture.
 QToolButton* Make_Bevel_Button(QWidget* parent, const QString& icon);
@@ -46,6 +47,6 @@ QToolButton* Make_Bevel_Button(QWidget* parent, const QString& icon);
 QGroupBox* Make_Group(QWidget* parent);
 
 // A bordered single-line field.
-QLineEdit* Make_Text_Field(QWidget* parent, int points);
+QLineEdit* Make_Text_Field(QWidget* parent, int size);
 
 } // namespace MainWindowControls

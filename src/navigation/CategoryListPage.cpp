@@ -15,9 +15,13 @@ CategoryListPage::CategoryListPage(ControlSet& controls, QWidget* parent)
     // The old call to action; kept hidden, the list says it by itself.
     QLabel* call = controls.Add(QStringLiteral("lbl"), 1,
                                 Make_Label(this, QStringLiteral("Select a Category and Click GO"), 16, Qt::AlignHCenter));
-    QFont font(QStringLiteral("Arial"), 16, QFont::Bold);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(16);
+    font.setBold(true);
     call->setFont(font);
-    call->setStyleSheet(QStringLiteral("color: #0000FF;"));
+    QPalette palette = call->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    call->setPalette(palette);
     Place(*call, QRect(0, 63, 1000, 20), kPageOrigin);
     call->hide();
 

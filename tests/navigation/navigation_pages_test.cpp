@@ -126,7 +126,7 @@ TEST_F(NavigationPages, TheLookupDetailsCannotBeEdited)
         auto* field = control<QLineEdit>("pw_txt", index);
         EXPECT_TRUE(field->isReadOnly()) << index;
         EXPECT_EQ(field->echoMode(), QLineEdit::Normal) << index;
-        EXPECT_EQ(field->font().pointSize(), 18) << index;
+        EXPECT_EQ(field->font().pixelSize(), 18) << index;
     }
 }
 

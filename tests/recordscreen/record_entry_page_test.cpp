@@ -106,10 +106,10 @@ TEST_F(EntryPage, PoolMembersStartWithTheirDesignSettings)
         auto* label = control<QLabel>("inp_LABEL", index);
         EXPECT_EQ(label->text(), QStringLiteral("Untitled"));
         EXPECT_EQ(label->height(), 20);
-        EXPECT_EQ(label->font().pointSize(), 16);
+        EXPECT_EQ(label->font().pixelSize(), 16);
         auto* field = control<myTextField>("inp_TEXT", index);
         EXPECT_EQ(field->height(), 22);
-        EXPECT_EQ(field->font().pointSize(), 16);
+        EXPECT_EQ(field->font().pixelSize(), 16);
         EXPECT_EQ(field->echoMode(), QLineEdit::Normal);
         EXPECT_TRUE(field->DataField.isEmpty());
     }
