@@ -28,6 +28,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDebug>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -105,6 +106,9 @@ winMAIN::winMAIN()
 {
     setObjectName(QStringLiteral("winMAIN"));
     setWindowTitle(PGM_Name);
+    // Close and minimise only: the fixed layout has nothing to zoom into.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinimizeButtonHint);
     setMenuBar(MenuBar1::Bar());
     // The bar keeps its height while the locked program hides every menu,
     // so the window does not jump at each lock.
@@ -125,6 +129,8 @@ winMAIN::winMAIN()
     modUPDATE::Download_Label().Install([](const QString& text, const QColor& colour) {
         if (g_window)
             g_window->Show_Download_Label(text, colour);
+        else
+            qWarning().noquote() << text;
     });
 }
 

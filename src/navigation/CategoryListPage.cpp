@@ -12,7 +12,7 @@ CategoryListPage::CategoryListPage(ControlSet& controls, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("CategoryListPage"));
-    // The old call to action; kept hidden, the list says it by itself.
+    // A call to action that no page state shows: the list speaks for itself.
     QLabel* call = controls.Add(QStringLiteral("lbl"), 1,
                                 Make_Label(this, QStringLiteral("Select a Category and Click GO"), 16, Qt::AlignHCenter));
     QFont font(QStringLiteral("Arial"));

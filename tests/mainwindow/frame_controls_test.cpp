@@ -100,6 +100,9 @@ TEST_F(Frame, TheContentKeepsItsFixedSizeWhenTheWindowIsShown)
     window->show();
     EXPECT_EQ(window->centralWidget()->size(), QSize(1000, 697));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
 }
 
 TEST_F(Frame, ToolbarButtonsCarryTheirWordCaptionHelpAndPlace)
