@@ -1,7 +1,21 @@
 #include "mainwindow/winMAIN.h"
 
+#include "fields/controls/classImageButton.h"
+#include "fields/controls/classSEARCH_INPUT.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"
+#include "fields/state_events.h"
+#include "mainwindow/StatusCanvases.h"
+#include "mainwindow/Toolbar.h"
+#include "mainwindow/control_making.h"
+#include "navigation/CategoryListPage.h"
+#include "navigation/ConfigurationPage.h"
+#include "navigation/DocumentsPage.h"
+#include "navigation/FavoritesPage.h"
+#include "navigation/IconGridPage.h"
+#include "navigation/PasswordLookupPage.h"
+#include "navigation/RecordListPage.h"
+#include "recordscreen/RecordEntryPage.h"
 #include "shell/MenuBar1.h"
 #include "shell/SetWindow.h"
 #include "shell/Startup.h"
@@ -14,14 +28,31 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QGridLayout>
+#include <QDebug>
+#include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace MainWindowControls;
 
 namespace {
 
 QPointer<winMAIN> g_window;
+
+constexpr QSize kContentSize{1000, 697};
+// The page panel reaches 25 pixels below the content; what lies there is cut off.
+constexpr QRect kPagePanel{0, kStripHeight, 1000, 666};
+constexpr QRect kSearchBox{600, 13, 290, 36};
+constexpr QPoint kViewButtons{20, 660};
+constexpr int kNoticeTime = 1500;
+const QColor kDownloadColour(0x1F, 0x23, 0xFF);
 
 const QStringList kLockedMenus = {
     QStringLiteral("menuFILE"),   QStringLiteral("EditMenu"),   QStringLiteral("RecordsMenu"),
@@ -35,15 +66,19 @@ const QStringList kNeverShown = {
     QStringLiteral("WinSep2"),        QStringLiteral("WinSep3"),
 };
 
-QWidget* plainPanel(const QString& name, const QColor& colour)
+void Fill(QWidget& widget, const QColor& colour)
 {
-    auto* panel = new QWidget();
-    panel->setObjectName(name);
-    panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
+    widget.setAutoFillBackground(true);
+    QPalette palette = widget.palette();
     palette.setColor(QPalette::Window, colour);
-    panel->setPalette(palette);
-    return panel;
+    widget.setPalette(palette);
+}
+
+void Set_Text_Colour(QWidget& widget, const QColor& colour)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget.setPalette(palette);
 }
 
 } // namespace
@@ -71,34 +106,166 @@ winMAIN::winMAIN()
 {
     setObjectName(QStringLiteral("winMAIN"));
     setWindowTitle(PGM_Name);
+    // Close and minimise only: the fixed layout has nothing to zoom into.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinimizeButtonHint);
     setMenuBar(MenuBar1::Bar());
     // The bar keeps its height while the locked program hides every menu,
     // so the window does not jump at each lock.
     menuBar()->setMinimumHeight(menuBar()->sizeHint().height());
 
-    // The doors lie over the pages in the same cell of the grid.
-    auto* content = new QWidget();
-    auto* grid = new QGridLayout(content);
-    // The pages and doors lie below the 56-pixel top strip.
-    grid->setContentsMargins(0, 56, 0, 0);
-    m_pages = plainPanel(QStringLiteral("PagePanel1"), QColor(0xF2, 0xF2, 0xF2));
-    m_doors = plainPanel(QStringLiteral("Doors"), QColor(0x4A, 0x4F, 0x57));
-    grid->addWidget(m_pages, 0, 0);
-    grid->addWidget(m_doors, 0, 0);
-    m_doors->hide();
-    // The content has the fixed size of the design; the window fits around
-    // it and the menu bar, and cannot be resized.
-    content->setFixedSize(1000, 697);
-    setCentralWidget(content);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    CreateControls();
+    Open_Controls();
     App::Close_Splash();
-    SetWindow::SetRoundWindowTopBottom(*this, 56, 0);
+    SetWindow::SetRoundWindowTopBottom(*this, kStripHeight, 0);
 
     registerMenuHandlers();
+    Follow_State_Events();
     // A finished download ends the program the way closing this window does.
     modUPDATE::Close_Main_Window().Install([] {
         if (g_window)
             g_window->close();
+    });
+    modUPDATE::Download_Label().Install([](const QString& text, const QColor& colour) {
+        if (g_window)
+            g_window->Show_Download_Label(text, colour);
+        else
+            qWarning().noquote() << text;
+    });
+}
+
+// The order of creation is the stacking order: the pages lie lowest, the
+// banner over them, the notice over the banner and the doors over all.
+void winMAIN::CreateControls()
+{
+    // The content has the fixed size of the design; the window fits around
+    // it and the menu bar, and cannot be resized.
+    auto* content = new QWidget();
+    content->setFixedSize(kContentSize);
+    setCentralWidget(content);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    Create_Pages(content);
+    Create_Top_Strip(content);
+    Create_Helpers(content);
+
+    m_doors = new QWidget(content);
+    m_doors->setObjectName(QStringLiteral("Doors"));
+    Fill(*m_doors, QColor(0x4A, 0x4F, 0x57));
+    m_doors->setGeometry(QRect(QPoint(0, kStripHeight), QSize(kContentSize.width(), kContentSize.height() - kStripHeight)));
+    m_doors->hide();
+}
+
+void winMAIN::Create_Pages(QWidget* content)
+{
+    m_pages = m_controls.Add(QStringLiteral("PagePanel1"), new QStackedWidget(content));
+    m_pages->setGeometry(kPagePanel);
+    Fill(*m_pages, modOPTIONS::optionSKIN_BGCOLOR);
+    m_pages->addWidget(new CategoryListPage(m_controls));
+    m_pages->addWidget(new RecordListPage(m_controls));
+    m_entry_page = new RecordEntryPage(m_controls);
+    m_pages->addWidget(m_entry_page);
+    m_pages->addWidget(new ConfigurationPage(m_controls));
+    m_pages->addWidget(new FavoritesPage(m_controls));
+    m_pages->addWidget(new IconGridPage(m_controls));
+    m_pages->addWidget(new DocumentsPage(m_controls));
+    m_pages->addWidget(new PasswordLookupPage(m_controls));
+    m_pages->setCurrentIndex(0);
+}
+
+void winMAIN::Create_Tool(int index, QWidget* content)
+{
+    classImageButton* button = m_controls.Add(QStringLiteral("btn_tool"), index, Toolbar::Make_Tool(index, content));
+    connect(button, &classImageButton::Action, this, [this, index](const QString& word) { btn_tool_Action(index, word); });
+}
+
+void winMAIN::Create_Top_Strip(QWidget* content)
+{
+    Create_Tool(9, content);
+    for (int index = 7; index >= 0; --index)
+        Create_Tool(index, content);
+
+    QLabel* position = m_controls.Add(QStringLiteral("nav_LBL"), Make_Label(content, QStringLiteral("6 of 456"), 10, Qt::AlignHCenter));
+    position->setGeometry(209, 38, 100, 11);
+    Create_Tool(10, content);
+
+    auto* box = m_controls.Add(QStringLiteral("mySpotlight"), new classSEARCH_INPUT(content));
+    box->setGeometry(886, 13, 100, 36);
+    box->setFocusPolicy(Qt::NoFocus);
+    auto* field = m_controls.Add(QStringLiteral("SRCHText"), new QLineEdit(box));
+    field->setGeometry(11, 8, 80, 22);
+    field->setFrame(false);
+    field->setAttribute(Qt::WA_MacShowFocusRect, false);
+
+    QLabel* download = m_controls.Add(QStringLiteral("lblDOWNLOAD"),
+                                      Make_Label(content, QStringLiteral("Downloading latest version.."), 16, Qt::AlignLeft));
+    QFont font = download->font();
+    font.setBold(true);
+    font.setItalic(true);
+    download->setFont(font);
+    Set_Text_Colour(*download, kDownloadColour);
+    Make_Opaque(*download);
+    download->setGeometry(4, 5, 295, 20);
+    download->hide();
+    Create_Tool(8, content);
+}
+
+void winMAIN::Create_Helpers(QWidget* content)
+{
+    // The styled-text printing loads its text here and prints from it.
+    auto* print_buffer = m_controls.Add(QStringLiteral("ta_print"), new QTextEdit(content));
+    print_buffer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    print_buffer->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Set_Text_Size(*print_buffer, 16);
+    print_buffer->setGeometry(-142, 543, 100, 100);
+    print_buffer->hide();
+
+    m_controls.Add(QStringLiteral("canvasLogo"), new LogoCanvas(content))->setGeometry(0, 0, 465, 56);
+    for (int index = 11; index <= 13; ++index)
+        Create_Tool(index, content);
+
+    const char* const view_icons[] = {"view_tile", "view_list"};
+    for (int index = 0; index < 2; ++index) {
+        QToolButton* button = m_controls.Add(QStringLiteral("btnVIEW"), index,
+                                             Make_Bevel_Button(content, QString::fromLatin1(view_icons[index])));
+        button->setGeometry(-100, 655 + 32 * index, 58, 22);
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QToolButton::clicked, this, &winMAIN::btnVIEW_Action);
+    }
+
+    m_controls.Add(QStringLiteral("canvas_page_top"), new PageBanner(*m_pages, content))->setGeometry(295, 62, 1000, 80);
+    m_notice = m_controls.Add(QStringLiteral("msg_complete"), new CompletionNotice(content));
+    m_notice->setGeometry(-57, 100, 100, 21);
+    m_notice->hide();
+    m_notice_timer = m_controls.Add(QStringLiteral("Timer_complete"), new QTimer(this));
+    m_notice_timer->setSingleShot(true);
+    m_notice_timer->setInterval(kNoticeTime);
+    connect(m_notice_timer, &QTimer::timeout, this, &winMAIN::Timer_complete_Action);
+    Create_Tool(14, content);
+}
+
+// What the controls do once all of them exist: the search box takes its
+// place and its field, the view buttons share one spot, the banner spans
+// the page area.
+void winMAIN::Open_Controls()
+{
+    auto* box = m_controls.Get<classSEARCH_INPUT>(QStringLiteral("mySpotlight"));
+    box->setGeometry(kSearchBox);
+    box->AttachTextField(m_controls.Get<QLineEdit>(QStringLiteral("SRCHText")));
+    box->Found(-1);
+    for (int index = 0; index < 2; ++index)
+        m_controls.Get<QWidget>(QStringLiteral("btnVIEW"), index)->move(kViewButtons);
+    auto* banner = m_controls.Get<QWidget>(QStringLiteral("canvas_page_top"));
+    banner->setGeometry(0, kStripHeight, kContentSize.width(), banner->height());
+}
+
+// A forgotten search hides its count; a cleared one empties the field.
+void winMAIN::Follow_State_Events()
+{
+    connect(&Module1::Events(), &Module1::State_Events::Search_Reset, this, [this](bool clear_text) {
+        m_controls.Get<classSEARCH_INPUT>(QStringLiteral("mySpotlight"))->Found(-1);
+        if (clear_text)
+            m_controls.Get<QLineEdit>(QStringLiteral("SRCHText"))->clear();
     });
 }
 
@@ -155,8 +322,68 @@ void winMAIN::Reset_Lockdown()
 
 void winMAIN::Switch_Panel(int page, bool /*force: the pages that it rebuilds come later*/)
 {
-    m_page = page;
+    m_pages->setCurrentIndex(page);
     MenuBar1::Item(QStringLiteral("RecordsMenu"))->setEnabled(page == 1 || page == 2);
+}
+
+int winMAIN::Current_Page() const
+{
+    return m_pages->currentIndex();
+}
+
+void winMAIN::action_COMMAND(const QString& word)
+{
+    m_commands.append(word);
+}
+
+void winMAIN::btn_tool_Action(int index, const QString& word)
+{
+    const int rows = m_controls.Get<QTableWidget>(QStringLiteral("lb_SELECT"))->rowCount();
+    const int pointer = Module1::Record_Pointer;
+    if (index == 0 && pointer <= 0)
+        return;
+    if (index == 1 && (rows < 2 || pointer < 0 || pointer >= rows - 1))
+        return;
+    if (!word.isEmpty())
+        action_COMMAND(word);
+}
+
+void winMAIN::setBTN_VIEW(bool show)
+{
+    m_controls.Get<QWidget>(QStringLiteral("btnVIEW"), 0)->setVisible(show && !modOPTIONS::optionICON_VIEW);
+    m_controls.Get<QWidget>(QStringLiteral("btnVIEW"), 1)->setVisible(show && modOPTIONS::optionICON_VIEW);
+}
+
+void winMAIN::btnVIEW_Action()
+{
+    modOPTIONS::optionICON_VIEW = !modOPTIONS::optionICON_VIEW;
+    Switch_Panel(0, true);
+}
+
+void winMAIN::Task_Complete(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    // Sized to the text before it is placed, so that it stands centred.
+    m_notice->Set_Text(text);
+    m_notice->move((kContentSize.width() - m_notice->width()) / 2, (kContentSize.height() - m_notice->height()) / 3);
+    m_notice->show();
+    m_notice_timer->start();
+}
+
+void winMAIN::Timer_complete_Action()
+{
+    m_notice->hide();
+    m_notice_timer->stop();
+}
+
+// The update download tells its failures here.
+void winMAIN::Show_Download_Label(const QString& text, const QColor& colour)
+{
+    auto* label = m_controls.Get<QLabel>(QStringLiteral("lblDOWNLOAD"));
+    label->setText(text);
+    Set_Text_Colour(*label, colour);
+    label->show();
 }
 
 // Never refuses: the changed record is saved, the database closed and the

@@ -18,6 +18,8 @@ public:
     // and tooltip; a later call replaces everything.
     void create(const QImage& picture, const QImage& disabled_picture, const QString& command, const QString& title,
                 const QString& tooltip);
+    QString Command() const { return cmd; }
+    QString Caption() const { return Title; }
 
 Q_SIGNALS:
     void Action(const QString& cmd);

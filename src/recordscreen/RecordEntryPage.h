@@ -1,0 +1,56 @@
+#pragma once
+
+#include "fields/controls/entry_page_host.h"
+
+#include <QWidget>
+
+class ControlSet;
+class ErrorBubble;
+class QLineEdit;
+
+// Page 2 of the main window: the record-entry page. It holds no control
+// made for one category, only fixed pools of like controls (26 labels, 26
+// text fields, 4 popup menus, 2 notes areas, field-side and tool buttons)
+// and single controls (photo well, rating, sub-record block, error bubble,
+// focus sink), all created once with the window; each category's screen is
+// laid out on them by showing, placing and relabelling members.
+class RecordEntryPage : public QWidget, public EntryPageHost
+{
+    Q_OBJECT
+
+public:
+    // The pool sizes: the most that one category's screen shows of a kind.
+    static constexpr int kLabels = 26;
+    static constexpr int kTextFields = 26;
+    static constexpr int kPopups = 4;
+    static constexpr int kNotes = 2;
+    static constexpr int kFieldButtons = 4;
+    static constexpr int kNoteTools = 5;
+    static constexpr int kDataTools = 3;
+
+    // Creates every control of the page and registers it in controls.
+    RecordEntryPage(ControlSet& controls, QWidget* parent = nullptr);
+    ~RecordEntryPage() override;
+
+    // What the entry controls ask of the page.
+    void FocusNext() override;
+    void Focus_Landing_Zone() override;
+    void Show_Error_Bubble(int left, int top, int width) override;
+    void Hide_Error_Bubble() override;
+    myCANVAS* inp_PHOTO() override { return m_photo; }
+
+private:
+    void Create_Controls();
+    void Create_Label(int index);
+    void Create_Text_Field(int index);
+    void Create_Popup(int index);
+    void Create_Tool_Bars();
+    void Create_Field_Buttons();
+    void Create_Sub_Record_Block();
+    void Follow_State_Events();
+
+    ControlSet& m_controls;
+    QLineEdit* m_landing_zone = nullptr;
+    myCANVAS* m_photo = nullptr;
+    ErrorBubble* m_error = nullptr;
+};
