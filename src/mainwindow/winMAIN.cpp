@@ -1,7 +1,7 @@
 #include "mainwindow/winMAIN.h"
 
 #include "fields/messages.h"
-#include "fields/run_state.h"
+#include "security/ProgramLock.h"
 #include "shell/MenuBar1.h"
 #include "shell/SetWindow.h"
 #include "shell/Startup.h"
@@ -10,7 +10,6 @@
 #include "shell/winSPLASH.h"
 #include "shell/core/App.h"
 #include "shell/core/ProgramIdentity.h"
-#include "shell/core/modOPTIONS.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -76,20 +75,19 @@ winMAIN::winMAIN()
     // so the window does not jump at each lock.
     menuBar()->setMinimumHeight(menuBar()->sizeHint().height());
 
-    // The doors lie over the pages in the same cell of the grid.
     auto* content = new QWidget();
     auto* grid = new QGridLayout(content);
-    // The pages and doors lie below the 56-pixel top strip.
+    // The pages lie below the 56-pixel top strip.
     grid->setContentsMargins(0, 56, 0, 0);
     m_pages = plainPanel(QStringLiteral("PagePanel1"), QColor(0xF2, 0xF2, 0xF2));
-    m_doors = plainPanel(QStringLiteral("Doors"), QColor(0x4A, 0x4F, 0x57));
     grid->addWidget(m_pages, 0, 0);
-    grid->addWidget(m_doors, 0, 0);
-    m_doors->hide();
     // The content has the fixed size of the design; the window fits around
     // it and the menu bar, and cannot be resized.
     content->setFixedSize(1000, 697);
     setCentralWidget(content);
+    // Made after every other control, so that the doors and the lock panel
+    // lie above them all.
+    m_lock = new Program_Lock(*this, *content);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     App::Close_Splash();
     SetWindow::SetRoundWindowTopBottom(*this, 56, 0);
@@ -112,6 +110,7 @@ void winMAIN::registerMenuHandlers()
     MenuBar1::Handle(QStringLiteral("menu_ABOUT"), about);
     MenuBar1::Handle(QStringLiteral("menu_WIN_ABOUT"), about);
     MenuBar1::Handle(QStringLiteral("menu_UPDATES"), [] { modUPDATE::Check_for_Update(true); });
+    MenuBar1::Handle(QStringLiteral("menu_LOCKDOWN"), [this] { m_lock->lockdown_program(true, true); });
 }
 
 void winMAIN::set_menu(bool show)
@@ -125,32 +124,42 @@ void winMAIN::set_menu(bool show)
 
 void winMAIN::Door_CLOSE()
 {
-    if (!Doors_Closed())
-        m_openTitle = windowTitle();
-    m_doors->show();
-    m_doors->raise();
-    m_pages->hide();
-    set_menu(false);
-    setWindowTitle(QStringLiteral("Program is Locked"));
+    m_lock->Door_CLOSE();
 }
 
 void winMAIN::Door_OPEN()
 {
-    m_doors->hide();
-    m_pages->show();
-    set_menu(true);
-    setWindowTitle(m_openTitle);
-    Reset_Lockdown();
+    m_lock->Door_OPEN();
 }
 
 bool winMAIN::Doors_Closed() const
 {
-    return !m_doors->isHidden();
+    return m_lock->Doors_Closed();
 }
 
 void winMAIN::Reset_Lockdown()
 {
-    m_lockdownTime = Module1::Now().addSecs(qint64(modOPTIONS::optionLockDown) * 60);
+    m_lock->Reset_Lockdown();
+}
+
+QDateTime winMAIN::Lockdown_Time() const
+{
+    return m_lock->Lockdown_Time();
+}
+
+void winMAIN::Show_Pages(bool show)
+{
+    m_pages->setVisible(show);
+}
+
+// The view buttons come with the category pages.
+void winMAIN::Show_View_Buttons(bool /*show*/) {}
+
+// Until the pages give their own titles, the open window bears the
+// program's name.
+void winMAIN::Set_Title(const QString& title)
+{
+    setWindowTitle(title.isEmpty() ? PGM_Name : title);
 }
 
 void winMAIN::Switch_Panel(int page, bool /*force: the pages that it rebuilds come later*/)
