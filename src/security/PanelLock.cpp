@@ -55,8 +55,9 @@ QLineEdit* makeField(QWidget* parent)
     field->setFrame(false);
     field->setAttribute(Qt::WA_MacShowFocusRect, false);
     field->setStyleSheet(QStringLiteral("QLineEdit { color: white; background-color: #3C3C3C; border: none; }"));
+    // Size 30 of the design's 72-dot-per-inch points: 30 pixels.
     QFont font = QApplication::font();
-    font.setPointSize(30);
+    font.setPixelSize(30);
     field->setFont(font);
     // The cue must stay readable on the dark field.
     QPalette palette = field->palette();
