@@ -16,6 +16,7 @@
 #include "navigation/PasswordLookupPage.h"
 #include "navigation/RecordListPage.h"
 #include "recordscreen/RecordEntryPage.h"
+#include "security/ProgramLock.h"
 #include "shell/MenuBar1.h"
 #include "shell/SetWindow.h"
 #include "shell/Startup.h"
@@ -149,11 +150,9 @@ void winMAIN::CreateControls()
     Create_Top_Strip(content);
     Create_Helpers(content);
 
-    m_doors = new QWidget(content);
-    m_doors->setObjectName(QStringLiteral("Doors"));
-    Fill(*m_doors, QColor(0x4A, 0x4F, 0x57));
-    m_doors->setGeometry(QRect(QPoint(0, kStripHeight), QSize(kContentSize.width(), kContentSize.height() - kStripHeight)));
-    m_doors->hide();
+    // Made after every other control, so that the doors and the lock panel
+    // lie above them all.
+    m_lock = new Program_Lock(*this, *content);
 }
 
 void winMAIN::Create_Pages(QWidget* content)
@@ -279,6 +278,7 @@ void winMAIN::registerMenuHandlers()
     MenuBar1::Handle(QStringLiteral("menu_ABOUT"), about);
     MenuBar1::Handle(QStringLiteral("menu_WIN_ABOUT"), about);
     MenuBar1::Handle(QStringLiteral("menu_UPDATES"), [] { modUPDATE::Check_for_Update(true); });
+    MenuBar1::Handle(QStringLiteral("menu_LOCKDOWN"), [this] { m_lock->lockdown_program(true, true); });
 }
 
 void winMAIN::set_menu(bool show)
@@ -292,32 +292,45 @@ void winMAIN::set_menu(bool show)
 
 void winMAIN::Door_CLOSE()
 {
-    if (!Doors_Closed())
-        m_openTitle = windowTitle();
-    m_doors->show();
-    m_doors->raise();
-    m_pages->hide();
-    set_menu(false);
-    setWindowTitle(QStringLiteral("Program is Locked"));
+    m_lock->Door_CLOSE();
 }
 
 void winMAIN::Door_OPEN()
 {
-    m_doors->hide();
-    m_pages->show();
-    set_menu(true);
-    setWindowTitle(m_openTitle);
-    Reset_Lockdown();
+    m_lock->Door_OPEN();
 }
 
 bool winMAIN::Doors_Closed() const
 {
-    return !m_doors->isHidden();
+    return m_lock->Doors_Closed();
 }
 
 void winMAIN::Reset_Lockdown()
 {
-    m_lockdownTime = Module1::Now().addSecs(qint64(modOPTIONS::optionLockDown) * 60);
+    m_lock->Reset_Lockdown();
+}
+
+QDateTime winMAIN::Lockdown_Time() const
+{
+    return m_lock->Lockdown_Time();
+}
+
+void winMAIN::Show_Pages(bool show)
+{
+    m_pages->setVisible(show);
+}
+
+void winMAIN::Show_View_Buttons(bool show)
+{
+    for (int index = 0; index < 2; ++index)
+        m_controls.Get<QWidget>(QStringLiteral("btnVIEW"), index)->setVisible(show);
+}
+
+// Until the pages give their own titles, the open window bears the
+// program's name.
+void winMAIN::Set_Title(const QString& title)
+{
+    setWindowTitle(title.isEmpty() ? PGM_Name : title);
 }
 
 void winMAIN::Switch_Panel(int page, bool /*force: the pages that it rebuilds come later*/)

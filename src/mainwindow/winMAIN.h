@@ -2,12 +2,14 @@
 
 #include "fields/seam.h"
 #include "mainwindow/ControlSet.h"
+#include "security/LockHost.h"
 
 #include <QDateTime>
 #include <QMainWindow>
 #include <QStringList>
 
 class CompletionNotice;
+class Program_Lock;
 class QStackedWidget;
 class QTimer;
 class RecordEntryPage;
@@ -18,7 +20,7 @@ class RecordEntryPage;
 // stacked panel below the strip, the completion notice and the lock doors
 // over them. Every control is created once, with the window, and is reached
 // by its name (and index) through Controls().
-class winMAIN : public QMainWindow
+class winMAIN : public QMainWindow, private Lock_Host
 {
 public:
     static winMAIN* Instance();
@@ -28,20 +30,23 @@ public:
     const ControlSet& Controls() const { return m_controls; }
     RecordEntryPage& Entry_Page() const { return *m_entry_page; }
 
+    // The doors, the lock panel and the idle lock over the window.
+    Program_Lock& Lock() const { return *m_lock; }
+
     // Covers the pages, hides the menus and says that the program is locked.
     void Door_CLOSE();
-    // Uncovers the pages, shows the menus, gives back the title and
-    // restarts the idle time.
+    // Opens the doors, shows the menus, gives back the title and restarts
+    // the idle time.
     void Door_OPEN();
     bool Doors_Closed() const;
 
     // Shows or hides the menus that a locked program must not offer.
-    void set_menu(bool show);
+    void set_menu(bool show) override;
     bool allowed_to_change_menus = false;
 
     // The idle lock comes due optionLockDown minutes from now.
     void Reset_Lockdown();
-    QDateTime Lockdown_Time() const { return m_lockdownTime; }
+    QDateTime Lockdown_Time() const;
 
     void Switch_Panel(int page, bool force);
     int Current_Page() const;
@@ -84,15 +89,16 @@ private:
     void Open_Controls();
     void Follow_State_Events();
     void Show_Download_Label(const QString& text, const QColor& colour);
+    void Show_Pages(bool show) override;
+    void Show_View_Buttons(bool show) override;
+    void Set_Title(const QString& title) override;
 
     ControlSet m_controls;
     QStackedWidget* m_pages = nullptr;
     RecordEntryPage* m_entry_page = nullptr;
     CompletionNotice* m_notice = nullptr;
     QTimer* m_notice_timer = nullptr;
-    QWidget* m_doors = nullptr;
-    QString m_openTitle;
-    QDateTime m_lockdownTime;
+    Program_Lock* m_lock = nullptr;
     QStringList m_commands;
     bool m_closed = false;
 };

@@ -2,8 +2,9 @@
 
 namespace modCRYPTO {
 
-// Installs the questions for the database password and a new password.
-// They stand in for the lock panel and the new-password dialog.
+// Installs the questions for the database password, asked on the main
+// window's lock panel, and for a new password (a plain stand-in for the
+// new-password dialog).
 void Install_Password_Dialogs();
 
 } // namespace modCRYPTO

@@ -197,7 +197,7 @@ TEST_F(Frame, AControlIsRegisteredOnce)
 // over everything.
 TEST_F(Frame, LaterControlsLieAboveEarlierOnes)
 {
-    QWidget* doors = window->centralWidget()->findChild<QWidget*>(QStringLiteral("Doors"), Qt::FindDirectChildrenOnly);
+    QWidget* doors = window->centralWidget()->findChild<QWidget*>(QStringLiteral("TheDoor0"));
     ASSERT_NE(doors, nullptr);
     const std::vector<QWidget*> bottom_to_top = {
         control("PagePanel1"),  tool(9),           tool(0),         control("nav_LBL"), tool(10),

@@ -2,6 +2,7 @@
 #include "support/widgets/widget_snapshots.h"
 
 #include "mainwindow/winMAIN.h"
+#include "security/ProgramLock.h"
 #include "shell/core/modOPTIONS.h"
 #include "store/modDATABASE.h"
 
@@ -35,6 +36,9 @@ TEST_F(MainWindowLook, OpensOnTheCategoryPageOnceTheDatabaseIsConnected)
     window->Door_CLOSE();
     window->Switch_Panel(0, true);
     window->Door_OPEN();
+    // The doors slide apart in 35 steps of their timer.
+    for (int step = 0; step < 35; ++step)
+        window->Lock().timer_door_Action();
 
     Snapshot(*window, QStringLiteral("main_window_connected"));
     EXPECT_TRUE(window->Controls().Get<QWidget>(QStringLiteral("lb_CATEGORY"))->isVisible());

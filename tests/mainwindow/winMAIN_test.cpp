@@ -5,6 +5,7 @@
 #include "mainwindow/winMAIN.h"
 #include "shell/MenuBar1.h"
 #include "shell/core/App.h"
+#include "shell/core/InterfacePictures.h"
 #include "shell/core/ProgramIdentity.h"
 #include "shell/core/modOPTIONS.h"
 #include "store/modDATABASE.h"
@@ -165,8 +166,11 @@ TEST_F(MainWindow, LooksLockedAtStart)
     window->show();
     window->Door_CLOSE();
     const QImage picture = Snapshot(*window, QStringLiteral("main_window_locked"));
-    const QPoint middle = window->centralWidget()->geometry().center();
-    EXPECT_EQ(picture.pixelColor(middle), QColor(0x4A, 0x4F, 0x57));
+    // The doors cover the window, top strip included, with their picture.
+    const QPoint content = window->centralWidget()->geometry().topLeft();
+    const QImage doors = Pictures::blast_doors();
+    for (const QPoint at : {QPoint(100, 20), QPoint(500, 200), QPoint(900, 600)})
+        EXPECT_EQ(picture.pixel(content + at), doors.pixel(at)) << at.x() << "," << at.y();
 }
 
 // The locked program hides every menu; the bar keeps its place.
