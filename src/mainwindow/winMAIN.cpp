@@ -121,6 +121,7 @@ winMAIN::winMAIN()
 
     registerMenuHandlers();
     Follow_State_Events();
+    Follow_Search_Field();
     // A finished download ends the program the way closing this window does.
     modUPDATE::Close_Main_Window().Install([] {
         if (g_window)
@@ -161,15 +162,21 @@ void winMAIN::Create_Pages(QWidget* content)
     m_pages = m_controls.Add(QStringLiteral("PagePanel1"), new QStackedWidget(content));
     m_pages->setGeometry(kPagePanel);
     Fill(*m_pages, modOPTIONS::optionSKIN_BGCOLOR);
-    m_pages->addWidget(new CategoryListPage(m_controls));
-    m_pages->addWidget(new RecordListPage(m_controls));
+    m_category_page = new CategoryListPage(m_controls);
+    m_pages->addWidget(m_category_page);
+    m_record_list_page = new RecordListPage(m_controls);
+    m_pages->addWidget(m_record_list_page);
     m_entry_page = new RecordEntryPage(m_controls);
     m_pages->addWidget(m_entry_page);
-    m_pages->addWidget(new ConfigurationPage(m_controls));
-    m_pages->addWidget(new FavoritesPage(m_controls));
+    m_configuration_page = new ConfigurationPage(m_controls);
+    m_pages->addWidget(m_configuration_page);
+    m_favorites_page = new FavoritesPage(m_controls);
+    m_pages->addWidget(m_favorites_page);
     m_pages->addWidget(new IconGridPage(m_controls));
-    m_pages->addWidget(new DocumentsPage(m_controls));
-    m_pages->addWidget(new PasswordLookupPage(m_controls));
+    m_documents_page = new DocumentsPage(m_controls);
+    m_pages->addWidget(m_documents_page);
+    m_password_page = new PasswordLookupPage(m_controls);
+    m_pages->addWidget(m_password_page);
     m_pages->setCurrentIndex(0);
 }
 
@@ -267,6 +274,8 @@ void winMAIN::Follow_State_Events()
         if (clear_text)
             m_controls.Get<QLineEdit>(QStringLiteral("SRCHText"))->clear();
     });
+    // The first change of a record makes it cancellable.
+    connect(&Module1::Events(), &Module1::State_Events::Record_Changed, this, &winMAIN::Button_Update);
 }
 
 void winMAIN::registerMenuHandlers()
@@ -318,17 +327,6 @@ bool winMAIN::Doors_Closed() const
 void winMAIN::Reset_Lockdown()
 {
     m_lockdownTime = Module1::Now().addSecs(qint64(modOPTIONS::optionLockDown) * 60);
-}
-
-void winMAIN::Switch_Panel(int page, bool /*force: the pages that it rebuilds come later*/)
-{
-    m_pages->setCurrentIndex(page);
-    MenuBar1::Item(QStringLiteral("RecordsMenu"))->setEnabled(page == 1 || page == 2);
-}
-
-int winMAIN::Current_Page() const
-{
-    return m_pages->currentIndex();
 }
 
 void winMAIN::action_COMMAND(const QString& word)
