@@ -116,6 +116,9 @@ winMAIN::winMAIN()
 
     CreateControls();
     Open_Controls();
+    // No record is current until a category is opened.
+    Module1::Record_ID = {-1, -1};
+    Module1::Record_Pointer = -1;
     App::Close_Splash();
     SetWindow::SetRoundWindowTopBottom(*this, kStripHeight, 0);
 
@@ -342,8 +345,11 @@ void winMAIN::btn_tool_Action(int index, const QString& word)
         return;
     if (index == 1 && (rows < 2 || pointer < 0 || pointer >= rows - 1))
         return;
-    if (!word.isEmpty())
-        action_COMMAND(word);
+    if (word.isEmpty())
+        return;
+    action_COMMAND(word);
+    // The command may have changed what the buttons stand for.
+    Refresh_Buttons();
 }
 
 void winMAIN::setBTN_VIEW(bool show)

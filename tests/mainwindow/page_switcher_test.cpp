@@ -611,3 +611,12 @@ TEST_F(PageSwitch, TheSearchKeysAreNotTakenFromTheField)
     QTest::keyClicks(field, QStringLiteral("th"));
     EXPECT_EQ(field->text(), QStringLiteral("smith"));
 }
+
+TEST_F(PageSwitch, TheWindowOpensWithNoCurrentRecord)
+{
+    EXPECT_EQ(Module1::Record_Pointer, -1);
+    EXPECT_EQ(Module1::Record_ID[0], -1);
+    EXPECT_EQ(Module1::Record_ID[1], -1);
+    window->Switch_Panel(1, true);
+    EXPECT_FALSE(tool(DEL)->isEnabled());
+}
