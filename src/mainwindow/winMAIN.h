@@ -146,6 +146,8 @@ private:
     int Selected_Record_Row() const;
     void Follow_Search_Field();
     QWidget* Tool(int index) const;
+    int Right_Edge() const;
+    int Bottom_Line() const;
     void Set_Enabled(int index, bool on);
 
     ControlSet m_controls;

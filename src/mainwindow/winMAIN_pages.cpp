@@ -31,6 +31,8 @@ namespace {
 
 // PREF's low place lies this far above the window's bottom edge.
 constexpr int kBottomLine = 35;
+// The right-most button stands this far in from the window's right edge.
+constexpr int kRightMargin = 8;
 // The left row of the record pages starts here.
 constexpr int kRowStart = 8;
 // The position label stands this far below the search box's top.
@@ -159,10 +161,10 @@ void winMAIN::Build_Page(int page)
     default: break;
     }
     m_pages->setCurrentIndex(page);
-    // Lets what the new page set off run (a click queued meanwhile may ask
-    // for yet another page) before it is titled.
     if (page == 3)
         m_controls.Get<QWidget>(QStringLiteral("ListBoxHeader3"))->update();
+    // Lets what the new page set off run (a click queued meanwhile may ask
+    // for yet another page) before it is titled.
     if (page == 2 || page == 3)
         QCoreApplication::processEvents();
     Set_Title(QString());
@@ -184,8 +186,7 @@ void winMAIN::Write_Back_Order()
 
 void winMAIN::Build_Category_Page()
 {
-    const int R = centralWidget()->width() - Tool(PREV)->width() - 8;
-    const int Y = centralWidget()->height() - kBottomLine;
+    const int R = Right_Edge();
     const int w = Tool(PREV)->width();
     Module1::personal_doc_flag = false;
     Module1::update_personal_documents();
@@ -202,7 +203,7 @@ void winMAIN::Build_Category_Page()
     m_controls.Get<QWidget>(QStringLiteral("canvas_page_top"))->hide();
     setBTN_VIEW(true);
     m_controls.Get<QWidget>(QStringLiteral("canvasLogo"))->show();
-    Button_Activate(PREF, R, Y);
+    Button_Activate(PREF, R, Bottom_Line());
     Tool(PREF)->setToolTip(QStringLiteral("Customize Categories"));
     Button_Activate(SHW_PW, R - 2 * w, -1);
     Button_Activate(FAV, R - w, -1);
@@ -214,7 +215,7 @@ void winMAIN::Build_Category_Page()
 
 void winMAIN::Build_Record_Pages(int page)
 {
-    const int R = centralWidget()->width() - Tool(PREV)->width() - 8;
+    const int R = Right_Edge();
     MenuBar1::Item(QStringLiteral("RecordsMenu"))->setEnabled(true);
     int x = kRowStart;
     for (const int index : {PREV, NEXT, ADD, DEL, CANCEL})
@@ -233,7 +234,7 @@ void winMAIN::Build_Record_Pages(int page)
         return;
     }
     Button_Activate(PRINT, x, -1);
-    Button_Activate(PREF, R, centralWidget()->height() - kBottomLine);
+    Button_Activate(PREF, R, Bottom_Line());
     Tool(PREF)->setToolTip(QStringLiteral("Customize Column Display"));
     Button_Activate(FAV, R - Tool(PREV)->width(), -1);
     if (Module1::reload_record_screen)
@@ -247,7 +248,7 @@ void winMAIN::Build_Record_Pages(int page)
 void winMAIN::Build_Configuration_Page()
 {
     m_controls.Get<QWidget>(QStringLiteral("canvasLogo"))->show();
-    Button_Activate(HOME, centralWidget()->width() - Tool(PREV)->width() - 8, -1);
+    Button_Activate(HOME, Right_Edge(), -1);
     m_configuration_page->Listbox_CONFIGURE_Load();
     last_row = -1;
     m_controls.Get<QTableWidget>(QStringLiteral("lb_CONFIGURE"))->clearSelection();
@@ -258,7 +259,7 @@ void winMAIN::Build_Configuration_Page()
 void winMAIN::Build_Favorites_Page()
 {
     const int w = Tool(PREV)->width();
-    const int R = centralWidget()->width() - w - 8;
+    const int R = Right_Edge();
     m_controls.Get<QWidget>(QStringLiteral("canvasLogo"))->show();
     Button_Activate(SHW_PW, R - 2 * w, -1);
     Button_Activate(FAV_DEL, R - w, -1);
@@ -270,7 +271,7 @@ void winMAIN::Build_Favorites_Page()
 void winMAIN::Build_Documents_Page()
 {
     const int w = Tool(PREV)->width();
-    const int R = centralWidget()->width() - w - 8;
+    const int R = Right_Edge();
     Module1::Set_Current_Table({QStringLiteral("DOCUMENTS"), DocumentsPage::PDOC_Title()});
     Module1::personal_doc_flag = true;
     Module1::update_personal_documents();
@@ -282,11 +283,24 @@ void winMAIN::Build_Documents_Page()
 void winMAIN::Build_Password_Page()
 {
     const int w = Tool(PREV)->width();
-    const int R = centralWidget()->width() - w - 8;
+    const int R = Right_Edge();
     m_controls.Get<QWidget>(QStringLiteral("canvasLogo"))->show();
     Button_Activate(FAV, R - w, -1);
     Button_Activate(HOME, R, -1);
     m_password_page->Collect_Passwords();
+}
+
+// The right-most button's left edge: one button width and a margin in from
+// the window's right edge; the buttons to its left follow at widths apart.
+int winMAIN::Right_Edge() const
+{
+    return centralWidget()->width() - Tool(PREV)->width() - kRightMargin;
+}
+
+// Where PREF sits on the pages that place it low.
+int winMAIN::Bottom_Line() const
+{
+    return centralWidget()->height() - kBottomLine;
 }
 
 // ---------------------------------------------------------------- titles
