@@ -30,6 +30,48 @@ const std::array<Tool, kTools> kToolbar = {{
     {"SHW_PW", "PW List", "Quick Password List", "icon_keys2", "icon_keys2", At(829)},
 }};
 
+namespace {
+
+using Rule = bool (*)(const Enabling_State&);
+
+// One line of the enabling table: on which pages it applies, which button
+// it sets and when that button is enabled.
+struct Enabling_Rule
+{
+    unsigned pages;   // bit n: page n
+    Index index;
+    Rule enabled;
+};
+
+bool Always(const Enabling_State&) { return true; }
+
+constexpr unsigned Page(int page) { return 1u << page; }
+
+const Enabling_Rule kEnablingRules[] = {
+    {Page(0), GO, [](const Enabling_State& s) { return s.click_is_ok; }},
+    {Page(0), PREF, Always},
+    {Page(1) | Page(2), ADD, Always},
+    // A new record is not in the database yet: nothing to delete.
+    {Page(1) | Page(2), DEL, [](const Enabling_State& s) { return s.record_pointer >= 0 && s.record_mode != 0; }},
+    {Page(1) | Page(2), CANCEL, [](const Enabling_State& s) { return s.record_changed || s.record_mode == 0; }},
+    {Page(1) | Page(2), PRINT, [](const Enabling_State& s) { return s.record_rows > 0; }},
+    {Page(1) | Page(2), HOME, Always},
+    {Page(1) | Page(2), PAGE, [](const Enabling_State& s) { return s.page == 2; }},
+    {Page(3), HOME, Always},
+};
+
+} // namespace
+
+std::vector<Enabling> Enabled_Buttons(const Enabling_State& state)
+{
+    std::vector<Enabling> flags;
+    for (const Enabling_Rule& rule : kEnablingRules) {
+        if (state.page >= 0 && (rule.pages & Page(state.page)) != 0)
+            flags.push_back({rule.index, rule.enabled(state)});
+    }
+    return flags;
+}
+
 classImageButton* Make_Tool(int index, QWidget* parent)
 {
     const Tool& tool = kToolbar.at(size_t(index));

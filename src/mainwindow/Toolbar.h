@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <vector>
 
 class classImageButton;
 class QWidget;
@@ -23,6 +24,33 @@ struct Tool
 
 inline constexpr int kTools = 15;
 extern const std::array<Tool, kTools> kToolbar;
+
+// The members by index, named after their command words.
+enum Index : int {
+    PREV, NEXT, ADD, DEL, CANCEL, PRINT, HOME, GO, PREF, PAGE, SNAP, FAV, FAV_ADD, FAV_DEL, SHW_PW
+};
+
+// What the enabling of the shown page's buttons depends on.
+struct Enabling_State
+{
+    int page = 0;
+    bool click_is_ok = false;   // the category list's selection is a real category
+    int record_pointer = -1;    // row of the current record, -1 for none
+    int record_mode = 1;        // 0 adding, 1 editing
+    bool record_changed = false;
+    int record_rows = 0;        // rows of the record list
+};
+
+struct Enabling
+{
+    int index;
+    bool enabled;
+};
+
+// The enabled flags that the page's state decides, in the order they are
+// set; buttons not named keep theirs (the record steppers and favourites
+// follow the record position instead).
+std::vector<Enabling> Enabled_Buttons(const Enabling_State& state);
 
 // Makes the member index with its pictures, command word, caption and help.
 classImageButton* Make_Tool(int index, QWidget* parent);

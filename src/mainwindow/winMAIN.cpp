@@ -117,11 +117,15 @@ winMAIN::winMAIN()
 
     CreateControls();
     Open_Controls();
+    // No record is current until a category is opened.
+    Module1::Record_ID = {-1, -1};
+    Module1::Record_Pointer = -1;
     App::Close_Splash();
     SetWindow::SetRoundWindowTopBottom(*this, kStripHeight, 0);
 
     registerMenuHandlers();
     Follow_State_Events();
+    Follow_Search_Field();
     // A finished download ends the program the way closing this window does.
     modUPDATE::Close_Main_Window().Install([] {
         if (g_window)
@@ -160,15 +164,21 @@ void winMAIN::Create_Pages(QWidget* content)
     m_pages = m_controls.Add(QStringLiteral("PagePanel1"), new QStackedWidget(content));
     m_pages->setGeometry(kPagePanel);
     Fill(*m_pages, modOPTIONS::optionSKIN_BGCOLOR);
-    m_pages->addWidget(new CategoryListPage(m_controls));
-    m_pages->addWidget(new RecordListPage(m_controls));
+    m_category_page = new CategoryListPage(m_controls);
+    m_pages->addWidget(m_category_page);
+    m_record_list_page = new RecordListPage(m_controls);
+    m_pages->addWidget(m_record_list_page);
     m_entry_page = new RecordEntryPage(m_controls);
     m_pages->addWidget(m_entry_page);
-    m_pages->addWidget(new ConfigurationPage(m_controls));
-    m_pages->addWidget(new FavoritesPage(m_controls));
+    m_configuration_page = new ConfigurationPage(m_controls);
+    m_pages->addWidget(m_configuration_page);
+    m_favorites_page = new FavoritesPage(m_controls);
+    m_pages->addWidget(m_favorites_page);
     m_pages->addWidget(new IconGridPage(m_controls));
-    m_pages->addWidget(new DocumentsPage(m_controls));
-    m_pages->addWidget(new PasswordLookupPage(m_controls));
+    m_documents_page = new DocumentsPage(m_controls);
+    m_pages->addWidget(m_documents_page);
+    m_password_page = new PasswordLookupPage(m_controls);
+    m_pages->addWidget(m_password_page);
     m_pages->setCurrentIndex(0);
 }
 
@@ -266,6 +276,8 @@ void winMAIN::Follow_State_Events()
         if (clear_text)
             m_controls.Get<QLineEdit>(QStringLiteral("SRCHText"))->clear();
     });
+    // The first change of a record makes it cancellable.
+    connect(&Module1::Events(), &Module1::State_Events::Record_Changed, this, &winMAIN::Button_Update);
 }
 
 void winMAIN::registerMenuHandlers()
@@ -326,24 +338,6 @@ void winMAIN::Show_View_Buttons(bool show)
         m_controls.Get<QWidget>(QStringLiteral("btnVIEW"), index)->setVisible(show);
 }
 
-// Until the pages give their own titles, the open window bears the
-// program's name.
-void winMAIN::Set_Title(const QString& title)
-{
-    setWindowTitle(title.isEmpty() ? PGM_Name : title);
-}
-
-void winMAIN::Switch_Panel(int page, bool /*force: the pages that it rebuilds come later*/)
-{
-    m_pages->setCurrentIndex(page);
-    MenuBar1::Item(QStringLiteral("RecordsMenu"))->setEnabled(page == 1 || page == 2);
-}
-
-int winMAIN::Current_Page() const
-{
-    return m_pages->currentIndex();
-}
-
 void winMAIN::action_COMMAND(const QString& word)
 {
     m_commands.append(word);
@@ -357,8 +351,11 @@ void winMAIN::btn_tool_Action(int index, const QString& word)
         return;
     if (index == 1 && (rows < 2 || pointer < 0 || pointer >= rows - 1))
         return;
-    if (!word.isEmpty())
-        action_COMMAND(word);
+    if (word.isEmpty())
+        return;
+    action_COMMAND(word);
+    // The command may have changed what the buttons stand for.
+    Refresh_Buttons();
 }
 
 void winMAIN::setBTN_VIEW(bool show)

@@ -8,11 +8,17 @@
 #include <QMainWindow>
 #include <QStringList>
 
+class CategoryListPage;
 class CompletionNotice;
+class ConfigurationPage;
+class DocumentsPage;
+class FavoritesPage;
+class PasswordLookupPage;
 class Program_Lock;
 class QStackedWidget;
 class QTimer;
 class RecordEntryPage;
+class RecordListPage;
 
 // The program's main window: one for the whole run, reached through
 // Instance(). Its content has the fixed size 1000 x 697: the top strip
@@ -48,8 +54,49 @@ public:
     void Reset_Lockdown();
     QDateTime Lockdown_Time() const;
 
+    // The one way to change the page (0-7): saves a changed record, lays
+    // out the toolbar and the top strip for the page, reloads its list when
+    // its reload flag asks for it, shows it and titles the window. With
+    // force, the page shown is built again. Ends with the toolbar enabling
+    // and the record position.
     void Switch_Panel(int page, bool force);
     int Current_Page() const;
+    // The window title: the text, or the title of the page shown when it is
+    // empty.
+    void Set_Title(const QString& text) override;
+
+    // The category list's (or icon grid's) selection is a real category.
+    bool click_is_ok = false;
+    // The configuration list's row last chosen (-1: none).
+    int last_row = -1;
+    // The configuration page's new title was typed since the page was built.
+    bool new_cat_name_changed = false;
+
+    // Shows and enables the toolbar button, or hides and disables it; the
+    // record steppers and the position label come and go together.
+    void Set_Button_State(int index, bool on);
+    // Places the button (a coordinate of 0 or less stays) and switches it
+    // on; answers where the next button of a row begins.
+    int Button_Activate(int index, int left, int top);
+    void Button_Deactivate(int index);
+    // Redraws the visible buttons of the record tools (PREV to SNAP).
+    void Refresh_Buttons();
+    // Enables the shown page's buttons by the page and record state.
+    void Button_Update();
+
+    // Selects that row of the record list when it exists, then refreshes
+    // the position label.
+    void Set_Pointer(int row);
+    // The record position ("3 of 12") and the enabling of the record
+    // steppers and the favourites buttons.
+    void update_nav_label();
+
+    // A key that no control took. Return or Enter open the selected
+    // category or record; Control-G shows the next search hit and is the
+    // only key taken (true).
+    bool Event_KeyDown(const QString& key, bool command_held);
+    // Opens the record list's current record on the record-entry page.
+    void action_CURRENT_RECORD();
 
     // Takes a command word of the toolbar, keys and menus. The words are not
     // acted on yet; each one received is kept (Received_Commands).
@@ -77,6 +124,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     winMAIN();
@@ -91,11 +139,33 @@ private:
     void Show_Download_Label(const QString& text, const QColor& colour);
     void Show_Pages(bool show) override;
     void Show_View_Buttons(bool show) override;
-    void Set_Title(const QString& title) override;
+
+    // The page switch, step by step.
+    void Write_Back_Order();
+    void Build_Page(int page);
+    void Build_Category_Page();
+    void Build_Record_Pages(int page);
+    void Build_Configuration_Page();
+    void Build_Favorites_Page();
+    void Build_Documents_Page();
+    void Build_Password_Page();
+    void Update_Sub_Record_Buttons();
+    int Selected_Record_Row() const;
+    void Follow_Search_Field();
+    QWidget* Tool(int index) const;
+    int Right_Edge() const;
+    int Bottom_Line() const;
+    void Set_Enabled(int index, bool on);
 
     ControlSet m_controls;
     QStackedWidget* m_pages = nullptr;
     RecordEntryPage* m_entry_page = nullptr;
+    CategoryListPage* m_category_page = nullptr;
+    RecordListPage* m_record_list_page = nullptr;
+    ConfigurationPage* m_configuration_page = nullptr;
+    FavoritesPage* m_favorites_page = nullptr;
+    DocumentsPage* m_documents_page = nullptr;
+    PasswordLookupPage* m_password_page = nullptr;
     CompletionNotice* m_notice = nullptr;
     QTimer* m_notice_timer = nullptr;
     Program_Lock* m_lock = nullptr;

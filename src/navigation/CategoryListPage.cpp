@@ -1,6 +1,7 @@
 #include "navigation/CategoryListPage.h"
 
 #include "fields/controls/FileBox.h"
+#include "fields/run_state.h"
 #include "mainwindow/ControlSet.h"
 #include "mainwindow/control_making.h"
 
@@ -38,4 +39,9 @@ CategoryListPage::CategoryListPage(ControlSet& controls, QWidget* parent)
     // The system font, size 20, rows 40 high.
     list->Reset_Fonts(QString(), 0);
     Place(*list, QRect(20, 63, 960, 586), kPageOrigin);
+}
+
+void CategoryListPage::Listbox_CATEGORY_Load()
+{
+    Module1::reload_category_screen = false;
 }

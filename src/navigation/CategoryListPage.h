@@ -11,4 +11,8 @@ class CategoryListPage : public QWidget
 
 public:
     CategoryListPage(ControlSet& controls, QWidget* parent = nullptr);
+
+    // Rebuilds the list of categories (lb_CATEGORY, also drawn by the icon
+    // grid) and clears the reload flag, whatever the outcome.
+    void Listbox_CATEGORY_Load();
 };

@@ -65,3 +65,10 @@ ConfigurationPage::ConfigurationPage(ControlSet& controls, QWidget* parent)
     Set_Italic(*hint);
     Place(*hint, QRect(300, 673, 400, 20), kPageOrigin);
 }
+
+// The categories are read in with the configuration commands; until then
+// the list keeps what it holds.
+void ConfigurationPage::Listbox_CONFIGURE_Load() {}
+
+// Nothing can be dragged before the list is filled.
+void ConfigurationPage::Leave_Config_Screen() {}

@@ -11,4 +11,9 @@ class ConfigurationPage : public QWidget
 
 public:
     ConfigurationPage(ControlSet& controls, QWidget* parent = nullptr);
+
+    // Refills the list with every category that is not a personal document.
+    void Listbox_CONFIGURE_Load();
+    // Writes the order the rows were dragged into back to the database.
+    void Leave_Config_Screen();
 };

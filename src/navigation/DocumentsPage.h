@@ -11,4 +11,7 @@ class DocumentsPage : public QWidget
 
 public:
     DocumentsPage(ControlSet& controls, QWidget* parent = nullptr);
+
+    // The title of the category "DOCUMENTS": the user's, else its description.
+    static QString PDOC_Title();
 };

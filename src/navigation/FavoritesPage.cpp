@@ -21,3 +21,10 @@ FavoritesPage::FavoritesPage(ControlSet& controls, QWidget* parent)
     Set_Italic(*hint);
     Place(*hint, QRect(0, 673, 1000, 20), kPageOrigin);
 }
+
+// The favourites are read in with the favourites commands; until then the
+// list keeps what it holds.
+void FavoritesPage::listbox_FAVORITES_Load() {}
+
+// Nothing can be dragged before the list is filled.
+void FavoritesPage::Leave_Favorites_Screen() {}

@@ -11,4 +11,9 @@ class FavoritesPage : public QWidget
 
 public:
     FavoritesPage(ControlSet& controls, QWidget* parent = nullptr);
+
+    // Refills the list from the favourites table.
+    void listbox_FAVORITES_Load();
+    // Writes the order the rows were dragged into back to the database.
+    void Leave_Favorites_Screen();
 };

@@ -87,3 +87,7 @@ PasswordLookupPage::PasswordLookupPage(ControlSet& controls, QWidget* parent)
     strength->setFocusPolicy(Qt::NoFocus);
     Place(*strength, QRect(717, 530, 243, 22), origin);
 }
+
+// The entries are read in with the password lookup itself; until then the
+// list keeps what it holds.
+void PasswordLookupPage::Collect_Passwords() {}

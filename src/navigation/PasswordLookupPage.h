@@ -11,4 +11,7 @@ class PasswordLookupPage : public QWidget
 
 public:
     PasswordLookupPage(ControlSet& controls, QWidget* parent = nullptr);
+
+    // Refills the list with the entries of the password-bearing categories.
+    void Collect_Passwords();
 };

@@ -1,6 +1,7 @@
 #include "navigation/RecordListPage.h"
 
 #include "fields/controls/ListBoxHeader.h"
+#include "fields/run_state.h"
 #include "mainwindow/ControlSet.h"
 #include "mainwindow/control_making.h"
 
@@ -29,3 +30,17 @@ RecordListPage::RecordListPage(ControlSet& controls, QWidget* parent)
     Place(*header, QRect(70, 136, 100, 25), kPageOrigin);
     header->Attach_to_Listbox(list, true);
 }
+
+// The rows themselves come with the reading of the categories' records.
+void RecordListPage::Listbox_SELECT_Load()
+{
+    if (Module1::current_table.isEmpty())
+        return;
+    Module1::reload_record_screen = false;
+}
+
+// The search over the records is not there yet: nothing is found.
+void RecordListPage::Search_FOR(const QString& /*text*/) {}
+
+// Without a search there is no hit to open.
+void RecordListPage::Search_Next() {}

@@ -11,4 +11,13 @@ class RecordListPage : public QWidget
 
 public:
     RecordListPage(ControlSet& controls, QWidget* parent = nullptr);
+
+    // Opens the current category: rebuilds the record list and clears the
+    // reload flag. Without a category it does nothing.
+    void Listbox_SELECT_Load();
+    // Searches the current category for the words of the text and opens
+    // the next hit.
+    void Search_FOR(const QString& text);
+    // Opens the next hit of the last search, the first after the last.
+    void Search_Next();
 };

@@ -233,9 +233,10 @@ TEST_F(Frame, AViewButtonSwitchesTheCategoryView)
     window->show();
     Click(*control("btnVIEW", 0));
     EXPECT_TRUE(modOPTIONS::optionICON_VIEW);
-    EXPECT_EQ(window->Current_Page(), 0);
+    EXPECT_EQ(window->Current_Page(), 5);
     window->btnVIEW_Action();
     EXPECT_FALSE(modOPTIONS::optionICON_VIEW);
+    EXPECT_EQ(window->Current_Page(), 0);
 }
 
 TEST_F(Frame, TheCompletionNoticeShowsCentredAndHidesWhenItsTimeIsUp)

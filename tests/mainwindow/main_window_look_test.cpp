@@ -35,14 +35,18 @@ TEST_F(MainWindowLook, OpensOnTheCategoryPageOnceTheDatabaseIsConnected)
     window->show();
     window->Door_CLOSE();
     window->Switch_Panel(0, true);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Select a Category [List View]"));
     window->Door_OPEN();
     // The doors slide apart in 35 steps of their timer.
     for (int step = 0; step < 35; ++step)
         window->Lock().timer_door_Action();
 
     Snapshot(*window, QStringLiteral("main_window_connected"));
+    EXPECT_EQ(window->Current_Page(), 0);
     EXPECT_TRUE(window->Controls().Get<QWidget>(QStringLiteral("lb_CATEGORY"))->isVisible());
     EXPECT_TRUE(window->Controls().Get<QWidget>(QStringLiteral("canvasLogo"))->isVisible());
+    EXPECT_FALSE(modDATABASE::Database_Is_Encrypted);
+    EXPECT_FALSE(window->Controls().Get<QWidget>(QStringLiteral("canvas_page_top"))->isVisible());
     EXPECT_FALSE(window->Doors_Closed());
 }
 
@@ -50,7 +54,7 @@ TEST_F(MainWindowLook, ShowsOnePageAtATime)
 {
     window->show();
     for (int page = 0; page < pages->count(); ++page) {
-        pages->setCurrentIndex(page);
+        window->Switch_Panel(page, true);
         Snapshot(*window, QStringLiteral("main_window_page_%1").arg(page));
         for (int other = 0; other < pages->count(); ++other)
             EXPECT_EQ(pages->widget(other)->isVisible(), other == page) << page << " " << other;

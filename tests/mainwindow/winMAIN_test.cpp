@@ -66,7 +66,8 @@ TEST_F(MainWindow, ClosedDoorsHideTheMenusAndOpenDoorsBringThemBack)
 
     window->Door_OPEN();
     EXPECT_FALSE(window->Doors_Closed());
-    EXPECT_EQ(window->windowTitle(), PGM_Name);
+    // The shown page's title comes back (page 0, the category list).
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Select a Category [List View]"));
     EXPECT_TRUE(window->allowed_to_change_menus);
     for (const QString& name : kLockedMenus)
         EXPECT_TRUE(visible(name)) << name.toStdString();
@@ -74,13 +75,13 @@ TEST_F(MainWindow, ClosedDoorsHideTheMenusAndOpenDoorsBringThemBack)
         EXPECT_FALSE(visible(name)) << name.toStdString();
 }
 
-// A lock that comes while locked keeps the title to give back.
+// A lock that comes while locked still gives back the page's title.
 TEST_F(MainWindow, ASecondLockKeepsTheOpenTitle)
 {
     window->Door_CLOSE();
     window->Door_CLOSE();
     window->Door_OPEN();
-    EXPECT_EQ(window->windowTitle(), PGM_Name);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Select a Category [List View]"));
 }
 
 TEST_F(MainWindow, TheIdleLockComesDueTheChosenMinutesFromNow)

@@ -129,7 +129,8 @@ TEST_F(StartupRun, LeavesTheRunWideObjectsAndCaptionsInPlace)
     EXPECT_EQ(caption("menu_EXPORT_Vcard_Single"), QStringLiteral("Selected Record only"));
     EXPECT_FALSE(MenuBar1::Item(QStringLiteral("ImportDataMarbeth_RECIPE"))->isVisible());
     EXPECT_EQ(Module1::Image_Extensions, QStringLiteral("jfif|jpe|jpeg|jpg|png|"));
-    EXPECT_TRUE(Module1::reload_category_screen);
+    // The category page shown after the connection has loaded its list.
+    EXPECT_FALSE(Module1::reload_category_screen);
     EXPECT_TRUE(Module1::reload_favorites);
     EXPECT_NE(Module1::myPrinterSetup, nullptr);
     EXPECT_TRUE(Module1::mySettings.isEmpty());

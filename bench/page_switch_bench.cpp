@@ -1,0 +1,58 @@
+// A page switch between the category list and the record-entry page of the
+// shown main window, on a new database: the deactivation and layout of the
+// toolbar, the implicit save hook, the title, the enabling and the record
+// position with its three count queries. One iteration is one switch there
+// and one back.
+#include "fields/messages.h"
+#include "fields/run_state.h"
+#include "mainwindow/winMAIN.h"
+#include "shell/core/App.h"
+#include "shell/core/ProgramIdentity.h"
+#include "shell/core/modOPTIONS.h"
+#include "shell/core/version.h"
+#include "store/modDATABASE.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_SwitchCategoryListAndEntryPage(benchmark::State& state)
+{
+    Module1::Message_Presenter().Install([](const QString&, int) { return Module1::kOk; });
+    QTemporaryDir folder;
+    modOPTIONS::Set_Defaults();
+    modOPTIONS::optionDatabasePath = folder.path();
+    modDATABASE::DB_Connect();
+    Module1::current_table = QStringLiteral("BANK_ACCOUNTS");
+    winMAIN* window = winMAIN::Instance();
+    window->show();
+    window->Switch_Panel(0, true);
+    for (auto _ : state) {
+        window->Switch_Panel(2, false);
+        window->Switch_Panel(0, false);
+    }
+    if (window->Current_Page() != 0)
+        state.SkipWithError("the switch did not come back to the category list");
+    winMAIN::Reset();
+    modDATABASE::Reset();
+}
+BENCHMARK(BM_SwitchCategoryListAndEntryPage)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toUtf8());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    App::Derive_Program_Identity(QStringLiteral(HOLDVEX_LONG_VERSION));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
