@@ -53,6 +53,11 @@ TEST_F(MainWindowLook, OpensOnTheCategoryPageOnceTheDatabaseIsConnected)
 TEST_F(MainWindowLook, ShowsOnePageAtATime)
 {
     window->show();
+    // As at every start: locked, then opened.
+    window->Door_CLOSE();
+    window->Door_OPEN();
+    for (int step = 0; step < 35; ++step)
+        window->Lock().timer_door_Action();
     for (int page = 0; page < pages->count(); ++page) {
         window->Switch_Panel(page, true);
         Snapshot(*window, QStringLiteral("main_window_page_%1").arg(page));
