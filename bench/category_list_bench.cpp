@@ -2,18 +2,15 @@
 // folder tabs, icons, names and count badges) and of a star rating, drawn
 // offscreen. After the first paint every picture comes from what was loaded
 // or made once: a repaint reads no file and builds no picture.
+#include "gui_bench_main.h"
+
 #include "fields/controls/FileBox.h"
 #include "fields/category_icons.h"
 #include "fields/count_badge.h"
 #include "fields/controls/myRATING.h"
 #include "fields/picture_drawing.h"
-#include "shell/core/ProgramIdentity.h"
-#include "shell/core/version.h"
-#include "shell/core/modOPTIONS.h"
 
-#include <QApplication>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -83,15 +80,5 @@ BENCHMARK(BM_StarRatingRepaint)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    App::Derive_Program_Identity(QStringLiteral(HOLDVEX_LONG_VERSION));
-    modOPTIONS::Reset_Options();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Run_Gui_Benchmarks(argc, argv);
 }

@@ -1,9 +1,10 @@
 // One frame of the doors' opening: both doors move ten pixels and draw
 // themselves again. A frame comes every 10 ms, so it must take far less.
 
+#include "gui_bench_main.h"
+
 #include "security/LockDoors.h"
 
-#include <QApplication>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
@@ -60,10 +61,5 @@ BENCHMARK(BM_DoorFrameDrawn)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Run_Gui_Benchmarks(argc, argv);
 }

@@ -3,16 +3,15 @@
 // toolbar, the implicit save hook, the title, the enabling and the record
 // position with its three count queries. One iteration is one switch there
 // and one back.
+#include "gui_bench_main.h"
+
 #include "fields/messages.h"
 #include "fields/run_state.h"
 #include "mainwindow/winMAIN.h"
 #include "shell/core/App.h"
-#include "shell/core/ProgramIdentity.h"
 #include "shell/core/modOPTIONS.h"
-#include "shell/core/version.h"
 #include "store/modDATABASE.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -44,15 +43,5 @@ BENCHMARK(BM_SwitchCategoryListAndEntryPage)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    App::Derive_Program_Identity(QStringLiteral(HOLDVEX_LONG_VERSION));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Run_Gui_Benchmarks(argc, argv);
 }

@@ -1,18 +1,17 @@
 // The start from the settings to the main window shown with its doors open,
 // on a plain database of every category: what a user waits for at each
 // start, the key derivation of an encrypted file aside.
+#include "gui_bench_main.h"
+
 #include "fields/messages.h"
 #include "mainwindow/winMAIN.h"
 #include "shell/MenuBar1.h"
 #include "shell/Startup.h"
 #include "shell/core/App.h"
-#include "shell/core/ProgramIdentity.h"
 #include "shell/core/modOPTIONS.h"
-#include "shell/core/version.h"
 #include "shell/winSPLASH.h"
 #include "store/modDATABASE.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -59,15 +58,5 @@ BENCHMARK(BM_ColdStartToMainWindow)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    App::Derive_Program_Identity(QStringLiteral(HOLDVEX_LONG_VERSION));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Run_Gui_Benchmarks(argc, argv);
 }
