@@ -30,16 +30,21 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDebug>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 using namespace MainWindowControls;
 
@@ -75,6 +80,18 @@ void Fill(QWidget& widget, const QColor& colour)
     widget.setPalette(palette);
 }
 
+// The window's content: below the top strip it is filled with the ground
+// colour of the options, whatever part of it needs a repaint.
+class Content_Area : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(QRect(0, kStripHeight, width(), height() - kStripHeight), modOPTIONS::optionSKIN_BGCOLOR);
+    }
+};
+
 void Set_Text_Colour(QWidget& widget, const QColor& colour)
 {
     QPalette palette = widget.palette();
@@ -86,8 +103,12 @@ void Set_Text_Colour(QWidget& widget, const QColor& colour)
 
 winMAIN* winMAIN::Instance()
 {
-    if (!g_window)
+    // Opened only once it is the instance, so that whatever the opening
+    // reaches finds this window through Instance().
+    if (!g_window) {
         g_window = new winMAIN();
+        g_window->Event_Open();
+    }
     return g_window;
 }
 
@@ -117,12 +138,6 @@ winMAIN::winMAIN()
 
     CreateControls();
     Open_Controls();
-    // No record is current until a category is opened.
-    Module1::Record_ID = {-1, -1};
-    Module1::Record_Pointer = -1;
-    App::Close_Splash();
-    SetWindow::SetRoundWindowTopBottom(*this, kStripHeight, 0);
-
     registerMenuHandlers();
     Follow_State_Events();
     Follow_Search_Field();
@@ -139,13 +154,54 @@ winMAIN::winMAIN()
     });
 }
 
+// The idle lock's first time was set when the lock was made with the
+// controls.
+void winMAIN::Event_Open()
+{
+    App::Close_Splash();
+    m_entry_page->Set_Font();
+    SetWindow::SetRoundWindowTopBottom(*this, kStripHeight, 0);
+    // No record is current until a category is opened.
+    Module1::Record_ID = {-1, -1};
+    Module1::Record_Pointer = -1;
+    // No database yet: the category list stays empty until the connection
+    // shows the first page again.
+    Switch_Panel(0, true);
+    // Dropped pictures and files are taken by the photo well alone; the
+    // window only lets them reach it.
+    setAcceptDrops(true);
+}
+
+int winMAIN::Top_After_Activation(int top, int available_top)
+{
+    return std::max(top, 2 * available_top + 1);
+}
+
+void winMAIN::Event_Activate()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const int top = geometry().top();
+    const int wanted = Top_After_Activation(top, screen->availableGeometry().top());
+    if (wanted != top)
+        move(pos().x(), pos().y() + wanted - top);
+}
+
+void winMAIN::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Event_Activate();
+}
+
 // The order of creation is the stacking order: the pages lie lowest, the
 // banner over them, the notice over the banner and the doors over all.
 void winMAIN::CreateControls()
 {
     // The content has the fixed size of the design; the window fits around
     // it and the menu bar, and cannot be resized.
-    auto* content = new QWidget();
+    auto* content = new Content_Area();
     content->setFixedSize(kContentSize);
     setCentralWidget(content);
     layout()->setSizeConstraint(QLayout::SetFixedSize);

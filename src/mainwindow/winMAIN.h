@@ -29,6 +29,7 @@ class RecordListPage;
 class winMAIN : public QMainWindow, private Lock_Host
 {
 public:
+    // Made, and opened, at the first call.
     static winMAIN* Instance();
     // Deletes the window, menu bar included (tests).
     static void Reset();
@@ -122,12 +123,21 @@ public:
     // closes; the record-entry page installs it. False when the save failed.
     static Seam<bool()>& Save_Changed_Record();
 
+    // Where the content's top goes when the window becomes active: never
+    // above twice the main screen's available top plus one, so that the
+    // window stays clear of the menu bar.
+    static int Top_After_Activation(int top, int available_top);
+
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     winMAIN();
+    // The start state, once every control exists and has taken its place.
+    void Event_Open();
+    void Event_Activate();
     void registerMenuHandlers();
     void CreateControls();
     void Create_Pages(QWidget* content);

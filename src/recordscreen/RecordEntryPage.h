@@ -39,6 +39,11 @@ public:
     void Hide_Error_Bubble() override;
     myCANVAS* inp_PHOTO() override { return m_photo; }
 
+    // Gives every entry control the input font and size of the options. The
+    // window calls it when it opens; the entry controls keep the fonts they
+    // were made with until the entry fonts are built.
+    void Set_Font() {}
+
 private:
     void Create_Controls();
     void Create_Label(int index);

@@ -6,7 +6,6 @@
 #include "shell/MenuBar1.h"
 #include "shell/core/App.h"
 #include "shell/core/InterfacePictures.h"
-#include "shell/core/ProgramIdentity.h"
 #include "shell/core/modOPTIONS.h"
 #include "store/modDATABASE.h"
 
@@ -51,7 +50,8 @@ TEST_F(MainWindow, IsOneWindowOfTheDesignedSizeCarryingTheMenuBar)
     EXPECT_EQ(winMAIN::Instance(), window);
     EXPECT_EQ(window->menuBar(), MenuBar1::Bar());
     EXPECT_EQ(window->centralWidget()->size(), QSize(1000, 697));
-    EXPECT_EQ(window->windowTitle(), PGM_Name);
+    // Titled for the category list it opened on.
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Select a Category [List View]"));
 }
 
 TEST_F(MainWindow, ClosedDoorsHideTheMenusAndOpenDoorsBringThemBack)

@@ -11,7 +11,7 @@
 // One control of the main window as the design gives it: name and index
 // (-1 for a single control), the class it must be, where it stands in the
 // window's content (a dimension of -1 is not fixed by the design) and
-// whether it is shown before the first page switch.
+// whether it is shown once the window has opened.
 struct Control_Row
 {
     const char* name;
