@@ -1,4 +1,5 @@
 #include "support/test_environment.h"
+#include "support/widgets/main_window_test.h"
 #include "support/widgets/main_window_controls.h"
 
 #include "fields/controls/classImageButton.h"
@@ -23,19 +24,7 @@
 
 namespace {
 
-class Frame : public ::testing::Test
-{
-protected:
-    winMAIN* window = winMAIN::Instance();
-
-    template <typename T = QWidget>
-    T* control(const char* name, int index = -1) const
-    {
-        return index < 0 ? window->Controls().Get<T>(QString::fromLatin1(name))
-                         : window->Controls().Get<T>(QString::fromLatin1(name), index);
-    }
-    classImageButton* tool(int index) const { return control<classImageButton>("btn_tool", index); }
-};
+using Frame = Main_Window_Test;
 
 // The controls on the window itself, after they have taken their places and
 // the window has opened on the category list (which has no record position,

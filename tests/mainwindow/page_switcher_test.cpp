@@ -1,4 +1,5 @@
 #include "support/test_environment.h"
+#include "support/widgets/main_window_test.h"
 
 #include "fields/controls/FileBox.h"
 #include "fields/controls/classSEARCH_INPUT.h"
@@ -24,18 +25,11 @@ using namespace Toolbar;
 
 namespace {
 
-class PageSwitch : public ::testing::Test
+class PageSwitch : public Main_Window_Test
 {
 protected:
     void TearDown() override { QFile::remove(modOPTIONS::Config_File()); }
 
-    template <typename T = QWidget>
-    T* control(const char* name, int index = -1) const
-    {
-        return index < 0 ? window->Controls().Get<T>(QString::fromLatin1(name))
-                         : window->Controls().Get<T>(QString::fromLatin1(name), index);
-    }
-    QWidget* tool(int index) const { return control("btn_tool", index); }
     bool shown(const char* name, int index = -1) const { return !control(name, index)->isHidden(); }
     QString nav_label() const { return control<QLabel>("nav_LBL")->text(); }
 
@@ -59,7 +53,6 @@ protected:
         });
     }
 
-    winMAIN* window = winMAIN::Instance();
     QTemporaryDir folder;
     MessageRecorder messages;
     int saves = 0;

@@ -1,4 +1,5 @@
 #include "support/test_environment.h"
+#include "support/widgets/main_window_test.h"
 #include "support/widgets/main_window_controls.h"
 
 #include "fields/controls/ListBoxHeader.h"
@@ -15,18 +16,7 @@
 
 namespace {
 
-class NavigationPages : public ::testing::Test
-{
-protected:
-    winMAIN* window = winMAIN::Instance();
-
-    template <typename T = QWidget>
-    T* control(const char* name, int index = -1) const
-    {
-        return index < 0 ? window->Controls().Get<T>(QString::fromLatin1(name))
-                         : window->Controls().Get<T>(QString::fromLatin1(name), index);
-    }
-};
+using NavigationPages = Main_Window_Test;
 
 struct Page_Row
 {

@@ -1,4 +1,5 @@
 #include "support/test_environment.h"
+#include "support/widgets/main_window_test.h"
 #include "support/widgets/main_window_controls.h"
 
 #include "fields/controls/entry_page_host.h"
@@ -21,18 +22,10 @@
 
 namespace {
 
-class EntryPage : public ::testing::Test
+class EntryPage : public Main_Window_Test
 {
 protected:
-    winMAIN* window = winMAIN::Instance();
     RecordEntryPage& page = window->Entry_Page();
-
-    template <typename T = QWidget>
-    T* control(const char* name, int index = -1) const
-    {
-        return index < 0 ? window->Controls().Get<T>(QString::fromLatin1(name))
-                         : window->Controls().Get<T>(QString::fromLatin1(name), index);
-    }
 };
 
 struct Pool
