@@ -302,6 +302,38 @@ void RecordEntryPage::Build_Screen(const QString& table, const QString& title)
     Module1::Set_Record_Changed(false);
 }
 
+// Emptying a control marks it changed like an edit would, so the marks are
+// cleared after it.
+void RecordEntryPage::Clear_Entry_Screen()
+{
+    for (int i = 0; i < kTextFields; ++i) {
+        auto* field = m_controls.Get<myTextField>(QStringLiteral("inp_TEXT"), i);
+        field->clear();
+        field->Changed = false;
+    }
+    for (int i = 0; i < kNotes; ++i) {
+        auto* notes = m_controls.Get<myTextArea>(QStringLiteral("inp_NOTES"), i);
+        notes->clear();
+        notes->Changed = false;
+    }
+    for (int i = 0; i < kPopups; ++i) {
+        auto* popup = m_controls.Get<QComboBox>(QStringLiteral("inp_PU"), i);
+        if (popup->count() > 0)
+            popup->setCurrentIndex(0);
+    }
+    m_photo->Image(QImage());
+    m_photo->update();
+    m_photo->Changed = false;
+    auto* rating = m_controls.Get<myRATING>(QStringLiteral("inp_RATE"));
+    rating->Value(0);
+    rating->Changed = false;
+    for (int i = 0; i < kFieldButtons; ++i)
+        m_controls.Get<QWidget>(QStringLiteral("inp_ICON_BTN"), i)->setEnabled(false);
+    m_controls.Get<QTableWidget>(QStringLiteral("inp_LISTBOX"))->setRowCount(0);
+    m_controls.Get<QWidget>(QStringLiteral("inp_TEXT"), 0)->setFocus(Qt::OtherFocusReason);
+    Module1::Set_Record_Changed(false);
+}
+
 // Rows are measured in the labels' font, so the row pitch follows the
 // input font chosen at start-up.
 ScreenMetrics RecordEntryPage::Measure() const

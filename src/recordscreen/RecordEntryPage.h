@@ -50,6 +50,9 @@ public:
     // shown, placed, labelled and bound to their columns. The window takes
     // title. The record ends unmarked.
     void Build_Screen(const QString& table, const QString& title);
+    // Empties every value of the page (texts, notes, photo, rating, the
+    // sub-record list) and clears the changed marks; the layout stays.
+    void Clear_Entry_Screen();
 
 private:
     void Create_Controls();

@@ -3,6 +3,7 @@
 #include "support/widgets/widget_snapshots.h"
 
 #include "fields/controls/myCANVAS.h"
+#include "fields/controls/myRATING.h"
 #include "fields/controls/myTextArea.h"
 #include "fields/controls/myTextField.h"
 #include "fields/run_state.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -191,6 +193,44 @@ TEST_F(ScreenBuilder, RowsBeyondThePoolAreTraced)
     const QString traced = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(traced.contains(QStringLiteral("WIDE.F27 skipped")));
     EXPECT_TRUE(traced.contains(QStringLiteral("WIDE.F28 skipped")));
+}
+
+// Clearing empties the values and marks of the page but keeps its layout.
+TEST_F(ScreenBuilder, ClearingEmptiesValuesAndKeepsTheLayout)
+{
+    Build(QStringLiteral("RECIPES"));
+    const QPoint rating_at = At("inp_RATE");
+    auto* title = control<myTextField>("inp_TEXT", 0);
+    title->setText(QStringLiteral("Soup"));
+    title->Changed = true;
+    control<myTextArea>("inp_NOTES", 1)->setPlainText(QStringLiteral("water"));
+    auto* rating = control<myRATING>("inp_RATE");
+    rating->Value(4);
+    rating->Changed = true;
+    control<myCANVAS>("inp_PHOTO")->Image(QImage(8, 8, QImage::Format_ARGB32));
+    control<QComboBox>("inp_PU", 3)->clear();
+    auto* popup = control<QComboBox>("inp_PU", 2);
+    popup->clear();
+    popup->addItems({QStringLiteral("a"), QStringLiteral("b")});
+    popup->setCurrentIndex(1);
+    control("inp_ICON_BTN", 2)->setEnabled(true);
+    Module1::Set_Record_Changed(true);
+
+    page.Clear_Entry_Screen();
+    EXPECT_TRUE(title->text().isEmpty());
+    EXPECT_FALSE(title->Changed);
+    EXPECT_TRUE(control<myTextArea>("inp_NOTES", 1)->toPlainText().isEmpty());
+    EXPECT_EQ(rating->Value(), 0);
+    EXPECT_FALSE(rating->Changed);
+    EXPECT_TRUE(control<myCANVAS>("inp_PHOTO")->Image().isNull());
+    EXPECT_EQ(popup->currentIndex(), 0);
+    EXPECT_EQ(control<QComboBox>("inp_PU", 3)->count(), 0);
+    EXPECT_FALSE(control("inp_ICON_BTN", 2)->isEnabled());
+    EXPECT_EQ(control<QTableWidget>("inp_LISTBOX")->rowCount(), 0);
+    EXPECT_FALSE(Module1::Record_Changed);
+    EXPECT_TRUE(Shown("inp_RATE"));
+    EXPECT_EQ(At("inp_RATE"), rating_at);
+    EXPECT_EQ(title->DataField, QStringLiteral("TITLE"));
 }
 
 // Pictures of a few screens for a person to look at.

@@ -270,6 +270,15 @@ TEST(ScreenPlanPools, ThreeEmailFieldsKeepTheButtonBesideTheFirst)
     EXPECT_EQ(plan.icon_buttons[1].rect.topLeft(), QPoint(262, Row(5)));
 }
 
+// Without a notes area below it, a second notes area reaches down to the
+// bottom line like the first one would.
+TEST(ScreenPlanPools, SecondNotesAloneKeepsItsFullHeight)
+{
+    const ScreenPlan plan = Plan_Screen(QStringLiteral("T"), {Text_Row(3, "Ingredients", FieldType::SecondNotes)}, Metrics());
+    EXPECT_EQ(plan.notes[1].rect, QRect(160, Row(3), 100, kBottom - Row(3) - 12));
+    EXPECT_FALSE(plan.note_tools_placed);
+}
+
 TEST(ScreenPlanPools, LabelWithoutTextLeavesTheMemberToTheNextRow)
 {
     const QVector<ScreenRow> rows = {Text_Row(1, ""), Text_Row(2, "*"), Text_Row(3, "Third")};
