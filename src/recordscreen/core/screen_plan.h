@@ -113,8 +113,8 @@ struct ScreenPlan
     QVector<PlannedText> texts;
     QVector<PlannedPopup> popups;
     PlannedSingle notes[2];
-    PlannedSingle note_tools;       // rect also set when only placed, see tools_placed
-    bool note_tools_placed = false; // moved under notes area 0 even while hidden
+    PlannedSingle note_tools;       // shown only under a notes area with no second one above
+    bool note_tools_placed = false; // moved under notes area 0, shown or not
     QPoint note_stamp_at;           // the stamp button, in the tool bar's coordinates
     PlannedSingle photo;
     PlannedSingle rating;
