@@ -7,11 +7,16 @@
 #include "fields/controls/myRATING.h"
 #include "fields/controls/myTextArea.h"
 #include "fields/controls/myTextField.h"
+#include "fields/run_state.h"
 #include "fields/state_events.h"
 #include "mainwindow/ControlSet.h"
 #include "mainwindow/control_making.h"
+#include "mainwindow/winMAIN.h"
 #include "recordscreen/SegmentedControl.h"
 #include "shell/core/InterfacePictures.h"
+#include "shell/core/modOPTIONS.h"
+#include "store/modDATABASE.h"
+#include "store/screen_rows.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -20,6 +25,8 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QFontMetrics>
+#include <algorithm>
 #include <climits>
 
 using namespace MainWindowControls;
@@ -53,6 +60,39 @@ QToolButton* Page_Button(QWidget* parent, const char* icon)
     QToolButton* button = Make_Bevel_Button(parent, QString::fromLatin1(icon));
     button->setFocusPolicy(Qt::NoFocus);
     return button;
+}
+
+// The layout hands out exactly the members the page's pools hold.
+static_assert(RecordEntryPage::kLabels == ScreenPlanning::kLabels);
+static_assert(RecordEntryPage::kTextFields == ScreenPlanning::kTextFields);
+static_assert(RecordEntryPage::kPopups == ScreenPlanning::kPopups);
+
+// The reference lists that a popup row names by its list id (1-10).
+using Reference_List = void (*)(QStringList&);
+const Reference_List kReferenceLists[] = {
+    modDATABASE::list_ACCOUNTTYPES, modDATABASE::list_CREDITCARDS, modDATABASE::list_INSURANCE,
+    modDATABASE::list_NETWORKS,     modDATABASE::list_Operating_Systems, modDATABASE::list_DEVICES,
+    modDATABASE::list_GENDER,       modDATABASE::list_BLOODTYPE,    modDATABASE::list_INVENTORY,
+    modDATABASE::list_STOCK,
+};
+
+// Moves a control to a point of the window, keeping its size.
+void Move_To(QWidget& control, const QPoint& at)
+{
+    Place(control, QRect(at, control.size()), kPageOrigin);
+}
+
+// Gives a control a window position and a width, keeping its height.
+void Move_To(QWidget& control, const QPoint& at, int width)
+{
+    Place(control, QRect(at, QSize(width, control.height())), kPageOrigin);
+}
+
+void Set_Text_Colour(QWidget& control, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette palette = control.palette();
+    palette.setColor(role, colour);
+    control.setPalette(palette);
 }
 
 } // namespace
@@ -235,4 +275,267 @@ void RecordEntryPage::Show_Error_Bubble(int left, int top, int width)
 void RecordEntryPage::Hide_Error_Bubble()
 {
     m_error->hide();
+}
+
+// ---------------------------------------------------------------- screen builder
+
+void RecordEntryPage::Build_Screen(const QString& table, const QString& title)
+{
+    if (auto* main = dynamic_cast<winMAIN*>(window()))
+        main->Set_Title(title);
+    const ScreenMetrics metrics = Measure();
+    const QVector<ScreenRow> rows = modDATABASE::Read_Screen_Rows(table);
+    Hide_Screen();
+    auto* records = m_controls.Get<QTableWidget>(QStringLiteral("lb_SELECT"));
+    m_controls.Get<QWidget>(QStringLiteral("mySpotlight"))->setVisible(!records->selectedItems().isEmpty());
+
+    const ScreenPlan plan = ScreenPlanning::Plan_Screen(table, rows, metrics);
+    for (const QString& line : plan.skipped)
+        Module1::Debug(line);
+    Apply_Plan(plan);
+
+    update();
+    auto* logo = m_controls.Get<QWidget>(QStringLiteral("inp_LOGO"));
+    if (logo->isVisible())
+        logo->update();
+    m_controls.Get<QWidget>(QStringLiteral("inp_TEXT"), 0)->setFocus(Qt::OtherFocusReason);
+    Module1::Set_Record_Changed(false);
+}
+
+// Emptying a control marks it changed like an edit would, so the marks are
+// cleared after it.
+void RecordEntryPage::Clear_Entry_Screen()
+{
+    for (int i = 0; i < kTextFields; ++i) {
+        auto* field = m_controls.Get<myTextField>(QStringLiteral("inp_TEXT"), i);
+        field->clear();
+        field->Changed = false;
+    }
+    for (int i = 0; i < kNotes; ++i) {
+        auto* notes = m_controls.Get<myTextArea>(QStringLiteral("inp_NOTES"), i);
+        notes->clear();
+        notes->Changed = false;
+    }
+    for (int i = 0; i < kPopups; ++i) {
+        auto* popup = m_controls.Get<QComboBox>(QStringLiteral("inp_PU"), i);
+        if (popup->count() > 0)
+            popup->setCurrentIndex(0);
+    }
+    m_photo->Image(QImage());
+    m_photo->update();
+    m_photo->Changed = false;
+    auto* rating = m_controls.Get<myRATING>(QStringLiteral("inp_RATE"));
+    rating->Value(0);
+    rating->Changed = false;
+    for (int i = 0; i < kFieldButtons; ++i)
+        m_controls.Get<QWidget>(QStringLiteral("inp_ICON_BTN"), i)->setEnabled(false);
+    m_controls.Get<QTableWidget>(QStringLiteral("inp_LISTBOX"))->setRowCount(0);
+    m_controls.Get<QWidget>(QStringLiteral("inp_TEXT"), 0)->setFocus(Qt::OtherFocusReason);
+    Module1::Set_Record_Changed(false);
+}
+
+// Rows are measured in the labels' font, so the row pitch follows the
+// input font chosen at start-up.
+ScreenMetrics RecordEntryPage::Measure() const
+{
+    const QFontMetrics font(m_controls.Get<QWidget>(QStringLiteral("inp_LABEL"), 0)->font());
+    ScreenMetrics m;
+    m.row_height = font.height();
+    m.ascent = font.ascent();
+    m.label_width = [font](const QString& text) { return font.horizontalAdvance(text); };
+    m.show_passwords = modOPTIONS::optionShowPassword;
+    m.photo_size = Pictures::named(QStringLiteral("Drop_Image")).size();
+    m.icon_button_height = m_controls.Get<QWidget>(QStringLiteral("inp_ICON_BTN"), 2)->height();
+    m.note_tools_height = m_controls.Get<QWidget>(QStringLiteral("inp_NOTE_TOOLS"))->height();
+    m.data_tools_height = m_controls.Get<QWidget>(QStringLiteral("inp_DATATOOLS"))->height();
+    m.segments_height = m_controls.Get<QWidget>(QStringLiteral("inp_SEGCTRL"))->height();
+    m.header_height = m_controls.Get<QWidget>(QStringLiteral("inp_HEADER"))->height();
+    m.logo_width = m_controls.Get<QWidget>(QStringLiteral("inp_LOGO"))->width();
+    return m;
+}
+
+// Every control of the screen is hidden; the entry controls become
+// editable again. Values and changed marks stay as they are.
+void RecordEntryPage::Hide_Screen()
+{
+    for (int i = 0; i < kLabels; ++i)
+        m_controls.Get<QWidget>(QStringLiteral("inp_LABEL"), i)->hide();
+    for (int i = 0; i < kTextFields; ++i) {
+        auto* field = m_controls.Get<myTextField>(QStringLiteral("inp_TEXT"), i);
+        field->hide();
+        field->Can_Edit(true);
+    }
+    for (int i = 0; i < kNotes; ++i) {
+        auto* notes = m_controls.Get<myTextArea>(QStringLiteral("inp_NOTES"), i);
+        Set_Text_Colour(*notes, QPalette::Base, modOPTIONS::optionSKIN_BG_TEXT);
+        Set_Text_Colour(*notes, QPalette::Text, modOPTIONS::optionSKIN_FG_TEXT);
+        notes->hide();
+        notes->Can_Edit(true);
+    }
+    for (int i = 0; i < kPopups; ++i)
+        m_controls.Get<QWidget>(QStringLiteral("inp_PU"), i)->hide();
+    for (int i = 0; i < kFieldButtons; ++i)
+        m_controls.Get<QWidget>(QStringLiteral("inp_ICON_BTN"), i)->hide();
+    for (const char* name : {"inp_PHOTO", "inp_RATE", "inp_SEGCTRL", "inp_HEADER", "inp_LISTBOX", "inp_LOGO",
+                             "inp_DATATOOLS", "inp_NOTE_TOOLS"})
+        m_controls.Get<QWidget>(QString::fromLatin1(name))->hide();
+}
+
+void RecordEntryPage::Apply_Plan(const ScreenPlan& plan)
+{
+    Apply_Labels(plan);
+    Apply_Texts(plan);
+    Apply_Popups(plan);
+    Apply_Notes(plan);
+    Apply_Singles(plan);
+    if (plan.sub_records.shown)
+        Apply_Sub_Records(plan.sub_records);
+    if (plan.landing_zone_moved)
+        Move_To(*m_landing_zone, plan.landing_zone_at);
+    Apply_Tab_Order(plan);
+}
+
+void RecordEntryPage::Apply_Labels(const ScreenPlan& plan)
+{
+    for (const PlannedLabel& planned : plan.labels) {
+        auto* label = m_controls.Get<QLabel>(QStringLiteral("inp_LABEL"), planned.member);
+        QFont font = label->font();
+        font.setBold(planned.heading);
+        font.setUnderline(planned.heading);
+        font.setItalic(false);
+        label->setFont(font);
+        Set_Text_Colour(*label, QPalette::WindowText,
+                        planned.heading ? modOPTIONS::optionSKIN_LABEL : modOPTIONS::optionSKIN_inp_LABEL);
+        label->setText(planned.text);
+        Move_To(*label, planned.at, planned.width);
+        label->setFocusPolicy(Qt::NoFocus);
+        label->show();
+    }
+}
+
+void RecordEntryPage::Apply_Texts(const ScreenPlan& plan)
+{
+    for (const PlannedText& planned : plan.texts) {
+        auto* field = m_controls.Get<myTextField>(QStringLiteral("inp_TEXT"), planned.member);
+        field->setReadOnly(planned.read_only);
+        field->setEnabled(!planned.read_only);
+        Move_To(*field, planned.at, planned.width);
+        field->setEchoMode(planned.masked ? QLineEdit::Password : QLineEdit::Normal);
+        field->setFocusPolicy(planned.read_only ? Qt::ClickFocus : Qt::StrongFocus);
+        field->show();
+        field->DataField = planned.field;
+        field->field_type = planned.type;
+        field->update();
+        field->setMaxLength(planned.max_length > 0 ? planned.max_length : INT_MAX);
+    }
+}
+
+void RecordEntryPage::Apply_Popups(const ScreenPlan& plan)
+{
+    for (const PlannedPopup& planned : plan.popups) {
+        auto* popup = m_controls.Get<QComboBox>(QStringLiteral("inp_PU"), planned.member);
+        Move_To(*popup, planned.at, planned.width);
+        popup->setFocusPolicy(Qt::StrongFocus);
+        popup->show();
+        popup->setProperty("DataField", planned.field);
+        // Any other list id leaves the rows the popup already has.
+        if (planned.list_id < 1 || planned.list_id > int(std::size(kReferenceLists)))
+            continue;
+        QStringList rows;
+        kReferenceLists[planned.list_id - 1](rows);
+        popup->clear();
+        popup->addItems(rows);
+    }
+}
+
+void RecordEntryPage::Apply_Notes(const ScreenPlan& plan)
+{
+    for (int n = 0; n < kNotes; ++n) {
+        if (!plan.notes[n].shown)
+            continue;
+        auto* notes = m_controls.Get<myTextArea>(QStringLiteral("inp_NOTES"), n);
+        Place(*notes, plan.notes[n].rect, kPageOrigin);
+        notes->setFocusPolicy(Qt::StrongFocus);
+        notes->DataField = plan.notes[n].field;
+        notes->show();
+        notes->update();
+    }
+    if (!plan.note_tools_placed)
+        return;
+    auto* bar = m_controls.Get<QWidget>(QStringLiteral("inp_NOTE_TOOLS"));
+    Place(*bar, plan.note_tools.rect, kPageOrigin);
+    m_controls.Get<QWidget>(QStringLiteral("btn_note"), 4)->move(plan.note_stamp_at);
+    bar->setVisible(plan.note_tools.shown);
+    bar->update();
+}
+
+void RecordEntryPage::Apply_Singles(const ScreenPlan& plan)
+{
+    if (plan.photo.shown) {
+        Place(*m_photo, plan.photo.rect, kPageOrigin);
+        m_photo->DataField = plan.photo.field;
+        m_photo->show();
+    }
+    if (plan.rating.shown) {
+        auto* rating = m_controls.Get<myRATING>(QStringLiteral("inp_RATE"));
+        Move_To(*rating, plan.rating.rect.topLeft());
+        rating->DataField = plan.rating.field;
+        rating->show();
+    }
+    for (int i = 0; i < kFieldButtons; ++i) {
+        if (!plan.icon_buttons[i].shown)
+            continue;
+        auto* button = m_controls.Get<QWidget>(QStringLiteral("inp_ICON_BTN"), i);
+        Move_To(*button, plan.icon_buttons[i].rect.topLeft());
+        button->show();
+    }
+}
+
+void RecordEntryPage::Apply_Sub_Records(const PlannedSubRecords& block)
+{
+    auto* list = m_controls.Get<QTableWidget>(QStringLiteral("inp_LISTBOX"));
+    Place(*list, block.list, kPageOrigin);
+    list->setFocusPolicy(Qt::StrongFocus);
+    list->show();
+
+    auto* segments = m_controls.Get<SegmentedControl>(QStringLiteral("inp_SEGCTRL"));
+    segments->Remove_All();
+    for (const PlannedSegment& segment : block.segments)
+        segments->Append(segment.caption, segment.width);
+    segments->Size_To_Fit();
+    segments->Select(0);
+    segments->setEnabled(block.medical);
+    Move_To(*segments, block.segments_at);
+    segments->show();
+    Module1::Medical_Sub_Table = block.medical ? 0 : -1;
+
+    auto* header = m_controls.Get<QWidget>(QStringLiteral("inp_HEADER"));
+    Move_To(*header, block.header_at);
+    header->show();
+    Move_To(*m_controls.Get<QWidget>(QStringLiteral("inp_LOGO")), block.logo_at);
+    m_controls.Get<QWidget>(QStringLiteral("inp_LOGO"))->show();
+    auto* tools = m_controls.Get<QWidget>(QStringLiteral("inp_DATATOOLS"));
+    Move_To(*tools, block.tools_at, block.list.width());
+    tools->show();
+}
+
+// The keyboard visits the shown controls in the order of their rows; the
+// sub-record block's segments come first.
+void RecordEntryPage::Apply_Tab_Order(const ScreenPlan& plan)
+{
+    QVector<std::pair<int, QWidget*>> order;
+    for (const PlannedText& t : plan.texts)
+        order.append({t.tab, m_controls.Get<QWidget>(QStringLiteral("inp_TEXT"), t.member)});
+    for (const PlannedPopup& p : plan.popups)
+        order.append({p.tab, m_controls.Get<QWidget>(QStringLiteral("inp_PU"), p.member)});
+    for (int n = 0; n < kNotes; ++n)
+        if (plan.notes[n].shown)
+            order.append({plan.notes[n].tab, m_controls.Get<QWidget>(QStringLiteral("inp_NOTES"), n)});
+    if (plan.sub_records.shown) {
+        order.append({plan.sub_records.tab, m_controls.Get<QWidget>(QStringLiteral("inp_LISTBOX"))});
+        order.append({-1, m_controls.Get<QWidget>(QStringLiteral("inp_SEGCTRL"))});
+    }
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (int i = 1; i < int(order.size()); ++i)
+        setTabOrder(order[i - 1].second, order[i].second);
 }

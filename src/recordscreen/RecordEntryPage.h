@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fields/controls/entry_page_host.h"
+#include "recordscreen/core/screen_plan.h"
 
 #include <QWidget>
 
@@ -44,6 +45,15 @@ public:
     // were made with until the entry fonts are built.
     void Set_Font() {}
 
+    // Lays the page out for table's screen from its layout rows: every
+    // control of the page is hidden, then the members the rows call for are
+    // shown, placed, labelled and bound to their columns. The window takes
+    // title. The record ends unmarked.
+    void Build_Screen(const QString& table, const QString& title);
+    // Empties every value of the page (texts, notes, photo, rating, the
+    // sub-record list) and clears the changed marks; the layout stays.
+    void Clear_Entry_Screen();
+
 private:
     void Create_Controls();
     void Create_Label(int index);
@@ -53,6 +63,17 @@ private:
     void Create_Field_Buttons();
     void Create_Sub_Record_Block();
     void Follow_State_Events();
+
+    ScreenMetrics Measure() const;
+    void Hide_Screen();
+    void Apply_Plan(const ScreenPlan& plan);
+    void Apply_Labels(const ScreenPlan& plan);
+    void Apply_Texts(const ScreenPlan& plan);
+    void Apply_Popups(const ScreenPlan& plan);
+    void Apply_Notes(const ScreenPlan& plan);
+    void Apply_Singles(const ScreenPlan& plan);
+    void Apply_Sub_Records(const PlannedSubRecords& block);
+    void Apply_Tab_Order(const ScreenPlan& plan);
 
     ControlSet& m_controls;
     QLineEdit* m_landing_zone = nullptr;

@@ -18,6 +18,7 @@ public:
     explicit myTextArea(int index = 0, QWidget* parent = nullptr);
 
     bool Changed = false;
+    QString DataField;   // the column the area shows
     const int Index;   // position in the window's pool; 1 is the ingredients area
     int LimitText = kNotesLimit;   // 0: no limit
 
