@@ -12,6 +12,7 @@
 #include "navigation/PasswordLookupPage.h"
 #include "navigation/RecordListPage.h"
 #include "navigation/core/modSEARCH.h"
+#include "recordscreen/RecordEntryPage.h"
 #include "shell/MenuBar1.h"
 #include "shell/core/modOPTIONS.h"
 #include "store/modDATABASE.h"
@@ -134,8 +135,10 @@ void winMAIN::Build_Page(int page)
 {
     m_controls.Get<QWidget>(QStringLiteral("canvas_page_top"))->show();
     Write_Back_Order();
-    // Whatever the new page shows, it must not lose an edit in progress.
-    Save_Changed_Record()();
+    // Whatever the new page shows, it must not lose an edit in progress: a
+    // record that could not be saved keeps its page.
+    if (!Save_Changed_Record()())
+        return;
     Module1::Record_Mode = 1;
     MenuBar1::Item(QStringLiteral("RecordsMenu"))->setEnabled(false);
     for (int index = 0; index < kTools; ++index)
@@ -442,8 +445,17 @@ bool winMAIN::Event_KeyDown(const QString& key, bool command_held)
     return false;
 }
 
-// The record commands come with the record-entry page's loading.
-void winMAIN::action_CURRENT_RECORD() {}
+// A record that is gone opens nothing; the page shown stays.
+void winMAIN::action_CURRENT_RECORD()
+{
+    if (!Save_Changed_Record()())
+        return;
+    if (!RecordEntryPage::Record_Exists(Module1::current_table, Module1::Record_ID[0]))
+        return;
+    m_entry_page->Build_Screen(Module1::current_table, Module1::current_title);
+    Switch_Panel(2, false);
+    m_entry_page->Set_Current_Record();
+}
 
 void winMAIN::keyPressEvent(QKeyEvent* event)
 {

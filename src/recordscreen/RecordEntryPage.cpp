@@ -105,10 +105,13 @@ RecordEntryPage::RecordEntryPage(ControlSet& controls, QWidget* parent)
     Create_Controls();
     Set_Entry_Page_Host(this);
     Follow_State_Events();
+    // Leaving the page or closing the window saves a changed record here.
+    winMAIN::Save_Changed_Record().Install([this] { return RECORD_SAVE(); });
 }
 
 RecordEntryPage::~RecordEntryPage()
 {
+    winMAIN::Save_Changed_Record().Restore_Default();
     if (&entryPage() == this)
         Set_Entry_Page_Host(nullptr);
 }

@@ -1,13 +1,20 @@
 #pragma once
 
 #include "fields/controls/entry_page_host.h"
+#include "fields/stored_value.h"
 #include "recordscreen/core/screen_plan.h"
 
 #include <QWidget>
+#include <memory>
+#include <utility>
 
 class ControlSet;
 class ErrorBubble;
+class QComboBox;
+class QDateTime;
 class QLineEdit;
+class RecordSet;
+class myTextField;
 
 // Page 2 of the main window: the record-entry page. It holds no control
 // made for one category, only fixed pools of like controls (26 labels, 26
@@ -54,7 +61,47 @@ public:
     // sub-record list) and clears the changed marks; the layout stays.
     void Clear_Entry_Screen();
 
+    // Clears the page and fills the shown controls from row Record_ID[0] of
+    // current_table; the record ends unmarked. False, with the page left
+    // empty, when the row is missing or the query failed (either is shown).
+    bool RECORD_LOAD();
+    // An empty new record: id -1, both time fields stamped, unmarked.
+    void RECORD_NEW();
+    // Edit mode for Record_ID[0]: the toolbar and title follow, then the load.
+    void Set_Current_Record();
+    // Writes a changed record back in one transaction: an insert under the
+    // next free id in add mode, else an update of what was edited, then the
+    // database's update time. True when nothing needed writing or all of it
+    // was written; on failure nothing is kept in the file and the page
+    // stays as it was (edits, marks, mode and id).
+    bool RECORD_SAVE();
+    void Set_Date_Created();
+    // Also marks the field changed, so that the next save writes it.
+    void Set_Date_Updated();
+    // The text of the first shown text field of that field type.
+    QString Get_Address(int field_type) const;
+    // The text of the shown text field bound to the column (any case).
+    QString Get_Field(const QString& column) const;
+    // Whether table has a row id; a missing row is told to the user, a
+    // failed query is shown in the database error box.
+    static bool Record_Exists(const QString& table, int id);
+
 private:
+    using Column_Values = QVector<std::pair<QString, StoredValue>>;
+
+    static bool Select_Record(const QString& table, int id, std::unique_ptr<RecordSet>& rs);
+    void Fill_Controls(const RecordSet& row);
+    void Fill_Text_Field(myTextField& field, const QString& stored);
+    static void Select_Popup_Value(QComboBox& popup, const QString& stored);
+    myTextField* Placed_Text(int index) const;
+    void Stamp_Field(const QString& column, const QDateTime& moment, bool mark);
+    void Refont_Notes();
+    Column_Values Values_To_Write(bool every_value) const;
+    static int Next_Record_ID(const QString& table);
+    static bool Write_Insert(const QString& table, int id, const Column_Values& values);
+    static bool Write_Update(const QString& table, int id, const Column_Values& values);
+    static bool Stamp_Database(const QDateTime& moment);
+    void Clear_Changed_Marks();
     void Create_Controls();
     void Create_Label(int index);
     void Create_Text_Field(int index);

@@ -1,0 +1,368 @@
+#include "recordscreen/RecordEntryPage.h"
+
+#include "fields/controls/myCANVAS.h"
+#include "fields/controls/myRATING.h"
+#include "fields/controls/myTextArea.h"
+#include "fields/controls/myTextField.h"
+#include "fields/field_types.h"
+#include "fields/messages.h"
+#include "fields/rtf_reader.h"
+#include "fields/run_state.h"
+#include "fields/sql_literals.h"
+#include "fields/value_validators.h"
+#include "mainwindow/ControlSet.h"
+#include "mainwindow/winMAIN.h"
+#include "shell/core/modOPTIONS.h"
+#include "store/SQLiteDatabase.h"
+#include "store/modDATABASE.h"
+#include "store/sqlcipher.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kStopIcon = 16;
+constexpr int kWarningIcon = 48;
+// Marks a popup row that only holds a stored value missing from its list.
+constexpr int kKeptValueRole = Qt::UserRole + 1;
+
+const QString kRecordMissing = QStringLiteral("This record no longer exists.");
+const QString kRecordNotUpdated = QStringLiteral("The record was not saved: it is no longer in the database.");
+
+// Column and table names come from the layout rows; quoted, no name can
+// change what a statement does.
+QString Quoted_Name(QString name)
+{
+    name.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+// Time fields show the fixed date format 0 until the next load, whatever
+// format the user chose; the converter reads either back.
+QString Time_Text(const QDateTime& moment)
+{
+    return Module1::FormatDate(moment, 0, false) + QLatin1Char(' ') + Module1::FormatTime(moment);
+}
+
+void Enable_Icon(const ControlSet& controls, int index, bool enabled)
+{
+    controls.Get<QWidget>(QStringLiteral("inp_ICON_BTN"), index)->setEnabled(enabled);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- loading
+
+bool RecordEntryPage::Select_Record(const QString& table, int id, std::unique_ptr<RecordSet>& rs)
+{
+    const QString statement = QStringLiteral("SELECT * FROM ") + Quoted_Name(table) + QStringLiteral(" WHERE ID=")
+                              + QString::number(id);
+    if (!modDATABASE::DB_Select(statement, rs))
+        return false;
+    if (rs && !rs->EOF_())
+        return true;
+    Module1::myMsgBox(kRecordMissing, kWarningIcon);
+    return false;
+}
+
+bool RecordEntryPage::Record_Exists(const QString& table, int id)
+{
+    std::unique_ptr<RecordSet> rs;
+    return Select_Record(table, id, rs);
+}
+
+bool RecordEntryPage::RECORD_LOAD()
+{
+    Clear_Entry_Screen();
+    std::unique_ptr<RecordSet> rs;
+    const bool found = Select_Record(Module1::current_table, Module1::Record_ID[0], rs);
+    if (found)
+        Fill_Controls(*rs);
+    // Filling the controls is no edit.
+    Module1::Set_Record_Changed(false);
+    return found;
+}
+
+myTextField* RecordEntryPage::Placed_Text(int index) const
+{
+    auto* field = m_controls.Get<myTextField>(QStringLiteral("inp_TEXT"), index);
+    return field->isVisibleTo(this) ? field : nullptr;
+}
+
+void RecordEntryPage::Fill_Controls(const RecordSet& row)
+{
+    for (int i = 0; i < kTextFields; ++i)
+        if (myTextField* field = Placed_Text(i))
+            Fill_Text_Field(*field, row.Field(field->DataField).StringValue());
+    for (int i = 0; i < kNotes; ++i) {
+        auto* notes = m_controls.Get<myTextArea>(QStringLiteral("inp_NOTES"), i);
+        if (!notes->isVisibleTo(this))
+            continue;
+        Rtf::Read(Module1::INPUT_NOTE(row.Field(notes->DataField).StringValue()), *notes->document());
+        notes->Changed = false;
+    }
+    for (int i = 0; i < kPopups; ++i) {
+        auto* popup = m_controls.Get<QComboBox>(QStringLiteral("inp_PU"), i);
+        if (popup->isVisibleTo(this))
+            Select_Popup_Value(*popup, row.Field(popup->property("DataField").toString()).StringValue());
+    }
+    auto* rating = m_controls.Get<myRATING>(QStringLiteral("inp_RATE"));
+    if (rating->isVisibleTo(this)) {
+        rating->Value(row.Field(rating->DataField).IntegerValue());
+        rating->Changed = false;
+    }
+    if (m_photo->isVisibleTo(this)) {
+        m_photo->Image(modDATABASE::StringtoPicture(row.Field(m_photo->DataField).StringValue()));
+        m_photo->Changed = false;
+        m_photo->update();
+        Enable_Icon(m_controls, 2, !m_photo->Image().isNull());
+    }
+}
+
+// Several fields of one type each set the button in turn: the last one decides.
+void RecordEntryPage::Fill_Text_Field(myTextField& field, const QString& stored)
+{
+    const QString text = Module1::INPUT_TEXT(stored, field.field_type);
+    field.setText(text);
+    switch (field.field_type) {
+    case FieldType::Email: Enable_Icon(m_controls, 0, Module1::IsValidEmail(text)); break;
+    case FieldType::WebLink: Enable_Icon(m_controls, 1, text.isEmpty() || Module1::IsValidURL(text)); break;
+    case FieldType::Password: Enable_Icon(m_controls, 3, !text.isEmpty()); break;
+    default: break;
+    }
+    field.Changed = false;
+}
+
+// A stored value that the list no longer offers is kept as an extra row,
+// so that the next save writes it back instead of NULL.
+void RecordEntryPage::Select_Popup_Value(QComboBox& popup, const QString& stored)
+{
+    for (int row = popup.count() - 1; row >= 0; --row)
+        if (popup.itemData(row, kKeptValueRole).toBool())
+            popup.removeItem(row);
+    const QString wanted = Module1::INPUT_TEXT(stored, FieldType::Text);
+    popup.setCurrentIndex(-1);
+    const int row = popup.findText(wanted, Qt::MatchFixedString);
+    if (row >= 0) {
+        popup.setCurrentIndex(row);
+        return;
+    }
+    if (wanted.isEmpty())
+        return;
+    popup.addItem(wanted);
+    popup.setItemData(popup.count() - 1, true, kKeptValueRole);
+    popup.setCurrentIndex(popup.count() - 1);
+}
+
+void RecordEntryPage::RECORD_NEW()
+{
+    Module1::Record_ID[0] = -1;
+    Clear_Entry_Screen();
+    Set_Date_Created();
+    Set_Date_Updated();
+    // A new record left untouched is never written.
+    Module1::Set_Record_Changed(false);
+}
+
+void RecordEntryPage::Set_Current_Record()
+{
+    Module1::Record_Mode = 1;
+    if (auto* main = dynamic_cast<winMAIN*>(window())) {
+        main->Button_Activate(2, -1, -1);
+        main->Button_Update();
+        main->Set_Title(QString());
+    }
+    RECORD_LOAD();
+}
+
+// ---------------------------------------------------------------- time stamps and reading
+
+void RecordEntryPage::Stamp_Field(const QString& column, const QDateTime& moment, bool mark)
+{
+    for (int i = 0; i < kTextFields; ++i) {
+        myTextField* field = Placed_Text(i);
+        if (!field || field->DataField.compare(column, Qt::CaseInsensitive) != 0)
+            continue;
+        field->setText(Time_Text(moment));
+        field->Changed = mark;
+        return;
+    }
+}
+
+void RecordEntryPage::Set_Date_Created()
+{
+    Stamp_Field(QStringLiteral("DT_CREATED"), Module1::Now(), false);
+}
+
+void RecordEntryPage::Set_Date_Updated()
+{
+    Stamp_Field(QStringLiteral("DT_UPDATED"), Module1::Now(), true);
+}
+
+QString RecordEntryPage::Get_Address(int field_type) const
+{
+    for (int i = 0; i < kTextFields; ++i)
+        if (myTextField* field = Placed_Text(i); field && field->field_type == field_type)
+            return field->text();
+    return QString();
+}
+
+QString RecordEntryPage::Get_Field(const QString& column) const
+{
+    for (int i = 0; i < kTextFields; ++i)
+        if (myTextField* field = Placed_Text(i); field && field->DataField.compare(column, Qt::CaseInsensitive) == 0)
+            return field->text();
+    return QString();
+}
+
+// ---------------------------------------------------------------- saving
+
+bool RecordEntryPage::RECORD_SAVE()
+{
+    const QDateTime moment = Module1::Now();
+    if (!Module1::Record_Changed)
+        return true;
+    Refont_Notes();
+    Stamp_Field(QStringLiteral("DT_UPDATED"), moment, true);
+
+    const QString table = Module1::current_table;
+    const bool adding = Module1::Record_Mode == 0;
+    modDATABASE::Transaction group;
+    int id = Module1::Record_ID[0];
+    bool written = true;
+    if (adding) {
+        id = Next_Record_ID(table);
+        written = id > 0 && Write_Insert(table, id, Values_To_Write(true));
+    } else if (const Column_Values values = Values_To_Write(false); !values.isEmpty()) {
+        written = Write_Update(table, id, values) && Stamp_Database(moment);
+    }
+    if (adding)
+        written = written && Stamp_Database(moment);
+    if (!written || !group.Commit()) {
+        group.Rollback();
+        return false;
+    }
+
+    Module1::Record_ID[0] = id;
+    if (adding)
+        Module1::reload_category_screen = true;
+    Module1::reload_record_screen = true;
+    Module1::Record_Mode = 1;
+    Clear_Changed_Marks();
+    Module1::Set_Record_Changed(false);
+    if (auto* main = dynamic_cast<winMAIN*>(window()))
+        main->update_nav_label();
+    return true;
+}
+
+// Both areas, shown or not, take the input font; their styled runs stay.
+void RecordEntryPage::Refont_Notes()
+{
+    for (int i = 0; i < kNotes; ++i) {
+        auto* notes = m_controls.Get<myTextArea>(QStringLiteral("inp_NOTES"), i);
+        if (notes->document()->isEmpty())
+            continue;
+        QTextCharFormat font;
+        font.setFontFamilies({modOPTIONS::optionFONTInput});
+        font.setFontPointSize(modOPTIONS::optionFONTInputSize);
+        QTextCursor all(notes->document());
+        all.select(QTextCursor::Document);
+        all.mergeCharFormat(font);
+    }
+}
+
+// Popups and the rating are always written; text fields, notes and the
+// photo only when every value is wanted (a new record) or they were edited.
+RecordEntryPage::Column_Values RecordEntryPage::Values_To_Write(bool every_value) const
+{
+    Column_Values values;
+    for (int i = 0; i < kTextFields; ++i)
+        if (myTextField* field = Placed_Text(i); field && (every_value || field->Changed))
+            values.append({field->DataField, Module1::OUTPUT_VALUE(field->text(), field->field_type)});
+    for (int i = 0; i < kNotes; ++i) {
+        auto* notes = m_controls.Get<myTextArea>(QStringLiteral("inp_NOTES"), i);
+        if (notes->isVisibleTo(this) && (every_value || notes->Changed))
+            values.append({notes->DataField, StoredValue::FromText(Module1::OUTPUT_NOTE(*notes->document()))});
+    }
+    for (int i = 0; i < kPopups; ++i) {
+        auto* popup = m_controls.Get<QComboBox>(QStringLiteral("inp_PU"), i);
+        if (!popup->isVisibleTo(this))
+            continue;
+        const QString text = popup->currentIndex() < 0 ? QString() : popup->currentText();
+        values.append({popup->property("DataField").toString(), Module1::OUTPUT_VALUE(text, FieldType::Text)});
+    }
+    auto* rating = m_controls.Get<myRATING>(QStringLiteral("inp_RATE"));
+    if (rating->isVisibleTo(this))
+        values.append({rating->DataField, StoredValue::FromInteger(rating->Value())});
+    // A record without a photo holds empty text, never NULL.
+    if (m_photo->isVisibleTo(this) && (every_value || m_photo->Changed))
+        values.append({m_photo->DataField, StoredValue::FromText(modDATABASE::PictureToString(m_photo->Image()))});
+    return values;
+}
+
+// One more than the highest id; an empty table starts at 1. -1 when the
+// query failed (its error box has been shown).
+int RecordEntryPage::Next_Record_ID(const QString& table)
+{
+    std::unique_ptr<RecordSet> rs;
+    if (!modDATABASE::DB_Select(QStringLiteral("SELECT max(ID)+0 As max_id FROM ") + Quoted_Name(table), rs) || !rs)
+        return -1;
+    return rs->Field(QStringLiteral("max_id")).IntegerValue() + 1;
+}
+
+bool RecordEntryPage::Write_Insert(const QString& table, int id, const Column_Values& values)
+{
+    QString columns = QStringLiteral("ID");
+    QString marks = QStringLiteral("?");
+    QVector<StoredValue> bound{StoredValue::FromInteger(id)};
+    for (const auto& [column, value] : values) {
+        columns += QLatin1Char(',') + Quoted_Name(column);
+        marks += QStringLiteral(",?");
+        bound.append(value);
+    }
+    return modDATABASE::DB_Execute_Bound(QStringLiteral("INSERT INTO ") + Quoted_Name(table) + QStringLiteral(" (")
+                                             + columns + QStringLiteral(") VALUES(") + marks + QLatin1Char(')'),
+                                         bound);
+}
+
+// An update that finds no row (the record was deleted meanwhile) is a
+// failure too: the edits would otherwise vanish unnoticed.
+bool RecordEntryPage::Write_Update(const QString& table, int id, const Column_Values& values)
+{
+    QStringList assignments;
+    QVector<StoredValue> bound;
+    for (const auto& [column, value] : values) {
+        assignments << Quoted_Name(column) + QStringLiteral("=?");
+        bound.append(value);
+    }
+    bound.append(StoredValue::FromInteger(id));
+    if (!modDATABASE::DB_Execute_Bound(QStringLiteral("UPDATE ") + Quoted_Name(table) + QStringLiteral(" SET ")
+                                           + assignments.join(QLatin1Char(',')) + QStringLiteral(" WHERE ID=?"),
+                                       bound))
+        return false;
+    if (sqlite3_changes(modDATABASE::DB->Handle()) > 0)
+        return true;
+    Module1::myMsgBox(kRecordNotUpdated, kStopIcon);
+    return false;
+}
+
+bool RecordEntryPage::Stamp_Database(const QDateTime& moment)
+{
+    return modDATABASE::DB_Execute_Bound(QStringLiteral("UPDATE ZSYS_DB_VERSION SET dt_updated=?"),
+                                         QVector<StoredValue>{Module1::OUTPUT_VALUE(Time_Text(moment), FieldType::DateTime)});
+}
+
+void RecordEntryPage::Clear_Changed_Marks()
+{
+    for (int i = 0; i < kTextFields; ++i)
+        m_controls.Get<myTextField>(QStringLiteral("inp_TEXT"), i)->Changed = false;
+    for (int i = 0; i < kNotes; ++i)
+        m_controls.Get<myTextArea>(QStringLiteral("inp_NOTES"), i)->Changed = false;
+    m_photo->Changed = false;
+    m_controls.Get<myRATING>(QStringLiteral("inp_RATE"))->Changed = false;
+}

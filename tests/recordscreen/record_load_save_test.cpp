@@ -1,0 +1,410 @@
+#include "support/test_environment.h"
+#include "fields/field_settings.h"
+#include "support/widgets/main_window_test.h"
+
+#include "fields/controls/myCANVAS.h"
+#include "fields/controls/myRATING.h"
+#include "fields/controls/myTextField.h"
+#include "fields/run_state.h"
+#include "fields/sql_literals.h"
+#include "mainwindow/winMAIN.h"
+#include "recordscreen/RecordEntryPage.h"
+#include "shell/core/modOPTIONS.h"
+#include "store/SQLiteDatabase.h"
+#include "store/modDATABASE.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+// The record-entry page of the real window over a real database file in the
+// test's own folder.
+class RecordLoadSave : public Main_Window_Test
+{
+protected:
+    void SetUp() override
+    {
+        modOPTIONS::optionDatabasePath = m_folder.path();
+        ASSERT_TRUE(modDATABASE::DB_Connect());
+        messages.Clear();
+        settings.emplace();
+    }
+    void TearDown() override
+    {
+        Module1::Set_Record_Changed(false);
+        modDATABASE::Reset();
+        QFile::remove(modOPTIONS::Config_File());
+    }
+
+    RecordEntryPage& page = window->Entry_Page();
+    MessageRecorder messages;
+    Test_Clock clock;
+    // Separators "," and ".", dates as MM/DD/YYYY, amounts in dollars.
+    std::optional<FieldSettings> settings;
+
+    static void Run(const QString& sql) { ASSERT_TRUE(modDATABASE::DB_Execute(sql)) << sql.toStdString(); }
+
+    // Opens the record as the record list does.
+    void Open(const QString& table, int id)
+    {
+        Module1::current_table = table;
+        Module1::current_title = table;
+        Module1::Record_ID[0] = id;
+        window->action_CURRENT_RECORD();
+    }
+
+    // Starts a new record as the ADD command does.
+    void Start_New(const QString& table)
+    {
+        Module1::current_table = table;
+        page.Build_Screen(table, table);
+        window->Switch_Panel(2, false);
+        Module1::Record_Mode = 0;
+        page.RECORD_NEW();
+    }
+
+    static bool Save() { return winMAIN::Save_Changed_Record()(); }
+
+    myTextField* Field(const QString& column) const
+    {
+        for (int i = 0; i < RecordEntryPage::kTextFields; ++i) {
+            auto* field = control<myTextField>("inp_TEXT", i);
+            if (field->isVisibleTo(&page) && field->DataField.compare(column, Qt::CaseInsensitive) == 0)
+                return field;
+        }
+        ADD_FAILURE() << "no shown field for " << column.toStdString();
+        return control<myTextField>("inp_TEXT", 0);
+    }
+
+    QComboBox* Popup(const QString& column) const
+    {
+        for (int i = 0; i < RecordEntryPage::kPopups; ++i) {
+            auto* popup = control<QComboBox>("inp_PU", i);
+            if (popup->isVisibleTo(&page) && popup->property("DataField").toString() == column)
+                return popup;
+        }
+        ADD_FAILURE() << "no shown popup for " << column.toStdString();
+        return control<QComboBox>("inp_PU", 0);
+    }
+
+    // The column's storage class and value, "null" for NULL.
+    static QString Stored(const QString& table, const QString& column, int id)
+    {
+        std::unique_ptr<RecordSet> rs;
+        EXPECT_TRUE(modDATABASE::DB_Select(QStringLiteral("SELECT typeof(%1), %1 FROM %2 WHERE ID=%3")
+                                               .arg(column, table)
+                                               .arg(id),
+                                           rs));
+        if (!rs || rs->EOF_())
+            return QStringLiteral("<no row>");
+        const QString type = rs->IdxField(0).StringValue();
+        return type == QLatin1String("null") ? type : type + QLatin1Char(':') + rs->IdxField(1).StringValue();
+    }
+
+    static QString Database_Stamp()
+    {
+        std::unique_ptr<RecordSet> rs;
+        EXPECT_TRUE(modDATABASE::DB_Select(QStringLiteral("SELECT dt_updated FROM ZSYS_DB_VERSION"), rs));
+        return rs ? rs->IdxField(0).StringValue() : QString();
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+struct Conversion
+{
+    const char* table;
+    const char* column;
+    QString typed;
+    QString stored;    // storage class and value as Stored() gives them
+    QString shown;     // after the record is opened again
+};
+
+// One field of each kind of conversion, typed, saved, read back.
+const Conversion kConversions[] = {
+    {"BANK_ACCOUNTS", "DESCRIPTION", QStringLiteral(" it's "), QStringLiteral("text:it`s"), QStringLiteral("it's")},
+    {"BANK_ACCOUNTS", "DESCRIPTION", QString(), QStringLiteral("null"), QString()},
+    {"BANK_ACCOUNTS", "PHONE", QStringLiteral("(555) 123-4567"), QStringLiteral("text:(555) 123-4567"),
+     QStringLiteral("(555) 123-4567")},
+    {"BANK_ACCOUNTS", "EMAIL", QStringLiteral("o'brien@x.com"), QStringLiteral("text:o`brien@x.com"),
+     QStringLiteral("o'brien@x.com")},
+    {"BANK_ACCOUNTS", "DT_OPENED", QStringLiteral("1/5/10"), QStringLiteral("text:20100105"),
+     QStringLiteral("01/05/2010")},
+    {"BANK_ACCOUNTS", "ZIP", QStringLiteral("01234-5678"), QStringLiteral("text:012345678"),
+     QStringLiteral("01234-5678")},
+    {"CREDIT_CARDS", "INTEREST", QStringLiteral("1,234.50"), QStringLiteral("text:1234.5"),
+     QStringLiteral("1,234.50")},
+    {"RECIPES", "SERVINGS", QStringLiteral("1,234"), QStringLiteral("text:1234"), QStringLiteral("1234")},
+    {"RECIPES", "PREP_TIME", QStringLiteral("13:45"), QStringLiteral("text:1345"), QStringLiteral("13:45")},
+    {"SOFTWARE", "COST", QStringLiteral("€12"), QStringLiteral("text:12"), QStringLiteral("$12.00")},
+};
+
+} // namespace
+
+TEST_F(RecordLoadSave, TypedTextIsStoredAndShownAgainByItsFieldType)
+{
+    for (const Conversion& c : kConversions) {
+        const QString table = QString::fromLatin1(c.table);
+        const QString column = QString::fromLatin1(c.column);
+        SCOPED_TRACE(table.toStdString() + "." + c.column + " <" + c.typed.toStdString() + ">");
+        Run(QStringLiteral("DELETE FROM %1").arg(table));
+        Run(QStringLiteral("INSERT INTO %1 (ID, %2) VALUES(3, 'before')").arg(table, column));
+        Open(table, 3);
+        ASSERT_EQ(window->Current_Page(), 2);
+        Field(column)->setText(c.typed);
+        ASSERT_TRUE(Module1::Record_Changed);
+
+        EXPECT_TRUE(Save());
+        EXPECT_EQ(Stored(table, column, 3), c.stored);
+        EXPECT_FALSE(Module1::Record_Changed);
+        EXPECT_FALSE(Field(column)->Changed);
+
+        Open(table, 3);
+        EXPECT_EQ(Field(column)->text(), c.shown);
+        EXPECT_FALSE(Module1::Record_Changed);
+    }
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(RecordLoadSave, SavingAnOpenedRecordWritesItsEditsPopupsRatingAndBothStamps)
+{
+    Run(QStringLiteral("INSERT INTO RECIPES (ID, TITLE, CUISINE, RATING, DT_CREATED) "
+                       "VALUES(5, 'Soup', 'Thai', '9', '202001020304')"));
+    Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, BANK_NAME, ACCOUNT_TYPE) VALUES(2, 'First', 'savings')"));
+    Open(QStringLiteral("RECIPES"), 5);
+    auto* rating = control<myRATING>("inp_RATE");
+    EXPECT_EQ(rating->Value(), 5);
+    EXPECT_EQ(Module1::Record_Mode, 1);
+    // Changed behind the page's back: an unedited field is not written over.
+    Run(QStringLiteral("UPDATE RECIPES SET CUISINE='Lao' WHERE ID=5"));
+    Field(QStringLiteral("TITLE"))->setText(QStringLiteral("Stew"));
+    Module1::reload_record_screen = false;
+
+    clock.Advance(60 * 60 * 1000);
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(Stored(QStringLiteral("RECIPES"), QStringLiteral("TITLE"), 5), QStringLiteral("text:Stew"));
+    EXPECT_EQ(Stored(QStringLiteral("RECIPES"), QStringLiteral("CUISINE"), 5), QStringLiteral("text:Lao"));
+    EXPECT_EQ(Stored(QStringLiteral("RECIPES"), QStringLiteral("RATING"), 5), QStringLiteral("text:5"));
+    EXPECT_EQ(Stored(QStringLiteral("RECIPES"), QStringLiteral("DT_CREATED"), 5), QStringLiteral("text:202001020304"));
+    EXPECT_EQ(Stored(QStringLiteral("RECIPES"), QStringLiteral("DT_UPDATED"), 5), QStringLiteral("text:202603041805"));
+    EXPECT_EQ(Database_Stamp(), QStringLiteral("202603041805"));
+    EXPECT_EQ(Field(QStringLiteral("DT_UPDATED"))->text(), QStringLiteral("03/04/2026 06:05pm"));
+    EXPECT_TRUE(Module1::reload_record_screen);
+
+    // A popup's value matches its row whatever the case, and is written as the row says.
+    Open(QStringLiteral("BANK_ACCOUNTS"), 2);
+    EXPECT_EQ(Popup(QStringLiteral("ACCOUNT_TYPE"))->currentText(), QStringLiteral("Savings"));
+    Field(QStringLiteral("BANK_NAME"))->setText(QStringLiteral("Second"));
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(Stored(QStringLiteral("BANK_ACCOUNTS"), QStringLiteral("ACCOUNT_TYPE"), 2), QStringLiteral("text:Savings"));
+}
+
+TEST_F(RecordLoadSave, PopupValueMissingFromItsListIsKeptAcrossASave)
+{
+    Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, ACCOUNT_TYPE) VALUES(1, 'Offshore Vault')"));
+    Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, ACCOUNT_TYPE) VALUES(2, 'Checking')"));
+    Open(QStringLiteral("BANK_ACCOUNTS"), 1);
+    QComboBox* popup = Popup(QStringLiteral("ACCOUNT_TYPE"));
+    EXPECT_EQ(popup->currentText(), QStringLiteral("Offshore Vault"));
+    Field(QStringLiteral("DESCRIPTION"))->setText(QStringLiteral("edited"));
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(Stored(QStringLiteral("BANK_ACCOUNTS"), QStringLiteral("ACCOUNT_TYPE"), 1),
+              QStringLiteral("text:Offshore Vault"));
+
+    // The kept value belongs to that record only.
+    Open(QStringLiteral("BANK_ACCOUNTS"), 2);
+    EXPECT_EQ(popup->currentText(), QStringLiteral("Checking"));
+    EXPECT_EQ(popup->findText(QStringLiteral("Offshore Vault")), -1);
+}
+
+TEST_F(RecordLoadSave, NewRecordTakesTheNextIdAndItsTimes)
+{
+    Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID) VALUES(1)"));
+    Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID) VALUES(7)"));
+    Start_New(QStringLiteral("BANK_ACCOUNTS"));
+    EXPECT_EQ(Module1::Record_ID[0], -1);
+    EXPECT_EQ(Field(QStringLiteral("DT_CREATED"))->text(), QStringLiteral("03/04/2026 05:05pm"));
+    EXPECT_EQ(Field(QStringLiteral("DT_UPDATED"))->text(), QStringLiteral("03/04/2026 05:05pm"));
+    EXPECT_FALSE(Module1::Record_Changed);
+
+    Field(QStringLiteral("DESCRIPTION"))->setText(QStringLiteral("Savings box"));
+    clock.Advance(2 * 60 * 1000);
+    Module1::reload_category_screen = false;
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(Module1::Record_ID[0], 8);
+    EXPECT_EQ(Module1::Record_Mode, 1);
+    EXPECT_TRUE(Module1::reload_category_screen);
+    const QString table = QStringLiteral("BANK_ACCOUNTS");
+    EXPECT_EQ(Stored(table, QStringLiteral("DESCRIPTION"), 8), QStringLiteral("text:Savings box"));
+    EXPECT_EQ(Stored(table, QStringLiteral("DT_CREATED"), 8), QStringLiteral("text:202603041705"));
+    EXPECT_EQ(Stored(table, QStringLiteral("DT_UPDATED"), 8), QStringLiteral("text:202603041707"));
+    EXPECT_EQ(Stored(table, QStringLiteral("BANK_NAME"), 8), QStringLiteral("null"));
+    EXPECT_EQ(Stored(table, QStringLiteral("ACCOUNT_TYPE"), 8), QStringLiteral("null"));
+    EXPECT_EQ(Database_Stamp(), QStringLiteral("202603041707"));
+
+    // The next edit updates the same row.
+    Field(QStringLiteral("DESCRIPTION"))->setText(QStringLiteral("Safe"));
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(Stored(table, QStringLiteral("DESCRIPTION"), 8), QStringLiteral("text:Safe"));
+    EXPECT_EQ(Stored(table, QStringLiteral("ID"), 9), QStringLiteral("<no row>"));
+}
+
+TEST_F(RecordLoadSave, FirstRecordOfAnEmptyCategoryGetsIdOneAndAnEmptyPhoto)
+{
+    Start_New(QStringLiteral("RECIPES"));
+    control<myRATING>("inp_RATE")->Value(3);
+    Field(QStringLiteral("TITLE"))->setText(QStringLiteral("Bread"));
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(Module1::Record_ID[0], 1);
+    EXPECT_EQ(Stored(QStringLiteral("RECIPES"), QStringLiteral("PHOTO"), 1), QStringLiteral("text:"));
+    EXPECT_EQ(Stored(QStringLiteral("RECIPES"), QStringLiteral("RATING"), 1), QStringLiteral("text:3"));
+}
+
+TEST_F(RecordLoadSave, UntouchedNewRecordIsNeverWritten)
+{
+    Start_New(QStringLiteral("BANK_ACCOUNTS"));
+    const QString stamp = Database_Stamp();
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(Module1::Record_ID[0], -1);
+    EXPECT_EQ(Module1::Record_Mode, 0);
+    EXPECT_EQ(Stored(QStringLiteral("BANK_ACCOUNTS"), QStringLiteral("ID"), 1), QStringLiteral("<no row>"));
+    EXPECT_EQ(Database_Stamp(), stamp);
+}
+
+TEST_F(RecordLoadSave, PhotoIsWrittenWithTheRecordAndOnlyWhenChanged)
+{
+    Run(QStringLiteral("INSERT INTO RECIPES (ID, TITLE, PHOTO) VALUES(4, 'Pie', 'left alone')"));
+    Open(QStringLiteral("RECIPES"), 4);
+    Field(QStringLiteral("TITLE"))->setText(QStringLiteral("Tart"));
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(Stored(QStringLiteral("RECIPES"), QStringLiteral("PHOTO"), 4), QStringLiteral("text:left alone"));
+
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    page.inp_PHOTO()->Image(picture);
+    page.inp_PHOTO()->Changed = true;
+    Module1::Set_Record_Changed(true);
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(Stored(QStringLiteral("RECIPES"), QStringLiteral("PHOTO"), 4),
+              QStringLiteral("text:") + modDATABASE::PictureToString(picture));
+    Open(QStringLiteral("RECIPES"), 4);
+    EXPECT_EQ(page.inp_PHOTO()->Image().size(), picture.size());
+    EXPECT_TRUE(control<QToolButton>("inp_ICON_BTN", 2)->isEnabled());
+}
+
+TEST_F(RecordLoadSave, FailedUpdateKeepsEditsMarksAndPageAndWritesNoStamp)
+{
+    Run(QStringLiteral("INSERT INTO RECIPES (ID, TITLE, CUISINE) VALUES(5, 'Soup', 'Thai')"));
+    Run(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON RECIPES BEGIN SELECT RAISE(ABORT,'no'); END"));
+    Open(QStringLiteral("RECIPES"), 5);
+    const QString stamp = Database_Stamp();
+    Field(QStringLiteral("TITLE"))->setText(QStringLiteral("Stew"));
+    clock.Advance(60 * 1000);
+
+    EXPECT_FALSE(Save());
+    EXPECT_TRUE(messages.Saw(QStringLiteral("no")));
+    EXPECT_EQ(Field(QStringLiteral("TITLE"))->text(), QStringLiteral("Stew"));
+    EXPECT_TRUE(Field(QStringLiteral("TITLE"))->Changed);
+    EXPECT_TRUE(Field(QStringLiteral("DT_UPDATED"))->Changed);
+    EXPECT_TRUE(Module1::Record_Changed);
+    EXPECT_EQ(Stored(QStringLiteral("RECIPES"), QStringLiteral("TITLE"), 5), QStringLiteral("text:Soup"));
+    EXPECT_EQ(Database_Stamp(), stamp);
+
+    // Leaving the page tries again, fails again, and stays.
+    window->Switch_Panel(0, false);
+    EXPECT_EQ(window->Current_Page(), 2);
+    EXPECT_TRUE(Module1::Record_Changed);
+}
+
+TEST_F(RecordLoadSave, FailedInsertStaysANewRecord)
+{
+    Run(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON BANK_ACCOUNTS BEGIN SELECT RAISE(ABORT,'no'); END"));
+    Start_New(QStringLiteral("BANK_ACCOUNTS"));
+    const QString stamp = Database_Stamp();
+    Field(QStringLiteral("DESCRIPTION"))->setText(QStringLiteral("kept"));
+    EXPECT_FALSE(Save());
+    EXPECT_EQ(Module1::Record_Mode, 0);
+    EXPECT_EQ(Module1::Record_ID[0], -1);
+    EXPECT_TRUE(Module1::Record_Changed);
+    EXPECT_TRUE(Field(QStringLiteral("DESCRIPTION"))->Changed);
+    EXPECT_EQ(Database_Stamp(), stamp);
+
+    // Once the cause is gone the same edits go in as the first record.
+    Run(QStringLiteral("DROP TRIGGER refuse"));
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(Stored(QStringLiteral("BANK_ACCOUNTS"), QStringLiteral("DESCRIPTION"), 1), QStringLiteral("text:kept"));
+}
+
+TEST_F(RecordLoadSave, SavingARecordDeletedMeanwhileFails)
+{
+    Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID) VALUES(6)"));
+    Open(QStringLiteral("BANK_ACCOUNTS"), 6);
+    const QString stamp = Database_Stamp();
+    Run(QStringLiteral("DELETE FROM BANK_ACCOUNTS WHERE ID=6"));
+    Field(QStringLiteral("DESCRIPTION"))->setText(QStringLiteral("lost?"));
+    EXPECT_FALSE(Save());
+    EXPECT_EQ(messages.Messages().size(), 1);
+    EXPECT_TRUE(Module1::Record_Changed);
+    EXPECT_EQ(Database_Stamp(), stamp);
+}
+
+TEST_F(RecordLoadSave, OpeningAMissingRecordOpensNothing)
+{
+    window->Switch_Panel(0, false);
+    Open(QStringLiteral("BANK_ACCOUNTS"), 42);
+    EXPECT_EQ(messages.Messages().size(), 1);
+    EXPECT_NE(window->Current_Page(), 2);
+}
+
+TEST_F(RecordLoadSave, HostileTextStoresExactlyWhatTheConvertersSay)
+{
+    const QString hostile[] = {
+        QStringLiteral("'); DROP TABLE BANK_ACCOUNTS; --"),
+        QStringLiteral("x' OR '1'='1"),
+        QStringLiteral("a\"b\\c"),
+        QStringLiteral("NULL"),
+        QStringLiteral("%_*?"),
+        QStringLiteral("\u00e9\u4e2d\U0001F600"),
+        QStringLiteral("?,?"),
+    };
+    Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID) VALUES(1)"));
+    Open(QStringLiteral("BANK_ACCOUNTS"), 1);
+    for (const QString& text : hostile) {
+        SCOPED_TRACE(text.toStdString());
+        for (const char* column : {"DESCRIPTION", "PHONE", "DT_OPENED"}) {
+            myTextField* field = Field(QString::fromLatin1(column));
+            field->setText(text);
+            ASSERT_TRUE(Save());
+            // A field holds no more than its length allows.
+            const StoredValue expected = Module1::OUTPUT_VALUE(field->text(), field->field_type);
+            EXPECT_EQ(Stored(QStringLiteral("BANK_ACCOUNTS"), QString::fromLatin1(column), 1),
+                      expected.IsNull() ? QStringLiteral("null") : QStringLiteral("text:") + expected.StringValue())
+                << column;
+        }
+    }
+    EXPECT_EQ(Stored(QStringLiteral("BANK_ACCOUNTS"), QStringLiteral("ID"), 1), QStringLiteral("integer:1"));
+    EXPECT_TRUE(messages.Texts().isEmpty());
+}
+
+TEST_F(RecordLoadSave, LoadSetsTheFieldButtonsFromTheShownValues)
+{
+    Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, EMAIL, PASSWORD) VALUES(1, 'ann@example.com', NULL)"));
+    Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, EMAIL, WEBSITE, PASSWORD) VALUES(2, 'not mail', 'x y', 'pw')"));
+    Open(QStringLiteral("BANK_ACCOUNTS"), 1);
+    EXPECT_TRUE(control<QToolButton>("inp_ICON_BTN", 0)->isEnabled());
+    EXPECT_TRUE(control<QToolButton>("inp_ICON_BTN", 1)->isEnabled());
+    EXPECT_FALSE(control<QToolButton>("inp_ICON_BTN", 3)->isEnabled());
+    EXPECT_EQ(page.Get_Address(9), QStringLiteral("ann@example.com"));
+    EXPECT_EQ(page.Get_Field(QStringLiteral("username")), QString());
+
+    Open(QStringLiteral("BANK_ACCOUNTS"), 2);
+    EXPECT_FALSE(control<QToolButton>("inp_ICON_BTN", 0)->isEnabled());
+    EXPECT_TRUE(control<QToolButton>("inp_ICON_BTN", 3)->isEnabled());
+    EXPECT_EQ(page.Get_Field(QStringLiteral("password")), QStringLiteral("pw"));
+}
