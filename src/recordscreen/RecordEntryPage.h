@@ -82,6 +82,9 @@ public:
     QString Get_Address(int field_type) const;
     // The text of the shown text field bound to the column (any case).
     QString Get_Field(const QString& column) const;
+    // Logs in to the web site with the user name and password trimmed; the
+    // link goes as it is.
+    static void Website_Login(const QString& link, const QString& user, const QString& password);
     // Whether table has a row id; a missing row is told to the user, a
     // failed query is shown in the database error box.
     static bool Record_Exists(const QString& table, int id);

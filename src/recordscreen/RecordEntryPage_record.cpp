@@ -12,6 +12,7 @@
 #include "fields/value_validators.h"
 #include "mainwindow/ControlSet.h"
 #include "mainwindow/winMAIN.h"
+#include "shell/DesktopScripts.h"
 #include "shell/core/modOPTIONS.h"
 #include "store/SQLiteDatabase.h"
 #include "store/modDATABASE.h"
@@ -218,6 +219,11 @@ QString RecordEntryPage::Get_Field(const QString& column) const
         if (myTextField* field = Placed_Text(i); field && field->DataField.compare(column, Qt::CaseInsensitive) == 0)
             return field->text();
     return QString();
+}
+
+void RecordEntryPage::Website_Login(const QString& link, const QString& user, const QString& password)
+{
+    App::Send_logon(link, user.trimmed(), password.trimmed());
 }
 
 // ---------------------------------------------------------------- saving

@@ -4,11 +4,13 @@
 
 #include "fields/controls/myCANVAS.h"
 #include "fields/controls/myRATING.h"
+#include "fields/controls/myTextArea.h"
 #include "fields/controls/myTextField.h"
 #include "fields/run_state.h"
 #include "fields/sql_literals.h"
 #include "mainwindow/winMAIN.h"
 #include "recordscreen/RecordEntryPage.h"
+#include "shell/DesktopServices.h"
 #include "shell/core/modOPTIONS.h"
 #include "store/SQLiteDatabase.h"
 #include "store/modDATABASE.h"
@@ -16,6 +18,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QUrl>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <optional>
@@ -407,4 +412,47 @@ TEST_F(RecordLoadSave, LoadSetsTheFieldButtonsFromTheShownValues)
     EXPECT_FALSE(control<QToolButton>("inp_ICON_BTN", 0)->isEnabled());
     EXPECT_TRUE(control<QToolButton>("inp_ICON_BTN", 3)->isEnabled());
     EXPECT_EQ(page.Get_Field(QStringLiteral("password")), QStringLiteral("pw"));
+}
+
+TEST_F(RecordLoadSave, NotesKeepTheirRunsAndTakeTheInputFontAtASave)
+{
+    const QString font_before = modOPTIONS::optionFONTInput;
+    const int size_before = modOPTIONS::optionFONTInputSize;
+    modOPTIONS::optionFONTInput = QStringLiteral("Courier");
+    modOPTIONS::optionFONTInputSize = 17;
+    Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID) VALUES(1)"));
+    Open(QStringLiteral("BANK_ACCOUNTS"), 1);
+    auto* notes = control<myTextArea>("inp_NOTES", 0);
+    ASSERT_EQ(notes->DataField, QStringLiteral("NOTES"));
+    notes->setHtml(QStringLiteral("<span style='font-family:Serif; font-size:9pt'><b>it's</b> plain</span>"));
+    ASSERT_TRUE(notes->Changed);
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(Stored(QStringLiteral("BANK_ACCOUNTS"), QStringLiteral("NOTES"), 1),
+              QStringLiteral("text:") + Module1::OUTPUT_NOTE(*notes->document()));
+
+    Open(QStringLiteral("BANK_ACCOUNTS"), 1);
+    EXPECT_EQ(notes->toPlainText(), QStringLiteral("it's plain"));
+    EXPECT_FALSE(notes->Changed);
+    QTextCursor bold(notes->document());
+    bold.setPosition(1);
+    EXPECT_EQ(bold.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(bold.charFormat().font().family(), QStringLiteral("Courier"));
+    EXPECT_EQ(bold.charFormat().font().pointSize(), 17);
+    QTextCursor plain(notes->document());
+    plain.setPosition(8);
+    EXPECT_NE(plain.charFormat().fontWeight(), QFont::Bold);
+    modOPTIONS::optionFONTInput = font_before;
+    modOPTIONS::optionFONTInputSize = size_before;
+}
+
+TEST_F(RecordLoadSave, WebsiteLoginTrimsTheUserNameAndPasswordButNotTheLink)
+{
+    QStringList opened;
+    Scoped_Seam<bool(const QUrl&)> opener(App::Url_Opener(), [&opened](const QUrl& url) {
+        opened << url.toString();
+        return true;
+    });
+    // Blanks alone are no user name or password: the link is only opened.
+    RecordEntryPage::Website_Login(QStringLiteral("bank.example/ x"), QStringLiteral("  "), QStringLiteral(" \t"));
+    EXPECT_EQ(opened, QStringList{QStringLiteral("http://bank.example/ x")});
 }
