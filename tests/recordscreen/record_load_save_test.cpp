@@ -1,6 +1,7 @@
 #include "support/test_environment.h"
 #include "fields/field_settings.h"
 #include "support/widgets/main_window_test.h"
+#include "support/widgets/widget_snapshots.h"
 
 #include "fields/controls/myCANVAS.h"
 #include "fields/controls/myRATING.h"
@@ -412,6 +413,7 @@ TEST_F(RecordLoadSave, LoadSetsTheFieldButtonsFromTheShownValues)
     EXPECT_FALSE(control<QToolButton>("inp_ICON_BTN", 0)->isEnabled());
     EXPECT_TRUE(control<QToolButton>("inp_ICON_BTN", 3)->isEnabled());
     EXPECT_EQ(page.Get_Field(QStringLiteral("password")), QStringLiteral("pw"));
+    Snapshot(*window, QStringLiteral("opened_bank_account"));
 }
 
 TEST_F(RecordLoadSave, NotesKeepTheirRunsAndTakeTheInputFontAtASave)
