@@ -123,6 +123,28 @@ private:
     QTemporaryDir m_folder;
 };
 
+// The entry font of the options for one test.
+class Input_Font
+{
+public:
+    Input_Font(const QString& family, int size)
+    {
+        modOPTIONS::optionFONTInput = family;
+        modOPTIONS::optionFONTInputSize = size;
+    }
+    ~Input_Font()
+    {
+        modOPTIONS::optionFONTInput = m_family;
+        modOPTIONS::optionFONTInputSize = m_size;
+    }
+    Input_Font(const Input_Font&) = delete;
+    Input_Font& operator=(const Input_Font&) = delete;
+
+private:
+    QString m_family = modOPTIONS::optionFONTInput;
+    int m_size = modOPTIONS::optionFONTInputSize;
+};
+
 struct Conversion
 {
     const char* table;
@@ -418,10 +440,7 @@ TEST_F(RecordLoadSave, LoadSetsTheFieldButtonsFromTheShownValues)
 
 TEST_F(RecordLoadSave, NotesKeepTheirRunsAndTakeTheInputFontAtASave)
 {
-    const QString font_before = modOPTIONS::optionFONTInput;
-    const int size_before = modOPTIONS::optionFONTInputSize;
-    modOPTIONS::optionFONTInput = QStringLiteral("Courier");
-    modOPTIONS::optionFONTInputSize = 17;
+    const Input_Font font(QStringLiteral("Courier"), 17);
     Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID) VALUES(1)"));
     Open(QStringLiteral("BANK_ACCOUNTS"), 1);
     auto* notes = control<myTextArea>("inp_NOTES", 0);
@@ -443,8 +462,6 @@ TEST_F(RecordLoadSave, NotesKeepTheirRunsAndTakeTheInputFontAtASave)
     QTextCursor plain(notes->document());
     plain.setPosition(8);
     EXPECT_NE(plain.charFormat().fontWeight(), QFont::Bold);
-    modOPTIONS::optionFONTInput = font_before;
-    modOPTIONS::optionFONTInputSize = size_before;
 }
 
 TEST_F(RecordLoadSave, WebsiteLoginTrimsTheUserNameAndPasswordButNotTheLink)
