@@ -77,6 +77,7 @@ myTextField* SubRecordEditor::Add_Field(const QString& label, const QString& col
     caption->setGeometry(label_place);
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     caption->setFont(QFont(QStringLiteral("Arial"), 15));
+    m_labels << caption;
 
     const int index = int(m_fields.size());
     auto* field = new myTextField(this);

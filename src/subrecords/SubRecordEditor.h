@@ -7,6 +7,7 @@
 #include <QVector>
 #include <memory>
 
+class QLabel;
 class QPushButton;
 class RecordSet;
 class myTextField;
@@ -30,6 +31,7 @@ public:
     int Row_ID() const { return m_row_id; }
     myTextField* Field(int index) const { return m_fields.at(index); }
     int Field_Count() const { return int(m_fields.size()); }
+    QLabel* Field_Label(int index) const { return m_labels.at(index); }
     QPushButton* pbOK = nullptr;
     QPushButton* pbCANCEL = nullptr;
 
@@ -90,6 +92,7 @@ private:
     void Clear_Changed();
 
     QVector<myTextField*> m_fields;
+    QVector<QLabel*> m_labels;
     bool m_new_record = false;
     int m_row_id = -1;
 };
