@@ -76,7 +76,7 @@ myTextField* SubRecordEditor::Add_Field(const QString& label, const QString& col
     auto* caption = new QLabel(label, this);
     caption->setGeometry(label_place);
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    caption->setFont(QFont(QStringLiteral("Arial"), 15));
+    caption->setFont(Caption_Font());
     m_labels << caption;
 
     const int index = int(m_fields.size());
@@ -94,6 +94,13 @@ myTextField* SubRecordEditor::Add_Field(const QString& label, const QString& col
     connect(field, &myTextField::MoveToNext, this, &SubRecordEditor::Update_buttons);
     m_fields << field;
     return field;
+}
+
+QFont SubRecordEditor::Caption_Font()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(15);
+    return font;
 }
 
 QPushButton* SubRecordEditor::Add_Button(const QString& caption, const QRect& place)

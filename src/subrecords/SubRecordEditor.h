@@ -32,6 +32,8 @@ public:
     myTextField* Field(int index) const { return m_fields.at(index); }
     int Field_Count() const { return int(m_fields.size()); }
     QLabel* Field_Label(int index) const { return m_labels.at(index); }
+    // Arial at 15 pixels: the labels' geometry is laid out in pixels.
+    static QFont Caption_Font();
     QPushButton* pbOK = nullptr;
     QPushButton* pbCANCEL = nullptr;
 
@@ -52,6 +54,7 @@ protected:
     myTextField* Add_Field(const QString& label, const QString& column, FieldType::Code type,
                            const QRect& label_place, const QRect& field_place);
     QPushButton* Add_Button(const QString& caption, const QRect& place);
+
     // The last step of a member's constructor, once its fields, pbOK and
     // pbCANCEL exist: tab order, title, clear or load, Save.
     void Open_Editor();

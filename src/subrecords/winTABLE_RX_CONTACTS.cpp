@@ -29,7 +29,7 @@ QComboBox* Popup(QWidget* parent, const QRect& place)
 {
     auto* popup = new QComboBox(parent);
     popup->setGeometry(place);
-    popup->setFont(QFont(QStringLiteral("Arial"), 15));
+    popup->setFont(SubRecordEditor::Caption_Font());
     return popup;
 }
 
@@ -49,7 +49,7 @@ winTABLE_RX_CONTACTS::winTABLE_RX_CONTACTS()
         auto* label = new QLabel(caption, this);
         label->setGeometry(80, top, 75, 20);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setFont(QFont(QStringLiteral("Arial"), 15));
+        label->setFont(SubRecordEditor::Caption_Font());
     }
     puRELATION = Popup(this, {160, 104, 140, 20});
     puRELATION->setObjectName(QStringLiteral("puRELATION"));
@@ -57,7 +57,7 @@ winTABLE_RX_CONTACTS::winTABLE_RX_CONTACTS()
     puORDER = Popup(this, {160, 132, 140, 20});
     puORDER->setObjectName(QStringLiteral("puORDER"));
     lblHCP = new QLabel(QStringLiteral("Healthcare Provider"), this);
-    lblHCP->setFont(QFont(QStringLiteral("Arial"), 15));
+    lblHCP->setFont(SubRecordEditor::Caption_Font());
     lblHCP->setGeometry(Is_Provider() ? 160 : 326, 106, 151, 20);
     puRELATION->setVisible(!Is_Provider());
     lblHCP->setVisible(Is_Provider());
