@@ -3,6 +3,7 @@
 #include "fields/field_types.h"
 #include "subrecords/winTABLE_RX.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace {
@@ -114,6 +115,33 @@ TEST_F(MedicalEditors, ANewRecordIsStoredWithThePlaceholderBeforeItsFirstRow)
     editor->EXIT_WINDOW();
     EXPECT_EQ(first->text(), QStringLiteral("<No Name Provided>"));
     EXPECT_EQ(Medications(12).size(), 1);
+}
+
+
+TEST_F(MedicalEditors, ReturnOnSaveSavesAndOtherKeysDoNot)
+{
+    winTABLE_RX* editor = Open<winTABLE_RX>(3, -1);
+    Type(editor, 0, QStringLiteral("Aspirin"));
+    editor->Update_buttons();
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(editor->pbOK, &space);
+    EXPECT_TRUE(Medications(3).isEmpty());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(editor->pbOK, &enter);
+    EXPECT_EQ(Medications(3).size(), 1);
+}
+
+TEST_F(MedicalEditors, ABlankNameTakesTheFocusAndWritesNothing)
+{
+    winTABLE_RX* editor = Open<winTABLE_RX>(3, -1);
+    Type(editor, 0, QStringLiteral("   "));
+    Type(editor, 1, QStringLiteral("5mg"));
+    editor->Field(1)->setFocus();
+    editor->EXIT_WINDOW();
+    EXPECT_EQ(editor->focusWidget(), editor->Field(0));
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(Medications(3).isEmpty());
+    editor->pbCANCEL_Action();
 }
 
 } // namespace
