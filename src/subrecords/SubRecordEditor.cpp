@@ -1,0 +1,325 @@
+#include "subrecords/SubRecordEditor.h"
+
+#include "fields/controls/myTextField.h"
+#include "fields/run_state.h"
+#include "fields/sql_literals.h"
+#include "mainwindow/winMAIN.h"
+#include "shell/core/InterfacePictures.h"
+#include "store/modDATABASE.h"
+#include "subrecords/core/stock_date.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <optional>
+
+namespace {
+
+const QString kDesignTitle = QStringLiteral("Personal Medications");
+const QString kAnswerNothingWritten;
+
+// The editor's picture with the add or edit badge drawn over it.
+class Badge_Canvas : public QWidget
+{
+public:
+    Badge_Canvas(QWidget* parent, const QString& picture, bool adding)
+        : QWidget(parent)
+        , m_picture(picture)
+        , m_badge(adding ? QStringLiteral("badge_add") : QStringLiteral("badge_edit"))
+    {
+        setObjectName(QStringLiteral("Canvas1"));
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.drawImage(0, 0, Pictures::named(m_picture));
+        painter.drawImage(0, 0, Pictures::named(m_badge));
+    }
+
+private:
+    QString m_picture;
+    QString m_badge;
+};
+
+std::optional<qint64> Highest_Row_ID(const QString& table)
+{
+    std::unique_ptr<RecordSet> rs;
+    if (!modDATABASE::DB_Select(QStringLiteral("SELECT max(ID)+0 As max_id FROM ") + table, rs) || !rs)
+        return std::nullopt;
+    return rs->Field(QStringLiteral("max_id")).Int64Value();
+}
+
+} // namespace
+
+SubRecordEditor::SubRecordEditor(const QSize& size, const QString& picture)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_row_id(Module1::Record_ID[1])
+{
+    m_new_record = m_row_id < 0;
+    setWindowTitle(kDesignTitle);
+    setModal(true);
+    setFixedSize(size);
+    Module1::Dialog_Answer = kAnswerNothingWritten;
+    auto* canvas = new Badge_Canvas(this, picture, m_new_record);
+    canvas->setGeometry(10, 20, 64, 64);
+}
+
+myTextField* SubRecordEditor::Add_Field(const QString& label, const QString& column, FieldType::Code type,
+                                        const QRect& label_place, const QRect& field_place)
+{
+    auto* caption = new QLabel(label, this);
+    caption->setGeometry(label_place);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    caption->setFont(Caption_Font());
+    m_labels << caption;
+
+    const int index = int(m_fields.size());
+    auto* field = new myTextField(this);
+    field->setObjectName(QStringLiteral("inpRX%1").arg(index));
+    field->setGeometry(field_place);
+    field->DataField = column;
+    field->field_type = type;
+    field->TabIndex = index;
+    field->Can_Edit(true);
+    connect(field, &myTextField::myTextChange, this, [this, index] {
+        if (index == 0)
+            Update_buttons();
+    });
+    connect(field, &myTextField::MoveToNext, this, &SubRecordEditor::Update_buttons);
+    m_fields << field;
+    return field;
+}
+
+QFont SubRecordEditor::Caption_Font()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(15);
+    return font;
+}
+
+QPushButton* SubRecordEditor::Add_Button(const QString& caption, const QRect& place)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    return button;
+}
+
+void SubRecordEditor::Open_Editor()
+{
+    connect(pbCANCEL, &QPushButton::clicked, this, &SubRecordEditor::pbCANCEL_Action);
+    connect(pbOK, &QPushButton::clicked, this, &SubRecordEditor::EXIT_WINDOW);
+    pbOK->installEventFilter(this);
+    QWidget* previous = m_fields.first();
+    for (QWidget* next : std::initializer_list<QWidget*>{pbOK, pbCANCEL}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+
+    winMAIN::Instance()->Set_Title(Title());
+    if (m_new_record) {
+        Clear_Record();
+        Prefill();
+    } else {
+        Load_Record();
+    }
+    Update_buttons();
+}
+
+QString SubRecordEditor::Parent_Placeholder() const
+{
+    return QStringLiteral("<No Name Provided>");
+}
+
+bool SubRecordEditor::Values_Complete() const
+{
+    return !m_fields.first()->text().trimmed().isEmpty();
+}
+
+StoredValue SubRecordEditor::Empty_Value(int) const
+{
+    return StoredValue::FromText(QString());
+}
+
+QString SubRecordEditor::Shown_Value(int index, const QString& stored) const
+{
+    return Module1::INPUT_TEXT(stored, m_fields.at(index)->field_type);
+}
+
+void SubRecordEditor::Extra_Columns(QStringList&, QVector<StoredValue>&, bool) const {}
+
+void SubRecordEditor::Update_buttons()
+{
+    pbOK->setEnabled(Values_Complete());
+}
+
+void SubRecordEditor::Clear_Record()
+{
+    for (myTextField* field : m_fields)
+        field->clear();
+    Clear_Changed();
+}
+
+void SubRecordEditor::Clear_Changed()
+{
+    for (myTextField* field : m_fields)
+        field->Changed = false;
+}
+
+void SubRecordEditor::Load_Record()
+{
+    Clear_Record();
+    std::unique_ptr<RecordSet> rs;
+    if (modDATABASE::DB_Select_Bound(QStringLiteral("SELECT * FROM %1 WHERE id=?").arg(Table()),
+                                     {QString::number(m_row_id)}, rs)
+        && rs && !rs->EOF_()) {
+        for (int i = 0; i < m_fields.size(); ++i)
+            m_fields[i]->setText(Shown_Value(i, rs->Field(m_fields[i]->DataField).StringValue()));
+        Loaded(*rs);
+    }
+    Clear_Changed();
+}
+
+void SubRecordEditor::EXIT_WINDOW()
+{
+    for (myTextField* field : m_fields) {
+        const bool blank_name = field == m_fields.first() && field->text().trimmed().isEmpty();
+        if (!field->Is_Valid() || blank_name) {
+            field->setFocus();
+            QApplication::beep();
+            return;
+        }
+    }
+    if (!Accept_Values())
+        return;
+    if (!Save_Parent()) {
+        QApplication::beep();
+        return;
+    }
+    if (Save_Record())
+        Module1::Dialog_Answer = QString::number(m_row_id);
+    done(QDialog::Accepted);
+}
+
+void SubRecordEditor::pbCANCEL_Action()
+{
+    modDATABASE::User_Cancel = true;
+    Module1::Dialog_Answer = kAnswerNothingWritten;
+    done(QDialog::Rejected);
+}
+
+void SubRecordEditor::done(int result)
+{
+    winMAIN::Instance()->Set_Title(QString());
+    QDialog::done(result);
+}
+
+// A row is never written under a parent that is not stored: a new parent is
+// saved first, and when that fails nothing of the row is written.
+bool SubRecordEditor::Save_Parent()
+{
+    if (Module1::Record_ID[0] >= 0)
+        return true;
+    auto* first = winMAIN::Instance()->Controls().Get<myTextField>(QStringLiteral("inp_TEXT"), 0);
+    if (first->text().isEmpty())
+        first->setText(Parent_Placeholder());
+    Module1::Set_Record_Changed(true);
+    return winMAIN::Save_Changed_Record()() && Module1::Record_ID[0] >= 0;
+}
+
+bool SubRecordEditor::Save_Record()
+{
+    return m_new_record ? Insert_Row() : Update_Row();
+}
+
+StoredValue SubRecordEditor::Value_Of(int index) const
+{
+    const QString text = m_fields.at(index)->text().trimmed();
+    return text.isEmpty() ? Empty_Value(index) : Module1::OUTPUT_VALUE(text, m_fields.at(index)->field_type);
+}
+
+bool SubRecordEditor::Insert_Row()
+{
+    const std::optional<qint64> highest = Highest_Row_ID(Table());
+    if (!highest)
+        return false;
+    const qint64 id = SubRecords::Next_Row_ID(*highest);
+    QStringList columns{QStringLiteral("ID"), QStringLiteral("SUB_ID")};
+    QVector<StoredValue> values{StoredValue::FromInteger(id), StoredValue::FromInteger(Module1::Record_ID[0])};
+    for (int i = 0; i < m_fields.size(); ++i) {
+        columns << m_fields[i]->DataField;
+        values << Value_Of(i);
+    }
+    Extra_Columns(columns, values, true);
+    const QString marks = QStringList(QList<QString>(columns.size(), QStringLiteral("?"))).join(QLatin1Char(','));
+    const QString statement =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES(%3)").arg(Table(), columns.join(QLatin1Char(',')), marks);
+    if (!modDATABASE::DB_Execute_Bound(statement, values))
+        return false;
+    Module1::Record_ID[1] = int(id);
+    m_row_id = int(id);
+    return true;
+}
+
+// Only the row the editor opened on, and only under its own parent.
+bool SubRecordEditor::Update_Row()
+{
+    QStringList assignments;
+    QVector<StoredValue> values;
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (!Writes_Every_Field() && !m_fields[i]->Changed)
+            continue;
+        assignments << m_fields[i]->DataField + QStringLiteral("=?");
+        values << Value_Of(i);
+    }
+    QStringList extra;
+    Extra_Columns(extra, values, false);
+    for (const QString& column : extra)
+        assignments << column + QStringLiteral("=?");
+    if (assignments.isEmpty())
+        return true;
+    values << StoredValue::FromInteger(m_row_id) << StoredValue::FromInteger(Module1::Record_ID[0]);
+    return modDATABASE::DB_Execute_Bound(
+        QStringLiteral("UPDATE %1 SET %2 WHERE id=? AND sub_id=?").arg(Table(), assignments.join(QLatin1Char(','))),
+        values);
+}
+
+void SubRecordEditor::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !Reselects_List_Row())
+        return;
+    auto* list = winMAIN::Instance()->Controls().Get<QTableWidget>(QStringLiteral("inp_LISTBOX"));
+    if (Module1::inp_lb_listindex < 0)
+        list->clearSelection();
+    else
+        list->selectRow(Module1::inp_lb_listindex);
+}
+
+// Return or Enter on Save saves; the key goes on to the button as well.
+bool SubRecordEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == pbOK && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            EXIT_WINDOW();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+namespace SubRecords {
+
+bool Delete_Row(const QString& table, int row_id, int parent_id)
+{
+    return modDATABASE::DB_Execute_Bound(QStringLiteral("DELETE FROM %1 WHERE id=? AND sub_id=?").arg(table),
+                                         QVector<StoredValue>{StoredValue::FromInteger(row_id),
+                                                              StoredValue::FromInteger(parent_id)});
+}
+
+} // namespace SubRecords
