@@ -30,25 +30,21 @@ namespace {
 
 // The record-entry page of the real window over a real database file in the
 // test's own folder.
-class RecordLoadSave : public Main_Window_Test
+class RecordLoadSave : public Connected_Main_Window_Test
 {
 protected:
     void SetUp() override
     {
-        modOPTIONS::optionDatabasePath = m_folder.path();
-        ASSERT_TRUE(modDATABASE::DB_Connect());
-        messages.Clear();
+        Connected_Main_Window_Test::SetUp();
         settings.emplace();
     }
     void TearDown() override
     {
         Module1::Set_Record_Changed(false);
-        modDATABASE::Reset();
-        QFile::remove(modOPTIONS::Config_File());
+        Connected_Main_Window_Test::TearDown();
     }
 
     RecordEntryPage& page = window->Entry_Page();
-    MessageRecorder messages;
     Test_Clock clock;
     // Separators "," and ".", dates as MM/DD/YYYY, amounts in dollars.
     std::optional<FieldSettings> settings;
@@ -118,9 +114,6 @@ protected:
         EXPECT_TRUE(modDATABASE::DB_Select(QStringLiteral("SELECT dt_updated FROM ZSYS_DB_VERSION"), rs));
         return rs ? rs->IdxField(0).StringValue() : QString();
     }
-
-private:
-    QTemporaryDir m_folder;
 };
 
 // The entry font of the options for one test.

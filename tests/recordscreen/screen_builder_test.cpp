@@ -27,23 +27,11 @@ namespace {
 
 using MainWindowControls::kPageOrigin;
 
-class ScreenBuilder : public Main_Window_Test
+class ScreenBuilder : public Connected_Main_Window_Test
 {
 protected:
-    void SetUp() override
-    {
-        modOPTIONS::optionDatabasePath = m_folder.path();
-        ASSERT_TRUE(modDATABASE::DB_Connect());
-        messages.Clear();
-    }
-    void TearDown() override
-    {
-        modDATABASE::Reset();
-        QFile::remove(modOPTIONS::Config_File());
-    }
 
     RecordEntryPage& page = window->Entry_Page();
-    MessageRecorder messages;
 
     void Build(const QString& table) { page.Build_Screen(table, table + QStringLiteral(" title")); }
 
@@ -71,9 +59,6 @@ protected:
     QPoint At(const char* name, int index = -1) const { return control(name, index)->pos() + kPageOrigin; }
     bool Shown(const char* name, int index = -1) const { return !control(name, index)->isHidden(); }
     int Row_Height() const { return control("inp_LABEL", 0)->fontMetrics().height(); }
-
-private:
-    QTemporaryDir m_folder;
 };
 
 // Every shown field edits a real column of its category, and lies on the

@@ -18,20 +18,9 @@
 
 // A real database in a folder of its own and the main window the editors
 // title; the editors are opened as the sub-record block opens them.
-class SubRecordTest : public Main_Window_Test
+class SubRecordTest : public Connected_Main_Window_Test
 {
 protected:
-    void SetUp() override
-    {
-        modOPTIONS::optionDatabasePath = m_folder.path();
-        ASSERT_TRUE(modDATABASE::DB_Connect());
-        messages.Clear();
-    }
-    void TearDown() override
-    {
-        modDATABASE::Reset();
-        QFile::remove(modOPTIONS::Config_File());
-    }
 
     // Opens an editor for an add (row -1) or an edit under the parent.
     template <typename Editor>
@@ -72,9 +61,4 @@ protected:
         }
         return rows;
     }
-
-    MessageRecorder messages;
-
-private:
-    QTemporaryDir m_folder;
 };

@@ -2,6 +2,12 @@
 
 #include "fields/controls/classImageButton.h"
 #include "mainwindow/winMAIN.h"
+#include "shell/core/modOPTIONS.h"
+#include "store/modDATABASE.h"
+#include "support/test_environment.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -19,4 +25,27 @@ protected:
                          : window->Controls().Get<T>(QString::fromLatin1(name), index);
     }
     classImageButton* tool(int index) const { return control<classImageButton>("btn_tool", index); }
+};
+
+// The main window over a new database in a folder of its own; the settings
+// file that closing the window writes is removed again.
+class Connected_Main_Window_Test : public Main_Window_Test
+{
+protected:
+    void SetUp() override
+    {
+        modOPTIONS::optionDatabasePath = m_folder.path();
+        ASSERT_TRUE(modDATABASE::DB_Connect());
+        messages.Clear();
+    }
+    void TearDown() override
+    {
+        modDATABASE::Reset();
+        QFile::remove(modOPTIONS::Config_File());
+    }
+
+    MessageRecorder messages;
+
+private:
+    QTemporaryDir m_folder;
 };
