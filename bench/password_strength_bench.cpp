@@ -1,6 +1,6 @@
 // How fast a password is scored: the dialogs score on every keystroke and
-// the generator scores a whole batch of candidates in one click. The repeat
-// test compares every character with every later one, so the length counts.
+// the generator scores a whole batch of candidates in one click, and the
+// checker may be handed a whole pasted text (10 kB and more).
 
 #include "security/core/password_strength.h"
 
@@ -27,7 +27,7 @@ void BM_ScoreOnePassword(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(modCRYPTO::Password_Strength(password));
 }
-BENCHMARK(BM_ScoreOnePassword)->Arg(8)->Arg(32)->Arg(128)->Arg(1024);
+BENCHMARK(BM_ScoreOnePassword)->Arg(8)->Arg(32)->Arg(128)->Arg(1024)->Arg(10240);
 
 // The largest batch the generator scores in one click: 100 candidates of
 // 16 characters, each a different turn of the pattern.

@@ -115,14 +115,25 @@ int classDeductions(const Counts& n)
 
 // Every occurrence is weighed against the ones after it, so a character
 // seen three times costs 12 at its first and 2 at its second occurrence.
-int repeatDeduction(const std::u32string& folded)
+// Equal characters are brought together by sorting, so that a pasted text of
+// thousands of characters is scored at once rather than in the square of its
+// length, and the sum is kept in 64 bits: a long run of one character costs
+// far more than 32 bits hold. It stops growing at a ceiling far above any
+// bonus, where it can no longer change the score.
+qint64 repeatDeduction(std::u32string folded)
 {
-    int cost = 0;
-    for (auto at = folded.begin(); at != folded.end(); ++at) {
-        const int r = 2 * int(std::count(at + 1, folded.end(), *at));
+    constexpr qint64 kCeiling = qint64(1) << 61;
+    std::sort(folded.begin(), folded.end());
+    qint64 cost = 0;
+    // In a group of m equal characters the numbers of later equals run from
+    // m - 1 down to 0: the same numbers as those of earlier equals.
+    qint64 earlier = 0;
+    for (std::size_t at = 0; at < folded.size() && cost < kCeiling; ++at) {
+        earlier = at > 0 && folded[at] == folded[at - 1] ? earlier + 1 : 0;
+        const qint64 r = 2 * earlier;
         cost += r * (r - 1);
     }
-    return cost;
+    return std::min(cost, kCeiling);
 }
 
 struct Run
@@ -179,8 +190,9 @@ int Password_Strength(const QString& password)
     // A character is a code point, so a sign outside the basic plane is one.
     const std::u32string text = password.toStdU32String();
     const Counts n = countOf(text);
-    const int score = bonuses(n) - classDeductions(n) - repeatDeduction(caseFolded(text)) - runDeduction(password);
-    return std::clamp(score, 0, 100);
+    const qint64 score =
+        qint64(bonuses(n)) - classDeductions(n) - repeatDeduction(caseFolded(text)) - runDeduction(password);
+    return int(std::clamp<qint64>(score, 0, 100));
 }
 
 } // namespace modCRYPTO

@@ -72,3 +72,26 @@ TEST(PasswordStrength, EveryTestedRunCostsThreeInEitherDirectionAndAnyCase)
     expectRuns(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), 23, 5);
     expectRuns(QStringLiteral("0123456789"), 7, 7);
 }
+
+// A whole pasted text is scored at once and exactly: one character repeated
+// 10,240 times costs far more than 32 bits hold, and 10,240 different
+// characters of no class cost nothing.
+TEST(PasswordStrength, TenKilobyteTextsScoreAtTheLimits)
+{
+    constexpr int kLength = 10240;
+    QString distinct;
+    for (int i = 0; i < kLength; ++i)
+        distinct += QChar(char16_t(0x4E00 + i));
+    const struct
+    {
+        QString text;
+        int score;
+        const char* why;
+    } cases[] = {
+        {QString(kLength, u'a'), 0, "one letter: the repeats outweigh every point"},
+        {QStringLiteral("Ab1!").repeated(kLength / 4), 0, "four characters repeated"},
+        {distinct, 100, "no repeat, no pair, no run: the length alone"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(modCRYPTO::Password_Strength(c.text), c.score) << c.why;
+}
