@@ -3,8 +3,8 @@
 namespace modCRYPTO {
 
 // Installs the questions for the database password, asked on the main
-// window's lock panel, and for a new password (a plain stand-in for the
-// new-password dialog).
+// window's lock panel, and for a new password, asked in the new-password
+// dialog.
 void Install_Password_Dialogs();
 
 } // namespace modCRYPTO
