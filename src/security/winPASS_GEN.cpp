@@ -60,9 +60,13 @@ const Box kBoxes[] = {
 // system font.
 void Keep_System_Font(QWidget& control)
 {
+    // Only what is set here overrides the group's font: weight and size.
     QFont font = QApplication::font();
     font.setBold(false);
-    font.setPointSizeF(font.pointSizeF());
+    if (font.pixelSize() > 0)
+        font.setPixelSize(font.pixelSize());
+    else
+        font.setPointSizeF(font.pointSizeF());
     control.setFont(font);
 }
 

@@ -18,6 +18,7 @@ void When_Shown(std::function<void(Dialog&)> act)
         QPointer<Dialog> dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
         if (!dialog) {
             ADD_FAILURE() << "no " << Dialog::staticMetaObject.className() << " is shown";
+            delete QApplication::activeModalWidget();
             return;
         }
         act(*dialog);
