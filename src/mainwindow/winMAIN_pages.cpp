@@ -434,8 +434,11 @@ void winMAIN::update_nav_label()
 
 // ---------------------------------------------------------------- keys and search
 
+// Behind closed doors no key reaches a page.
 bool winMAIN::Event_KeyDown(const QString& key, bool command_held)
 {
+    if (Doors_Closed())
+        return false;
     const int page = m_pages->currentIndex();
     if (page == 0 && Module1::Enter_KEY(key) && m_controls.Get<FileBox>(QStringLiteral("lb_CATEGORY"))->ListIndex() >= 0)
         action_COMMAND(QStringLiteral("GO"));

@@ -548,6 +548,21 @@ TEST_F(PageSwitch, ReturnOrEnterOnTheCategoryListOpensTheCategory)
     }
 }
 
+TEST_F(PageSwitch, KeysBehindClosedDoorsDoNothing)
+{
+    window->show();
+    Module1::Set_Current_Table({QStringLiteral("DOCUMENTS"), QStringLiteral("Documents")});
+    window->Switch_Panel(0, true);
+    control<FileBox>("lb_CATEGORY")->setRowCount(2);
+    control<FileBox>("lb_CATEGORY")->selectRow(0);
+    modSEARCH::search_results = {4, 9};
+    window->Door_CLOSE();
+    EXPECT_FALSE(window->Event_KeyDown(QString(QChar(13)), false));
+    EXPECT_FALSE(window->Event_KeyDown(QStringLiteral("G"), true));
+    EXPECT_EQ(window->Current_Page(), 0);
+    window->Door_OPEN();
+}
+
 TEST_F(PageSwitch, ReturnElsewhereChangesNoPage)
 {
     window->show();
