@@ -336,19 +336,6 @@ void winMAIN::Follow_State_Events()
     connect(&Module1::Events(), &Module1::State_Events::Record_Changed, this, &winMAIN::Button_Update);
 }
 
-void winMAIN::registerMenuHandlers()
-{
-    MenuBar1::Handle(QStringLiteral("FileQuit"), [this] { close(); });
-    const auto about = [this] {
-        if (allowed_to_change_menus)
-            App::Show_About();
-    };
-    MenuBar1::Handle(QStringLiteral("menu_ABOUT"), about);
-    MenuBar1::Handle(QStringLiteral("menu_WIN_ABOUT"), about);
-    MenuBar1::Handle(QStringLiteral("menu_UPDATES"), [] { modUPDATE::Check_for_Update(true); });
-    MenuBar1::Handle(QStringLiteral("menu_LOCKDOWN"), [this] { m_lock->lockdown_program(true, true); });
-}
-
 void winMAIN::set_menu(bool show)
 {
     allowed_to_change_menus = show;
@@ -392,11 +379,6 @@ void winMAIN::Show_View_Buttons(bool show)
 {
     for (int index = 0; index < 2; ++index)
         m_controls.Get<QWidget>(QStringLiteral("btnVIEW"), index)->setVisible(show);
-}
-
-void winMAIN::action_COMMAND(const QString& word)
-{
-    m_commands.append(word);
 }
 
 void winMAIN::btn_tool_Action(int index, const QString& word)

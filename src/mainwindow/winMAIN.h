@@ -2,9 +2,11 @@
 
 #include "fields/seam.h"
 #include "mainwindow/ControlSet.h"
+#include "mainwindow/MenuEnabling.h"
 #include "security/LockHost.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -96,13 +98,35 @@ public:
     // category or record; Control-G shows the next search hit and is the
     // only key taken (true).
     bool Event_KeyDown(const QString& key, bool command_held);
+    // The key handler shared by the lists, canvases and entry fields: the
+    // idle time starts again and the window's key rules apply. The key is
+    // never taken (false).
+    bool Handle_Key(const QString& key, bool command_held);
+
+    // Takes a command word of the toolbar, keys and menus (any letter case):
+    // saves a changed record first (except for CANCEL), runs the word's
+    // action, then titles the window and updates the toolbar. An unknown
+    // word is told to the user.
+    void action_COMMAND(const QString& word);
+    // Whether the word has an action; a toolbar button without one stays
+    // disabled.
+    static bool Has_Command(const QString& word);
+
+    // The record commands.
+    void action_ADD();
+    void action_CANCEL();
     // Opens the record list's current record on the record-entry page.
     void action_CURRENT_RECORD();
+    // Selects the row step rows from the selected one, when it exists.
+    void action_MOVE_POINTER(int step);
+    // Deletes the current record (id 0 or more) with everything that hangs
+    // on it, or with kDeleteAll every record of the category; any other id
+    // deletes nothing.
+    void action_DELETE_PRIMARY(int id);
+    static constexpr int kDeleteAll = -999;
 
-    // Takes a command word of the toolbar, keys and menus. The words are not
-    // acted on yet; each one received is kept (Received_Commands).
-    void action_COMMAND(const QString& word);
-    const QStringList& Received_Commands() const { return m_commands; }
+    // Brings the menu items up to date with the page and record state.
+    void Event_EnableMenuItems();
 
     // A toolbar button was pressed. The record-stepping buttons drop a press
     // that would step past either end of the record list.
@@ -139,6 +163,32 @@ private:
     void Event_Open();
     void Event_Activate();
     void registerMenuHandlers();
+    void Follow_Menus();
+    MenuEnabling::Menu_State Menu_State() const;
+    bool Can_Print_Report() const;
+
+    // The menu items that decide something themselves.
+    void Change_Database_Key(const QString& key);
+    void menu_ENCRYPT_Action();
+    void menu_MOVE_DB_Action();
+    void menu_TUTORIAL_Action();
+    bool menu_WEBSITE_Action();
+    void menu_EMAIL_Action();
+
+    // The dispatcher's words.
+    static const QHash<QString, void (winMAIN::*)()>& Commands();
+    void Command_PREV();
+    void Command_NEXT();
+    void Command_DEL();
+    void Command_HOME();
+    void Command_GO();
+    void Command_PREF();
+    void Command_PAGE();
+    void Command_FAV();
+    void Command_FAV_ADD();
+    void Command_SHW_PW();
+    void Show_List_After_Delete();
+    int Record_Rows() const;
     void CreateControls();
     void Create_Pages(QWidget* content);
     void Create_Top_Strip(QWidget* content);
@@ -179,6 +229,5 @@ private:
     CompletionNotice* m_notice = nullptr;
     QTimer* m_notice_timer = nullptr;
     Program_Lock* m_lock = nullptr;
-    QStringList m_commands;
     bool m_closed = false;
 };

@@ -323,7 +323,7 @@ QWidget* winMAIN::Tool(int index) const
 void winMAIN::Set_Button_State(int index, bool on)
 {
     Tool(index)->setVisible(on);
-    Tool(index)->setEnabled(on);
+    Tool(index)->setEnabled(on && Has_Command(QString::fromLatin1(kToolbar[index].word)));
     if (index == PREV || index == NEXT) {
         Tool(PREV)->setVisible(on);
         Tool(NEXT)->setVisible(on);
@@ -340,10 +340,10 @@ int winMAIN::Button_Activate(int index, int left, int top)
 }
 
 // A hidden button stays disabled, so that a page's layout alone says which
-// commands it offers.
+// commands it offers; so does a button whose command has no action yet.
 void winMAIN::Set_Enabled(int index, bool on)
 {
-    Tool(index)->setEnabled(on && !Tool(index)->isHidden());
+    Tool(index)->setEnabled(on && !Tool(index)->isHidden() && Has_Command(QString::fromLatin1(kToolbar[index].word)));
 }
 
 void winMAIN::Button_Deactivate(int index)
@@ -373,6 +373,7 @@ void winMAIN::Button_Update()
     Tool(PREV)->update();
     Tool(NEXT)->update();
     Update_Sub_Record_Buttons();
+    Event_EnableMenuItems();
 }
 
 // The sub-record block's edit and delete act on its selected row.
@@ -421,18 +422,23 @@ void winMAIN::update_nav_label()
     const int is_favourite
         = Count(QStringLiteral("SELECT COUNT(display_order) as cnt FROM zsys_Favorites WHERE table_name=?1 and record_id=?2"),
                 {Module1::current_table, QString::number(Module1::Record_ID[0])});
-    Set_Enabled(FAV_ADD, is_favourite == 0);
+    // A record never saved cannot be kept.
+    Set_Enabled(FAV_ADD, Module1::Record_ID[0] >= 0 && is_favourite == 0);
     auto* favourites = m_controls.Get<QTableWidget>(QStringLiteral("lb_FAVORITES"));
     Set_Enabled(FAV_DEL, Selected_Row(*favourites) >= 0);
     for (const int index : {FAV, FAV_ADD, FAV_DEL})
         Tool(index)->update();
     Refresh_Buttons();
+    Event_EnableMenuItems();
 }
 
 // ---------------------------------------------------------------- keys and search
 
+// Behind closed doors no key reaches a page.
 bool winMAIN::Event_KeyDown(const QString& key, bool command_held)
 {
+    if (Doors_Closed())
+        return false;
     const int page = m_pages->currentIndex();
     if (page == 0 && Module1::Enter_KEY(key) && m_controls.Get<FileBox>(QStringLiteral("lb_CATEGORY"))->ListIndex() >= 0)
         action_COMMAND(QStringLiteral("GO"));

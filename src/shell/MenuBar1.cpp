@@ -109,6 +109,8 @@ const Row kTree[] = {
 
 QPointer<QMenuBar> g_bar;
 
+constexpr const char* kHandledProperty = "holdvex_handled";
+
 QMenu* menuNamed(QMenuBar* bar, const QString& code_name)
 {
     QMenu* menu = bar->findChild<QMenu*>(code_name);
@@ -212,7 +214,13 @@ void Handle(const QString& code_name, std::function<void()> handler)
 {
     QAction* item = Item(code_name);
     QObject::connect(item, &QAction::triggered, item, [handler = std::move(handler)] { handler(); });
+    item->setProperty(kHandledProperty, true);
     item->setEnabled(true);
+}
+
+bool Has_Handler(const QString& code_name)
+{
+    return Item(code_name)->property(kHandledProperty).toBool();
 }
 
 void Reset()

@@ -22,6 +22,8 @@ QAction* Item(const QString& code_name);
 // Gives a command item its handler and enables it. Command items without a
 // handler stay disabled, so that no choice is silently dead.
 void Handle(const QString& code_name, std::function<void()> handler);
+// Whether Handle gave the item a handler.
+bool Has_Handler(const QString& code_name);
 
 // Deletes the bar when no window owns it (tests).
 void Reset();

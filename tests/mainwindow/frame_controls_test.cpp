@@ -113,27 +113,32 @@ TEST_F(Frame, ToolbarButtonsCarryTheirWordCaptionHelpAndPlace)
     }
 }
 
-// Buttons other than the record steppers send their word whatever the record.
-TEST_F(Frame, PressingAToolbarButtonSendsItsWordToTheDispatcher)
+// A press reaches the dispatcher, which runs the button's command.
+TEST_F(Frame, PressingAToolbarButtonRunsItsCommand)
 {
+    struct Case
+    {
+        int index;
+        int page_after;
+    };
+    const Case cases[] = {{Toolbar::FAV, 4}, {Toolbar::HOME, 0}, {Toolbar::SHW_PW, 7}, {Toolbar::PREF, 3}};
     window->show();
-    // Whatever the page opened with offers, every button is on for the press.
-    for (int index = 2; index < int(std::size(kTools)); ++index) {
-        window->Set_Button_State(index, true);
-        Click(*tool(index));
+    window->Switch_Panel(0, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(kTools[c.index].word);
+        window->Set_Button_State(c.index, true);
+        Click(*tool(c.index));
+        EXPECT_EQ(window->Current_Page(), c.page_after);
     }
-    QStringList expected;
-    for (int index = 2; index < int(std::size(kTools)); ++index)
-        expected << QString::fromLatin1(kTools[index].word);
-    EXPECT_EQ(window->Received_Commands(), expected);
 }
 
-TEST_F(Frame, ADisabledToolbarButtonSendsNothing)
+TEST_F(Frame, ADisabledToolbarButtonRunsNothing)
 {
     window->show();
-    tool(6)->setEnabled(false);
-    Click(*tool(6));
-    EXPECT_TRUE(window->Received_Commands().isEmpty());
+    window->Switch_Panel(4, true);
+    tool(Toolbar::HOME)->setEnabled(false);
+    Click(*tool(Toolbar::HOME));
+    EXPECT_EQ(window->Current_Page(), 4);
 }
 
 // The record steppers never step past either end of the record list.
@@ -151,16 +156,25 @@ TEST_F(Frame, RecordSteppersDropAPressPastTheEndsOfTheList)
         {2, 1, true, false},   {5, 2, true, true},   {5, -1, false, false},
     };
     auto* list = control<QTableWidget>("lb_SELECT");
+    const auto selected = [list] {
+        const QModelIndexList rows = list->selectionModel()->selectedRows();
+        return rows.isEmpty() ? -1 : rows.first().row();
+    };
+    const auto place = [&](const Case& c) {
+        list->clearSelection();
+        if (c.pointer >= 0)
+            list->selectRow(c.pointer);
+        Module1::Record_Pointer = c.pointer;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rows << " rows, pointer " << c.pointer);
         list->setRowCount(c.rows);
-        Module1::Record_Pointer = c.pointer;
-        const qsizetype before = window->Received_Commands().size();
-        window->btn_tool_Action(0, QStringLiteral("PREV"));
-        EXPECT_EQ(window->Received_Commands().size() > before, c.prev_sent);
-        const qsizetype middle = window->Received_Commands().size();
-        window->btn_tool_Action(1, QStringLiteral("NEXT"));
-        EXPECT_EQ(window->Received_Commands().size() > middle, c.next_sent);
+        place(c);
+        window->btn_tool_Action(Toolbar::PREV, QStringLiteral("PREV"));
+        EXPECT_EQ(selected(), c.prev_sent ? c.pointer - 1 : c.pointer);
+        place(c);
+        window->btn_tool_Action(Toolbar::NEXT, QStringLiteral("NEXT"));
+        EXPECT_EQ(selected(), c.next_sent ? c.pointer + 1 : c.pointer);
     }
 }
 

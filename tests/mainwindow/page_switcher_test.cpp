@@ -515,7 +515,7 @@ TEST_F(PageSwitch, TheFavouritesButtonsFollowTheFavouritesTable)
     EXPECT_FALSE(tool(FAV_ADD)->isEnabled()) << "already a favourite";
     Module1::Record_ID[0] = -1;
     window->update_nav_label();
-    EXPECT_TRUE(tool(FAV_ADD)->isEnabled()) << "a new record";
+    EXPECT_FALSE(tool(FAV_ADD)->isEnabled()) << "a new record has nothing to keep";
 
     auto* favourites = control<QTableWidget>("lb_FAVORITES");
     favourites->setRowCount(1);
@@ -528,33 +528,53 @@ TEST_F(PageSwitch, TheFavouritesButtonsFollowTheFavouritesTable)
 
 // ---------------------------------------------------------------- keys and search
 
-TEST_F(PageSwitch, ReturnOrEnterOnTheCategoryListSendsGo)
+// GO opens the current category; the personal documents open as tiles.
+TEST_F(PageSwitch, ReturnOrEnterOnTheCategoryListOpensTheCategory)
 {
     window->show();
-    window->Switch_Panel(0, true);
+    Module1::Set_Current_Table({QStringLiteral("DOCUMENTS"), QStringLiteral("Documents")});
     auto* categories = control<FileBox>("lb_CATEGORY");
-    categories->setRowCount(2);
-    categories->setFocus();
-    QTest::keyClick(categories, Qt::Key_Return);
-    EXPECT_TRUE(window->Received_Commands().isEmpty()) << "no category chosen";
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        window->Switch_Panel(0, true);
+        categories->setRowCount(2);
+        categories->clearSelection();
+        categories->setFocus();
+        QTest::keyClick(categories, key);
+        EXPECT_EQ(window->Current_Page(), 0) << "no category chosen";
 
-    categories->selectRow(1);
-    QTest::keyClick(categories, Qt::Key_Return);
-    QTest::keyClick(categories, Qt::Key_Enter);
-    EXPECT_EQ(window->Received_Commands(), QStringList({QStringLiteral("GO"), QStringLiteral("GO")}));
+        categories->selectRow(1);
+        QTest::keyClick(categories, key);
+        EXPECT_EQ(window->Current_Page(), 6);
+    }
 }
 
-TEST_F(PageSwitch, ReturnElsewhereSendsNoCommand)
+TEST_F(PageSwitch, KeysBehindClosedDoorsDoNothing)
 {
     window->show();
+    Module1::Set_Current_Table({QStringLiteral("DOCUMENTS"), QStringLiteral("Documents")});
+    window->Switch_Panel(0, true);
+    control<FileBox>("lb_CATEGORY")->setRowCount(2);
+    control<FileBox>("lb_CATEGORY")->selectRow(0);
+    modSEARCH::search_results = {4, 9};
+    window->Door_CLOSE();
+    EXPECT_FALSE(window->Event_KeyDown(QString(QChar(13)), false));
+    EXPECT_FALSE(window->Event_KeyDown(QStringLiteral("G"), true));
+    EXPECT_EQ(window->Current_Page(), 0);
+    window->Door_OPEN();
+}
+
+TEST_F(PageSwitch, ReturnElsewhereChangesNoPage)
+{
+    window->show();
+    Module1::Set_Current_Table({QStringLiteral("DOCUMENTS"), QStringLiteral("Documents")});
     control<QTableWidget>("lb_SELECT")->setRowCount(2);
     control<FileBox>("lb_CATEGORY")->setRowCount(2);
     control<FileBox>("lb_CATEGORY")->selectRow(0);
-    for (const int page : {1, 2, 3, 4, 7}) {
+    for (const int page : {3, 4, 7}) {
         window->Switch_Panel(page, true);
         QTest::keyClick(window, Qt::Key_Return);
+        EXPECT_EQ(window->Current_Page(), page);
     }
-    EXPECT_TRUE(window->Received_Commands().isEmpty());
 }
 
 TEST_F(PageSwitch, ControlGStepsToTheNextHitOnlyWhenThereAreHits)
@@ -578,7 +598,6 @@ TEST_F(PageSwitch, ControlGStepsToTheNextHitOnlyWhenThereAreHits)
             EXPECT_EQ(window->Event_KeyDown(QString::fromLatin1(c.key), c.control_held), c.taken);
         }
     }
-    EXPECT_TRUE(window->Received_Commands().isEmpty());
 }
 
 TEST_F(PageSwitch, EditingTheSearchTextForgetsTheLastSearch)

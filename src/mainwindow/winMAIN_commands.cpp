@@ -1,0 +1,213 @@
+// The main window's commands: the dispatcher behind the toolbar, keys and
+// menus, and the record commands (add, cancel, step, delete).
+#include "mainwindow/winMAIN.h"
+
+#include "fields/messages.h"
+#include "fields/run_state.h"
+#include "mainwindow/Toolbar.h"
+#include "navigation/RecordListPage.h"
+#include "recordscreen/RecordEntryPage.h"
+#include "shell/core/modOPTIONS.h"
+#include "store/modDATABASE.h"
+#include "store/record_deletion.h"
+
+#include <QTableWidget>
+
+using namespace Toolbar;
+
+// ---------------------------------------------------------------- record commands
+
+void winMAIN::action_ADD()
+{
+    // A record that cannot be saved is not left for a new one.
+    if (!Save_Changed_Record()())
+        return;
+    if (Current_Page() != 2) {
+        m_controls.Get<QTableWidget>(QStringLiteral("lb_SELECT"))->clearSelection();
+        m_entry_page->Build_Screen(Module1::current_table, Module1::current_title);
+        Switch_Panel(2, false);
+        if (Current_Page() != 2)
+            return;
+    }
+    Module1::Record_Mode = 0;
+    Button_Update();
+    m_entry_page->RECORD_NEW();
+    Set_Title(QString());
+}
+
+void winMAIN::action_CANCEL()
+{
+    if (!Tool(CANCEL)->isEnabled())
+        return;
+    if (Module1::Record_Mode == 0) {
+        // Nothing of the new record is kept: the page switch finds nothing to save.
+        Module1::Set_Record_Changed(false);
+        Switch_Panel(Record_Rows() > 0 ? 1 : 0, false);
+        return;
+    }
+    if (Module1::Record_Changed
+        && Module1::msgConfirm(QStringLiteral("Cancel all changes?"), QStringLiteral("Any changes will be lost and cannot be recovered")
+                                                                           + Module1::EOL() + QStringLiteral("Are you sure?")))
+        m_entry_page->RECORD_LOAD();
+    Module1::Record_Mode = 1;
+    Button_Activate(ADD, -1, -1);
+    Button_Update();
+}
+
+void winMAIN::action_MOVE_POINTER(int step)
+{
+    Set_Pointer(Selected_Record_Row() + step);
+}
+
+// Only the category list's delete-all gesture passes kDeleteAll; any other
+// id below 0 is a record never saved, and nothing is deleted for it.
+void winMAIN::action_DELETE_PRIMARY(int id)
+{
+    const bool every_record = id == kDeleteAll;
+    if (id < 0 && !every_record)
+        return;
+    const bool confirm = modOPTIONS::optionCONFIRM_DELETE;
+    if (every_record)
+        modOPTIONS::optionCONFIRM_DELETE = false;
+    const bool agreed = Module1::msgConfirmDelete();
+    modOPTIONS::optionCONFIRM_DELETE = confirm;
+    if (agreed) {
+        const QString table = Module1::current_table;
+        if (every_record ? modDATABASE::Delete_All_Records(table) : modDATABASE::Delete_Record(table, Module1::Record_ID[0])) {
+            Module1::reload_record_screen = true;
+            Module1::reload_category_screen = true;
+            Module1::reload_favorites = true;
+            // Nothing of the deleted record is left to save.
+            Module1::Set_Record_Changed(false);
+        }
+        Show_List_After_Delete();
+    }
+    Button_Update();
+}
+
+// Deleting ends on the record list, or on the categories once the
+// category is empty.
+void winMAIN::Show_List_After_Delete()
+{
+    if (modDATABASE::Get_Rowcount(Module1::current_table) == 0) {
+        Switch_Panel(0, true);
+        return;
+    }
+    Switch_Panel(1, true);
+    m_record_list_page->Listbox_SELECT_Load();
+}
+
+int winMAIN::Record_Rows() const
+{
+    return m_controls.Get<QTableWidget>(QStringLiteral("lb_SELECT"))->rowCount();
+}
+
+// ---------------------------------------------------------------- dispatcher
+
+const QHash<QString, void (winMAIN::*)()>& winMAIN::Commands()
+{
+    static const QHash<QString, void (winMAIN::*)()> commands = {
+        {QStringLiteral("PREV"), &winMAIN::Command_PREV},
+        {QStringLiteral("NEXT"), &winMAIN::Command_NEXT},
+        {QStringLiteral("ADD"), &winMAIN::action_ADD},
+        {QStringLiteral("DEL"), &winMAIN::Command_DEL},
+        {QStringLiteral("CANCEL"), &winMAIN::action_CANCEL},
+        {QStringLiteral("HOME"), &winMAIN::Command_HOME},
+        {QStringLiteral("GO"), &winMAIN::Command_GO},
+        {QStringLiteral("PREF"), &winMAIN::Command_PREF},
+        {QStringLiteral("PAGE"), &winMAIN::Command_PAGE},
+        {QStringLiteral("FAV"), &winMAIN::Command_FAV},
+        {QStringLiteral("FAV_ADD"), &winMAIN::Command_FAV_ADD},
+        {QStringLiteral("SHW_PW"), &winMAIN::Command_SHW_PW},
+        {QStringLiteral("CUR_REC"), &winMAIN::action_CURRENT_RECORD},
+    };
+    return commands;
+}
+
+bool winMAIN::Has_Command(const QString& word)
+{
+    return Commands().contains(word.toUpper());
+}
+
+void winMAIN::action_COMMAND(const QString& word)
+{
+    const QString command = word.toUpper();
+    if (command != QLatin1String("CANCEL"))
+        Save_Changed_Record()();
+    if (const auto action = Commands().value(command))
+        (this->*action)();
+    else
+        Module1::myMsgBox(QStringLiteral("!Unsupported Command : ") + word);
+    Set_Title(QString());
+    Button_Update();
+}
+
+void winMAIN::Command_PREV()
+{
+    action_MOVE_POINTER(-1);
+}
+
+void winMAIN::Command_NEXT()
+{
+    action_MOVE_POINTER(1);
+}
+
+void winMAIN::Command_DEL()
+{
+    action_DELETE_PRIMARY(Module1::Record_ID[0]);
+}
+
+void winMAIN::Command_HOME()
+{
+    Switch_Panel(0, false);
+}
+
+void winMAIN::Command_GO()
+{
+    m_record_list_page->Listbox_SELECT_Load();
+}
+
+void winMAIN::Command_PREF()
+{
+    Switch_Panel(3, false);
+}
+
+void winMAIN::Command_PAGE()
+{
+    Switch_Panel(Record_Rows() > 0 ? 1 : 0, false);
+}
+
+void winMAIN::Command_FAV()
+{
+    Switch_Panel(4, false);
+}
+
+void winMAIN::Command_SHW_PW()
+{
+    Switch_Panel(7, false);
+}
+
+// A record never saved has no id to keep.
+void winMAIN::Command_FAV_ADD()
+{
+    const int id = Module1::Record_ID[0];
+    if (id < 0)
+        return;
+    std::unique_ptr<RecordSet> rs;
+    int last = 0;
+    if (modDATABASE::DB_Select(QStringLiteral("SELECT MAX(display_order) AS dp FROM zsys_favorites"), rs) && !rs->EOF_())
+        last = rs->Field(QStringLiteral("dp")).IntegerValue();
+    modDATABASE::DB_Execute_Bound(QStringLiteral("INSERT INTO zsys_Favorites VALUES(?1, ?2, ?3)"),
+                                  {Module1::current_table, QString::number(id), QString::number(last + 1)});
+    update_nav_label();
+    Module1::reload_favorites = true;
+}
+
+// ---------------------------------------------------------------- keys
+
+bool winMAIN::Handle_Key(const QString& key, bool command_held)
+{
+    Reset_Lockdown();
+    Event_KeyDown(key, command_held);
+    return false;
+}

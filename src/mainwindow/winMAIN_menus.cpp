@@ -1,0 +1,216 @@
+// The main window's menus: which items can be chosen, and what each item of
+// the menu bar does.
+#include "mainwindow/winMAIN.h"
+
+#include "fields/controls/FileBox.h"
+#include "fields/messages.h"
+#include "fields/run_state.h"
+#include "mainwindow/Toolbar.h"
+#include "recordscreen/RecordEntryPage.h"
+#include "security/ProgramLock.h"
+#include "shell/DesktopScripts.h"
+#include "shell/DesktopServices.h"
+#include "shell/MenuBar1.h"
+#include "shell/UpdateCheck.h"
+#include "shell/winABOUT.h"
+#include "shell/core/ProgramIdentity.h"
+#include "shell/core/modOPTIONS.h"
+#include "store/database_key.h"
+#include "store/modDATABASE.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableWidget>
+#include <QUrl>
+
+using namespace Toolbar;
+
+namespace {
+
+const QString kFeedbackAddress = QStringLiteral("feedback@holdvex.org");
+
+void Apply(const QString& name, const MenuEnabling::Item_State& state)
+{
+    QAction* item = MenuBar1::Item(name);
+    if (state.visible)
+        item->setVisible(*state.visible);
+    if (state.checked) {
+        item->setCheckable(true);
+        item->setChecked(*state.checked);
+    }
+    if (state.text)
+        item->setText(*state.text);
+    // A command that has no handler yet is never offered.
+    if (state.enabled)
+        item->setEnabled(*state.enabled && (item->menu() || MenuBar1::Has_Handler(name)));
+}
+
+bool Same_File(const QString& a, const QString& b)
+{
+    return QDir::cleanPath(a).compare(QDir::cleanPath(b), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- enabling
+
+void winMAIN::Follow_Menus()
+{
+    for (QMenu* menu : MenuBar1::Bar()->findChildren<QMenu*>())
+        connect(menu, &QMenu::aboutToShow, this, &winMAIN::Event_EnableMenuItems);
+}
+
+void winMAIN::Event_EnableMenuItems()
+{
+    const QMap<QString, MenuEnabling::Item_State> items = MenuEnabling::Menu_Items(Menu_State());
+    for (auto item = items.cbegin(); item != items.cend(); ++item)
+        Apply(item.key(), item.value());
+}
+
+// A database without a password offers encryption, whatever the lock panel
+// answered for it at start.
+MenuEnabling::Menu_State winMAIN::Menu_State() const
+{
+    MenuEnabling::Menu_State state;
+    state.key_in_force = modDATABASE::Database_Is_Encrypted && !modCRYPTO::Cypher_Key.isEmpty();
+    state.page = Current_Page();
+    state.add_enabled = Tool(ADD)->isEnabled();
+    state.delete_enabled = Tool(DEL)->isEnabled();
+    state.cancel_enabled = Tool(CANCEL)->isEnabled();
+    state.record_row_selected = Selected_Record_Row() >= 0;
+    state.category_row_selected = m_controls.Get<FileBox>(QStringLiteral("lb_CATEGORY"))->ListIndex() >= 0;
+    state.current_table = Module1::current_table;
+    state.open_list = Module1::current_Mailing_List;
+    state.encrypt_exports = modOPTIONS::option_encrypt_exports;
+    state.special_table = Module1::Special_Table(false);
+    state.can_print_report = state.category_row_selected && !state.special_table && Can_Print_Report();
+    return state;
+}
+
+// A category with records has a list to print.
+bool winMAIN::Can_Print_Report() const
+{
+    return modDATABASE::Get_Rowcount(Module1::current_table) > 0;
+}
+
+// ---------------------------------------------------------------- handlers
+
+void winMAIN::registerMenuHandlers()
+{
+    MenuBar1::Handle(QStringLiteral("FileQuit"), [this] { close(); });
+    const auto about = [this] {
+        if (allowed_to_change_menus)
+            App::Show_About();
+    };
+    MenuBar1::Handle(QStringLiteral("menu_ABOUT"), about);
+    MenuBar1::Handle(QStringLiteral("menu_WIN_ABOUT"), about);
+    MenuBar1::Handle(QStringLiteral("menu_UPDATES"), [] { modUPDATE::Check_for_Update(true); });
+    MenuBar1::Handle(QStringLiteral("menu_LOCKDOWN"), [this] { m_lock->lockdown_program(true, true); });
+
+    MenuBar1::Handle(QStringLiteral("menu_ENCRYPT"), [this] { menu_ENCRYPT_Action(); });
+    MenuBar1::Handle(QStringLiteral("menu_PASSWORD"), [this] { menu_ENCRYPT_Action(); });
+    MenuBar1::Handle(QStringLiteral("menu_DECRYPT"), [this] { Change_Database_Key(QString()); });
+    MenuBar1::Handle(QStringLiteral("menu_MOVE_DB"), [this] { menu_MOVE_DB_Action(); });
+
+    MenuBar1::Handle(QStringLiteral("menu_ADD"), [this] { action_ADD(); });
+    MenuBar1::Handle(QStringLiteral("menu_DELETE"), [this] { action_DELETE_PRIMARY(Module1::Record_ID[0]); });
+    MenuBar1::Handle(QStringLiteral("menu_CANCEL"), [this] { action_CANCEL(); });
+    MenuBar1::Handle(QStringLiteral("Menu_Encrypt_Exports"), [this] {
+        modOPTIONS::option_encrypt_exports = !modOPTIONS::option_encrypt_exports;
+        Event_EnableMenuItems();
+    });
+
+    MenuBar1::Handle(QStringLiteral("menu_TUTORIAL"), [this] { menu_TUTORIAL_Action(); });
+    MenuBar1::Handle(QStringLiteral("menu_WEBSITE"), [this] { menu_WEBSITE_Action(); });
+    MenuBar1::Handle(QStringLiteral("menu_EMAIL"), [this] { menu_EMAIL_Action(); });
+    Follow_Menus();
+}
+
+// A cancelled dialog answers no password and changes nothing.
+void winMAIN::menu_ENCRYPT_Action()
+{
+    const QString key = modCRYPTO::Get_New_Password();
+    if (!key.isEmpty())
+        Change_Database_Key(key);
+}
+
+// The record being edited is written under the old key first; a re-key
+// that fails has told the user why and leaves key, logo and menus as they
+// were.
+void winMAIN::Change_Database_Key(const QString& key)
+{
+    if (!Save_Changed_Record()())
+        return;
+    if (!modDATABASE::DB_Set_Encrypt(key))
+        return;
+    m_controls.Get<QWidget>(QStringLiteral("canvasLogo"))->update();
+    Event_EnableMenuItems();
+}
+
+// Cancelling keeps the folder in use; the file in the old folder is never
+// touched.
+void winMAIN::menu_MOVE_DB_Action()
+{
+    if (!Save_Changed_Record()())
+        return;
+    const QString old_file = modDATABASE::Path_to_Database();
+    const QString old_folder = modOPTIONS::optionDatabasePath;
+    bool cancelled = false;
+    const QString folder = modDATABASE::MOVE_DATABASE(cancelled);
+    if (cancelled || folder.isEmpty())
+        return;
+    modOPTIONS::optionDatabasePath = folder;
+    if (Same_File(modDATABASE::Path_to_Database(), old_file))
+        return;
+
+    if (modDATABASE::DB)
+        modDATABASE::DB->Close();
+    Door_CLOSE();
+    if (!modDATABASE::DB_Connect()) {
+        modOPTIONS::optionDatabasePath = old_folder;
+        return;
+    }
+    Module1::reload_category_screen = true;
+    Module1::reload_record_screen = true;
+    Switch_Panel(0, true);
+    Door_OPEN();
+}
+
+void winMAIN::menu_TUTORIAL_Action()
+{
+    if (!modOPTIONS::optionLOCAL_HELP) {
+        const QString address = (Module1::web_Main_Root() + PGM_Name + QStringLiteral("/help")).toLower();
+        App::Url_Opener()(QUrl(address));
+        return;
+    }
+    const QString folder = QDir(modOPTIONS::Application_Path()).filePath(QStringLiteral("HELP"));
+    const QString index = QDir(folder).filePath(QStringLiteral("INDEX.HTML"));
+    const QString missing = !QFileInfo(folder).isDir() ? folder : !QFileInfo::exists(index) ? index : QString();
+    if (!missing.isEmpty()) {
+        Module1::myMsgBox(QStringLiteral("HELP FILE NOT FOUND^") + QDir::toNativeSeparators(missing));
+        return;
+    }
+    App::Url_Opener()(QUrl::fromLocalFile(index));
+}
+
+// An address that names its scheme keeps it; any other is taken as HTTP.
+bool winMAIN::menu_WEBSITE_Action()
+{
+    QString address = modOPTIONS::optionWEBSITE;
+    if (address.isEmpty()) {
+        Module1::myMsgBox(QStringLiteral("Vendor Website URL is missing from Configuration file"));
+        return false;
+    }
+    if (!address.contains(QLatin1String("://")))
+        address.prepend(QStringLiteral("HTTP://"));
+    App::Url_Opener()(QUrl(address));
+    return true;
+}
+
+void winMAIN::menu_EMAIL_Action()
+{
+    App::Send_Email(kFeedbackAddress, QStringLiteral("Feedback about `") + PGM_Name + QStringLiteral("`"));
+}

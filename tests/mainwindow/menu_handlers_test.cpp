@@ -1,0 +1,234 @@
+#include "support/widgets/lock_panel_script.h"
+#include "support/widgets/main_window_test.h"
+
+#include "fields/controls/myTextField.h"
+#include "fields/messages.h"
+#include "fields/run_state.h"
+#include "recordscreen/RecordEntryPage.h"
+#include "shell/DesktopServices.h"
+#include "shell/MenuBar1.h"
+#include "shell/core/ProgramIdentity.h"
+#include "store/SQLiteDatabase.h"
+#include "store/database_key.h"
+#include "store/location_dialogs.h"
+
+#include <QAction>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace {
+
+using Script = Lock_Panel_Script;
+
+// The menu bar's items chosen on the real window over a new database.
+class MenuHandlers : public Connected_Main_Window_Test
+{
+protected:
+    void SetUp() override
+    {
+        Connected_Main_Window_Test::SetUp();
+        window->show();
+        window->Door_OPEN();
+        ASSERT_TRUE(modDATABASE::DB_Execute(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, DESCRIPTION) VALUES(7, 'kept')")));
+    }
+
+    static void Choose(const char* item)
+    {
+        window_menus_up_to_date();
+        QAction* action = MenuBar1::Item(QString::fromLatin1(item));
+        ASSERT_TRUE(action->isEnabled()) << item;
+        action->trigger();
+    }
+    static void window_menus_up_to_date() { winMAIN::Instance()->Event_EnableMenuItems(); }
+    static bool Shown(const char* item) { return MenuBar1::Item(QString::fromLatin1(item))->isVisible(); }
+
+    // The record is still there, read through the connection in force.
+    static QString Kept_Record()
+    {
+        std::unique_ptr<RecordSet> rs;
+        if (!modDATABASE::DB_Select(QStringLiteral("SELECT DESCRIPTION FROM BANK_ACCOUNTS WHERE ID=7"), rs) || rs->EOF_())
+            return QString();
+        return rs->IdxField(0).StringValue();
+    }
+
+    // Whether the file opens without a key.
+    static bool Opens_Plain()
+    {
+        SQLiteDatabase probe;
+        probe.DatabaseFile = modDATABASE::Path_to_Database();
+        const bool opened = probe.Connect();
+        probe.Close();
+        return opened;
+    }
+
+    QList<QUrl> opened;
+    Scoped_Seam<bool(const QUrl&)> opener{App::Url_Opener(), [this](const QUrl& url) {
+                                               opened << url;
+                                               return true;
+                                           }};
+};
+
+} // namespace
+
+// Encrypt, lock and unlock, change the password, decrypt: the record stays
+// readable after each step and the File menu follows the key.
+TEST_F(MenuHandlers, EncryptionRoundTripOnARealFile)
+{
+    QStringList new_passwords = {QStringLiteral("s3cret"), QStringLiteral("n3w-key")};
+    Scoped_Seam<QString()> prompt(modCRYPTO::New_Password_Prompt(), [&] { return new_passwords.takeFirst(); });
+
+    window_menus_up_to_date();
+    EXPECT_TRUE(Shown("menu_ENCRYPT"));
+    EXPECT_FALSE(Shown("menu_DECRYPT"));
+    Choose("menu_ENCRYPT");
+    EXPECT_TRUE(modDATABASE::Database_Is_Encrypted);
+    EXPECT_FALSE(Opens_Plain());
+    EXPECT_EQ(Kept_Record(), QStringLiteral("kept"));
+    window_menus_up_to_date();
+    EXPECT_FALSE(Shown("menu_ENCRYPT"));
+    EXPECT_TRUE(Shown("menu_DECRYPT"));
+    EXPECT_TRUE(Shown("menu_PASSWORD"));
+
+    {
+        Script script(window->Lock(), {Script::Type(QStringLiteral("wrong")), Script::Type(QStringLiteral("s3cret"))});
+        Choose("menu_LOCKDOWN");
+        EXPECT_EQ(script.cues.size(), 2);
+        EXPECT_FALSE(script.ran_out);
+        EXPECT_FALSE(window->Doors_Closed());
+    }
+
+    Choose("menu_PASSWORD");
+    EXPECT_EQ(modCRYPTO::Cypher_Key, QStringLiteral("n3w-key"));
+    EXPECT_EQ(Kept_Record(), QStringLiteral("kept"));
+
+    Choose("menu_DECRYPT");
+    EXPECT_FALSE(modDATABASE::Database_Is_Encrypted);
+    EXPECT_TRUE(modCRYPTO::Cypher_Key.isEmpty());
+    EXPECT_TRUE(Opens_Plain());
+    EXPECT_EQ(Kept_Record(), QStringLiteral("kept"));
+    window_menus_up_to_date();
+    EXPECT_TRUE(Shown("menu_ENCRYPT"));
+    EXPECT_TRUE(messages.Texts().isEmpty());
+}
+
+// Cancelling the new-password dialog answers no password: nothing changes.
+TEST_F(MenuHandlers, ACancelledNewPasswordChangesNothing)
+{
+    Scoped_Seam<QString()> prompt(modCRYPTO::New_Password_Prompt(), [] { return QString(); });
+    Choose("menu_ENCRYPT");
+    EXPECT_FALSE(modDATABASE::Database_Is_Encrypted);
+    EXPECT_TRUE(Opens_Plain());
+}
+
+// The open record is written before the file is re-keyed.
+TEST_F(MenuHandlers, EncryptingSavesTheOpenRecordFirst)
+{
+    Scoped_Seam<QString()> prompt(modCRYPTO::New_Password_Prompt(), [] { return QStringLiteral("s3cret"); });
+    Module1::Set_Current_Table({QStringLiteral("BANK_ACCOUNTS"), QStringLiteral("Bank Accounts")});
+    Module1::Record_ID[0] = 7;
+    window->action_CURRENT_RECORD();
+    for (int i = 0; i < RecordEntryPage::kTextFields; ++i) {
+        auto* field = control<myTextField>("inp_TEXT", i);
+        if (field->DataField == QLatin1String("DESCRIPTION"))
+            field->setText(QStringLiteral("edited"));
+    }
+    Choose("menu_ENCRYPT");
+    EXPECT_EQ(Kept_Record(), QStringLiteral("edited"));
+    EXPECT_FALSE(Module1::Record_Changed);
+}
+
+TEST_F(MenuHandlers, TheWebSiteGetsASchemeOnlyWhenItHasNone)
+{
+    struct Case
+    {
+        const char* option;
+        const char* opened;
+    };
+    const Case cases[] = {
+        {"www.holdvex.org", "http://www.holdvex.org"},
+        {"https://holdvex.org/x", "https://holdvex.org/x"},
+        {"HTTP://Holdvex.org", "http://holdvex.org"},
+    };
+    for (const Case& c : cases) {
+        modOPTIONS::optionWEBSITE = QString::fromLatin1(c.option);
+        opened.clear();
+        Choose("menu_WEBSITE");
+        ASSERT_EQ(opened.size(), 1) << c.option;
+        EXPECT_EQ(opened.first().toString(), QString::fromLatin1(c.opened));
+    }
+    modOPTIONS::optionWEBSITE.clear();
+    opened.clear();
+    messages.Answer({Module1::kOk});
+    Choose("menu_WEBSITE");
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(messages.Saw(QStringLiteral("Vendor Website URL is missing from Configuration file")));
+}
+
+TEST_F(MenuHandlers, HelpOpensTheWebHelpInLowerCaseOrTellsWhatIsMissingLocally)
+{
+    modOPTIONS::optionLOCAL_HELP = false;
+    modOPTIONS::optionWEBSITE = QStringLiteral("www.Holdvex.org");
+    Choose("menu_TUTORIAL");
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().toString(), (QStringLiteral("http://www.holdvex.org/") + PGM_Name + QStringLiteral("/help")).toLower());
+
+    modOPTIONS::optionLOCAL_HELP = true;
+    const QString folder = QDir(modOPTIONS::Application_Path()).filePath(QStringLiteral("HELP"));
+    QDir(folder).removeRecursively();
+    messages.Answer({Module1::kOk, Module1::kOk});
+    Choose("menu_TUTORIAL");
+    EXPECT_TRUE(messages.Saw(QStringLiteral("HELP FILE NOT FOUND")));
+    EXPECT_TRUE(messages.Saw(QDir::toNativeSeparators(folder)));
+
+    ASSERT_TRUE(QDir().mkpath(folder));
+    Choose("menu_TUTORIAL");
+    EXPECT_TRUE(messages.Saw(QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("INDEX.HTML")))));
+    EXPECT_EQ(opened.size(), 1) << "nothing more opened";
+    QDir(folder).removeRecursively();
+    modOPTIONS::optionLOCAL_HELP = false;
+}
+
+TEST_F(MenuHandlers, EncryptExportsTwiceIsBackWhereItWas)
+{
+    const bool before = modOPTIONS::option_encrypt_exports;
+    Choose("Menu_Encrypt_Exports");
+    EXPECT_NE(modOPTIONS::option_encrypt_exports, before);
+    EXPECT_EQ(MenuBar1::Item(QStringLiteral("Menu_Encrypt_Exports"))->isChecked(), !before);
+    Choose("Menu_Encrypt_Exports");
+    EXPECT_EQ(modOPTIONS::option_encrypt_exports, before);
+}
+
+// Move to an empty folder: the file is copied, the old one stays, and the
+// program goes on with the copy. Cancel and Use Current change nothing.
+TEST_F(MenuHandlers, MoveDatabase)
+{
+    using modDATABASE::LocationButton;
+    const QString old_file = modDATABASE::Path_to_Database();
+    const QString old_folder = modOPTIONS::optionDatabasePath;
+    QTemporaryDir target;
+    QList<LocationButton> answers;
+    Scoped_Seam<LocationButton(const modDATABASE::LocationQuestion&)> question(
+        modDATABASE::Location_Question(), [&](const modDATABASE::LocationQuestion&) { return answers.takeFirst(); });
+    Scoped_Seam<QString(const modDATABASE::FolderRequest&)> chooser(
+        modDATABASE::Folder_Chooser(), [&](const modDATABASE::FolderRequest&) { return target.path(); });
+
+    answers = {LocationButton::Action};  // Use Current
+    Choose("menu_MOVE_DB");
+    answers = {LocationButton::Alternate, LocationButton::Cancel};  // Change Location, then Cancel
+    Choose("menu_MOVE_DB");
+    EXPECT_EQ(modOPTIONS::optionDatabasePath, old_folder);
+    EXPECT_EQ(modDATABASE::DB->DatabaseFile, old_file);
+
+    answers = {LocationButton::Alternate, LocationButton::Action};  // Change Location, then Move
+    Script script(window->Lock(), {});
+    Choose("menu_MOVE_DB");
+    EXPECT_EQ(modOPTIONS::optionDatabasePath, target.path());
+    EXPECT_TRUE(QFileInfo::exists(old_file));
+    EXPECT_EQ(QDir::cleanPath(modDATABASE::DB->DatabaseFile), QDir(target.path()).filePath(QStringLiteral("QM_Holdvex.db")));
+    EXPECT_EQ(Kept_Record(), QStringLiteral("kept"));
+    EXPECT_EQ(window->Current_Page(), 0);
+    EXPECT_FALSE(window->Doors_Closed());
+    modDATABASE::Reset();
+    modOPTIONS::optionDatabasePath = old_folder;
+}
