@@ -8,6 +8,7 @@
 #include "mainwindow/Toolbar.h"
 #include "recordscreen/RecordEntryPage.h"
 #include "security/ProgramLock.h"
+#include "security/winPASS_GEN.h"
 #include "shell/DesktopScripts.h"
 #include "shell/DesktopServices.h"
 #include "shell/MenuBar1.h"
@@ -109,6 +110,7 @@ void winMAIN::registerMenuHandlers()
     MenuBar1::Handle(QStringLiteral("menu_WIN_ABOUT"), about);
     MenuBar1::Handle(QStringLiteral("menu_UPDATES"), [] { modUPDATE::Check_for_Update(true); });
     MenuBar1::Handle(QStringLiteral("menu_LOCKDOWN"), [this] { m_lock->lockdown_program(true, true); });
+    MenuBar1::Handle(QStringLiteral("menu_PW_GEN"), [] { modCRYPTO::Show_Password_Generator(); });
 
     MenuBar1::Handle(QStringLiteral("menu_ENCRYPT"), [this] { menu_ENCRYPT_Action(); });
     MenuBar1::Handle(QStringLiteral("menu_PASSWORD"), [this] { menu_ENCRYPT_Action(); });
