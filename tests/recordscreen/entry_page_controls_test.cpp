@@ -453,10 +453,7 @@ TEST_F(EntryControls, IconButtonsMailLogInShowThePhotoAndSwitchMasking)
 
 TEST_F(EntryControls, EntryControlsKeepTheInputFontOnceTheWindowShows)
 {
-    const QString family = modOPTIONS::optionFONTInput;
-    const int size = modOPTIONS::optionFONTInputSize;
-    modOPTIONS::optionFONTInput = QStringLiteral("Courier");
-    modOPTIONS::optionFONTInputSize = 21;
+    Input_Font font(QStringLiteral("Courier"), 21);
     page.Set_Font();
     window->show();
     QApplication::processEvents();
@@ -476,6 +473,4 @@ TEST_F(EntryControls, EntryControlsKeepTheInputFontOnceTheWindowShows)
     EXPECT_TRUE(has_input_font(control("inp_NOTES", 0)));
     EXPECT_TRUE(has_input_font(control("inp_NOTES", 1)));
     EXPECT_TRUE(has_input_font(control("inp_LISTBOX")));
-    modOPTIONS::optionFONTInput = family;
-    modOPTIONS::optionFONTInputSize = size;
 }

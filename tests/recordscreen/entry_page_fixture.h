@@ -10,6 +10,8 @@
 #include "mainwindow/winMAIN.h"
 #include "recordscreen/EntryPageDialogs.h"
 #include "recordscreen/RecordEntryPage.h"
+#include "shell/core/modOPTIONS.h"
+#include "store/SQLiteDatabase.h"
 #include "store/modDATABASE.h"
 
 #include <QAction>
@@ -37,24 +39,26 @@ protected:
 
     RecordEntryPage& page = window->Entry_Page();
     Test_Clock clock;
+    // Separators "," and ".", dates as MM/DD/YYYY, amounts in dollars.
     std::optional<FieldSettings> settings;
 
     static void Run(const QString& sql) { ASSERT_TRUE(modDATABASE::DB_Execute(sql)) << sql.toStdString(); }
 
+    // Opens the record as the record list does.
     void Open(const QString& table, int id)
     {
         Module1::current_table = table;
         Module1::current_title = table;
         Module1::Record_ID[0] = id;
         window->action_CURRENT_RECORD();
-        ASSERT_EQ(window->Current_Page(), 2);
     }
 
-    // Opens a new empty record of the table.
+    // Opens an empty record stored as row 1 of the table.
     void Open_New(const QString& table)
     {
         Run(QStringLiteral("INSERT INTO %1 (ID) VALUES(1)").arg(table));
         Open(table, 1);
+        ASSERT_EQ(window->Current_Page(), 2);
     }
 
     myTextField* Field(const QString& column) const
@@ -69,6 +73,42 @@ protected:
     }
 
     myTextArea* Notes(int index) const { return control<myTextArea>("inp_NOTES", index); }
+
+    // The column's storage class and value, "null" for NULL.
+    static QString Stored(const QString& table, const QString& column, int id)
+    {
+        std::unique_ptr<RecordSet> rs;
+        EXPECT_TRUE(modDATABASE::DB_Select(QStringLiteral("SELECT typeof(%1), %1 FROM %2 WHERE ID=%3")
+                                               .arg(column, table)
+                                               .arg(id),
+                                           rs));
+        if (!rs || rs->EOF_())
+            return QStringLiteral("<no row>");
+        const QString type = rs->IdxField(0).StringValue();
+        return type == QLatin1String("null") ? type : type + QLatin1Char(':') + rs->IdxField(1).StringValue();
+    }
+};
+
+// The entry font of the options for one test.
+class Input_Font
+{
+public:
+    Input_Font(const QString& family, int size)
+    {
+        modOPTIONS::optionFONTInput = family;
+        modOPTIONS::optionFONTInputSize = size;
+    }
+    ~Input_Font()
+    {
+        modOPTIONS::optionFONTInput = m_family;
+        modOPTIONS::optionFONTInputSize = m_size;
+    }
+    Input_Font(const Input_Font&) = delete;
+    Input_Font& operator=(const Input_Font&) = delete;
+
+private:
+    QString m_family = modOPTIONS::optionFONTInput;
+    int m_size = modOPTIONS::optionFONTInputSize;
 };
 
 // What a menu shows, one line per item: the caption, "-" for a separator,

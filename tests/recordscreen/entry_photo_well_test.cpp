@@ -6,7 +6,6 @@
 #include "fields/run_state.h"
 #include "recordscreen/EntryPageDialogs.h"
 #include "shell/core/InterfacePictures.h"
-#include "store/SQLiteDatabase.h"
 #include "store/modDATABASE.h"
 
 #include <QDragEnterEvent>
@@ -75,13 +74,7 @@ protected:
     // Draws the well as the screen would.
     QImage Look(const QString& name) { return Snapshot(*Well(), name); }
 
-    static QString Stored_Photo()
-    {
-        std::unique_ptr<RecordSet> rs;
-        EXPECT_TRUE(modDATABASE::DB_Select(QStringLiteral("SELECT typeof(PHOTO), PHOTO FROM INVENTORY WHERE ID=1"), rs));
-        return rs && !rs->EOF_() ? rs->IdxField(0).StringValue() + QLatin1Char(':') + rs->IdxField(1).StringValue()
-                                 : QStringLiteral("<no row>");
-    }
+    static QString Stored_Photo() { return Stored(QStringLiteral("INVENTORY"), QStringLiteral("PHOTO"), 1); }
 
     QTemporaryDir folder;
 };
