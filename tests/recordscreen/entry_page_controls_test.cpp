@@ -364,12 +364,18 @@ namespace {
 struct Stamp_Case
 {
     int date_format;
-    QString stamp;   // at the test clock's moment, 4 March 2026 17:05
+    QDateTime moment;
+    QString stamp;
 };
 
+const QDateTime kTeaTime(QDate(2026, 3, 4), QTime(17, 5));   // the test clock's moment
+
 const Stamp_Case kStamps[] = {
-    {0, QStringLiteral("03/04/2026 05:05pm")},
-    {3, QStringLiteral("2026-03-04 05:05pm")},
+    {0, kTeaTime, QStringLiteral("03/04/2026 05:05pm")},
+    {1, QDateTime(QDate(2026, 3, 4), QTime(9, 30)), QStringLiteral("Mar 04,2026 09:30am")},
+    {2, QDateTime(QDate(2026, 12, 31), QTime(0, 0)), QStringLiteral("31-Dec-2026 12:00am")},
+    {3, kTeaTime, QStringLiteral("2026-03-04 05:05pm")},
+    {4, QDateTime(QDate(2027, 1, 2), QTime(12, 1)), QStringLiteral("2027-Jan-02 12:01pm")},
 };
 
 } // namespace
@@ -380,6 +386,7 @@ TEST_F(EntryControls, TheStampStandsOnALineOfItsOwnInAnEmptyArea)
     for (const Stamp_Case& c : kStamps) {
         SCOPED_TRACE(c.date_format);
         modOPTIONS::optionDATEFMT = c.date_format;
+        clock.Set(c.moment);
         Notes(0)->clear();
         Module1::Set_Record_Changed(false);
         Note_Button(4)->click();
