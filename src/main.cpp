@@ -1,3 +1,4 @@
+#include "recordscreen/EntryPageDialogs.h"
 #include "security/PasswordDialogs.h"
 #include "shell/Application.h"
 #include "shell/DesktopServices.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     App::Application app(argc, argv);
     App::Install_Desktop_Services();
     App::Install_Platform_Dialogs();
+    EntryPageDialogs::Install_Entry_Page_Dialogs();
     modCRYPTO::Install_Password_Dialogs();
     return App::Run(app);
 }

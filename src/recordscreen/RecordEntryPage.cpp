@@ -12,6 +12,8 @@
 #include "mainwindow/ControlSet.h"
 #include "mainwindow/control_making.h"
 #include "mainwindow/winMAIN.h"
+#include "recordscreen/EntryPageControls.h"
+#include "recordscreen/PhotoWell.h"
 #include "recordscreen/SegmentedControl.h"
 #include "shell/core/InterfacePictures.h"
 #include "shell/core/modOPTIONS.h"
@@ -103,6 +105,8 @@ RecordEntryPage::RecordEntryPage(ControlSet& controls, QWidget* parent)
 {
     setObjectName(QStringLiteral("RecordEntryPage"));
     Create_Controls();
+    m_entry_controls = new EntryPageControls(*this, m_controls);
+    new PhotoWell(m_controls, this);
     Set_Entry_Page_Host(this);
     Follow_State_Events();
     // Leaving the page or closing the window saves a changed record here.
@@ -255,6 +259,11 @@ void RecordEntryPage::Follow_State_Events()
                 field->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
         }
     });
+}
+
+void RecordEntryPage::Set_Font()
+{
+    m_entry_controls->Set_Font();
 }
 
 void RecordEntryPage::FocusNext()

@@ -9,6 +9,7 @@
 #include <utility>
 
 class ControlSet;
+class EntryPageControls;
 class ErrorBubble;
 class QComboBox;
 class QDateTime;
@@ -48,9 +49,8 @@ public:
     myCANVAS* inp_PHOTO() override { return m_photo; }
 
     // Gives every entry control the input font and size of the options. The
-    // window calls it when it opens; the entry controls keep the fonts they
-    // were made with until the entry fonts are built.
-    void Set_Font() {}
+    // window calls it when it opens.
+    void Set_Font();
 
     // Lays the page out for table's screen from its layout rows: every
     // control of the page is hidden, then the members the rows call for are
@@ -129,4 +129,5 @@ private:
     QLineEdit* m_landing_zone = nullptr;
     myCANVAS* m_photo = nullptr;
     ErrorBubble* m_error = nullptr;
+    EntryPageControls* m_entry_controls = nullptr;
 };

@@ -101,13 +101,14 @@ TEST_F(EntryPage, PoolMembersStartWithTheirDesignSettings)
         EXPECT_EQ(label->height(), 20);
         EXPECT_EQ(label->font().pixelSize(), 16);
         auto* field = control<myTextField>("inp_TEXT", index);
-        EXPECT_EQ(field->height(), 22);
+        // The window's opening gave the fields and popups the input font's height.
+        EXPECT_EQ(field->height(), 24);
         EXPECT_EQ(field->font().pixelSize(), 16);
         EXPECT_EQ(field->echoMode(), QLineEdit::Normal);
         EXPECT_TRUE(field->DataField.isEmpty());
     }
     for (int index = 0; index < 4; ++index) {
-        EXPECT_EQ(control("inp_PU", index)->height(), 22);
+        EXPECT_EQ(control("inp_PU", index)->height(), 24);
         EXPECT_EQ(control<QComboBox>("inp_PU", index)->count(), 0);
     }
     for (int index = 0; index < 2; ++index) {

@@ -1,3 +1,4 @@
+#include "recordscreen/entry_page_fixture.h"
 #include "support/test_environment.h"
 #include "fields/field_settings.h"
 #include "support/widgets/main_window_test.h"
@@ -30,36 +31,9 @@ namespace {
 
 // The record-entry page of the real window over a real database file in the
 // test's own folder.
-class RecordLoadSave : public Connected_Main_Window_Test
+class RecordLoadSave : public Entry_Page_Test
 {
 protected:
-    void SetUp() override
-    {
-        Connected_Main_Window_Test::SetUp();
-        settings.emplace();
-    }
-    void TearDown() override
-    {
-        Module1::Set_Record_Changed(false);
-        Connected_Main_Window_Test::TearDown();
-    }
-
-    RecordEntryPage& page = window->Entry_Page();
-    Test_Clock clock;
-    // Separators "," and ".", dates as MM/DD/YYYY, amounts in dollars.
-    std::optional<FieldSettings> settings;
-
-    static void Run(const QString& sql) { ASSERT_TRUE(modDATABASE::DB_Execute(sql)) << sql.toStdString(); }
-
-    // Opens the record as the record list does.
-    void Open(const QString& table, int id)
-    {
-        Module1::current_table = table;
-        Module1::current_title = table;
-        Module1::Record_ID[0] = id;
-        window->action_CURRENT_RECORD();
-    }
-
     // Starts a new record as the ADD command does.
     void Start_New(const QString& table)
     {
@@ -72,17 +46,6 @@ protected:
 
     static bool Save() { return winMAIN::Save_Changed_Record()(); }
 
-    myTextField* Field(const QString& column) const
-    {
-        for (int i = 0; i < RecordEntryPage::kTextFields; ++i) {
-            auto* field = control<myTextField>("inp_TEXT", i);
-            if (field->isVisibleTo(&page) && field->DataField.compare(column, Qt::CaseInsensitive) == 0)
-                return field;
-        }
-        ADD_FAILURE() << "no shown field for " << column.toStdString();
-        return control<myTextField>("inp_TEXT", 0);
-    }
-
     QComboBox* Popup(const QString& column) const
     {
         for (int i = 0; i < RecordEntryPage::kPopups; ++i) {
@@ -94,48 +57,12 @@ protected:
         return control<QComboBox>("inp_PU", 0);
     }
 
-    // The column's storage class and value, "null" for NULL.
-    static QString Stored(const QString& table, const QString& column, int id)
-    {
-        std::unique_ptr<RecordSet> rs;
-        EXPECT_TRUE(modDATABASE::DB_Select(QStringLiteral("SELECT typeof(%1), %1 FROM %2 WHERE ID=%3")
-                                               .arg(column, table)
-                                               .arg(id),
-                                           rs));
-        if (!rs || rs->EOF_())
-            return QStringLiteral("<no row>");
-        const QString type = rs->IdxField(0).StringValue();
-        return type == QLatin1String("null") ? type : type + QLatin1Char(':') + rs->IdxField(1).StringValue();
-    }
-
     static QString Database_Stamp()
     {
         std::unique_ptr<RecordSet> rs;
         EXPECT_TRUE(modDATABASE::DB_Select(QStringLiteral("SELECT dt_updated FROM ZSYS_DB_VERSION"), rs));
         return rs ? rs->IdxField(0).StringValue() : QString();
     }
-};
-
-// The entry font of the options for one test.
-class Input_Font
-{
-public:
-    Input_Font(const QString& family, int size)
-    {
-        modOPTIONS::optionFONTInput = family;
-        modOPTIONS::optionFONTInputSize = size;
-    }
-    ~Input_Font()
-    {
-        modOPTIONS::optionFONTInput = m_family;
-        modOPTIONS::optionFONTInputSize = m_size;
-    }
-    Input_Font(const Input_Font&) = delete;
-    Input_Font& operator=(const Input_Font&) = delete;
-
-private:
-    QString m_family = modOPTIONS::optionFONTInput;
-    int m_size = modOPTIONS::optionFONTInputSize;
 };
 
 struct Conversion

@@ -1,0 +1,483 @@
+#include "recordscreen/entry_page_fixture.h"
+
+#include "fields/controls/myTextArea.h"
+#include "fields/controls/myTextField.h"
+#include "fields/run_state.h"
+#include "recordscreen/EntryPageControls.h"
+#include "recordscreen/EntryPageDialogs.h"
+#include "shell/DesktopServices.h"
+#include "shell/core/modOPTIONS.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QToolButton>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+class EntryControls : public Entry_Page_Test
+{
+protected:
+    QToolButton* Icon_Button(int index) const { return control<QToolButton>("inp_ICON_BTN", index); }
+    QToolButton* Note_Button(int index) const { return control<QToolButton>("btn_note", index); }
+
+    // Selects characters [from, to) of notes area index.
+    void Select(int index, int from, int to) const
+    {
+        QTextCursor cursor(Notes(index)->document());
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        Notes(index)->setTextCursor(cursor);
+    }
+
+    // The format of character position of notes area index.
+    QTextCharFormat Format_At(int index, int position) const
+    {
+        QTextCursor cursor(Notes(index)->document());
+        cursor.setPosition(position + 1);
+        return cursor.charFormat();
+    }
+};
+
+const QStringList kEditLines = {QStringLiteral("Cu&t *"), QStringLiteral("&Copy *"), QStringLiteral("&Paste *"),
+                                QStringLiteral("-"), QStringLiteral("Select &All")};
+
+// Locations of the home inventory and the computers: blanks, NULL and
+// repeats fall away; capitals sort before small letters.
+void Store_Locations()
+{
+    for (const char* sql : {"INSERT INTO INVENTORY (ID, LOCATION) VALUES (11, 'Attic'), (12, 'garage'), (13, '  '), "
+                            "(14, 'Attic'), (15, NULL)",
+                            "INSERT INTO HARDWARE (ID, LOCATION) VALUES (21, 'Basement'), (22, 'Attic'), (23, 'R&D lab')"})
+        ASSERT_TRUE(modDATABASE::DB_Execute(QString::fromLatin1(sql)));
+}
+
+const QStringList kLocationLines = {QStringLiteral("-"),          QStringLiteral("Locations"),
+                                    QStringLiteral("  Attic"),    QStringLiteral("  Basement"),
+                                    QStringLiteral("  R&&D lab"), QStringLiteral("  garage")};
+
+struct Field_Menu
+{
+    const char* table;
+    const char* column;
+    QString text;
+    bool locations_stored;
+    QStringList extra_lines;   // after the edit items
+};
+
+const Field_Menu kFieldMenus[] = {
+    {"BANK_ACCOUNTS", "DESCRIPTION", QStringLiteral("text"), true, {}},
+    {"BANK_ACCOUNTS", "PASSWORD", QStringLiteral("s3cret"), true,
+     {QStringLiteral("-"), QStringLiteral("Check Password")}},
+    {"BANK_ACCOUNTS", "PASSWORD", QStringLiteral("   "), false,
+     {QStringLiteral("-"), QStringLiteral("Check Password [off]")}},
+    {"BANK_ACCOUNTS", "PASSWORD", QString(), false, {QStringLiteral("-"), QStringLiteral("Check Password [off]")}},
+    {"INVENTORY", "LOCATION", QString(), true, kLocationLines},
+    {"ZDOC_MARRIAGE", "LOCATION", QStringLiteral("Chapel"), true, kLocationLines},
+    {"HARDWARE", "LOCATION", QString(), false, {}},
+};
+
+} // namespace
+
+TEST_F(EntryControls, EachFieldKindHasItsContextMenu)
+{
+    for (const Field_Menu& c : kFieldMenus) {
+        SCOPED_TRACE(std::string(c.table) + "." + c.column + " <" + c.text.toStdString() + ">");
+        // The record of the last case is gone with its table's rows: nothing to save.
+        Module1::Set_Record_Changed(false);
+        for (const char* table : {"INVENTORY", "HARDWARE", "BANK_ACCOUNTS", "ZDOC_MARRIAGE"})
+            Run(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
+        if (c.locations_stored)
+            Store_Locations();
+        Open_New(QString::fromLatin1(c.table));
+        Field(QString::fromLatin1(c.column))->setText(c.text);
+
+        Menu_Script menu;
+        Right_Click(*Field(QString::fromLatin1(c.column)));
+        EXPECT_EQ(menu.shown, 1);
+        EXPECT_EQ(menu.lines, kEditLines + c.extra_lines);
+    }
+    EXPECT_TRUE(messages.Texts().isEmpty());
+}
+
+TEST_F(EntryControls, AFailingLocationQueryLeavesTheListOutWithoutAMessage)
+{
+    Open_New(QStringLiteral("INVENTORY"));
+    Run(QStringLiteral("DROP TABLE HARDWARE"));
+    Menu_Script menu;
+    Right_Click(*Field(QStringLiteral("LOCATION")));
+    EXPECT_EQ(menu.lines, kEditLines);
+    EXPECT_TRUE(messages.Texts().isEmpty());
+}
+
+TEST_F(EntryControls, BothNotesAreasOfferTheEditItemsOnly)
+{
+    Open_New(QStringLiteral("RECIPES"));
+    for (int index = 0; index < 2; ++index) {
+        ASSERT_TRUE(Notes(index)->isVisibleTo(&page)) << index;
+        Menu_Script menu;
+        Right_Click(*Notes(index)->viewport());
+        EXPECT_EQ(menu.lines, kEditLines) << index;
+    }
+}
+
+TEST_F(EntryControls, EditItemsRunOnTheControlThatOpenedTheMenu)
+{
+    Open_New(QStringLiteral("RECIPES"));
+    Notes(0)->setPlainText(QStringLiteral("two words"));
+    Select(0, 4, 9);
+    {
+        Menu_Script menu(QStringLiteral("&Copy"));
+        Right_Click(*Notes(0)->viewport());
+    }
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("words"));
+
+    myTextField* title = Field(QStringLiteral("TITLE"));
+    title->setText(QStringLiteral("Soup "));
+    title->end(false);
+    Menu_Script paste(QStringLiteral("&Paste"));
+    Right_Click(*title);
+    EXPECT_EQ(title->text(), QStringLiteral("Soup words"));
+    EXPECT_TRUE(title->Changed);
+}
+
+TEST_F(EntryControls, APickedLocationReplacesADifferentTextOnly)
+{
+    Store_Locations();
+    Run(QStringLiteral("INSERT INTO ZDOC_MARRIAGE (ID, LOCATION) VALUES (1, 'attic')"));
+    Open(QStringLiteral("ZDOC_MARRIAGE"), 1);
+    myTextField* location = Field(QStringLiteral("LOCATION"));
+    {
+        Menu_Script same(QStringLiteral("Locations/Attic"));
+        Right_Click(*location);
+    }
+    EXPECT_EQ(location->text(), QStringLiteral("attic"));
+    EXPECT_FALSE(Module1::Record_Changed);
+    EXPECT_FALSE(location->Changed);
+
+    Menu_Script other(QStringLiteral("Locations/R&&D lab"));
+    Right_Click(*location);
+    EXPECT_EQ(location->text(), QStringLiteral("R&D lab"));
+    EXPECT_TRUE(Module1::Record_Changed);
+    EXPECT_TRUE(location->Changed);
+}
+
+TEST_F(EntryControls, CheckPasswordHandsTheUntrimmedPasswordToTheStrengthCheck)
+{
+    int checks = 0;
+    int setup = -1;
+    QString answer;
+    Scoped_Seam<void()> check(EntryPageDialogs::Password_Check(), [&] {
+        ++checks;
+        setup = Module1::Dialog_Setup;
+        answer = Module1::Dialog_Answer;
+    });
+    Open_New(QStringLiteral("BANK_ACCOUNTS"));
+    Field(QStringLiteral("PASSWORD"))->setText(QStringLiteral(" pa ss "));
+    Module1::Set_Record_Changed(false);
+    Module1::Dialog_Setup = 0;
+
+    Menu_Script menu(EntryPageControls::kCheckPassword);
+    Right_Click(*Field(QStringLiteral("PASSWORD")));
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(setup, 1);
+    EXPECT_EQ(answer, QStringLiteral(" pa ss "));
+    EXPECT_EQ(Field(QStringLiteral("PASSWORD"))->text(), QStringLiteral(" pa ss "));
+    EXPECT_FALSE(Module1::Record_Changed);
+}
+
+namespace {
+
+struct Button_Case
+{
+    const char* column;
+    QString text;
+    int button;
+    bool enabled;
+};
+
+const Button_Case kButtonCases[] = {
+    {"EMAIL", QStringLiteral("ann@bank.example"), 0, true},
+    {"EMAIL", QStringLiteral("ann at bank"), 0, false},
+    {"EMAIL", QString(), 0, false},
+    {"WEBSITE", QStringLiteral("www.bank.example"), 1, true},
+    {"WEBSITE", QStringLiteral("bank"), 1, false},
+    {"WEBSITE", QString(), 1, true},
+    {"WEBSITE", QStringLiteral("   "), 1, true},
+    {"PASSWORD", QStringLiteral("x"), 3, true},
+    {"PASSWORD", QStringLiteral("   "), 3, true},
+    {"PASSWORD", QString(), 3, false},
+};
+
+} // namespace
+
+TEST_F(EntryControls, TheButtonBesideAFieldFollowsItsText)
+{
+    Open_New(QStringLiteral("BANK_ACCOUNTS"));
+    for (const Button_Case& c : kButtonCases) {
+        SCOPED_TRACE(std::string(c.column) + " <" + c.text.toStdString() + ">");
+        myTextField* field = Field(QString::fromLatin1(c.column));
+        field->setText(QStringLiteral("~"));
+        Icon_Button(c.button)->setEnabled(!c.enabled);
+        field->setText(c.text);
+        EXPECT_EQ(Icon_Button(c.button)->isEnabled(), c.enabled);
+    }
+}
+
+TEST_F(EntryControls, OtherFieldsLeaveTheButtonsAlone)
+{
+    Open_New(QStringLiteral("BANK_ACCOUNTS"));
+    for (const bool enabled : {false, true}) {
+        for (int button = 0; button < 4; ++button)
+            Icon_Button(button)->setEnabled(enabled);
+        Field(QStringLiteral("DESCRIPTION"))->setText(enabled ? QStringLiteral("x@y.example") : QString());
+        for (int button = 0; button < 4; ++button)
+            EXPECT_EQ(Icon_Button(button)->isEnabled(), enabled) << button;
+    }
+}
+
+TEST_F(EntryControls, APopupChangeMarksTheRecordButLoadingDoesNot)
+{
+    Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, ACCOUNT_TYPE) VALUES (1, 'Savings')"));
+    Open(QStringLiteral("BANK_ACCOUNTS"), 1);
+    EXPECT_FALSE(Module1::Record_Changed);
+    auto* popup = control<QComboBox>("inp_PU", 0);
+    ASSERT_TRUE(popup->isVisibleTo(&page));
+    ASSERT_GT(popup->count(), 1);
+    popup->setCurrentIndex(popup->currentIndex() == 0 ? 1 : 0);
+    EXPECT_TRUE(Module1::Record_Changed);
+}
+
+// ---------------------------------------------------------------- notes tools
+
+namespace {
+
+struct Style_Case
+{
+    int button;
+    bool (*has)(const QTextCharFormat&);
+};
+
+const Style_Case kStyles[] = {
+    {0, [](const QTextCharFormat& f) { return f.fontWeight() >= QFont::Bold; }},
+    {1, [](const QTextCharFormat& f) { return f.fontItalic(); }},
+    {2, [](const QTextCharFormat& f) { return f.fontUnderline(); }},
+};
+
+} // namespace
+
+TEST_F(EntryControls, AStyleButtonPressedTwiceRestoresTheSelectionAndMarksEachTime)
+{
+    Open_New(QStringLiteral("JUST_NOTES"));
+    for (const Style_Case& style : kStyles) {
+        for (const bool styled : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "button " << style.button << (styled ? " styled" : " plain"));
+            Notes(0)->setHtml(styled ? QStringLiteral("ab <b><i><u>cde</u></i></b> f") : QStringLiteral("ab cde f"));
+            Select(0, 3, 6);
+            for (const bool expected : {!styled, styled}) {
+                Module1::Set_Record_Changed(false);
+                Notes(0)->Changed = false;
+                Note_Button(style.button)->click();
+                for (int position = 3; position < 6; ++position)
+                    EXPECT_EQ(style.has(Format_At(0, position)), expected) << position;
+                EXPECT_FALSE(style.has(Format_At(0, 0)));
+                EXPECT_TRUE(Module1::Record_Changed);
+                EXPECT_TRUE(Notes(0)->Changed);
+            }
+        }
+    }
+}
+
+TEST_F(EntryControls, StyleAndColourButtonsDoNothingWithoutASelection)
+{
+    int asked = 0;
+    Scoped_Seam<QColor(const QColor&, const QString&)> chooser(EntryPageDialogs::Colour_Chooser(),
+                                                              [&asked](const QColor&, const QString&) {
+                                                                  ++asked;
+                                                                  return QColor(Qt::red);
+                                                              });
+    Open_New(QStringLiteral("JUST_NOTES"));
+    Notes(0)->setPlainText(QStringLiteral("plain words"));
+    Select(0, 5, 5);
+    Notes(0)->Changed = false;
+    Module1::Set_Record_Changed(false);
+    const QString before = Notes(0)->toHtml();
+    for (int button = 0; button < 4; ++button)
+        Note_Button(button)->click();
+    EXPECT_EQ(Notes(0)->toHtml(), before);
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(Notes(0)->Changed);
+    EXPECT_FALSE(Module1::Record_Changed);
+}
+
+TEST_F(EntryControls, TheToolsActOnTheFirstNotesAreaWhicheverHasTheFocus)
+{
+    Open_New(QStringLiteral("RECIPES"));
+    ASSERT_TRUE(Notes(1)->isVisibleTo(&page));
+    Notes(0)->setPlainText(QStringLiteral("directions"));
+    Notes(1)->setPlainText(QStringLiteral("ingredients"));
+    Select(0, 0, 4);
+    Select(1, 0, 4);
+    Notes(1)->setFocus();
+    Note_Button(0)->click();
+    EXPECT_EQ(Format_At(0, 0).fontWeight(), QFont::Bold);
+    EXPECT_NE(Format_At(1, 0).fontWeight(), QFont::Bold);
+}
+
+TEST_F(EntryControls, TheColourChooserStartsFromTheSelectionsColour)
+{
+    QColor offered;
+    QString prompt;
+    QColor answer = QColor(0, 128, 0);
+    Scoped_Seam<QColor(const QColor&, const QString&)> chooser(
+        EntryPageDialogs::Colour_Chooser(), [&](const QColor& current, const QString& text) {
+            offered = current;
+            prompt = text;
+            return answer;
+        });
+    Open_New(QStringLiteral("JUST_NOTES"));
+    Notes(0)->setHtml(QStringLiteral("<span style='color:#800000'>red</span> rest"));
+    Select(0, 0, 3);
+    Note_Button(3)->click();
+    EXPECT_EQ(prompt, QStringLiteral("Text Color"));
+    EXPECT_EQ(offered, QColor(0x80, 0, 0));
+    EXPECT_EQ(Format_At(0, 1).foreground().color(), QColor(0, 128, 0));
+
+    // Cancelled: the colour stays, yet the notes count as edited.
+    answer = QColor();
+    Notes(0)->Changed = false;
+    Module1::Set_Record_Changed(false);
+    Note_Button(3)->click();
+    EXPECT_EQ(Format_At(0, 1).foreground().color(), QColor(0, 128, 0));
+    EXPECT_TRUE(Notes(0)->Changed);
+    EXPECT_TRUE(Module1::Record_Changed);
+}
+
+namespace {
+
+struct Stamp_Case
+{
+    int date_format;
+    QDateTime moment;
+    QString stamp;
+};
+
+const QDateTime kTeaTime(QDate(2026, 3, 4), QTime(17, 5));   // the test clock's moment
+
+const Stamp_Case kStamps[] = {
+    {0, kTeaTime, QStringLiteral("03/04/2026 05:05pm")},
+    {1, QDateTime(QDate(2026, 3, 4), QTime(9, 30)), QStringLiteral("Mar 04,2026 09:30am")},
+    {2, QDateTime(QDate(2026, 12, 31), QTime(0, 0)), QStringLiteral("31-Dec-2026 12:00am")},
+    {3, kTeaTime, QStringLiteral("2026-03-04 05:05pm")},
+    {4, QDateTime(QDate(2027, 1, 2), QTime(12, 1)), QStringLiteral("2027-Jan-02 12:01pm")},
+};
+
+} // namespace
+
+TEST_F(EntryControls, TheStampStandsOnALineOfItsOwnInAnEmptyArea)
+{
+    Open_New(QStringLiteral("JUST_NOTES"));
+    for (const Stamp_Case& c : kStamps) {
+        SCOPED_TRACE(c.date_format);
+        modOPTIONS::optionDATEFMT = c.date_format;
+        clock.Set(c.moment);
+        Notes(0)->clear();
+        Module1::Set_Record_Changed(false);
+        Note_Button(4)->click();
+        EXPECT_EQ(Notes(0)->toPlainText(), QStringLiteral("\n") + c.stamp + QStringLiteral("\n"));
+        EXPECT_TRUE(Module1::Record_Changed);
+        EXPECT_TRUE(Notes(0)->Changed);
+    }
+}
+
+TEST_F(EntryControls, TheStampGoesToTheEndInBlueAndTypingGoesOnInTheStyleBefore)
+{
+    Open_New(QStringLiteral("JUST_NOTES"));
+    Notes(0)->setHtml(QStringLiteral("first <i>line</i>"));
+    Select(0, 1, 4);
+    Note_Button(4)->click();
+
+    const QString stamp = kStamps[0].stamp;
+    EXPECT_EQ(Notes(0)->toPlainText(), QStringLiteral("first line\n") + stamp + QStringLiteral("\n"));
+    const int start = int(QStringLiteral("first line\n").size());
+    for (int position = start; position < start + stamp.size(); ++position) {
+        const QTextCharFormat f = Format_At(0, position);
+        ASSERT_EQ(f.fontWeight(), QFont::Bold) << position;
+        ASSERT_TRUE(f.fontItalic() && f.fontUnderline()) << position;
+        ASSERT_EQ(f.foreground().color(), QColor(0, 0, 255)) << position;
+    }
+    const QTextCursor caret = Notes(0)->textCursor();
+    EXPECT_FALSE(caret.hasSelection());
+    EXPECT_EQ(caret.position(), Notes(0)->document()->characterCount() - 1);
+    EXPECT_NE(Notes(0)->currentCharFormat().fontWeight(), QFont::Bold);
+    EXPECT_TRUE(Notes(0)->currentCharFormat().fontItalic());
+    EXPECT_FALSE(Notes(0)->currentCharFormat().fontUnderline());
+}
+
+// ---------------------------------------------------------------- icon buttons
+
+TEST_F(EntryControls, IconButtonsMailLogInShowThePhotoAndSwitchMasking)
+{
+    QStringList opened;
+    Scoped_Seam<bool(const QUrl&)> opener(App::Url_Opener(), [&opened](const QUrl& url) {
+        opened << url.toString();
+        return true;
+    });
+    int viewed = 0;
+    Scoped_Seam<void()> viewer(EntryPageDialogs::Photo_Viewer(), [&viewed] { ++viewed; });
+    const bool shown_before = modOPTIONS::optionShowPassword;
+    modOPTIONS::optionShowPassword = false;
+
+    Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, EMAIL, WEBSITE, USERNAME, PASSWORD) "
+                       "VALUES (1, 'ann@bank.example', 'www.bank.example', 'ann', 'pw')"));
+    Open(QStringLiteral("BANK_ACCOUNTS"), 1);
+    Icon_Button(0)->click();
+    Icon_Button(1)->click();
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("mailto:ann@bank.example"),
+                                   QStringLiteral("http://www.bank.example")}));
+    Icon_Button(2)->setEnabled(true);
+    Icon_Button(2)->click();
+    EXPECT_EQ(viewed, 1);
+
+    myTextField* password = Field(QStringLiteral("PASSWORD"));
+    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+    Icon_Button(3)->click();
+    EXPECT_TRUE(modOPTIONS::optionShowPassword);
+    EXPECT_EQ(password->echoMode(), QLineEdit::Normal);
+    Icon_Button(3)->click();
+    EXPECT_FALSE(modOPTIONS::optionShowPassword);
+    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+    modOPTIONS::optionShowPassword = shown_before;
+}
+
+// ---------------------------------------------------------------- fonts
+
+TEST_F(EntryControls, EntryControlsKeepTheInputFontOnceTheWindowShows)
+{
+    Input_Font font(QStringLiteral("Courier"), 21);
+    page.Set_Font();
+    window->show();
+    QApplication::processEvents();
+
+    const auto has_input_font = [](const QWidget* control) {
+        return control->font().family() == QLatin1String("Courier") && control->font().pixelSize() == 21;
+    };
+    for (int index = 0; index < RecordEntryPage::kTextFields; ++index) {
+        EXPECT_TRUE(has_input_font(control("inp_TEXT", index))) << index;
+        EXPECT_EQ(control("inp_TEXT", index)->height(), 24) << index;
+        EXPECT_TRUE(has_input_font(control("inp_LABEL", index))) << index;
+    }
+    for (int index = 0; index < RecordEntryPage::kPopups; ++index) {
+        EXPECT_TRUE(has_input_font(control("inp_PU", index))) << index;
+        EXPECT_EQ(control("inp_PU", index)->height(), 24) << index;
+    }
+    EXPECT_TRUE(has_input_font(control("inp_NOTES", 0)));
+    EXPECT_TRUE(has_input_font(control("inp_NOTES", 1)));
+    EXPECT_TRUE(has_input_font(control("inp_LISTBOX")));
+}
