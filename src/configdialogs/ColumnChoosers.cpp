@@ -22,6 +22,8 @@ constexpr int kListTop = 35;
 constexpr int kLeftListX = 10;
 constexpr int kRightListX = 320;
 constexpr int kFieldNameRole = Qt::UserRole;
+// Ok and Cancel stand this far above the bottom of either chooser.
+constexpr int kButtonsAboveBottom = 34;
 
 enum ListSource { kNone = 0, kAvailable = 1, kChosen = 2 };
 
@@ -74,6 +76,9 @@ ChooserWindow::ChooserWindow(Choice choice, const QSize& size, int list_height, 
     btnRIGHT = Make_Arrow(this, QStringLiteral("lb_right"), QPoint(290, 152));
     btnUP = Make_Arrow(this, QStringLiteral("lb_up"), QPoint(273, 122));
     btnDOWN = Make_Arrow(this, QStringLiteral("lb_down"), QPoint(273, 182));
+    const int button_top = size.height() - kButtonsAboveBottom;
+    btnCANCEL = Add_Button(QStringLiteral("Cancel"), QRect(388, button_top, 80, 20));
+    btnOK = Add_Button(QStringLiteral("Ok"), QRect(480, button_top, 80, 20));
 
     for (QListWidget* list : {Listbox1, Listbox2}) {
         list->installEventFilter(this);
@@ -83,6 +88,11 @@ ChooserWindow::ChooserWindow(Choice choice, const QSize& size, int list_height, 
     connect(btnLEFT, &QToolButton::clicked, this, &ChooserWindow::Move_Row_Left);
     connect(btnUP, &QToolButton::clicked, this, &ChooserWindow::Move_Row_UP);
     connect(btnDOWN, &QToolButton::clicked, this, &ChooserWindow::Move_Row_DOWN);
+    connect(btnCANCEL, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    connect(btnOK, &QPushButton::clicked, this, [this] {
+        Update_Data();
+        done(QDialog::Accepted);
+    });
 }
 
 QPushButton* ChooserWindow::Add_Button(const QString& caption, const QRect& place)
@@ -105,15 +115,6 @@ QLabel* ChooserWindow::Add_Label(const QString& text, const QRect& place)
 
 void ChooserWindow::Open_Chooser()
 {
-    const int button_top = height() - 34;
-    btnCANCEL = Add_Button(QStringLiteral("Cancel"), QRect(388, button_top, 80, 20));
-    btnOK = Add_Button(QStringLiteral("Ok"), QRect(480, button_top, 80, 20));
-    connect(btnCANCEL, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
-    connect(btnOK, &QPushButton::clicked, this, [this] {
-        Update_Data();
-        done(QDialog::Accepted);
-    });
-
     Fill(Listbox1, modDATABASE::Available_Fields(m_choice, m_src_table, m_table));
     Fill(Listbox2, modDATABASE::Chosen_Fields(m_choice, m_src_table, m_table));
     winMAIN::Instance()->Set_Title(Title());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/query_rows.h"
 #include "support/test_environment.h"
 #include "support/widgets/main_window_test.h"
 
@@ -49,19 +50,5 @@ protected:
     void Run(const QString& sql)
     {
         ASSERT_TRUE(modDATABASE::DB->SQLExecute(sql)) << modDATABASE::DB->ErrorMessage().toStdString();
-    }
-
-    QStringList Rows(const QString& sql)
-    {
-        QStringList rows;
-        auto rs = modDATABASE::DB->SQLSelect(sql);
-        EXPECT_TRUE(rs) << sql.toStdString();
-        for (; rs && !rs->EOF_(); rs->MoveNext()) {
-            QStringList cells;
-            for (int c = 0; c < rs->FieldCount(); ++c)
-                cells << rs->IdxField(c).StringValue();
-            rows << cells.join(QLatin1Char('|'));
-        }
-        return rows;
     }
 };

@@ -243,12 +243,12 @@ TEST_F(Choosers, OkWritesTheColumnsAndShowsTheRecordList)
     Pick(chooser->Listbox2, 2);
     chooser->btnUP->click();
     chooser->btnOK->click();
-    EXPECT_EQ(Rows(QStringLiteral("SELECT field_name,sort_order,column_order FROM zsys_category_display"
+    EXPECT_EQ(Query_Rows(QStringLiteral("SELECT field_name,sort_order,column_order FROM zsys_category_display"
                                   " WHERE tablename='BANK_ACCOUNTS' AND column_order>0 ORDER BY column_order")),
               (QStringList{QStringLiteral("BANK_NAME|0|1"), QStringLiteral("DESCRIPTION|0|2"),
                            QStringLiteral("ACCOUNT_NUM|0|3")}));
     // The sort keys keep rows of their own.
-    EXPECT_EQ(Rows(QStringLiteral("SELECT field_name FROM zsys_category_display"
+    EXPECT_EQ(Query_Rows(QStringLiteral("SELECT field_name FROM zsys_category_display"
                                   " WHERE tablename='BANK_ACCOUNTS' AND sort_order>0 ORDER BY sort_order")),
               (QStringList{QStringLiteral("BANK_NAME"), QStringLiteral("ACCOUNT_NUM"), QStringLiteral("DESCRIPTION")}));
     EXPECT_EQ(window->Current_Page(), 1);
@@ -259,12 +259,12 @@ TEST_F(Choosers, OkWritesTheColumnsAndShowsTheRecordList)
 TEST_F(Choosers, CancelWritesNothingAndKeepsThePage)
 {
     window->Switch_Panel(0, true);
-    const QStringList before = Rows(QStringLiteral("SELECT * FROM zsys_category_display ORDER BY 1,2,3,4"));
+    const QStringList before = Query_Rows(QStringLiteral("SELECT * FROM zsys_category_display ORDER BY 1,2,3,4"));
     winSORT* chooser = Open<winSORT>(kBank, kDisplay);
     Pick(chooser->Listbox2, 0);
     chooser->btnLEFT->click();
     chooser->btnCANCEL->click();
-    EXPECT_EQ(Rows(QStringLiteral("SELECT * FROM zsys_category_display ORDER BY 1,2,3,4")), before);
+    EXPECT_EQ(Query_Rows(QStringLiteral("SELECT * FROM zsys_category_display ORDER BY 1,2,3,4")), before);
     EXPECT_EQ(window->Current_Page(), 0);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Select a Category [List View]"));
 }
@@ -291,7 +291,7 @@ TEST_F(Choosers, ADescendingSortFieldIsOfferedAndItsPositionDropped)
     EXPECT_TRUE(Texts(chooser->Listbox1).contains(QStringLiteral("Description")));
     EXPECT_EQ(Texts(chooser->Listbox2), (QStringList{QStringLiteral("Bank Name"), QStringLiteral("Account Num")}));
     chooser->btnOK->click();
-    EXPECT_EQ(Rows(QStringLiteral("SELECT count(*) FROM zsys_category_display WHERE sort_order<0")),
+    EXPECT_EQ(Query_Rows(QStringLiteral("SELECT count(*) FROM zsys_category_display WHERE sort_order<0")),
               QStringList{QStringLiteral("0")});
 }
 
