@@ -189,7 +189,7 @@ bool IsValidURL(const QString& text)
     return found;
 }
 
-QString myTITLECASE(const QString& text, bool mc_mac)
+QString Title_Case_Words(const QString& text)
 {
     QString t = text.toLower();
     bool wordStart = true;
@@ -198,6 +198,12 @@ QString myTITLECASE(const QString& text, bool mc_mac)
             c = c.toUpper();
         wordStart = c.isSpace();
     }
+    return t;
+}
+
+QString myTITLECASE(const QString& text, bool mc_mac)
+{
+    QString t = Title_Case_Words(text);
     for (qsizetype i = 0; i + 1 < t.size(); ++i) {
         if (kTitleCaseMarks.contains(t[i]))
             t[i + 1] = t[i + 1].toUpper();

@@ -26,5 +26,7 @@ bool Contains_Web_Link(QStringView text);
 // Capitalises each word and the letter after any of "\".(_-*)[]/&'`"; with
 // mc_mac set, a leading Mc or Mac also capitalises the letter after it.
 QString myTITLECASE(const QString& text, bool mc_mac);
+// Each blank-separated word with a capital first and small letters after.
+QString Title_Case_Words(const QString& text);
 
 } // namespace Module1

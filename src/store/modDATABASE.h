@@ -112,7 +112,7 @@ QImage StringtoPicture(const QString& text);
 QString Make_Safe(const QString& text, bool to_database);
 
 bool Get_Landscape(const QString& table);
-void Put_Landscape(const QString& table, bool landscape);
+bool Put_Landscape(const QString& table, bool landscape);
 void Update_Menu_Descriptions();
 void Update_STOCK_Values();
 void Reset_Display_Order();

@@ -150,9 +150,9 @@ bool Get_Landscape(const QString& table)
     return rs->Field(QStringLiteral("rpt_landscape")).BooleanValue();
 }
 
-void Put_Landscape(const QString& table, bool landscape)
+bool Put_Landscape(const QString& table, bool landscape)
 {
-    DB_Execute_Bound(QStringLiteral("UPDATE zsys_categories SET rpt_landscape=?1 WHERE tablename=?2"),
+    return DB_Execute_Bound(QStringLiteral("UPDATE zsys_categories SET rpt_landscape=?1 WHERE tablename=?2"),
                      {Module1::TRUE_FALSE(landscape), table});
 }
 

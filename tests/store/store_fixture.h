@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/query_rows.h"
 #include "support/test_environment.h"
 
 #include "fields/run_state.h"
@@ -50,19 +51,7 @@ protected:
     }
 
     // The rows of a query, each row's columns joined by "|".
-    QStringList Rows(const QString& sql)
-    {
-        QStringList rows;
-        auto rs = modDATABASE::DB->SQLSelect(sql);
-        EXPECT_TRUE(rs) << sql.toStdString() << ": " << modDATABASE::DB->ErrorMessage().toStdString();
-        for (; rs && !rs->EOF_(); rs->MoveNext()) {
-            QStringList cells;
-            for (int c = 0; c < rs->FieldCount(); ++c)
-                cells << rs->IdxField(c).StringValue();
-            rows << cells.join(QLatin1Char('|'));
-        }
-        return rows;
-    }
+    QStringList Rows(const QString& sql) { return Query_Rows(sql); }
 
     QString Value(const QString& sql)
     {
