@@ -215,21 +215,26 @@ void ChooserWindow::done(int result)
     winMAIN::Instance()->Set_Title(QString());
 }
 
-// The arrow keys act like the arrow buttons while those are enabled; the
-// list still gets the key afterwards, as for any other key.
-void ChooserWindow::List_Key(QListWidget* list, int key, bool shift)
+// The arrow keys act like the arrow buttons while those are enabled. A key
+// that moved a row is taken, so the list does not move the selection off
+// the row just moved; any other key reaches the list as usual.
+bool ChooserWindow::List_Key(QListWidget* list, int key, bool shift)
 {
-    if (list == Listbox1) {
-        if (key == Qt::Key_Right && btnRIGHT->isEnabled())
-            Move_Row_Right();
-        return;
-    }
-    if (key == Qt::Key_Left && btnLEFT->isEnabled())
-        Move_Row_Left();
-    else if (shift && key == Qt::Key_Up && btnUP->isEnabled())
-        Move_Row_UP();
-    else if (shift && key == Qt::Key_Down && btnDOWN->isEnabled())
-        Move_Row_DOWN();
+    const auto press = [this](QAbstractButton* button, void (ChooserWindow::*row_move)()) {
+        if (!button->isEnabled())
+            return false;
+        (this->*row_move)();
+        return true;
+    };
+    if (list == Listbox1)
+        return key == Qt::Key_Right && press(btnRIGHT, &ChooserWindow::Move_Row_Right);
+    if (key == Qt::Key_Left)
+        return press(btnLEFT, &ChooserWindow::Move_Row_Left);
+    if (shift && key == Qt::Key_Up)
+        return press(btnUP, &ChooserWindow::Move_Row_UP);
+    if (shift && key == Qt::Key_Down)
+        return press(btnDOWN, &ChooserWindow::Move_Row_DOWN);
+    return false;
 }
 
 bool ChooserWindow::eventFilter(QObject* watched, QEvent* event)
@@ -240,7 +245,8 @@ bool ChooserWindow::eventFilter(QObject* watched, QEvent* event)
         Update_Buttons();
     } else if (list && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        List_Key(list, key->key(), key->modifiers().testFlag(Qt::ShiftModifier));
+        if (List_Key(list, key->key(), key->modifiers().testFlag(Qt::ShiftModifier)))
+            return true;
     }
     return QDialog::eventFilter(watched, event);
 }

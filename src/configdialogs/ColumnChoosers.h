@@ -77,7 +77,7 @@ private:
     void Fill(QListWidget* list, const QVector<modDATABASE::Choice_Row>& rows);
     void Move_Row(QListWidget* from, QListWidget* to);
     void Move_Chosen_Row(int step);
-    void List_Key(QListWidget* list, int key, bool shift);
+    bool List_Key(QListWidget* list, int key, bool shift);
 
     modDATABASE::Choice m_choice;
     int m_source = 0;

@@ -187,6 +187,7 @@ private:
     void Command_FAV();
     void Command_FAV_ADD();
     void Command_SHW_PW();
+    void Command_WIZ();
     void Show_List_After_Delete();
     int Record_Rows() const;
     void CreateControls();

@@ -2,6 +2,7 @@
 // menus, and the record commands (add, cancel, step, delete).
 #include "mainwindow/winMAIN.h"
 
+#include "configdialogs/ColumnChoosers.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"
 #include "mainwindow/Toolbar.h"
@@ -120,6 +121,7 @@ const QHash<QString, void (winMAIN::*)()>& winMAIN::Commands()
         {QStringLiteral("FAV_ADD"), &winMAIN::Command_FAV_ADD},
         {QStringLiteral("SHW_PW"), &winMAIN::Command_SHW_PW},
         {QStringLiteral("CUR_REC"), &winMAIN::action_CURRENT_RECORD},
+        {QStringLiteral("WIZ"), &winMAIN::Command_WIZ},
     };
     return commands;
 }
@@ -167,9 +169,29 @@ void winMAIN::Command_GO()
     m_record_list_page->Listbox_SELECT_Load();
 }
 
+// On the record list PREF chooses its columns; elsewhere it configures
+// the categories.
 void winMAIN::Command_PREF()
 {
-    Switch_Panel(3, false);
+    if (Current_Page() != 1) {
+        Switch_Panel(3, false);
+        return;
+    }
+    Module1::src_table = QStringLiteral("zsys_category_display");
+    ConfigDialogs::Choose_Columns();
+}
+
+// The printed list's columns, or its sort fields for the categories that
+// print in a form of their own.
+void winMAIN::Command_WIZ()
+{
+    Module1::src_table = QStringLiteral("zsys_report");
+    const QString table = Module1::current_table;
+    if (table.compare(QLatin1String("JUST_NOTES"), Qt::CaseInsensitive) == 0
+        || table.compare(QLatin1String("RECIPES"), Qt::CaseInsensitive) == 0)
+        ConfigDialogs::Choose_Sort();
+    else
+        ConfigDialogs::Choose_Columns();
 }
 
 void winMAIN::Command_PAGE()

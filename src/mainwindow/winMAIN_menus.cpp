@@ -2,6 +2,7 @@
 // the menu bar does.
 #include "mainwindow/winMAIN.h"
 
+#include "configdialogs/winOPTIONS.h"
 #include "fields/controls/FileBox.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"
@@ -108,6 +109,13 @@ void winMAIN::registerMenuHandlers()
     };
     MenuBar1::Handle(QStringLiteral("menu_ABOUT"), about);
     MenuBar1::Handle(QStringLiteral("menu_WIN_ABOUT"), about);
+    const auto preferences = [this] {
+        if (allowed_to_change_menus)
+            ConfigDialogs::Show_Preferences();
+    };
+    MenuBar1::Handle(QStringLiteral("menu_PREF"), preferences);
+    MenuBar1::Handle(QStringLiteral("menu_WIN_OPTIONS"), preferences);
+    MenuBar1::Handle(QStringLiteral("menu_Report"), [this] { action_COMMAND(QStringLiteral("WIZ")); });
     MenuBar1::Handle(QStringLiteral("menu_UPDATES"), [] { modUPDATE::Check_for_Update(true); });
     MenuBar1::Handle(QStringLiteral("menu_LOCKDOWN"), [this] { m_lock->lockdown_program(true, true); });
     MenuBar1::Handle(QStringLiteral("menu_PW_GEN"), [] { modCRYPTO::Show_Password_Generator(); });

@@ -229,8 +229,7 @@ void EntryPageControls::inp_TEXT_KeyDown_Event(const QString& key)
     if (!main)
         return;
     const bool command_held = QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
-    main->Reset_Lockdown();
-    main->Event_KeyDown(Named_Key(key, command_held), command_held);
+    main->Handle_Key(Named_Key(key, command_held), command_held);
 }
 
 // ---------------------------------------------------------------- context menus

@@ -1,6 +1,8 @@
 #include "recordscreen/EntryPageDialogs.h"
 
 #include "fields/controls/winPHOTOS.h"
+#include "fields/run_state.h"
+#include "security/winPASS_GEN.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -39,6 +41,7 @@ void Install_Entry_Page_Dialogs()
         return QColorDialog::getColor(current, QApplication::activeWindow(), prompt);
     });
     Photo_Viewer().Install([] { winPHOTOS::instance()->exec(); });
+    Password_Check().Install([] { modCRYPTO::Show_Password_Check(Module1::Dialog_Answer); });
 }
 
 } // namespace EntryPageDialogs

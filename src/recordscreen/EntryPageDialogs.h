@@ -27,10 +27,11 @@ Seam<QColor(const QColor& current, const QString& prompt)>& Colour_Chooser();
 Seam<void()>& Photo_Viewer();
 
 // Shows the strength of the password in Module1::Dialog_Answer, read-only
-// (Module1::Dialog_Setup is 1), modally. The password window installs it.
+// (Module1::Dialog_Setup is 1), modally.
 Seam<void()>& Password_Check();
 
-// Puts the platform's menu, colour chooser and photo viewer behind the seams.
+// Puts the platform's menu, colour chooser, photo viewer and password
+// check behind the seams.
 void Install_Entry_Page_Dialogs();
 
 } // namespace EntryPageDialogs

@@ -205,6 +205,7 @@ TEST_F(Choosers, ArrowKeysMoveRowsOnlyWhileTheirButtonIsOn)
     Pick(chooser->Listbox2, 3);
     QTest::keyClick(chooser->Listbox2, Qt::Key_Up, Qt::ShiftModifier);
     EXPECT_EQ(Texts(chooser->Listbox2).at(2), QStringLiteral("Account Type"));
+    EXPECT_EQ(chooser->Listbox2->currentRow(), 2) << "the moved row stays selected";
     Pick(chooser->Listbox2, 2);
     QTest::keyClick(chooser->Listbox2, Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(Texts(chooser->Listbox2).at(3), QStringLiteral("Account Type"));
