@@ -91,6 +91,8 @@ bool RecordEntryPage::Record_Exists(const QString& table, int id)
 bool RecordEntryPage::RECORD_LOAD()
 {
     Clear_Entry_Screen();
+    m_record_table = Module1::current_table;
+    m_record_id = Module1::Record_ID[0];
     std::unique_ptr<RecordSet> rs;
     const bool found = Select_Record(Module1::current_table, Module1::Record_ID[0], rs);
     if (found)
@@ -175,6 +177,8 @@ void RecordEntryPage::Select_Popup_Value(QComboBox& popup, const QString& stored
 void RecordEntryPage::RECORD_NEW()
 {
     Module1::Record_ID[0] = -1;
+    m_record_table = Module1::current_table;
+    m_record_id = -1;
     Clear_Entry_Screen();
     for (int i = 0; i < kTextFields; ++i)
         if (myTextField* field = Placed_Text(i))
@@ -251,10 +255,10 @@ bool RecordEntryPage::RECORD_SAVE()
     Refont_Notes();
     Stamp_Field(QStringLiteral("DT_UPDATED"), moment, true);
 
-    const QString table = Module1::current_table;
+    const QString table = m_record_table;
     const bool adding = Module1::Record_Mode == 0;
     modDATABASE::Transaction group;
-    int id = Module1::Record_ID[0];
+    int id = m_record_id;
     bool written = true;
     if (adding) {
         id = Next_Record_ID(table);
@@ -266,10 +270,18 @@ bool RecordEntryPage::RECORD_SAVE()
         written = written && Stamp_Database(moment);
     if (!written || !group.Commit()) {
         group.Rollback();
+        // The page keeps its record, and the run state names it again
+        // whatever the caller was about to open.
+        Module1::current_table = m_record_table;
+        Module1::Record_ID[0] = m_record_id;
         return false;
     }
 
-    Module1::Record_ID[0] = id;
+    // A new record is edited under its id from now on, unless the caller
+    // is already on its way to another record.
+    if (Module1::Record_ID[0] == m_record_id)
+        Module1::Record_ID[0] = id;
+    m_record_id = id;
     if (adding)
         Module1::reload_category_screen = true;
     Module1::reload_record_screen = true;

@@ -2,6 +2,7 @@
 #include "fields/field_settings.h"
 #include "support/widgets/main_window_test.h"
 #include "support/widgets/widget_snapshots.h"
+#include "store/file_faults.h"
 
 #include "fields/controls/myCANVAS.h"
 #include "fields/controls/myRATING.h"
@@ -503,6 +504,115 @@ TEST_F(RecordLoadSave, FailedUpdateKeepsEditsMarksAndPageAndWritesNoStamp)
     EXPECT_TRUE(Module1::Record_Changed);
 }
 
+// The ways of leaving a record on the entry page for another.
+struct Move_On
+{
+    const char* name;
+    std::function<void()> go;
+};
+
+TEST_F(RecordLoadSave, AnEditIsFoundAgainWhicheverWayTheUserMovedOn)
+{
+    const Move_On moves[] = {
+        {"to the category list", [this] { window->Switch_Panel(0, false); }},
+        {"to the record list", [this] { window->Switch_Panel(1, false); }},
+        {"to the favourites", [this] { window->Switch_Panel(4, false); }},
+        {"to another record", [this] { Open(QStringLiteral("BANK_ACCOUNTS"), 2); }},
+        {"to a record of another category", [this] { Open(QStringLiteral("RECIPES"), 2); }},
+    };
+    const QString table = QStringLiteral("BANK_ACCOUNTS");
+    Run(QStringLiteral("INSERT INTO RECIPES (ID, TITLE) VALUES(2, 'Soup')"));
+    for (const Move_On& move : moves) {
+        SCOPED_TRACE(move.name);
+        Run(QStringLiteral("DELETE FROM BANK_ACCOUNTS"));
+        Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, DESCRIPTION) VALUES(1, 'one')"));
+        Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, DESCRIPTION) VALUES(2, 'two')"));
+        Open(table, 1);
+        Field(QStringLiteral("DESCRIPTION"))->setText(QStringLiteral("edited one"));
+
+        move.go();
+        EXPECT_FALSE(Module1::Record_Changed);
+        EXPECT_EQ(Stored(table, QStringLiteral("DESCRIPTION"), 2), QStringLiteral("text:two"));
+        Open(table, 1);
+        EXPECT_EQ(Field(QStringLiteral("DESCRIPTION"))->text(), QStringLiteral("edited one"));
+        EXPECT_EQ(Stored(table, QStringLiteral("DESCRIPTION"), 1), QStringLiteral("text:edited one"));
+    }
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
+}
+
+// A save that the file refuses keeps the record on the page, edited and
+// marked, whichever way the user tried to leave it; once the cause is gone
+// the next try writes it.
+TEST_F(RecordLoadSave, AFailedSaveKeepsTheRecordOpenWhicheverWayTheUserMovesOn)
+{
+    // The file is open in write-ahead mode, so it does not matter that its
+    // permissions change meanwhile: writes are refused by the connection.
+    std::unique_ptr<OtherProgram> other;
+    struct Fault
+    {
+        const char* name;
+        std::function<void()> on;
+        std::function<void()> off;
+    };
+    const Fault faults[] = {
+        {"a trigger that refuses",
+         [] { Run(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON BANK_ACCOUNTS BEGIN SELECT RAISE(ABORT,'no'); END")); },
+         [] { Run(QStringLiteral("DROP TRIGGER refuse")); }},
+        {"a read-only database", [] { Run(QStringLiteral("PRAGMA query_only=1")); },
+         [] { Run(QStringLiteral("PRAGMA query_only=0")); }},
+        {"another program writing",
+         [&] {
+             sqlite3_busy_timeout(modDATABASE::DB->Handle(), 0);
+             other = std::make_unique<OtherProgram>(modDATABASE::DB->DatabaseFile);
+             ASSERT_TRUE(other->Run("BEGIN EXCLUSIVE"));
+         },
+         [&] {
+             other.reset();
+             sqlite3_busy_timeout(modDATABASE::DB->Handle(), SQLiteDatabase::kBusyTimeoutMs);
+         }},
+    };
+    const Move_On moves[] = {
+        {"to the category list", [this] { window->Switch_Panel(0, false); }},
+        {"to the record list", [this] { window->Switch_Panel(1, false); }},
+        {"to another record", [this] { Open(QStringLiteral("BANK_ACCOUNTS"), 2); }},
+        {"to a record of another category", [this] { Open(QStringLiteral("RECIPES"), 2); }},
+    };
+    const QString table = QStringLiteral("BANK_ACCOUNTS");
+    Run(QStringLiteral("INSERT INTO RECIPES (ID, TITLE) VALUES(2, 'Soup')"));
+    for (const Fault& fault : faults) {
+        for (const Move_On& move : moves) {
+            SCOPED_TRACE(std::string(fault.name) + ", " + move.name);
+            Run(QStringLiteral("DELETE FROM BANK_ACCOUNTS"));
+            Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, DESCRIPTION) VALUES(1, 'one')"));
+            Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, DESCRIPTION) VALUES(2, 'two')"));
+            Open(table, 1);
+            const QString stamp = Database_Stamp();
+            Field(QStringLiteral("DESCRIPTION"))->setText(QStringLiteral("edited one"));
+            messages.Clear();
+
+            fault.on();
+            move.go();
+            EXPECT_EQ(messages.Messages().size(), 1);
+            EXPECT_EQ(window->Current_Page(), 2);
+            EXPECT_EQ(Module1::current_table, table);
+            EXPECT_EQ(Module1::Record_ID[0], 1);
+            EXPECT_EQ(Field(QStringLiteral("DESCRIPTION"))->text(), QStringLiteral("edited one"));
+            EXPECT_TRUE(Field(QStringLiteral("DESCRIPTION"))->Changed);
+            EXPECT_TRUE(Module1::Record_Changed);
+            fault.off();
+            EXPECT_EQ(Stored(table, QStringLiteral("DESCRIPTION"), 1), QStringLiteral("text:one"));
+            EXPECT_EQ(Stored(table, QStringLiteral("DESCRIPTION"), 2), QStringLiteral("text:two"));
+            EXPECT_EQ(Database_Stamp(), stamp);
+
+            move.go();
+            EXPECT_FALSE(Module1::Record_Changed);
+            Open(table, 1);
+            EXPECT_EQ(Field(QStringLiteral("DESCRIPTION"))->text(), QStringLiteral("edited one"));
+            EXPECT_EQ(Stored(table, QStringLiteral("DESCRIPTION"), 2), QStringLiteral("text:two"));
+        }
+    }
+}
+
 TEST_F(RecordLoadSave, FailedInsertStaysANewRecord)
 {
     Run(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON BANK_ACCOUNTS BEGIN SELECT RAISE(ABORT,'no'); END"));
@@ -658,3 +768,4 @@ TEST_F(RecordLoadSave, WebsiteLoginTrimsTheUserNameAndPasswordButNotTheLink)
     RecordEntryPage::Website_Login(QStringLiteral("bank.example/ x"), QStringLiteral("  "), QStringLiteral(" \t"));
     EXPECT_EQ(opened, QStringList{QStringLiteral("http://bank.example/ x")});
 }
+
