@@ -10,6 +10,7 @@
 #include "fields/controls/myTextField.h"
 #include "fields/run_state.h"
 #include "fields/sql_literals.h"
+#include "mainwindow/Toolbar.h"
 #include "mainwindow/winMAIN.h"
 #include "recordscreen/RecordEntryPage.h"
 #include "shell/DesktopServices.h"
@@ -19,6 +20,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -385,6 +387,30 @@ TEST_F(RecordLoadSave, SavingAnOpenedRecordWritesItsEditsPopupsRatingAndBothStam
     Field(QStringLiteral("BANK_NAME"))->setText(QStringLiteral("Second"));
     EXPECT_TRUE(Save());
     EXPECT_EQ(Stored(QStringLiteral("BANK_ACCOUNTS"), QStringLiteral("ACCOUNT_TYPE"), 2), QStringLiteral("text:Savings"));
+}
+
+// The record position and the favourite button beside it follow the record
+// that the page shows, on opening and after a save that adds one.
+TEST_F(RecordLoadSave, ThePositionLabelFollowsTheRecordOnThePage)
+{
+    Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID) VALUES(1)"));
+    Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID) VALUES(2)"));
+    Run(QStringLiteral("INSERT INTO ZSYS_FAVORITES (Table_Name, Record_ID, DISPLAY_ORDER) VALUES('BANK_ACCOUNTS', 1, 1)"));
+    auto* label = control<QLabel>("nav_LBL");
+    Open(QStringLiteral("BANK_ACCOUNTS"), 1);
+    EXPECT_EQ(label->text(), QStringLiteral("2 records"));
+    EXPECT_FALSE(tool(Toolbar::FAV_ADD)->isEnabled());
+    Open(QStringLiteral("BANK_ACCOUNTS"), 2);
+    EXPECT_TRUE(tool(Toolbar::FAV_ADD)->isEnabled());
+    Open(QStringLiteral("BANK_ACCOUNTS"), 1);
+    EXPECT_FALSE(tool(Toolbar::FAV_ADD)->isEnabled());
+
+    Start_New(QStringLiteral("BANK_ACCOUNTS"));
+    Field(QStringLiteral("DESCRIPTION"))->setText(QStringLiteral("third"));
+    label->setText(QStringLiteral("stale"));
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(label->text(), QStringLiteral("3 records"));
+    EXPECT_TRUE(tool(Toolbar::FAV_ADD)->isEnabled());
 }
 
 TEST_F(RecordLoadSave, PopupValueMissingFromItsListIsKeptAcrossASave)
