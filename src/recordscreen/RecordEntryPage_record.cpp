@@ -144,6 +144,8 @@ void RecordEntryPage::Fill_Text_Field(myTextField& field, const QString& stored)
     const QString text = Module1::INPUT_TEXT(stored, field.field_type);
     Limit_Length(field, int(text.size()));
     field.setText(text);
+    // A field narrower than its text shows the beginning, not the end.
+    field.setCursorPosition(0);
     switch (field.field_type) {
     case FieldType::Email: Enable_Icon(m_controls, 0, Module1::IsValidEmail(text)); break;
     case FieldType::WebLink: Enable_Icon(m_controls, 1, text.isEmpty() || Module1::IsValidURL(text)); break;
