@@ -126,6 +126,10 @@ private:
     void Apply_Tab_Order(const ScreenPlan& plan);
 
     ControlSet& m_controls;
+    // The record on the page: a save writes it there even when the caller
+    // has already pointed the run state at the next record to open.
+    QString m_record_table;
+    int m_record_id = -1;
     QLineEdit* m_landing_zone = nullptr;
     myCANVAS* m_photo = nullptr;
     ErrorBubble* m_error = nullptr;

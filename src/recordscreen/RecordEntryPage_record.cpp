@@ -24,6 +24,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -55,6 +57,15 @@ void Enable_Icon(const ControlSet& controls, int index, bool enabled)
     controls.Get<QWidget>(QStringLiteral("inp_ICON_BTN"), index)->setEnabled(enabled);
 }
 
+// The length limit stops typing only: a longer value from the file (an
+// import, an older version, a display form with separators) is shown whole
+// rather than cut, and the cut text then saved.
+void Limit_Length(myTextField& field, int shown_length)
+{
+    const int limit = ScreenPlanning::Max_Length(field.field_type);
+    field.setMaxLength(limit > 0 ? std::max(limit, shown_length) : INT_MAX);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- loading
@@ -80,6 +91,8 @@ bool RecordEntryPage::Record_Exists(const QString& table, int id)
 bool RecordEntryPage::RECORD_LOAD()
 {
     Clear_Entry_Screen();
+    m_record_table = Module1::current_table;
+    m_record_id = Module1::Record_ID[0];
     std::unique_ptr<RecordSet> rs;
     const bool found = Select_Record(Module1::current_table, Module1::Record_ID[0], rs);
     if (found)
@@ -129,7 +142,10 @@ void RecordEntryPage::Fill_Controls(const RecordSet& row)
 void RecordEntryPage::Fill_Text_Field(myTextField& field, const QString& stored)
 {
     const QString text = Module1::INPUT_TEXT(stored, field.field_type);
+    Limit_Length(field, int(text.size()));
     field.setText(text);
+    // A field narrower than its text shows the beginning, not the end.
+    field.setCursorPosition(0);
     switch (field.field_type) {
     case FieldType::Email: Enable_Icon(m_controls, 0, Module1::IsValidEmail(text)); break;
     case FieldType::WebLink: Enable_Icon(m_controls, 1, text.isEmpty() || Module1::IsValidURL(text)); break;
@@ -163,7 +179,12 @@ void RecordEntryPage::Select_Popup_Value(QComboBox& popup, const QString& stored
 void RecordEntryPage::RECORD_NEW()
 {
     Module1::Record_ID[0] = -1;
+    m_record_table = Module1::current_table;
+    m_record_id = -1;
     Clear_Entry_Screen();
+    for (int i = 0; i < kTextFields; ++i)
+        if (myTextField* field = Placed_Text(i))
+            Limit_Length(*field, 0);
     Set_Date_Created();
     Set_Date_Updated();
     // A new record left untouched is never written.
@@ -236,10 +257,10 @@ bool RecordEntryPage::RECORD_SAVE()
     Refont_Notes();
     Stamp_Field(QStringLiteral("DT_UPDATED"), moment, true);
 
-    const QString table = Module1::current_table;
+    const QString table = m_record_table;
     const bool adding = Module1::Record_Mode == 0;
     modDATABASE::Transaction group;
-    int id = Module1::Record_ID[0];
+    int id = m_record_id;
     bool written = true;
     if (adding) {
         id = Next_Record_ID(table);
@@ -251,10 +272,18 @@ bool RecordEntryPage::RECORD_SAVE()
         written = written && Stamp_Database(moment);
     if (!written || !group.Commit()) {
         group.Rollback();
+        // The page keeps its record, and the run state names it again
+        // whatever the caller was about to open.
+        Module1::current_table = m_record_table;
+        Module1::Record_ID[0] = m_record_id;
         return false;
     }
 
-    Module1::Record_ID[0] = id;
+    // A new record is edited under its id from now on, unless the caller
+    // is already on its way to another record.
+    if (Module1::Record_ID[0] == m_record_id)
+        Module1::Record_ID[0] = id;
+    m_record_id = id;
     if (adding)
         Module1::reload_category_screen = true;
     Module1::reload_record_screen = true;

@@ -116,7 +116,10 @@ QString PictureToString(const QImage& picture)
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    pixels.save(&buffer, "PNG");
+    // Deflate's fastest level: a photograph comes out hardly larger than at
+    // the default level, in a quarter of the time, and a save waits for it.
+    constexpr int kFastestDeflate = 80;
+    pixels.save(&buffer, "PNG", kFastestDeflate);
     return QString::fromLatin1(png.toBase64());
 }
 

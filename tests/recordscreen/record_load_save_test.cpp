@@ -3,6 +3,8 @@
 #include "fields/field_settings.h"
 #include "support/widgets/main_window_test.h"
 #include "support/widgets/widget_snapshots.h"
+#include "store/file_faults.h"
+#include "support/query_rows.h"
 
 #include "fields/controls/myCANVAS.h"
 #include "fields/controls/myRATING.h"
@@ -10,6 +12,7 @@
 #include "fields/controls/myTextField.h"
 #include "fields/run_state.h"
 #include "fields/sql_literals.h"
+#include "mainwindow/Toolbar.h"
 #include "mainwindow/winMAIN.h"
 #include "recordscreen/RecordEntryPage.h"
 #include "shell/DesktopServices.h"
@@ -19,12 +22,15 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QUrl>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -55,6 +61,95 @@ protected:
         }
         ADD_FAILURE() << "no shown popup for " << column.toStdString();
         return control<QComboBox>("inp_PU", 0);
+    }
+
+    static void Store_In_File(const QString& table, const QString& column, int id, const QString& text)
+    {
+        ASSERT_TRUE(modDATABASE::DB_Execute_Bound(QStringLiteral("UPDATE %1 SET %2=? WHERE ID=?").arg(table, column),
+                                                  QVector<StoredValue>{StoredValue::FromText(text), StoredValue::FromInteger(id)}));
+    }
+
+    myTextArea* Notes_Of(const QString& column) const
+    {
+        for (int i = 0; i < RecordEntryPage::kNotes; ++i) {
+            auto* notes = control<myTextArea>("inp_NOTES", i);
+            if (notes->isVisibleTo(&page) && notes->DataField == column)
+                return notes;
+        }
+        ADD_FAILURE() << "no shown notes area for " << column.toStdString();
+        return control<myTextArea>("inp_NOTES", 0);
+    }
+
+    // What a value entered into a control should store, worked out once the
+    // save has run (the notes are re-fonted by it), and show once reopened.
+    struct Entered
+    {
+        std::function<StoredValue()> value;
+        QString shown;
+
+        QString stored() const
+        {
+            const StoredValue v = value();
+            return v.IsNull() ? QStringLiteral("null") : QStringLiteral("text:") + v.StringValue();
+        }
+    };
+
+    // Opens record 1 of table and puts text into the control of column: typed
+    // where the control takes typing, else through the file before opening.
+    Entered Enter(FieldType::Code type, const QString& table, const QString& column, const QString& text)
+    {
+        switch (type) {
+        case FieldType::Notes:
+        case FieldType::SecondNotes: {
+            Open(table, 1);
+            myTextArea* notes = Notes_Of(column);
+            notes->setPlainText(text);
+            return {[notes] { return StoredValue::FromText(Module1::OUTPUT_NOTE(*notes->document())); }, notes->toPlainText()};
+        }
+        case FieldType::Popup: {
+            Store_In_File(table, column, 1, text);
+            Open(table, 1);
+            QComboBox* popup = Popup(column);
+            Module1::Set_Record_Changed(true);
+            const StoredValue value =
+                Module1::OUTPUT_VALUE(popup->currentIndex() < 0 ? QString() : popup->currentText(), FieldType::Text);
+            return {[value] { return value; }, Module1::INPUT_TEXT(value.StringValue(), FieldType::Text)};
+        }
+        case FieldType::StarRating: {
+            Store_In_File(table, column, 1, text);
+            Open(table, 1);
+            const int stars = control<myRATING>("inp_RATE")->Value();
+            Module1::Set_Record_Changed(true);
+            return {[stars] { return StoredValue::FromInteger(stars); }, QString::number(stars)};
+        }
+        case FieldType::Photo:
+            // Text that is no picture shows no photo and is never written over.
+            Store_In_File(table, column, 1, text);
+            Open(table, 1);
+            Module1::Set_Record_Changed(true);
+            return {[text] { return StoredValue::FromText(text); }, QString()};
+        default: {
+            Open(table, 1);
+            myTextField* field = Field(column);
+            field->setText(text);
+            // A field holds no more than its length allows.
+            const StoredValue value = Module1::OUTPUT_VALUE(field->text(), type);
+            return {[value] { return value; }, Module1::INPUT_TEXT(value.StringValue(), type)};
+        }
+        }
+    }
+
+    // What the control of column shows, in the terms Enter() answers.
+    QString Shown_Value(FieldType::Code type, const QString& column) const
+    {
+        switch (type) {
+        case FieldType::Notes:
+        case FieldType::SecondNotes: return Notes_Of(column)->toPlainText();
+        case FieldType::Popup: return Popup(column)->currentText();
+        case FieldType::StarRating: return QString::number(control<myRATING>("inp_RATE")->Value());
+        case FieldType::Photo: return page.inp_PHOTO()->Image().isNull() ? QString() : QStringLiteral("a picture");
+        default: return Field(column)->text();
+        }
     }
 
     static QString Database_Stamp()
@@ -92,6 +187,60 @@ const Conversion kConversions[] = {
     {"RECIPES", "PREP_TIME", QStringLiteral("13:45"), QStringLiteral("text:1345"), QStringLiteral("13:45")},
     {"SOFTWARE", "COST", QStringLiteral("€12"), QStringLiteral("text:12"), QStringLiteral("$12.00")},
 };
+
+// A column of each field type that the screens of a new database show; the
+// heading and the sub-record block carry no value of their own, nor the
+// placeholder row of the documents category, whose screen never opens.
+struct Field_Of_Type
+{
+    FieldType::Code type;
+    const char* table;
+    const char* column;
+};
+
+const Field_Of_Type kFieldOfEachType[] = {
+    {FieldType::Text, "BANK_ACCOUNTS", "DESCRIPTION"},
+    {FieldType::Telephone, "BANK_ACCOUNTS", "PHONE"},
+    {FieldType::Date, "BANK_ACCOUNTS", "DT_OPENED"},
+    {FieldType::Integer, "RECIPES", "SERVINGS"},
+    {FieldType::Decimal, "CREDIT_CARDS", "INTEREST"},
+    {FieldType::Password, "BANK_ACCOUNTS", "PASSWORD"},
+    {FieldType::Popup, "BANK_ACCOUNTS", "ACCOUNT_TYPE"},
+    {FieldType::Notes, "BANK_ACCOUNTS", "NOTES"},
+    {FieldType::WebLink, "BANK_ACCOUNTS", "WEBSITE"},
+    {FieldType::Email, "BANK_ACCOUNTS", "EMAIL"},
+    {FieldType::Photo, "RECIPES", "PHOTO"},
+    {FieldType::DateTime, "ZDOC_BIRTH", "DATE_BIRTH"},
+    {FieldType::Currency, "SOFTWARE", "COST"},
+    {FieldType::PersonName, "CONTACTS", "NAME"},
+    {FieldType::ZipCode, "BANK_ACCOUNTS", "ZIP"},
+    {FieldType::SecondNotes, "RECIPES", "INGREDIENTS"},
+    {FieldType::StarRating, "RECIPES", "RATING"},
+    {FieldType::Duration, "RECIPES", "PREP_TIME"},
+    {FieldType::SectionHeading, "BANK_ACCOUNTS", nullptr},
+    {FieldType::SubRecordBlock, "MEDICATIONS", nullptr},
+    {FieldType::KeyColumn, "DOCUMENTS", nullptr},
+};
+
+// Texts that break statements built by hand, cut C strings, or turn a
+// display the wrong way round.
+QStringList Hostile_Texts()
+{
+    return {
+        QStringLiteral("'); DROP TABLE BANK_ACCOUNTS; --"),
+        QStringLiteral("x' OR '1'='1"),
+        QStringLiteral("\"; DELETE FROM ZSYS_CATEGORIES; --"),
+        QStringLiteral("a\"b\\c"),
+        QStringLiteral("`it`s` 'quoted' \"twice\""),
+        QStringLiteral("NULL"),
+        QStringLiteral("%_*?"),
+        QStringLiteral("?,?"),
+        QStringLiteral("\u00e9\u4e2d\U0001F600"),
+        QStringLiteral("before") + QChar(u'\0') + QStringLiteral("after"),
+        QStringLiteral("\u202Eevil.exe\u202C \u05E9\u05DC\u05D5\u05DD 'x' \u0645\u0631\u062D\u0628\u0627"),
+        QStringLiteral("12'; --").repeated(100 * 1024 / 7),
+    };
+}
 
 } // namespace
 
@@ -151,6 +300,30 @@ TEST_F(RecordLoadSave, SavingAnOpenedRecordWritesItsEditsPopupsRatingAndBothStam
     Field(QStringLiteral("BANK_NAME"))->setText(QStringLiteral("Second"));
     EXPECT_TRUE(Save());
     EXPECT_EQ(Stored(QStringLiteral("BANK_ACCOUNTS"), QStringLiteral("ACCOUNT_TYPE"), 2), QStringLiteral("text:Savings"));
+}
+
+// The record position and the favourite button beside it follow the record
+// that the page shows, on opening and after a save that adds one.
+TEST_F(RecordLoadSave, ThePositionLabelFollowsTheRecordOnThePage)
+{
+    Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID) VALUES(1)"));
+    Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID) VALUES(2)"));
+    Run(QStringLiteral("INSERT INTO ZSYS_FAVORITES (Table_Name, Record_ID, DISPLAY_ORDER) VALUES('BANK_ACCOUNTS', 1, 1)"));
+    auto* label = control<QLabel>("nav_LBL");
+    Open(QStringLiteral("BANK_ACCOUNTS"), 1);
+    EXPECT_EQ(label->text(), QStringLiteral("2 records"));
+    EXPECT_FALSE(tool(Toolbar::FAV_ADD)->isEnabled());
+    Open(QStringLiteral("BANK_ACCOUNTS"), 2);
+    EXPECT_TRUE(tool(Toolbar::FAV_ADD)->isEnabled());
+    Open(QStringLiteral("BANK_ACCOUNTS"), 1);
+    EXPECT_FALSE(tool(Toolbar::FAV_ADD)->isEnabled());
+
+    Start_New(QStringLiteral("BANK_ACCOUNTS"));
+    Field(QStringLiteral("DESCRIPTION"))->setText(QStringLiteral("third"));
+    label->setText(QStringLiteral("stale"));
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(label->text(), QStringLiteral("3 records"));
+    EXPECT_TRUE(tool(Toolbar::FAV_ADD)->isEnabled());
 }
 
 TEST_F(RecordLoadSave, PopupValueMissingFromItsListIsKeptAcrossASave)
@@ -270,6 +443,115 @@ TEST_F(RecordLoadSave, FailedUpdateKeepsEditsMarksAndPageAndWritesNoStamp)
     EXPECT_TRUE(Module1::Record_Changed);
 }
 
+// The ways of leaving a record on the entry page for another.
+struct Move_On
+{
+    const char* name;
+    std::function<void()> go;
+};
+
+TEST_F(RecordLoadSave, AnEditIsFoundAgainWhicheverWayTheUserMovedOn)
+{
+    const Move_On moves[] = {
+        {"to the category list", [this] { window->Switch_Panel(0, false); }},
+        {"to the record list", [this] { window->Switch_Panel(1, false); }},
+        {"to the favourites", [this] { window->Switch_Panel(4, false); }},
+        {"to another record", [this] { Open(QStringLiteral("BANK_ACCOUNTS"), 2); }},
+        {"to a record of another category", [this] { Open(QStringLiteral("RECIPES"), 2); }},
+    };
+    const QString table = QStringLiteral("BANK_ACCOUNTS");
+    Run(QStringLiteral("INSERT INTO RECIPES (ID, TITLE) VALUES(2, 'Soup')"));
+    for (const Move_On& move : moves) {
+        SCOPED_TRACE(move.name);
+        Run(QStringLiteral("DELETE FROM BANK_ACCOUNTS"));
+        Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, DESCRIPTION) VALUES(1, 'one')"));
+        Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, DESCRIPTION) VALUES(2, 'two')"));
+        Open(table, 1);
+        Field(QStringLiteral("DESCRIPTION"))->setText(QStringLiteral("edited one"));
+
+        move.go();
+        EXPECT_FALSE(Module1::Record_Changed);
+        EXPECT_EQ(Stored(table, QStringLiteral("DESCRIPTION"), 2), QStringLiteral("text:two"));
+        Open(table, 1);
+        EXPECT_EQ(Field(QStringLiteral("DESCRIPTION"))->text(), QStringLiteral("edited one"));
+        EXPECT_EQ(Stored(table, QStringLiteral("DESCRIPTION"), 1), QStringLiteral("text:edited one"));
+    }
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
+}
+
+// A save that the file refuses keeps the record on the page, edited and
+// marked, whichever way the user tried to leave it; once the cause is gone
+// the next try writes it.
+TEST_F(RecordLoadSave, AFailedSaveKeepsTheRecordOpenWhicheverWayTheUserMovesOn)
+{
+    // The file is open in write-ahead mode, so it does not matter that its
+    // permissions change meanwhile: writes are refused by the connection.
+    std::unique_ptr<OtherProgram> other;
+    struct Fault
+    {
+        const char* name;
+        std::function<void()> on;
+        std::function<void()> off;
+    };
+    const Fault faults[] = {
+        {"a trigger that refuses",
+         [] { Run(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON BANK_ACCOUNTS BEGIN SELECT RAISE(ABORT,'no'); END")); },
+         [] { Run(QStringLiteral("DROP TRIGGER refuse")); }},
+        {"a read-only database", [] { Run(QStringLiteral("PRAGMA query_only=1")); },
+         [] { Run(QStringLiteral("PRAGMA query_only=0")); }},
+        {"another program writing",
+         [&] {
+             sqlite3_busy_timeout(modDATABASE::DB->Handle(), 0);
+             other = std::make_unique<OtherProgram>(modDATABASE::DB->DatabaseFile);
+             ASSERT_TRUE(other->Run("BEGIN EXCLUSIVE"));
+         },
+         [&] {
+             other.reset();
+             sqlite3_busy_timeout(modDATABASE::DB->Handle(), SQLiteDatabase::kBusyTimeoutMs);
+         }},
+    };
+    const Move_On moves[] = {
+        {"to the category list", [this] { window->Switch_Panel(0, false); }},
+        {"to the record list", [this] { window->Switch_Panel(1, false); }},
+        {"to another record", [this] { Open(QStringLiteral("BANK_ACCOUNTS"), 2); }},
+        {"to a record of another category", [this] { Open(QStringLiteral("RECIPES"), 2); }},
+    };
+    const QString table = QStringLiteral("BANK_ACCOUNTS");
+    Run(QStringLiteral("INSERT INTO RECIPES (ID, TITLE) VALUES(2, 'Soup')"));
+    for (const Fault& fault : faults) {
+        for (const Move_On& move : moves) {
+            SCOPED_TRACE(std::string(fault.name) + ", " + move.name);
+            Run(QStringLiteral("DELETE FROM BANK_ACCOUNTS"));
+            Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, DESCRIPTION) VALUES(1, 'one')"));
+            Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, DESCRIPTION) VALUES(2, 'two')"));
+            Open(table, 1);
+            const QString stamp = Database_Stamp();
+            Field(QStringLiteral("DESCRIPTION"))->setText(QStringLiteral("edited one"));
+            messages.Clear();
+
+            fault.on();
+            move.go();
+            EXPECT_EQ(messages.Messages().size(), 1);
+            EXPECT_EQ(window->Current_Page(), 2);
+            EXPECT_EQ(Module1::current_table, table);
+            EXPECT_EQ(Module1::Record_ID[0], 1);
+            EXPECT_EQ(Field(QStringLiteral("DESCRIPTION"))->text(), QStringLiteral("edited one"));
+            EXPECT_TRUE(Field(QStringLiteral("DESCRIPTION"))->Changed);
+            EXPECT_TRUE(Module1::Record_Changed);
+            fault.off();
+            EXPECT_EQ(Stored(table, QStringLiteral("DESCRIPTION"), 1), QStringLiteral("text:one"));
+            EXPECT_EQ(Stored(table, QStringLiteral("DESCRIPTION"), 2), QStringLiteral("text:two"));
+            EXPECT_EQ(Database_Stamp(), stamp);
+
+            move.go();
+            EXPECT_FALSE(Module1::Record_Changed);
+            Open(table, 1);
+            EXPECT_EQ(Field(QStringLiteral("DESCRIPTION"))->text(), QStringLiteral("edited one"));
+            EXPECT_EQ(Stored(table, QStringLiteral("DESCRIPTION"), 2), QStringLiteral("text:two"));
+        }
+    }
+}
+
 TEST_F(RecordLoadSave, FailedInsertStaysANewRecord)
 {
     Run(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON BANK_ACCOUNTS BEGIN SELECT RAISE(ABORT,'no'); END"));
@@ -310,34 +592,64 @@ TEST_F(RecordLoadSave, OpeningAMissingRecordOpensNothing)
     EXPECT_NE(window->Current_Page(), 2);
 }
 
+// Every entry control stores exactly what its converter makes of the most
+// awkward texts, and touches no other row. The controls that take no typing
+// (popup, photo, rating) meet them in the file instead, as an older version
+// or an import may have left them.
 TEST_F(RecordLoadSave, HostileTextStoresExactlyWhatTheConvertersSay)
 {
-    const QString hostile[] = {
-        QStringLiteral("'); DROP TABLE BANK_ACCOUNTS; --"),
-        QStringLiteral("x' OR '1'='1"),
-        QStringLiteral("a\"b\\c"),
-        QStringLiteral("NULL"),
-        QStringLiteral("%_*?"),
-        QStringLiteral("\u00e9\u4e2d\U0001F600"),
-        QStringLiteral("?,?"),
-    };
-    Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID) VALUES(1)"));
-    Open(QStringLiteral("BANK_ACCOUNTS"), 1);
-    for (const QString& text : hostile) {
-        SCOPED_TRACE(text.toStdString());
-        for (const char* column : {"DESCRIPTION", "PHONE", "DT_OPENED"}) {
-            myTextField* field = Field(QString::fromLatin1(column));
-            field->setText(text);
+    for (const QString& code : Query_Rows(QStringLiteral("SELECT DISTINCT inp_type FROM zsys_screens WHERE width>=0"))) {
+        const auto covered = std::find_if(std::begin(kFieldOfEachType), std::end(kFieldOfEachType),
+                                          [&](const Field_Of_Type& f) { return QString::number(f.type) == code; });
+        EXPECT_NE(covered, std::end(kFieldOfEachType)) << "no case for field type " << code.toStdString();
+    }
+    const QStringList others = Query_Rows(QStringLiteral("SELECT * FROM sqlite_master")) + Query_Rows(QStringLiteral("SELECT * FROM ZSYS_CATEGORIES"));
+    for (const Field_Of_Type& f : kFieldOfEachType) {
+        if (!f.column)
+            continue;
+        const QString table = QString::fromLatin1(f.table);
+        const QString column = QString::fromLatin1(f.column);
+        for (const QString& text : Hostile_Texts()) {
+            SCOPED_TRACE(table.toStdString() + "." + f.column + " <" + text.left(40).toStdString() + "> of "
+                         + std::to_string(text.size()));
+            Run(QStringLiteral("DELETE FROM %1").arg(table));
+            Run(QStringLiteral("INSERT INTO %1 (ID, %2) VALUES(1, 'before')").arg(table, column));
+            Run(QStringLiteral("INSERT INTO %1 (ID, %2) VALUES(2, 'neighbour')").arg(table, column));
+            const QStringList neighbour = Query_Rows(QStringLiteral("SELECT * FROM %1 WHERE ID=2").arg(table));
+            const Entered entered = Enter(f.type, table, column, text);
+
             ASSERT_TRUE(Save());
-            // A field holds no more than its length allows.
-            const StoredValue expected = Module1::OUTPUT_VALUE(field->text(), field->field_type);
-            EXPECT_EQ(Stored(QStringLiteral("BANK_ACCOUNTS"), QString::fromLatin1(column), 1),
-                      expected.IsNull() ? QStringLiteral("null") : QStringLiteral("text:") + expected.StringValue())
-                << column;
+            EXPECT_EQ(Stored(table, column, 1), entered.stored());
+            EXPECT_EQ(Query_Rows(QStringLiteral("SELECT * FROM %1 WHERE ID=2").arg(table)), neighbour);
+            EXPECT_EQ(Query_Rows(QStringLiteral("SELECT * FROM sqlite_master")) + Query_Rows(QStringLiteral("SELECT * FROM ZSYS_CATEGORIES")),
+                      others);
+            EXPECT_EQ(Stored(table, QStringLiteral("ID"), 1), QStringLiteral("integer:1"));
+
+            // Opened again, the page shows what the converter makes of it.
+            Open(table, 1);
+            EXPECT_EQ(Shown_Value(f.type, column), entered.shown);
         }
     }
-    EXPECT_EQ(Stored(QStringLiteral("BANK_ACCOUNTS"), QStringLiteral("ID"), 1), QStringLiteral("integer:1"));
-    EXPECT_TRUE(messages.Texts().isEmpty());
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).left(300).toStdString();
+}
+
+// The length limit stops typing only: an imported number with an extension
+// is shown whole, and the next record's field is limited again.
+TEST_F(RecordLoadSave, AStoredValueLongerThanItsFieldsLimitIsShownWhole)
+{
+    const QString imported = QStringLiteral("+1 555 123 4567 ext. 1234");
+    Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, PHONE) VALUES(1, '%1')").arg(imported));
+    Open(QStringLiteral("BANK_ACCOUNTS"), 1);
+    myTextField* phone = Field(QStringLiteral("PHONE"));
+    EXPECT_EQ(phone->text(), Module1::INPUT_TEXT(imported, FieldType::Telephone));
+    EXPECT_GT(phone->text().size(), 20);
+
+    Field(QStringLiteral("DESCRIPTION"))->setText(QStringLiteral("edited"));
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(Stored(QStringLiteral("BANK_ACCOUNTS"), QStringLiteral("PHONE"), 1), QStringLiteral("text:") + imported);
+
+    Start_New(QStringLiteral("BANK_ACCOUNTS"));
+    EXPECT_EQ(phone->maxLength(), 20);
 }
 
 TEST_F(RecordLoadSave, LoadSetsTheFieldButtonsFromTheShownValues)
@@ -395,3 +707,4 @@ TEST_F(RecordLoadSave, WebsiteLoginTrimsTheUserNameAndPasswordButNotTheLink)
     RecordEntryPage::Website_Login(QStringLiteral("bank.example/ x"), QStringLiteral("  "), QStringLiteral(" \t"));
     EXPECT_EQ(opened, QStringList{QStringLiteral("http://bank.example/ x")});
 }
+
