@@ -139,15 +139,6 @@ protected:
         return shown;
     }
 
-    // The labels whose text reaches into a control, for the person who looks
-    // at the pictures.
-    static void Save_Report(const QStringList& lines)
-    {
-        QFile report(QDir(TestEnvironment::Snapshot_Folder()).filePath(QStringLiteral("entry_screen_labels.txt")));
-        ASSERT_TRUE(report.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        report.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    }
-
     // Where a control shows something: a label is wider than its text by
     // design, so that its text ends where its field begins.
     static QRect Drawn_Area(const QWidget& widget)
@@ -173,10 +164,8 @@ protected:
 
     // What a person would object to: a control off the page, two controls
     // on top of each other, a label too small for its text, a narrow field
-    // that shows the end of its text. A label's text reaching into a control
-    // depends on the label font as much as on the layout: it goes to
-    // label_faults instead.
-    QStringList Layout_Faults(QStringList& label_faults) const
+    // that shows the end of its text.
+    QStringList Layout_Faults() const
     {
         QStringList faults;
         const std::vector<Shown> shown = Shown_Controls();
@@ -188,10 +177,8 @@ protected:
             for (size_t j = i + 1; j < shown.size(); ++j) {
                 if (!drawn.intersects(Drawn_Area(*shown[j].widget)) || Attached(shown[i], shown[j]))
                     continue;
-                const QString fault = shown[i].name + QStringLiteral(" overlaps ") + shown[j].name + Where(drawn)
-                                      + Where(Drawn_Area(*shown[j].widget));
-                const bool label_over_control = (label != nullptr) != (qobject_cast<const QLabel*>(shown[j].widget) != nullptr);
-                (label_over_control ? label_faults : faults) << fault;
+                faults << shown[i].name + QStringLiteral(" overlaps ") + shown[j].name + Where(drawn)
+                              + Where(Drawn_Area(*shown[j].widget));
             }
             if (label && !label->contentsRect().contains(QRect(label->contentsRect().topLeft(), drawn.size())))
                 faults << shown[i].name + QStringLiteral(" cuts its text \"") + label->text() + QLatin1Char('"');
@@ -216,19 +203,14 @@ TEST_F(EntryScreenLook, EveryCategoryShowsAFilledRecordOnThePageWithoutOverlaps)
     const QStringList tables
         = Values(QStringLiteral("SELECT tablename FROM zsys_categories WHERE tablename<>'DOCUMENTS' ORDER BY 1"));
     ASSERT_FALSE(tables.isEmpty());
-    QStringList labels_report;
     for (const QString& table : tables) {
         SCOPED_TRACE(table.toStdString());
         Fill_Sample(table);
         Open(table);
         ASSERT_EQ(window->Current_Page(), 2);
         Snapshot(*window, QStringLiteral("entry_screen_") + table);
-        QStringList label_faults;
-        EXPECT_EQ(Layout_Faults(label_faults), QStringList());
-        for (const QString& fault : label_faults)
-            labels_report << table + QStringLiteral(": ") + fault;
+        EXPECT_EQ(Layout_Faults(), QStringList());
     }
-    Save_Report(labels_report);
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
 }
 
