@@ -5,8 +5,7 @@
 #   tools/look-at-entry-screens.sh [build folder] [picture folder]
 # The build folder defaults to "build", the pictures go to
 # "entry-screen-pictures" unless another folder is given; the sheet is
-# entry_screens.png there, and entry_screen_labels.txt lists the labels whose
-# text reaches into a control. Needs xvfb-run and ImageMagick's montage.
+# entry_screens.png there. Needs xvfb-run and ImageMagick's montage.
 set -eu
 build=${1:-build}
 pictures=${2:-entry-screen-pictures}
@@ -20,6 +19,5 @@ HOLDVEX_SNAPSHOTS="$pictures" QT_QPA_PLATFORM=xcb \
     "$build/tests/test_recordscreen" --gtest_filter='EntryScreenLook.*' || status=$?
 montage -label '%t' -pointsize 14 -geometry 500x+6+6 -tile 4x \
     "$pictures"/entry_screen_*.png "$pictures/entry_screens.png"
-cat "$pictures/entry_screen_labels.txt"
 echo "$pictures/entry_screens.png"
 exit $status
