@@ -4,7 +4,6 @@
 #include "navigation/CategoryListPage.h"
 #include "store/category_queries.h"
 #include "fields/messages.h"
-#include "store/sqlcipher.h"
 
 #include <QMenu>
 #include <QScrollBar>
@@ -36,22 +35,6 @@ protected:
         const QPoint cell = Cell_Of(table);
         ASSERT_GE(cell.x(), 0) << table.toStdString();
         Click_Cell(cell.y(), cell.x());
-    }
-};
-
-// Counts the statements run on the connection while it lives.
-class Statement_Counter
-{
-public:
-    Statement_Counter() { sqlite3_trace_v2(modDATABASE::DB->Handle(), SQLITE_TRACE_STMT, &Statement_Counter::count, this); }
-    ~Statement_Counter() { sqlite3_trace_v2(modDATABASE::DB->Handle(), 0, nullptr, nullptr); }
-    int statements = 0;
-
-private:
-    static int count(unsigned, void* self, void*, void*)
-    {
-        ++static_cast<Statement_Counter*>(self)->statements;
-        return 0;
     }
 };
 

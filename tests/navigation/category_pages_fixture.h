@@ -6,6 +6,7 @@
 #include "fields/run_state.h"
 #include "navigation/category_cells.h"
 #include "store/modDATABASE.h"
+#include "store/sqlcipher.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -101,4 +102,20 @@ protected:
         QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
     }
     void Double_Click(int row, int column) { Double_Click(categories()->viewport(), Centre(row, column)); }
+};
+
+// Counts the statements run on the connection while it lives.
+class Statement_Counter
+{
+public:
+    Statement_Counter() { sqlite3_trace_v2(modDATABASE::DB->Handle(), SQLITE_TRACE_STMT, &Statement_Counter::count, this); }
+    ~Statement_Counter() { sqlite3_trace_v2(modDATABASE::DB->Handle(), 0, nullptr, nullptr); }
+    int statements = 0;
+
+private:
+    static int count(unsigned, void* self, void*, void*)
+    {
+        ++static_cast<Statement_Counter*>(self)->statements;
+        return 0;
+    }
 };
