@@ -82,8 +82,11 @@ public:
             }
             g->setFont(option.font);
             g->setPen(!shown ? kHiddenText : (selected ? QColor(Qt::white) : QColor(Qt::black)));
+            // A name longer than its column ends in an ellipsis rather than cut off.
             const QRect text_area(left, cell.top(), cell.right() - left, cell.height());
-            g->drawText(text_area, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, index.data().toString());
+            const QString text = QFontMetrics(option.font).elidedText(index.data().toString(), Qt::ElideRight,
+                                                                      text_area.width());
+            g->drawText(text_area, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, text);
         }
         g->restore();
     }
