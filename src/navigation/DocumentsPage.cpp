@@ -14,19 +14,12 @@
 #include <QPainter>
 
 using namespace MainWindowControls;
+using TilePlaces::kBadgeAt;
 using TilePlaces::kIconWidth;
 
 namespace {
 
 constexpr int kTitleSize = 26;
-constexpr QPoint kBadgeAt(125, 5);
-
-QFont Title_Font()
-{
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(kTitleSize);
-    return font;
-}
 
 // One line of personal_docs: table, title and record count.
 struct Document_Line
@@ -71,7 +64,7 @@ winMAIN* DocumentsPage::Window() const
 // that a click before the first paint hits the same tiles.
 int DocumentsPage::doc_tile_y() const
 {
-    return QFontMetrics(Title_Font()).height() + kIconWidth;
+    return QFontMetrics(TilePlaces::Title_Font(kTitleSize)).height() + kIconWidth;
 }
 
 QVector<QPoint> DocumentsPage::Places() const
@@ -84,7 +77,7 @@ void DocumentsPage::canvasDocuments_Paint(QPainter& g) const
 {
     const QVector<QPoint> places = Places();
     g.setRenderHint(QPainter::Antialiasing);
-    g.setFont(Title_Font());
+    g.setFont(TilePlaces::Title_Font(kTitleSize));
     const QFontMetricsF metrics(g.font());
     const int tile_y = doc_tile_y();
     for (int i = 0; i < places.size(); ++i) {

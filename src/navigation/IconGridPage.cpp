@@ -17,6 +17,7 @@
 
 using namespace MainWindowControls;
 using TilePlaces::kIconTileHeight;
+using TilePlaces::kBadgeAt;
 using TilePlaces::kIconWidth;
 
 namespace {
@@ -30,15 +31,6 @@ constexpr int kTitleBaseline = 139;
 constexpr int kTitleBandTop = 135;
 constexpr int kTitleBandPadding = 6;
 constexpr int kTileCorner = 16;
-// The count badge's right edge and top, from the tile's top-left corner.
-constexpr QPoint kBadgeAt(125, 5);
-
-QFont Title_Font()
-{
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(kTitleSize);
-    return font;
-}
 
 } // namespace
 
@@ -53,6 +45,13 @@ IconGridPage::IconGridPage(ControlSet& controls, CategoryListPage& categories, Q
     connect(m_canvas, &Canvas::Paint, this, &IconGridPage::canvasICONS_Paint);
     connect(m_canvas, &Canvas::MouseDown, this, &IconGridPage::canvasICONS_MouseDown);
     connect(m_canvas, &Canvas::DoubleClick, this, &IconGridPage::canvasICONS_DoubleClick);
+    // The grid draws the list: whatever changes the list's cells or choice
+    // is drawn again, also when the list is rebuilt under the grid on show.
+    const auto repaint = [this] { m_canvas->update(); };
+    connect(m_list->model(), &QAbstractItemModel::dataChanged, m_canvas, repaint);
+    connect(m_list->model(), &QAbstractItemModel::rowsInserted, m_canvas, repaint);
+    connect(m_list->model(), &QAbstractItemModel::rowsRemoved, m_canvas, repaint);
+    connect(m_list, &QTableWidget::itemSelectionChanged, m_canvas, repaint);
 }
 
 winMAIN* IconGridPage::Window() const
@@ -79,7 +78,7 @@ QPoint IconGridPage::Cell_Of(int place) const
 void IconGridPage::canvasICONS_Paint(QPainter& g) const
 {
     g.setRenderHint(QPainter::Antialiasing);
-    g.setFont(Title_Font());
+    g.setFont(TilePlaces::Title_Font(kTitleSize));
     const QVector<QPoint> places = Places();
     for (int i = 0; i < places.size(); ++i) {
         const QPoint cell = Cell_Of(i);

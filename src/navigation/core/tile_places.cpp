@@ -26,6 +26,13 @@ QVector<QPoint> Rows_Of_Tiles(int count, int columns, int h_gap, int row_step)
 
 } // namespace
 
+QFont Title_Font(int pixel_size)
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(pixel_size);
+    return font;
+}
+
 QVector<QPoint> Icon_Grid(int width, int height, int list_rows, int list_columns, int real_cells)
 {
     const int cells = list_rows * list_columns;

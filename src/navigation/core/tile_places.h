@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPoint>
 #include <QVector>
 
@@ -10,6 +11,11 @@ namespace TilePlaces {
 // A tile of the category icon grid: a 128-pixel icon with its title below.
 inline constexpr int kIconWidth = 128;
 inline constexpr int kIconTileHeight = 140;
+// A tile's count badge: its right edge and top from the tile's top-left corner.
+inline constexpr QPoint kBadgeAt(125, 5);
+
+// The font of the tiles' titles, at a size in pixels.
+QFont Title_Font(int pixel_size);
 
 // The top-left corners of the icon grid's tiles on an area width x height,
 // for a category list of list_rows x list_columns cells, in the order of
