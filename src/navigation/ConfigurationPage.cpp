@@ -74,10 +74,9 @@ public:
             int left = cell.left() + kSourceLeft;
             if (column == kTitleColumn) {
                 const QImage icon = Module1::Get_Table_ICON(row_tag.data(Qt::UserRole).toString(), false);
+                const QPoint icon_at(cell.left() + kIconLeft, cell.top() + (cell.height() - kIconHeight) / 2);
                 if (!icon.isNull())
-                    Module1::Draw_Picture(*g, QRect(QPoint(cell.left() + kIconLeft, cell.top() + (cell.height() - kIconHeight) / 2),
-                                                    icon.size()),
-                                          icon);
+                    Module1::Draw_Picture(*g, QRect(icon_at, icon.size()), icon);
                 left = cell.left() + kTitleLeft;
             }
             g->setFont(option.font);

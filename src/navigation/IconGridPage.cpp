@@ -30,6 +30,7 @@ constexpr int kTitleSize = 12;
 constexpr int kTitleBaseline = 139;
 constexpr int kTitleBandTop = 135;
 constexpr int kTitleBandPadding = 6;
+constexpr int kTitleBandBelowAscent = 8;
 constexpr int kTileCorner = 16;
 
 } // namespace
@@ -111,9 +112,9 @@ void IconGridPage::Paint_Tile(QPainter& g, const QPoint& at, int row, int column
     if (selected) {
         const int band = std::max(kIconWidth, int(metrics.horizontalAdvance(title) + kTitleBandPadding));
         const int ascent = int(metrics.ascent());
+        const QRectF behind_title(centre - band / 2, y + kTitleBandTop - ascent, band, ascent + kTitleBandBelowAscent);
         QPainterPath pill;
-        pill.addRoundedRect(QRectF(centre - band / 2, y + kTitleBandTop - ascent, band, ascent + 8), ascent / 2.0,
-                            ascent / 2.0);
+        pill.addRoundedRect(behind_title, ascent / 2.0, ascent / 2.0);
         g.fillPath(pill, kSelectionColour);
     }
     g.setPen(selected ? kSelectedTitle : QColor(Qt::black));

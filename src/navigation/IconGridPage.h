@@ -29,7 +29,7 @@ public:
     void canvasICONS_DoubleClick();
 
 private:
-    // The list cell (row, column) of the tile at a place.
+    // The list cell of the tile at a place: x its column, y its row.
     QPoint Cell_Of(int place) const;
     void Paint_Tile(QPainter& g, const QPoint& at, int row, int column) const;
     winMAIN* Window() const;

@@ -75,7 +75,9 @@ TEST_F(CategoryQueries, HostileTitlesAreStoredAsValues)
         QString::fromUtf8("\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d \xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7"),
         QString(10000, QLatin1Char('q')),
     };
-    const QString others = Value(QStringLiteral("SELECT group_concat(user_desc,'|') FROM zsys_categories WHERE tablename<>'CREDIT_CARDS'"));
+    const QString titles_of_others = QStringLiteral(
+        "SELECT group_concat(user_desc,'|') FROM zsys_categories WHERE tablename<>'CREDIT_CARDS'");
+    const QString others = Value(titles_of_others);
     for (const QString& title : titles) {
         ASSERT_TRUE(Set_Category_Title(QStringLiteral("CREDIT_CARDS"), title));
         QString shown;
@@ -86,8 +88,7 @@ TEST_F(CategoryQueries, HostileTitlesAreStoredAsValues)
         }
         EXPECT_EQ(shown, title.trimmed());
     }
-    EXPECT_EQ(Value(QStringLiteral("SELECT group_concat(user_desc,'|') FROM zsys_categories WHERE tablename<>'CREDIT_CARDS'")),
-              others);
+    EXPECT_EQ(Value(titles_of_others), others);
     EXPECT_EQ(Count(QStringLiteral("zsys_categories")), 33);
 }
 
