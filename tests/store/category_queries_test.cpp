@@ -150,3 +150,14 @@ TEST_F(CategoryQueries, DeleteAllRefusesWhatIsNotACategory)
     EXPECT_EQ(Count(QStringLiteral("zsys_favorites")), 1);
     EXPECT_TRUE(messages.Messages().isEmpty());
 }
+
+// A category's count walks its id index, not its records, and an empty
+// category counts 0.
+TEST_F(CategoryQueries, RecordCountsReadTheIdIndex)
+{
+    const QString plan = Rows(QStringLiteral("EXPLAIN QUERY PLAN SELECT count(*) As cnt FROM CONTACTS")).join(QLatin1Char(' '));
+    EXPECT_TRUE(plan.contains(QLatin1String("COVERING INDEX CONTACTS01"))) << plan.toStdString();
+    EXPECT_EQ(Get_Rowcount(QStringLiteral("CONTACTS")), 0);
+    Run(QStringLiteral("INSERT INTO CONTACTS (ID) VALUES (1),(2),(3)"));
+    EXPECT_EQ(Get_Rowcount(QStringLiteral("CONTACTS")), 3);
+}
