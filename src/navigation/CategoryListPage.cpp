@@ -161,8 +161,11 @@ bool CategoryListPage::lb_CATEGORY_CellClick(int row, int column)
 {
     const QTableWidgetItem* cell = m_list->item(row, column);
     const bool real = CategoryCells::Is_Real(cell);
-    if (winMAIN* w = Window())
+    // GO follows the pick also when it lands in the row already selected.
+    if (winMAIN* w = Window()) {
         w->click_is_ok = real;
+        w->Button_Update();
+    }
     if (!real)
         return true;
     m_list->selectRow(row);

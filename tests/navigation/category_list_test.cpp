@@ -165,8 +165,10 @@ TEST_F(CategoryList, TheEmptyCellSelectsNothingAndOpensNothing)
     Show_Categories();
     Click_Cell(0, 0);
     const QString current = Module1::current_table;
+    EXPECT_TRUE(tool(Toolbar::GO)->isEnabled());
     Click_Cell(7, 1);
     EXPECT_FALSE(window->click_is_ok);
+    EXPECT_FALSE(tool(Toolbar::GO)->isEnabled());
     EXPECT_EQ(categories()->ListIndex(), 0);
     EXPECT_EQ(Module1::current_table, current);
     Double_Click(7, 1);
