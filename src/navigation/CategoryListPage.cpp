@@ -111,25 +111,30 @@ winMAIN* CategoryListPage::Window() const
 void CategoryListPage::Listbox_CATEGORY_Load()
 {
     m_list->setRowCount(0);
-    if (const auto categories = modDATABASE::Read_Categories(true)) {
-        const int n = int(categories->size());
-        const int columns = n <= kOneColumnLimit ? 1 : 2;
-        const int rows = columns == 1 ? n : (n + 1) / 2;
-        m_list->setColumnCount(columns);
-        m_list->setRowCount(rows);
-        for (int row = 0; row < rows; ++row) {
-            for (int column = 0; column < columns; ++column)
-                m_list->setItem(row, column, Empty_Cell());
-        }
-        // Column by column: the first column holds the first half.
-        for (int i = 0; i < n; ++i) {
-            const modDATABASE::Category_Entry& category = categories->at(i);
-            QTableWidgetItem* cell = m_list->item(i % rows, i / rows);
-            cell->setText(category.title);
-            cell->setData(Qt::UserRole, CategoryCells::Tag(category.table, modDATABASE::Get_Rowcount(category.table)));
-        }
-    }
+    if (const auto categories = modDATABASE::Read_Categories(true))
+        Fill(*categories);
     Module1::reload_category_screen = false;
+}
+
+// One column up to its limit, else two, filled column by column: the first
+// column holds the first half. Each cell carries its category's count.
+void CategoryListPage::Fill(const QVector<modDATABASE::Category_Entry>& categories)
+{
+    const int n = int(categories.size());
+    const int columns = n <= kOneColumnLimit ? 1 : 2;
+    const int rows = columns == 1 ? n : (n + 1) / 2;
+    m_list->setColumnCount(columns);
+    m_list->setRowCount(rows);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column)
+            m_list->setItem(row, column, Empty_Cell());
+    }
+    for (int i = 0; i < n; ++i) {
+        const modDATABASE::Category_Entry& category = categories.at(i);
+        QTableWidgetItem* cell = m_list->item(i % rows, i / rows);
+        cell->setText(category.title);
+        cell->setData(Qt::UserRole, CategoryCells::Tag(category.table, modDATABASE::Get_Rowcount(category.table)));
+    }
 }
 
 // ---------------------------------------------------------------- painting

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fields/seam.h"
+#include "store/category_queries.h"
 
 #include <QWidget>
 #include <memory>
@@ -50,6 +51,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Fill(const QVector<modDATABASE::Category_Entry>& categories);
     bool lb_CATEGORY_CellClick(int row, int column);
     bool lb_CATEGORY_CellTextPaint(QPainter& g, const QRect& cell, int row, int column, int y) const;
     void lb_CATEGORY_DoubleClick();
