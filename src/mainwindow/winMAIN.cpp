@@ -230,7 +230,7 @@ void winMAIN::Create_Pages(QWidget* content)
     m_pages->addWidget(m_configuration_page);
     m_favorites_page = new FavoritesPage(m_controls);
     m_pages->addWidget(m_favorites_page);
-    m_pages->addWidget(new IconGridPage(m_controls));
+    m_pages->addWidget(new IconGridPage(m_controls, *m_category_page));
     m_documents_page = new DocumentsPage(m_controls);
     m_pages->addWidget(m_documents_page);
     m_password_page = new PasswordLookupPage(m_controls);

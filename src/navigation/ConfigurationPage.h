@@ -1,10 +1,18 @@
 #pragma once
 
+#include "fields/seam.h"
+
 #include <QWidget>
 
 class ControlSet;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class winMAIN;
 
-// Page 3 of the main window: the categories to rename, hide, show and reorder.
+// Page 3 of the main window: the categories to rename, hide, show and
+// reorder. The shown flag and a title are stored at once; the order the
+// rows are dragged into is stored when the page is left.
 class ConfigurationPage : public QWidget
 {
     Q_OBJECT
@@ -14,6 +22,42 @@ public:
 
     // Refills the list with every category that is not a personal document.
     void Listbox_CONFIGURE_Load();
+    // Stores the title typed for the row whose title the field last took,
+    // then fills the field with the selected row's title.
+    void Update_New_Cat_Name();
     // Writes the order the rows were dragged into back to the database.
     void Leave_Config_Screen();
+
+    // The selected row, let go at that point of the list's viewport, lands
+    // between the rows there.
+    void Drop_Row_At(const QPoint& at);
+    // Moves a row as a drag does: before the row that stood at insert_before
+    // (the row count: to the end). The row keeps its selection.
+    void Drag_Row(int from, int insert_before);
+
+    void pbDEFAULTS_Action();
+    void pbUSER_FIELDS_Action();
+
+    // The dialog of a user category's own fields, for the row last clicked
+    // (Module1::configure_table and configure_title). It is installed by
+    // the dialog once it exists; until then the button opens nothing.
+    static Seam<void()>& User_Fields_Dialog();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool lb_CONFIGURE_CellClick(int row, int column);
+    void lb_CONFIGURE_Change();
+    void Toggle_Active(int row);
+    int Row_Of(const QString& table) const;
+    QString Table_Of(int row) const;
+    int Selected_Row() const;
+    winMAIN* Window() const;
+
+    QTableWidget* m_list = nullptr;
+    QLineEdit* m_name = nullptr;
+    QPushButton* m_user_fields = nullptr;
+    // A row on the move is not a new choice of row.
+    bool m_moving = false;
 };

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <QPoint>
+#include <QVector>
 #include <QWidget>
 
+class Canvas;
 class ControlSet;
+class QPainter;
+class winMAIN;
 
-// Page 6 of the main window: the personal-document categories as tiles.
+// Page 6 of the main window: the personal-document categories as tiles,
+// drawn from Module1::personal_docs (table, title and record count a line),
+// which the page switch rebuilds each time the category views are shown.
 class DocumentsPage : public QWidget
 {
     Q_OBJECT
@@ -14,4 +21,18 @@ public:
 
     // The title of the category "DOCUMENTS": the user's, else its description.
     static QString PDOC_Title();
+
+    // The height of one tile: the icon and the title below it.
+    int doc_tile_y() const;
+    // Where the tiles of the lines of personal_docs stand.
+    QVector<QPoint> Places() const;
+
+    void canvasDocuments_Paint(QPainter& g) const;
+    void canvasDocuments_MouseDown(int x, int y);
+    void canvasDocuments_DoubleClick();
+
+private:
+    winMAIN* Window() const;
+
+    Canvas* m_canvas = nullptr;
 };

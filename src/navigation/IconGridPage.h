@@ -1,14 +1,40 @@
 #pragma once
 
+#include <QPoint>
+#include <QVector>
 #include <QWidget>
 
+class Canvas;
+class CategoryListPage;
 class ControlSet;
+class FileBox;
+class QPainter;
+class winMAIN;
 
-// Page 5 of the main window: the categories as a grid of large icons.
+// Page 5 of the main window: the categories as a grid of large icons. The
+// grid keeps nothing of its own: it draws the cells of the category list
+// and uses the list's selection, so both views show the same choice.
 class IconGridPage : public QWidget
 {
     Q_OBJECT
 
 public:
-    IconGridPage(ControlSet& controls, QWidget* parent = nullptr);
+    IconGridPage(ControlSet& controls, CategoryListPage& categories, QWidget* parent = nullptr);
+
+    // Where the tiles stand, in the order of the list's cells.
+    QVector<QPoint> Places() const;
+
+    void canvasICONS_Paint(QPainter& g) const;
+    void canvasICONS_MouseDown(int x, int y);
+    void canvasICONS_DoubleClick();
+
+private:
+    // The list cell of the tile at a place: x its column, y its row.
+    QPoint Cell_Of(int place) const;
+    void Paint_Tile(QPainter& g, const QPoint& at, int row, int column) const;
+    winMAIN* Window() const;
+
+    Canvas* m_canvas = nullptr;
+    FileBox* m_list = nullptr;
+    CategoryListPage& m_categories;
 };
