@@ -165,7 +165,6 @@ private:
     void registerMenuHandlers();
     void Follow_Menus();
     MenuEnabling::Menu_State Menu_State() const;
-    bool Can_Print_Report() const;
 
     // The menu items that decide something themselves.
     void Change_Database_Key(const QString& key);

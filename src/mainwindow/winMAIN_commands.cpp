@@ -75,6 +75,11 @@ void winMAIN::action_DELETE_PRIMARY(int id)
     if (agreed) {
         const QString table = Module1::current_table;
         if (every_record ? modDATABASE::Delete_All_Records(table) : modDATABASE::Delete_Record(table, Module1::Record_ID[0])) {
+            // No record of the category is left to be current.
+            if (every_record) {
+                Module1::Record_ID = {-1, -1};
+                Module1::Record_Pointer = -1;
+            }
             Module1::reload_record_screen = true;
             Module1::reload_category_screen = true;
             Module1::reload_favorites = true;

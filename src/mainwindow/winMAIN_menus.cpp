@@ -7,6 +7,7 @@
 #include "fields/messages.h"
 #include "fields/run_state.h"
 #include "mainwindow/Toolbar.h"
+#include "navigation/CategoryListPage.h"
 #include "recordscreen/RecordEntryPage.h"
 #include "security/ProgramLock.h"
 #include "security/winPASS_GEN.h"
@@ -88,14 +89,8 @@ MenuEnabling::Menu_State winMAIN::Menu_State() const
     state.open_list = Module1::current_Mailing_List;
     state.encrypt_exports = modOPTIONS::option_encrypt_exports;
     state.special_table = Module1::Special_Table(false);
-    state.can_print_report = state.category_row_selected && !state.special_table && Can_Print_Report();
+    state.can_print_report = m_category_page->Can_Print_Report();
     return state;
-}
-
-// A category with records has a list to print.
-bool winMAIN::Can_Print_Report() const
-{
-    return modDATABASE::Get_Rowcount(Module1::current_table) > 0;
 }
 
 // ---------------------------------------------------------------- handlers

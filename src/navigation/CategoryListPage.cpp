@@ -236,15 +236,8 @@ void CategoryListPage::Delete_All_Gesture()
         + QStringLiteral("' will be lost.^^ARE YOU STILL REALLY SURE?");
     if (Module1::Show_Message(last, kWarningFlags) != Module1::kYes)
         return;
-    if (!modDATABASE::Delete_All_Records(Module1::current_table))
-        return;
-    // No record of the category is left to be current.
-    Module1::Record_ID = {-1, -1};
-    Module1::Record_Pointer = -1;
-    Module1::reload_record_screen = true;
-    Module1::reload_category_screen = true;
     if (winMAIN* w = Window())
-        w->Switch_Panel(0, true);
+        w->action_DELETE_PRIMARY(winMAIN::kDeleteAll);
 }
 
 // ---------------------------------------------------------------- context menu

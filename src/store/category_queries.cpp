@@ -17,7 +17,9 @@ bool isPlainName(const QString& name)
     return plain.match(name).hasMatch();
 }
 
-bool isRegisteredCategory(const QString& table)
+} // namespace
+
+bool Is_Registered_Category(const QString& table)
 {
     if (!isPlainName(table) || !DB_Table_Exists(table))
         return false;
@@ -25,8 +27,6 @@ bool isRegisteredCategory(const QString& table)
     return DB_Select_Bound(QStringLiteral("SELECT tablename FROM zsys_categories WHERE tablename=?1"), {table}, rs)
         && !rs->EOF_();
 }
-
-} // namespace
 
 QString Category_Title(const QString& user_desc, const QString& description)
 {
@@ -105,19 +105,6 @@ QStringList Sub_Record_Tables(const QString& table)
     if (table.compare(QLatin1String("STOCK_401K"), Qt::CaseInsensitive) == 0)
         return {QStringLiteral("ZREF_INFO_401K")};
     return {};
-}
-
-bool Delete_All_Records(const QString& table)
-{
-    if (!isRegisteredCategory(table))
-        return false;
-    Transaction all;
-    bool ok = DB_Execute(QStringLiteral("DELETE FROM ") + table);
-    for (const QString& sub_table : Sub_Record_Tables(table)) {
-        if (ok && DB_Table_Exists(sub_table))
-            ok = DB_Execute(QStringLiteral("DELETE FROM ") + sub_table);
-    }
-    return ok && all.Commit();
 }
 
 } // namespace modDATABASE

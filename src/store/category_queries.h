@@ -11,6 +11,10 @@
 // first checked against the registered categories.
 namespace modDATABASE {
 
+// Whether the name is a category of the database's register (any other
+// name never stands in a statement as a table).
+bool Is_Registered_Category(const QString& table);
+
 struct Category_Entry
 {
     QString table;   // as registered, trimmed
@@ -42,11 +46,6 @@ void Write_Category_Order(const QStringList& tables);
 // Every category shown under its default title, numbered in the order of
 // those titles. False when the reset statement failed.
 bool Reset_Categories();
-
-// Deletes every record of a registered category and every row of its
-// sub-record tables, in one transaction. False, with nothing deleted, for a
-// name that is not a registered category or when a statement failed.
-bool Delete_All_Records(const QString& table);
 
 // The sub-record tables whose rows belong to the records of a category.
 QStringList Sub_Record_Tables(const QString& table);

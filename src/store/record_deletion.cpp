@@ -1,8 +1,8 @@
 #include "store/record_deletion.h"
 
+#include "store/category_queries.h"
 #include "store/modDATABASE.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace modDATABASE {
@@ -18,29 +18,14 @@ struct Dependent
 
 QVector<Dependent> Dependents(const QString& table)
 {
-    const auto is = [&table](const char* name) { return table.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
-    const QString sub_id = QStringLiteral("SUB_ID");
-    const QString member_id = QStringLiteral("PC_ID");
-    if (is("MEDICATIONS"))
-        return {{QStringLiteral("ZREF_INFO_RX"), sub_id},
-                {QStringLiteral("ZREF_INFO_CONTACTS"), sub_id},
-                {QStringLiteral("ZREF_INFO_MED_CONDITIONS"), sub_id}};
-    if (is("STOCK_401K"))
-        return {{QStringLiteral("ZREF_INFO_401K"), sub_id}};
-    if (is("CONTACTS"))
-        return {{QStringLiteral("ZSYS_MAILING_LIST"), member_id}};
-    if (is("RECIPES"))
-        return {{QStringLiteral("ZSYS_COOKBOOK"), member_id}};
-    return {};
-}
-
-// Only a category's own table is ever emptied here; its name goes into the
-// statements, so it must name a table that exists.
-bool Is_Category_Table(const QString& table)
-{
-    static const QRegularExpression kPlainName(QStringLiteral("^[A-Za-z0-9_]+$"));
-    return kPlainName.match(table).hasMatch() && !table.startsWith(QLatin1String("ZSYS_"), Qt::CaseInsensitive)
-           && !table.startsWith(QLatin1String("ZREF_"), Qt::CaseInsensitive) && DB_Table_Exists(table);
+    QVector<Dependent> dependents;
+    for (const QString& sub_table : Sub_Record_Tables(table))
+        dependents.append({sub_table, QStringLiteral("SUB_ID")});
+    if (table.compare(QLatin1String("CONTACTS"), Qt::CaseInsensitive) == 0)
+        dependents.append({QStringLiteral("ZSYS_MAILING_LIST"), QStringLiteral("PC_ID")});
+    if (table.compare(QLatin1String("RECIPES"), Qt::CaseInsensitive) == 0)
+        dependents.append({QStringLiteral("ZSYS_COOKBOOK"), QStringLiteral("PC_ID")});
+    return dependents;
 }
 
 bool Run_In_One_Transaction(const QVector<std::pair<QString, QStringList>>& statements)
@@ -63,7 +48,7 @@ bool Run_In_One_Transaction(const QVector<std::pair<QString, QStringList>>& stat
 
 bool Delete_Record(const QString& table, int id)
 {
-    if (id < 0 || !Is_Category_Table(table))
+    if (id < 0 || !Is_Registered_Category(table))
         return false;
     const QString record = QString::number(id);
     QVector<std::pair<QString, QStringList>> statements = {
@@ -77,7 +62,7 @@ bool Delete_Record(const QString& table, int id)
 
 bool Delete_All_Records(const QString& table)
 {
-    if (!Is_Category_Table(table))
+    if (!Is_Registered_Category(table))
         return false;
     QVector<std::pair<QString, QStringList>> statements = {{QStringLiteral("DELETE FROM ") + table, {}}};
     for (const Dependent& dependent : Dependents(table))

@@ -1,9 +1,11 @@
 #include "category_pages_fixture.h"
+#include "support/widgets/dialog_script.h"
 
+#include "configdialogs/ColumnChoosers.h"
+#include "fields/messages.h"
 #include "mainwindow/Toolbar.h"
 #include "navigation/CategoryListPage.h"
 #include "store/category_queries.h"
-#include "fields/messages.h"
 
 #include <QMenu>
 #include <QScrollBar>
@@ -172,15 +174,16 @@ TEST_F(CategoryList, TheEmptyCellSelectsNothingAndOpensNothing)
     EXPECT_EQ(categories()->ListIndex(), 0);
     EXPECT_EQ(Module1::current_table, current);
     Double_Click(7, 1);
-    EXPECT_TRUE(window->Received_Commands().isEmpty());
+    EXPECT_EQ(window->Current_Page(), 0);
 }
 
 TEST_F(CategoryList, ADoubleClickOnACategoryOpensIt)
 {
     Show_Categories();
+    const QString table = CategoryCells::Table_Of(categories()->item(2, 1));
     Double_Click(2, 1);
-    EXPECT_EQ(window->Received_Commands(), QStringList{QStringLiteral("GO")});
-    EXPECT_EQ(Module1::current_table, CategoryCells::Table_Of(categories()->item(2, 1)));
+    EXPECT_EQ(Module1::current_table, table);
+    EXPECT_EQ(window->Current_Page(), 2) << "an empty category opens a new record";
 }
 
 TEST_F(CategoryList, ArrowKeysMoveDownTheColumnLastClicked)
@@ -231,7 +234,7 @@ TEST_F(CategoryList, TheContextMenuOffersReportsOnlyForACategoryWithRecords)
     }
 }
 
-TEST_F(CategoryList, TheContextMenuItemsSendTheirCommands)
+TEST_F(CategoryList, TheContextMenuItemsRunTheirCommands)
 {
     Add_Records(QStringLiteral("CONTACTS"), 2);
     Show_Categories();
@@ -239,15 +242,22 @@ TEST_F(CategoryList, TheContextMenuItemsSendTheirCommands)
     QList<bool> printed;
     Scoped_Seam<void(bool)> print(CategoryListPage::Print_Report(), [&printed](bool skip) { printed << skip; });
     const std::unique_ptr<QMenu> menu = page()->Context_Menu();
-    for (QAction* item : menu->actions()) {
-        if (!item->isSeparator())
-            item->trigger();
-    }
-    EXPECT_EQ(window->Received_Commands(), QStringList({QStringLiteral("GO"), QStringLiteral("WIZ")}));
+    const QList<QAction*> items = menu->actions();
+    items.at(2)->trigger();
     EXPECT_EQ(printed, QList<bool>{true});
-    page()->Context_Menu_Action(QStringLiteral("go"));
+
+    When_Shown<winCOLUMNS>([](winCOLUMNS& chooser) {
+        EXPECT_EQ(Module1::src_table, QStringLiteral("zsys_report"));
+        chooser.btnCANCEL->click();
+    });
+    items.at(3)->trigger();
+    EXPECT_EQ(window->Current_Page(), 0);
+
     page()->Context_Menu_Action(QStringLiteral("nothing"));
-    EXPECT_EQ(window->Received_Commands().size(), 3);
+    EXPECT_EQ(window->Current_Page(), 0);
+    page()->Context_Menu_Action(QStringLiteral("go"));
+    EXPECT_EQ(window->Current_Page(), 1);
+    EXPECT_EQ(Module1::current_table, QStringLiteral("CONTACTS"));
 }
 
 // ---------------------------------------------------------------- delete all

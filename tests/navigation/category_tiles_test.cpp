@@ -139,7 +139,7 @@ TEST_F(IconGrid, AClickChoosesTheTilesOwnCell)
     EXPECT_EQ(Module1::current_title, categories()->item(2, 1)->text());
 
     Double_Click(canvas(), Tile_Of(2, 1));
-    EXPECT_EQ(window->Received_Commands(), QStringList{QStringLiteral("GO")});
+    EXPECT_EQ(window->Current_Page(), 2) << "an empty category opens a new record";
 }
 
 TEST_F(IconGrid, AClickBetweenTilesChoosesNothingAndOpensNothing)
@@ -150,7 +150,7 @@ TEST_F(IconGrid, AClickBetweenTilesChoosesNothingAndOpensNothing)
     const QPoint gap = page()->Places().at(0) + QPoint(128 + 8, 20);
     Double_Click(canvas(), gap);
     EXPECT_FALSE(window->click_is_ok);
-    EXPECT_TRUE(window->Received_Commands().isEmpty());
+    EXPECT_EQ(window->Current_Page(), 5);
     EXPECT_EQ(Module1::current_table, current);
     EXPECT_EQ(categories()->ListIndex(), 1);
 }

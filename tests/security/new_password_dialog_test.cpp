@@ -1,4 +1,4 @@
-#include "security/dialog_script.h"
+#include "support/widgets/dialog_script.h"
 #include "support/test_environment.h"
 #include "support/widgets/widget_snapshots.h"
 

@@ -121,36 +121,6 @@ TEST_F(CategoryQueries, ResetBringsBackEveryDefault)
     EXPECT_TRUE(Module1::reload_category_screen);
 }
 
-TEST_F(CategoryQueries, DeleteAllEmptiesTheCategoryAndItsSubRecords)
-{
-    for (const char* table : {"MEDICATIONS", "ZREF_INFO_RX", "ZREF_INFO_CONTACTS", "ZREF_INFO_MED_CONDITIONS",
-                              "STOCK_401K", "ZREF_INFO_401K", "CONTACTS"})
-        Run(QStringLiteral("INSERT INTO %1 (ID) VALUES (1),(2)").arg(QString::fromLatin1(table)));
-    ASSERT_TRUE(Delete_All_Records(QStringLiteral("MEDICATIONS")));
-    for (const char* table : {"MEDICATIONS", "ZREF_INFO_RX", "ZREF_INFO_CONTACTS", "ZREF_INFO_MED_CONDITIONS"})
-        EXPECT_EQ(Count(QString::fromLatin1(table)), 0) << table;
-    for (const char* table : {"STOCK_401K", "ZREF_INFO_401K", "CONTACTS"})
-        EXPECT_EQ(Count(QString::fromLatin1(table)), 2) << table;
-    ASSERT_TRUE(Delete_All_Records(QStringLiteral("STOCK_401K")));
-    EXPECT_EQ(Count(QStringLiteral("ZREF_INFO_401K")), 0);
-}
-
-// Only a registered category can be emptied; a name that is not one, or
-// that smuggles a statement along, deletes nothing.
-TEST_F(CategoryQueries, DeleteAllRefusesWhatIsNotACategory)
-{
-    Run(QStringLiteral("INSERT INTO CONTACTS (ID) VALUES (1)"));
-    Run(QStringLiteral("INSERT INTO zsys_favorites VALUES ('CONTACTS',1,1)"));
-    for (const char* name : {"ZSYS_FAVORITES", "ZREF_INFO_RX", "CONTACTS; DELETE FROM zsys_favorites", "CONTACTS WHERE 1",
-                             "", "NO_SUCH_TABLE"}) {
-        SCOPED_TRACE(name);
-        EXPECT_FALSE(Delete_All_Records(QString::fromLatin1(name)));
-    }
-    EXPECT_EQ(Count(QStringLiteral("CONTACTS")), 1);
-    EXPECT_EQ(Count(QStringLiteral("zsys_favorites")), 1);
-    EXPECT_TRUE(messages.Messages().isEmpty());
-}
-
 // A category's count walks its id index, not its records, and an empty
 // category counts 0.
 TEST_F(CategoryQueries, RecordCountsReadTheIdIndex)

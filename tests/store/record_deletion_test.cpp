@@ -81,7 +81,8 @@ TEST_F(RecordDeletion, AFailurePartWayDeletesNothing)
 TEST_F(RecordDeletion, RefusesWhatIsNoCategoryOrNoRecord)
 {
     EXPECT_FALSE(modDATABASE::Delete_Record(QStringLiteral("CONTACTS"), -1));
-    for (const char* table : {"ZSYS_FAVORITES", "ZREF_INFO_RX", "NO_SUCH_TABLE", "CONTACTS; DROP TABLE RECIPES", ""}) {
+    for (const char* table :
+         {"ZSYS_FAVORITES", "ZREF_INFO_RX", "NO_SUCH_TABLE", "CONTACTS; DROP TABLE RECIPES", "CONTACTS WHERE 1", ""}) {
         SCOPED_TRACE(table);
         EXPECT_FALSE(modDATABASE::Delete_All_Records(QString::fromLatin1(table)));
         EXPECT_FALSE(modDATABASE::Delete_Record(QString::fromLatin1(table), 1));
@@ -89,4 +90,5 @@ TEST_F(RecordDeletion, RefusesWhatIsNoCategoryOrNoRecord)
     EXPECT_EQ(Left(QStringLiteral("CONTACTS")), QStringLiteral("1,2"));
     EXPECT_EQ(Left(QStringLiteral("RECIPES")), QStringLiteral("1,2"));
     EXPECT_EQ(Rows(QStringLiteral("SELECT count(*) FROM ZSYS_FAVORITES")), QStringList{QStringLiteral("10")});
+    EXPECT_TRUE(messages.Messages().isEmpty());
 }
