@@ -39,7 +39,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStackedWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -401,7 +401,7 @@ void winMAIN::action_COMMAND(const QString& word)
 
 void winMAIN::btn_tool_Action(int index, const QString& word)
 {
-    const int rows = m_controls.Get<QTableWidget>(QStringLiteral("lb_SELECT"))->rowCount();
+    const int rows = m_controls.Get<QTableView>(QStringLiteral("lb_SELECT"))->model()->rowCount();
     const int pointer = Module1::Record_Pointer;
     if (index == 0 && pointer <= 0)
         return;

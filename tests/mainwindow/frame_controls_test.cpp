@@ -1,5 +1,6 @@
 #include "support/test_environment.h"
 #include "support/widgets/main_window_test.h"
+#include "support/widgets/record_list_fill.h"
 #include "support/widgets/main_window_controls.h"
 
 #include "fields/controls/classImageButton.h"
@@ -150,10 +151,10 @@ TEST_F(Frame, RecordSteppersDropAPressPastTheEndsOfTheList)
         {0, -1, false, false}, {1, 0, false, false}, {2, 0, false, true},
         {2, 1, true, false},   {5, 2, true, true},   {5, -1, false, false},
     };
-    auto* list = control<QTableWidget>("lb_SELECT");
+    auto* list = control<RecordListView>("lb_SELECT");
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rows << " rows, pointer " << c.pointer);
-        list->setRowCount(c.rows);
+        Fill_Record_List(*list, c.rows);
         Module1::Record_Pointer = c.pointer;
         const qsizetype before = window->Received_Commands().size();
         window->btn_tool_Action(0, QStringLiteral("PREV"));
