@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace {
 
@@ -46,7 +47,10 @@ int Text_Left(int field_type, const QRect& cell, const QString& text, const QFon
     case FieldType::Currency: {
         const qsizetype point = text.lastIndexOf(Module1::decimal_sep.isEmpty() ? QStringLiteral(".") : Module1::decimal_sep);
         const QString whole = point < 0 ? text : text.left(point);
-        return cell.right() + 1 - kDecimalInset - metrics.horizontalAdvance(whole);
+        // Decimals wider than the inset (a wide face) move the whole column
+        // of amounts left together, so the points stay lined up.
+        return std::min(cell.right() + 1 - kDecimalInset - metrics.horizontalAdvance(whole),
+                        cell.right() + 1 - kRightInset - metrics.horizontalAdvance(text));
     }
     default: return cell.left() + kLeftInset;
     }

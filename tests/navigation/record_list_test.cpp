@@ -1,6 +1,7 @@
 #include "support/test_environment.h"
 #include "support/widgets/main_window_test.h"
 #include "support/widgets/record_list_fill.h"
+#include "support/widgets/widget_snapshots.h"
 
 #include "fields/controls/ListBoxHeader.h"
 #include "fields/run_state.h"
@@ -520,6 +521,44 @@ TEST_F(RecordList, HostileStoredValuesListOnOneLine)
     for (int column = 0; column < rows().columnCount(); ++column)
         EXPECT_GT(list().columnWidth(column), 16) << column;
     EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- the look
+
+TEST_F(RecordList, ThePageShowsRowsAmountsStarsAndTheSelection)
+{
+    window->show();
+    Make_Category(QStringLiteral("LOOK"), {{"NAME", "Name", 300, 0, 1, 1},
+                                           {"AMOUNT", "Amount", 150, 12, 0, 2},
+                                           {"QTY", "Quantity", 80, 3, 0, 3},
+                                           {"Rating", "Rating", 100, 17, 0, 4}});
+    const QStringList fields = {QStringLiteral("NAME"), QStringLiteral("AMOUNT"), QStringLiteral("QTY"), QStringLiteral("Rating")};
+    const char* const names[] = {"Garden bench", "Piano", "Laptop", "Bicycle", "Tea set", "Bookshelf", "O`Neill portrait", "שולחן"};
+    for (int id = 1; id <= 8; ++id)
+        Add(QStringLiteral("LOOK"), id, fields,
+            {QString::fromUtf8(names[id - 1]), QString::number(id * 1234.5 - 3000), QString::number(id * 3), QString::number(id % 6)});
+    Open(QStringLiteral("LOOK"));
+    list().selectRow(2);
+    const QImage picture = Snapshot(*window, QStringLiteral("record_list_look"));
+
+    const QPoint origin = list().viewport()->mapTo(window, QPoint(0, 0));
+    const auto at = [&](int x, int row) { return picture.pixelColor(origin + QPoint(x, row * 25 + 12)); };
+    // Right of the name's text, where only the ground shows.
+    const int ground_x = list().columnWidth(0) - 4;
+    EXPECT_EQ(at(ground_x, 2), QColor(0, 0, 153)) << "selected row";
+    EXPECT_EQ(at(ground_x, 1), QColor(Qt::white)) << "other row";
+    EXPECT_EQ(at(ground_x, 10), QColor(Qt::white)) << "ground below the last record";
+    EXPECT_EQ(picture.pixelColor(origin + QPoint(ground_x, 10 * 25)), QColor(150, 224, 249)) << "rule below the records";
+
+    Add_Contacts(30);
+    Module1::current_Mailing_List = QStringLiteral("Friends");
+    Run(QStringLiteral("INSERT INTO ZSYS_MAILING_LIST VALUES ('Friends', 4)"));
+    Open(QStringLiteral("CONTACTS"));
+    Snapshot(*window, QStringLiteral("record_list_mailing_list"));
 }
 
 } // namespace
