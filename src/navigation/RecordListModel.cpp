@@ -5,8 +5,7 @@
 #include "shell/core/modOPTIONS.h"
 
 #include <QFontMetricsF>
-#include <QElapsedTimer>
-#include <cstdio>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -79,9 +78,10 @@ QString Amount_Text(const QString& stored, int field_type)
 } // namespace
 
 // Measures cell texts. Text of the scripts below U+0300 is measured as the
-// sum of its characters' advances, each looked up once: a hundred thousand
-// names are measured in milliseconds, never narrower than they are drawn
-// (kerning only narrows). Any other text is laid out in full.
+// sum of its characters' advances, each looked up once, so a hundred
+// thousand names are measured in milliseconds; it comes within a pixel or
+// so of the laid-out width, kerning being left out. Any other text (right
+// to left, combining marks, other scripts) is laid out in full.
 class RecordListModel::Text_Meter
 {
 public:
@@ -243,7 +243,6 @@ QVariant RecordListModel::data(const QModelIndex& index, int role) const
         default: return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
         }
     case kFieldTypeRole: return Field_Type(column);
-    case kRecordIdRole: return m_ids.at(row);
     default: return {};
     }
 }

@@ -19,8 +19,6 @@ public:
     static constexpr int kMembershipType = 999;
     // Each cell's field type (its tag), as an int.
     static constexpr int kFieldTypeRole = Qt::UserRole;
-    // Each cell's record id (the row's tag), as an int.
-    static constexpr int kRecordIdRole = Qt::UserRole + 1;
 
     struct Column
     {
@@ -50,7 +48,6 @@ public:
     // row of a hit.
     int Row_Of_Record(int record_id) const;
     bool Has_Membership() const;
-    int Field_Type(int column) const;
     // What each column needs and claims, for sharing out the list's width.
     QVector<ListColumns::Column_Claim> Claims() const;
 
@@ -68,6 +65,7 @@ private:
 
     bool Holds(const QModelIndex& index) const;
     bool Is_Membership(int column) const;
+    int Field_Type(int column) const;
     void Show_Cells(const modDATABASE::List_Rows& rows, const QFont& font, int width_cap);
     double Append_Shown(QStringView stored, int field_type, Text_Meter& meter);
 

@@ -48,7 +48,6 @@ struct List_Rows
     QString text;
     QVector<qsizetype> ends;   // where each cell's text ends in text, row after row
 
-    int Row_Count() const { return int(ids.size()); }
     QStringView Cell(int row, int field) const
     {
         const qsizetype cell = qsizetype(row) * field_count + field;
