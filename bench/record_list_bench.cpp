@@ -108,25 +108,6 @@ void BM_RecordListShown(benchmark::State& state)
 }
 BENCHMARK(BM_RecordListShown)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_RecordListRowQueryOnly(benchmark::State& state)
-{
-    Contacts_File file;
-    QVector<modDATABASE::List_Column> columns;
-    modDATABASE::Read_List_Columns(QStringLiteral("CONTACTS"), columns);
-    modDATABASE::List_Row_Query query;
-    query.table = QStringLiteral("CONTACTS");
-    for (const modDATABASE::List_Column& column : columns)
-        query.fields << column.field_name;
-    Module1::src_table = QStringLiteral("zsys_category_display");
-    query.order_by = Module1::Get_Sort_Order(QStringLiteral("CONTACTS"));
-    for (auto _ : state) {
-        modDATABASE::List_Rows rows;
-        modDATABASE::Read_List_Rows(query, rows);
-        benchmark::DoNotOptimize(rows.ids.data());
-    }
-}
-BENCHMARK(BM_RecordListRowQueryOnly)->Unit(benchmark::kMillisecond)->Iterations(5);
-
 // The same row statement through the command-line tool, its output read
 // through a pipe.
 void BM_CommandLineToolSameStatement(benchmark::State& state)
