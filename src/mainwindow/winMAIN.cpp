@@ -39,7 +39,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStackedWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -383,7 +383,7 @@ void winMAIN::Show_View_Buttons(bool show)
 
 void winMAIN::btn_tool_Action(int index, const QString& word)
 {
-    const int rows = m_controls.Get<QTableWidget>(QStringLiteral("lb_SELECT"))->rowCount();
+    const int rows = m_controls.Get<QTableView>(QStringLiteral("lb_SELECT"))->model()->rowCount();
     const int pointer = Module1::Record_Pointer;
     if (index == 0 && pointer <= 0)
         return;

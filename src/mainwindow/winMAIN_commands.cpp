@@ -7,12 +7,13 @@
 #include "fields/run_state.h"
 #include "mainwindow/Toolbar.h"
 #include "navigation/RecordListPage.h"
+#include "navigation/RecordListView.h"
+#include "navigation/RecordListModel.h"
 #include "recordscreen/RecordEntryPage.h"
 #include "shell/core/modOPTIONS.h"
 #include "store/modDATABASE.h"
 #include "store/record_deletion.h"
 
-#include <QTableWidget>
 
 using namespace Toolbar;
 
@@ -24,7 +25,7 @@ void winMAIN::action_ADD()
     if (!Save_Changed_Record()())
         return;
     if (Current_Page() != 2) {
-        m_controls.Get<QTableWidget>(QStringLiteral("lb_SELECT"))->clearSelection();
+        m_controls.Get<RecordListView>(QStringLiteral("lb_SELECT"))->clearSelection();
         m_entry_page->Build_Screen(Module1::current_table, Module1::current_title);
         Switch_Panel(2, false);
         if (Current_Page() != 2)
@@ -105,7 +106,7 @@ void winMAIN::Show_List_After_Delete()
 
 int winMAIN::Record_Rows() const
 {
-    return m_controls.Get<QTableWidget>(QStringLiteral("lb_SELECT"))->rowCount();
+    return m_controls.Get<RecordListView>(QStringLiteral("lb_SELECT"))->Rows().rowCount();
 }
 
 // ---------------------------------------------------------------- dispatcher

@@ -52,7 +52,7 @@ QString Page_Title(int page)
     }
 }
 
-int Selected_Row(const QTableWidget& list)
+int Selected_Row(const QAbstractItemView& list)
 {
     const QModelIndexList rows = list.selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.first().row();
@@ -242,8 +242,8 @@ void winMAIN::Build_Record_Pages(int page)
     Button_Activate(FAV, R - Tool(PREV)->width(), -1);
     if (Module1::reload_record_screen)
         m_record_list_page->Listbox_SELECT_Load();
-    auto* records = m_controls.Get<QTableWidget>(QStringLiteral("lb_SELECT"));
-    if (records->rowCount() > 0 && Selected_Row(*records) < 0)
+    auto* records = m_controls.Get<QTableView>(QStringLiteral("lb_SELECT"));
+    if (records->model()->rowCount() > 0 && Selected_Row(*records) < 0)
         records->selectRow(0);
     records->setFocus();
 }
@@ -367,7 +367,7 @@ void winMAIN::Button_Update()
     state.record_pointer = Module1::Record_Pointer;
     state.record_mode = Module1::Record_Mode;
     state.record_changed = Module1::Record_Changed;
-    state.record_rows = m_controls.Get<QTableWidget>(QStringLiteral("lb_SELECT"))->rowCount();
+    state.record_rows = m_controls.Get<QTableView>(QStringLiteral("lb_SELECT"))->model()->rowCount();
     for (const Enabling& flag : Enabled_Buttons(state))
         Set_Enabled(flag.index, flag.enabled);
     Tool(PREV)->update();
@@ -392,13 +392,13 @@ void winMAIN::Update_Sub_Record_Buttons()
 
 int winMAIN::Selected_Record_Row() const
 {
-    return Selected_Row(*m_controls.Get<QTableWidget>(QStringLiteral("lb_SELECT")));
+    return Selected_Row(*m_controls.Get<QTableView>(QStringLiteral("lb_SELECT")));
 }
 
 void winMAIN::Set_Pointer(int row)
 {
-    auto* records = m_controls.Get<QTableWidget>(QStringLiteral("lb_SELECT"));
-    if (row >= 0 && row < records->rowCount())
+    auto* records = m_controls.Get<QTableView>(QStringLiteral("lb_SELECT"));
+    if (row >= 0 && row < records->model()->rowCount())
         records->selectRow(row);
     update_nav_label();
 }

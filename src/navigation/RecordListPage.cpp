@@ -4,18 +4,56 @@
 #include "fields/run_state.h"
 #include "mainwindow/ControlSet.h"
 #include "mainwindow/control_making.h"
+#include "mainwindow/winMAIN.h"
+#include "navigation/RecordListModel.h"
+#include "navigation/RecordListView.h"
+#include "recordscreen/RecordEntryPage.h"
+#include "shell/core/InterfacePictures.h"
+#include "shell/core/modOPTIONS.h"
+#include "store/modDATABASE.h"
+#include "store/run_state_queries.h"
 
+#include <QCoreApplication>
 #include <QLabel>
-#include <QTableWidget>
+#include <QMenu>
+#include <QPixmap>
 
 using namespace MainWindowControls;
 
+namespace {
+
+// The toolbar buttons whose state the context menu copies.
+constexpr int kAddButton = 2;
+constexpr int kDeleteButton = 3;
+constexpr int kPrintButton = 5;
+// The membership column's configured width.
+constexpr int kMembershipClaim = 20;
+
+bool Is(const QString& table, const char* name)
+{
+    return table.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+
+// Only the lists of contacts and recipes have a mailing list or cookbook.
+bool Membership_Mode()
+{
+    return (Is(Module1::current_table, "CONTACTS") || Is(Module1::current_table, "RECIPES"))
+        && !Module1::current_Mailing_List.isEmpty();
+}
+
+} // namespace
+
 RecordListPage::RecordListPage(ControlSet& controls, QWidget* parent)
     : QWidget(parent)
+    , m_controls(controls)
+    , m_list(controls.Add(QStringLiteral("lb_SELECT"), new RecordListView(this)))
 {
     setObjectName(QStringLiteral("RecordListPage"));
-    QTableWidget* list = controls.Add(QStringLiteral("lb_SELECT"), Make_List(this, 1, 25, 0));
-    Place(*list, QRect(20, 161, 960, 488), kPageOrigin);
+    Place(*m_list, QRect(20, 161, 960, 488), kPageOrigin);
+    QFont font = m_list->font();
+    font.setFamily(modOPTIONS::optionFONTData);
+    m_list->setFont(font);
+    Set_Text_Size(*m_list, modOPTIONS::optionFONTDataSize);
 
     QLabel* hint = controls.Add(
         QStringLiteral("lbl"), 3,
@@ -25,18 +63,175 @@ RecordListPage::RecordListPage(ControlSet& controls, QWidget* parent)
     Place(*hint, QRect(0, 673, 1000, 20), kPageOrigin);
 
     // Drawn over the list's top edge; it follows the list once bound.
-    auto* header = controls.Add(QStringLiteral("ListBoxHeader2"), new ListBoxHeader(this));
-    header->setFocusPolicy(Qt::NoFocus);
-    Place(*header, QRect(70, 136, 100, 25), kPageOrigin);
-    header->Attach_to_Listbox(list, true);
+    m_header = controls.Add(QStringLiteral("ListBoxHeader2"), new ListBoxHeader(this));
+    m_header->setFocusPolicy(Qt::NoFocus);
+    Place(*m_header, QRect(70, 136, 100, 25), kPageOrigin);
+    m_header->Attach_to_Listbox(m_list, true);
+
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &RecordListPage::lb_SELECT_Change);
+    connect(m_list, &QAbstractItemView::doubleClicked, this, &RecordListPage::lb_SELECT_DoubleClick);
+    connect(&m_list->Rows(), &RecordListModel::Membership_Toggled, this, &RecordListPage::lb_SELECT_CellAction);
+    connect(m_list, &QWidget::customContextMenuRequested, this, &RecordListPage::Show_Context_Menu);
 }
 
-// The rows themselves come with the reading of the categories' records.
+winMAIN* RecordListPage::Window() const
+{
+    return dynamic_cast<winMAIN*>(window());
+}
+
 void RecordListPage::Listbox_SELECT_Load()
 {
+    const int previous_row = m_list->Selected_Row();
     if (Module1::current_table.isEmpty())
         return;
+    if (Is(Module1::current_table, "DOCUMENTS")) {
+        if (winMAIN* main = Window())
+            main->Switch_Panel(6, false);
+        return;
+    }
+    QVector<modDATABASE::List_Column> columns;
+    modDATABASE::List_Rows rows;
+    // The error has been shown; the list must not offer rows of a category
+    // it no longer lists, nor may the failure pass for an empty category.
+    if (!Load_Rows(columns, rows)) {
+        Empty_List();
+        return;
+    }
+    const bool empty = rows.ids.isEmpty();
+    Fill_List(columns, std::move(rows), Membership_Mode());
+    // Cleared before the page switch, which would load the list again.
     Module1::reload_record_screen = false;
+    if (empty) {
+        if (winMAIN* main = Window())
+            main->action_ADD();
+    }
+    else
+        Show_List(previous_row);
+    m_controls.Get<QWidget>(QStringLiteral("canvas_page_top"))->update();
+}
+
+bool RecordListPage::Load_Rows(QVector<modDATABASE::List_Column>& columns, modDATABASE::List_Rows& rows)
+{
+    Module1::src_table = QStringLiteral("zsys_category_display");
+    modDATABASE::List_Row_Query query;
+    query.table = Module1::current_table;
+    query.order_by = Module1::Get_Sort_Order(Module1::current_table);
+    if (!modDATABASE::Read_List_Columns(Module1::current_table, columns))
+        return false;
+    for (const modDATABASE::List_Column& column : std::as_const(columns))
+        query.fields.append(column.field_name);
+    if (Membership_Mode()) {
+        query.list_table = modDATABASE::get_list_table();
+        query.list_name = Module1::current_Mailing_List;
+    }
+    return modDATABASE::Read_List_Rows(query, rows);
+}
+
+void RecordListPage::Fill_List(const QVector<modDATABASE::List_Column>& columns, modDATABASE::List_Rows rows, bool membership)
+{
+    QVector<RecordListModel::Column> shown;
+    if (membership)
+        shown.append({QStringLiteral("pc_id"), QString(), kMembershipClaim, RecordListModel::kMembershipType});
+    for (const modDATABASE::List_Column& column : columns)
+        shown.append({column.field_name, column.heading, column.width, column.inp_type});
+
+    // Emptied by code, the selection still tells that no record is current.
+    if (m_list->Selected_Row() >= 0)
+        m_list->clearSelection();
+    RecordListModel& model = m_list->Rows();
+    model.Load(shown, std::move(rows), m_list->font(), m_list->width());
+    m_list->Apply_Column_Widths(ListColumns::Column_Widths(model.Claims(), m_list->width()));
+    m_header->Clear();
+    for (const RecordListModel::Column& column : std::as_const(shown))
+        m_header->Add_Header(column.heading);
+}
+
+void RecordListPage::Empty_List()
+{
+    modDATABASE::List_Rows none;
+    Fill_List({}, std::move(none), false);
+}
+
+// The row selected before the load stays selected (the last row when the
+// list got shorter, the first when none was).
+void RecordListPage::Show_List(int previous_row)
+{
+    winMAIN* main = Window();
+    if (main)
+        main->Switch_Panel(1, false);
+    int row = std::min(previous_row, m_list->Rows().rowCount() - 1);
+    if (row < 0) {
+        if (main)
+            main->Set_Pointer(m_list->Selected_Row());
+        row = 0;
+    }
+    m_header->update();
+    m_list->selectRow(row);
+    m_list->setFocus();
+    QCoreApplication::processEvents();
+}
+
+void RecordListPage::lb_SELECT_Change()
+{
+    Module1::Record_Pointer = -1;
+    Module1::Record_ID[0] = -1;
+    const int row = m_list->Selected_Row();
+    winMAIN* main = Window();
+    if (row >= 0 && row < m_list->Rows().rowCount()) {
+        Module1::Record_Pointer = row;
+        Module1::Record_ID[0] = m_list->Rows().Record_ID(row);
+        if (main && main->Current_Page() == 2)
+            main->Entry_Page().Set_Current_Record();
+    }
+    if (!main)
+        return;
+    main->Button_Update();
+    main->Set_Pointer(row);
+}
+
+// A double click below the last record opens nothing: only a row reports one.
+void RecordListPage::lb_SELECT_DoubleClick()
+{
+    if (winMAIN* main = Window()) {
+        main->Reset_Lockdown();
+        main->action_CURRENT_RECORD();
+    }
+}
+
+// A failed write has been shown; the box keeps what the user clicked.
+void RecordListPage::lb_SELECT_CellAction(int row, bool member)
+{
+    if (Module1::current_Mailing_List.isEmpty())
+        return;
+    modDATABASE::Set_List_Member(modDATABASE::get_list_table(), Module1::current_Mailing_List,
+                                 m_list->Rows().Record_ID(row), member);
+}
+
+QMenu* RecordListPage::lb_SELECT_ConstructContextualMenu()
+{
+    auto* menu = new QMenu(this);
+    const auto add = [this, menu](const QString& caption, const QString& tag, const char* icon, int button) {
+        QAction* item = menu->addAction(QPixmap::fromImage(Pictures::named(QString::fromLatin1(icon))), caption);
+        item->setData(tag);
+        item->setEnabled(m_controls.Get<QWidget>(QStringLiteral("btn_tool"), button)->isEnabled());
+        connect(item, &QAction::triggered, this, [this, tag] {
+            if (winMAIN* main = Window())
+                main->action_COMMAND(tag);
+        });
+    };
+    add(QStringLiteral("Edit/View current record"), QStringLiteral("CUR_REC"), "small_edit", kDeleteButton);
+    menu->addSeparator();
+    add(QStringLiteral("Add a new record"), QStringLiteral("ADD"), "small_add", kAddButton);
+    add(QStringLiteral("Delete this record"), QStringLiteral("DEL"), "small_delete", kDeleteButton);
+    add(QStringLiteral("Print"), QStringLiteral("PRINT"), "small_printer", kPrintButton);
+    return menu;
+}
+
+void RecordListPage::Show_Context_Menu(const QPoint& at)
+{
+    QMenu* menu = lb_SELECT_ConstructContextualMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(m_list->viewport()->mapToGlobal(at));
 }
 
 // The search over the records is not there yet: nothing is found.

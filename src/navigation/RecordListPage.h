@@ -1,10 +1,18 @@
 #pragma once
 
+#include "store/record_list_rows.h"
+
 #include <QWidget>
 
 class ControlSet;
+class ListBoxHeader;
+class QMenu;
+class RecordListView;
+class winMAIN;
 
-// Page 1 of the main window: the records of the current category, one row each, under a drawn title bar.
+// Page 1 of the main window: the records of the current category, one row
+// each, under a drawn title bar. The list's selection is the current
+// record, also while the record-entry page shows it.
 class RecordListPage : public QWidget
 {
     Q_OBJECT
@@ -12,12 +20,40 @@ class RecordListPage : public QWidget
 public:
     RecordListPage(ControlSet& controls, QWidget* parent = nullptr);
 
-    // Opens the current category: rebuilds the record list and clears the
-    // reload flag. Without a category it does nothing.
+    // Opens the current category: lists its records with the configured
+    // columns in the configured order and shows the list, keeping the row
+    // selected before. An empty category starts a new record instead, and
+    // DOCUMENTS shows its tiles. A failed query ends the load after its
+    // error box with the list empty, the page unchanged and the reload flag
+    // still set. Without a category it does nothing.
     void Listbox_SELECT_Load();
     // Searches the current category for the words of the text and opens
     // the next hit.
     void Search_FOR(const QString& text);
     // Opens the next hit of the last search, the first after the last.
     void Search_Next();
+
+    // The selection changed: it becomes the current record (none when the
+    // selection is empty), which the record-entry page loads while shown.
+    void lb_SELECT_Change();
+    // Opens the current record on the record-entry page.
+    void lb_SELECT_DoubleClick();
+    // The user ticked or cleared the membership box of the row: the open
+    // mailing list or cookbook follows at once.
+    void lb_SELECT_CellAction(int row, bool member);
+    // The list's context menu as it stands now: edit, add, delete and
+    // print, each enabled as its toolbar button is. The caller owns it.
+    QMenu* lb_SELECT_ConstructContextualMenu();
+
+private:
+    winMAIN* Window() const;
+    bool Load_Rows(QVector<modDATABASE::List_Column>& columns, modDATABASE::List_Rows& rows);
+    void Fill_List(const QVector<modDATABASE::List_Column>& columns, modDATABASE::List_Rows rows, bool membership);
+    void Empty_List();
+    void Show_List(int previous_row);
+    void Show_Context_Menu(const QPoint& at);
+
+    ControlSet& m_controls;
+    RecordListView* m_list;
+    ListBoxHeader* m_header;
 };

@@ -298,8 +298,8 @@ void RecordEntryPage::Build_Screen(const QString& table, const QString& title)
     const ScreenMetrics metrics = Measure();
     const QVector<ScreenRow> rows = modDATABASE::Read_Screen_Rows(table);
     Hide_Screen();
-    auto* records = m_controls.Get<QTableWidget>(QStringLiteral("lb_SELECT"));
-    m_controls.Get<QWidget>(QStringLiteral("mySpotlight"))->setVisible(!records->selectedItems().isEmpty());
+    auto* records = m_controls.Get<QTableView>(QStringLiteral("lb_SELECT"));
+    m_controls.Get<QWidget>(QStringLiteral("mySpotlight"))->setVisible(records->selectionModel()->hasSelection());
 
     const ScreenPlan plan = ScreenPlanning::Plan_Screen(table, rows, metrics);
     for (const QString& line : plan.skipped)

@@ -8,10 +8,10 @@ namespace Module1 {
 QString Get_Sort_Order(const QString& table)
 {
     modDATABASE::SQL = QStringLiteral("SELECT DISTINCT        field_name,       sort_order   FROM ") + src_table
-        + QStringLiteral(" ") + QStringLiteral(" WHERE tablename='") + table + QStringLiteral("' ")
+        + QStringLiteral(" ") + QStringLiteral(" WHERE tablename=?1 COLLATE NOCASE ")
         + QStringLiteral("   AND sort_order<>0 ") + QStringLiteral(" ORDER BY abs(sort_order)");
     std::unique_ptr<RecordSet> rs;
-    if (!modDATABASE::DB_Select(modDATABASE::SQL, rs))
+    if (!modDATABASE::DB_Select_Bound(modDATABASE::SQL, {table}, rs))
         return QString();
     QString clause;
     for (; !rs->EOF_(); rs->MoveNext()) {

@@ -6,8 +6,8 @@
 #include "mainwindow/Toolbar.h"
 #include "recordscreen/RecordEntryPage.h"
 #include "store/SQLiteDatabase.h"
+#include "support/widgets/record_list_fill.h"
 
-#include <QTableWidget>
 
 using namespace Toolbar;
 
@@ -141,10 +141,10 @@ TEST_F(Commands, AFavouriteGoesToTheEndOfTheOrderAndOnlyForASavedRecord)
 TEST_F(Commands, PageReturnsToTheRecordListOrToTheCategoriesWhenItIsEmpty)
 {
     Module1::Set_Current_Table({QStringLiteral("BANK_ACCOUNTS"), QStringLiteral("Bank Accounts")});
-    auto* records = control<QTableWidget>("lb_SELECT");
+    auto* records = control<RecordListView>("lb_SELECT");
     for (const int rows : {0, 3}) {
         window->Switch_Panel(2, true);
-        records->setRowCount(rows);
+        Fill_Record_List(*records, rows);
         window->action_COMMAND(QStringLiteral("PAGE"));
         EXPECT_EQ(window->Current_Page(), rows > 0 ? 1 : 0) << rows;
     }

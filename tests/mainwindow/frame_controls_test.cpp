@@ -1,5 +1,6 @@
 #include "support/test_environment.h"
 #include "support/widgets/main_window_test.h"
+#include "support/widgets/record_list_fill.h"
 #include "support/widgets/main_window_controls.h"
 
 #include "fields/controls/classImageButton.h"
@@ -155,11 +156,7 @@ TEST_F(Frame, RecordSteppersDropAPressPastTheEndsOfTheList)
         {0, -1, false, false}, {1, 0, false, false}, {2, 0, false, true},
         {2, 1, true, false},   {5, 2, true, true},   {5, -1, false, false},
     };
-    auto* list = control<QTableWidget>("lb_SELECT");
-    const auto selected = [list] {
-        const QModelIndexList rows = list->selectionModel()->selectedRows();
-        return rows.isEmpty() ? -1 : rows.first().row();
-    };
+    auto* list = control<RecordListView>("lb_SELECT");
     const auto place = [&](const Case& c) {
         list->clearSelection();
         if (c.pointer >= 0)
@@ -168,13 +165,13 @@ TEST_F(Frame, RecordSteppersDropAPressPastTheEndsOfTheList)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rows << " rows, pointer " << c.pointer);
-        list->setRowCount(c.rows);
+        Fill_Record_List(*list, c.rows);
         place(c);
         window->btn_tool_Action(Toolbar::PREV, QStringLiteral("PREV"));
-        EXPECT_EQ(selected(), c.prev_sent ? c.pointer - 1 : c.pointer);
+        EXPECT_EQ(list->Selected_Row(), c.prev_sent ? c.pointer - 1 : c.pointer);
         place(c);
         window->btn_tool_Action(Toolbar::NEXT, QStringLiteral("NEXT"));
-        EXPECT_EQ(selected(), c.next_sent ? c.pointer + 1 : c.pointer);
+        EXPECT_EQ(list->Selected_Row(), c.next_sent ? c.pointer + 1 : c.pointer);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "support/test_environment.h"
 #include "support/widgets/main_window_test.h"
+#include "support/widgets/record_list_fill.h"
 
 #include "fields/controls/FileBox.h"
 #include "fields/controls/classSEARCH_INPUT.h"
@@ -241,6 +242,8 @@ TEST_F(PageSwitch, TheReloadFlagsAreConsumedOnlyByTheirOwnPages)
         // Every build of the favourites reloads them; the flag stays.
         {&Module1::reload_favorites, "favourites", 4, true},
     };
+    // A load without a database fails and leaves the record list's flag set.
+    connect_with_records(0);
     Module1::current_table = QStringLiteral("BANK_ACCOUNTS");
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.flag_name << " on page " << c.page);
@@ -291,12 +294,12 @@ TEST_F(PageSwitch, TheDocumentsViewStandsForTheCategoryPageExceptFromConfigurati
 
 TEST_F(PageSwitch, TheRecordListSelectsItsFirstRowAndTakesTheFocus)
 {
-    auto* records = control<QTableWidget>("lb_SELECT");
-    records->setRowCount(3);
+    auto* records = control<RecordListView>("lb_SELECT");
+    Fill_Record_List(*records, 3);
     window->Switch_Panel(1, true);
-    EXPECT_EQ(records->currentRow(), 0);
+    EXPECT_EQ(records->currentIndex().row(), 0);
     EXPECT_EQ(window->focusWidget(), records);
-    records->setRowCount(0);
+    Fill_Record_List(*records, 0);
     window->Switch_Panel(1, true);
     EXPECT_TRUE(records->selectionModel()->selectedRows().isEmpty());
 }
@@ -465,13 +468,13 @@ TEST_F(PageSwitch, ThePositionLabelAndTheSteppersFollowTheSelectedRecord)
     };
     connect_with_records(0);
     window->Switch_Panel(1, true);
-    auto* records = control<QTableWidget>("lb_SELECT");
+    auto* records = control<RecordListView>("lb_SELECT");
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.records << " records, row " << c.selected);
         ASSERT_TRUE(modDATABASE::DB_Execute(QStringLiteral("DELETE FROM TEST_ROWS")));
         for (int i = 0; i < c.records; ++i)
             ASSERT_TRUE(modDATABASE::DB_Execute(QStringLiteral("INSERT INTO TEST_ROWS DEFAULT VALUES")));
-        records->setRowCount(c.list_rows);
+        Fill_Record_List(*records, c.list_rows);
         records->clearSelection();
         window->Set_Pointer(c.selected);
         EXPECT_EQ(nav_label(), QString::fromLatin1(c.label));
@@ -483,14 +486,14 @@ TEST_F(PageSwitch, ThePositionLabelAndTheSteppersFollowTheSelectedRecord)
 TEST_F(PageSwitch, APointerOutsideTheListOnlyRefreshesTheLabel)
 {
     connect_with_records(12);
-    auto* records = control<QTableWidget>("lb_SELECT");
-    records->setRowCount(12);
+    auto* records = control<RecordListView>("lb_SELECT");
+    Fill_Record_List(*records, 12);
     window->Switch_Panel(1, true);
     window->Set_Pointer(3);
     for (const int row : {-1, 12}) {
         control<QLabel>("nav_LBL")->setText(QStringLiteral("stale"));
         window->Set_Pointer(row);
-        EXPECT_EQ(records->currentRow(), 3) << row;
+        EXPECT_EQ(records->currentIndex().row(), 3) << row;
         EXPECT_EQ(nav_label(), QStringLiteral("4 of 12")) << row;
     }
     window->Set_Pointer(4);
@@ -511,6 +514,8 @@ TEST_F(PageSwitch, TheFavouritesButtonsFollowTheFavouritesTable)
     window->Switch_Panel(1, true);
     EXPECT_TRUE(tool(FAV)->isEnabled());
 
+    // The list's selection is the current record.
+    control<RecordListView>("lb_SELECT")->Select_Record(2);
     window->Switch_Panel(2, true);
     EXPECT_FALSE(tool(FAV_ADD)->isEnabled()) << "already a favourite";
     Module1::Record_ID[0] = -1;
@@ -567,7 +572,7 @@ TEST_F(PageSwitch, ReturnElsewhereChangesNoPage)
 {
     window->show();
     Module1::Set_Current_Table({QStringLiteral("DOCUMENTS"), QStringLiteral("Documents")});
-    control<QTableWidget>("lb_SELECT")->setRowCount(2);
+    Fill_Record_List(*control<RecordListView>("lb_SELECT"), 2);
     control<FileBox>("lb_CATEGORY")->setRowCount(2);
     control<FileBox>("lb_CATEGORY")->selectRow(0);
     for (const int page : {3, 4, 7}) {

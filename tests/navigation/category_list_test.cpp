@@ -8,6 +8,7 @@
 #include "store/category_queries.h"
 
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QWheelEvent>

@@ -198,7 +198,7 @@ TEST_F(DocumentTiles, AClickMakesTheTilesCategoryCurrentAndADoubleClickOpensIt)
     EXPECT_EQ(Module1::current_table, QStringLiteral("ZDOC_SSN"));
     EXPECT_EQ(Module1::current_title, QStringLiteral("Social Security"));
     Double_Click(canvas(), Tile(3));
-    EXPECT_EQ(window->Received_Commands(), QStringList{QStringLiteral("GO")});
+    EXPECT_EQ(window->Current_Page(), 1);
 }
 
 TEST_F(DocumentTiles, WithoutATileChosenADoubleClickOpensTheDocumentsCategory)
@@ -208,7 +208,7 @@ TEST_F(DocumentTiles, WithoutATileChosenADoubleClickOpensTheDocumentsCategory)
     QTest::mouseClick(canvas(), Qt::LeftButton, Qt::NoModifier, gap);
     Double_Click(canvas(), gap);
     EXPECT_EQ(Module1::current_table, QStringLiteral("DOCUMENTS"));
-    EXPECT_EQ(window->Received_Commands(), QStringList{QStringLiteral("GO")});
+    EXPECT_EQ(window->Current_Page(), 6);
 }
 
 TEST_F(DocumentTiles, NoDocumentLinesNoTiles)

@@ -29,7 +29,7 @@ const Page_Row kControls[] = {
     {0, {"lb_CATEGORY", -1, "FileBox", {20, 63, 960, 586}, true}},
     {0, {"lbl", 1, "QLabel", {0, 63, 1000, 20}, false}},
     {0, {"lbl", 2, "QLabel", {0, 674, 1000, 24}, true}},
-    {1, {"lb_SELECT", -1, "QTableWidget", {20, 161, 960, 488}, true}},
+    {1, {"lb_SELECT", -1, "QTableView", {20, 161, 960, 488}, true}},
     {1, {"ListBoxHeader2", -1, "ListBoxHeader", kUnplaced, true}},
     {1, {"lbl", 3, "QLabel", {0, 673, 1000, 20}, true}},
     {3, {"lb_CONFIGURE", -1, "QTableWidget", {20, 213, 960, 436}, true}},
@@ -130,7 +130,6 @@ TEST_F(NavigationPages, ListsHaveTheirColumnsRowsAndScrollBars)
         Qt::ScrollBarPolicy vertical;
     };
     const Case cases[] = {
-        {"lb_SELECT", 1, 25, Qt::ScrollBarAsNeeded},
         {"lb_CONFIGURE", 3, 40, Qt::ScrollBarAlwaysOn},
         {"lb_FAVORITES", 1, 40, Qt::ScrollBarAsNeeded},
         {"lb_PASSWORD", 1, 40, Qt::ScrollBarAsNeeded},
@@ -145,6 +144,13 @@ TEST_F(NavigationPages, ListsHaveTheirColumnsRowsAndScrollBars)
         EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
         EXPECT_EQ(list->rowCount(), 0);
     }
+    auto* records = control<QTableView>("lb_SELECT");
+    EXPECT_EQ(records->model()->columnCount(), 1);
+    EXPECT_EQ(records->verticalHeader()->defaultSectionSize(), 25);
+    EXPECT_EQ(records->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_EQ(records->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(records->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(records->model()->rowCount(), 0);
     auto* configure = control<QTableWidget>("lb_CONFIGURE");
     EXPECT_EQ(configure->columnWidth(0), 28);
     EXPECT_EQ(configure->columnWidth(2), 160);

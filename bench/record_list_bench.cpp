@@ -1,0 +1,136 @@
+// The record list of 100,000 contacts shown: the column and row queries, the
+// display texts and widths of every cell, and the first paint of the list,
+// beside the same row statement run by the sqlcipher command-line tool in
+// the same run. The shown list also reports the program's peak resident
+// memory (MB).
+#include "gui_bench_main.h"
+
+#include "fields/messages.h"
+#include "fields/run_state.h"
+#include "mainwindow/winMAIN.h"
+#include "navigation/RecordListPage.h"
+#include "navigation/RecordListView.h"
+#include "shell/core/modOPTIONS.h"
+#include "store/modDATABASE.h"
+#include "store/record_list_rows.h"
+#include "store/run_state_queries.h"
+
+#include <QFile>
+#include <QPixmap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kContacts = 100000;
+
+const char* const kGiven[] = {"Anna", "Bernd", "Chloé", "David", "Eşref", "Fatima", "Gustav", "Hiroshi", "Ines", "José"};
+const char* const kCompanies[] = {"Acme Tools", "Blue Harbor Logistics", "Cedar & Sons", "Delta Printing", "Eastside Dental"};
+
+// The contacts in no particular order, so that the list's sort has work to do.
+bool Fill_Contacts()
+{
+    modDATABASE::Transaction group;
+    quint32 seed = 12345;
+    for (int id = 1; id <= kContacts; ++id) {
+        seed = seed * 1103515245u + 12345u;
+        const QString name = QStringLiteral("Surname%1, %2").arg(seed % 1000003u).arg(QString::fromUtf8(kGiven[id % 10]));
+        const QVector<StoredValue> values{StoredValue::FromInteger(id), StoredValue::FromText(name),
+                                          StoredValue::FromText(QString::fromUtf8(kCompanies[seed % 5])),
+                                          StoredValue::FromText(QStringLiteral("555-%1").arg(id, 6, 10, QLatin1Char('0')))};
+        if (!modDATABASE::DB_Execute_Bound(
+                QStringLiteral("INSERT INTO CONTACTS (ID,NAME,COMPANY,PHONE) VALUES (?1,?2,?3,?4)"), values))
+            return false;
+    }
+    return group.Commit();
+}
+
+struct Contacts_File
+{
+    QTemporaryDir folder;
+    bool ready = false;
+
+    Contacts_File()
+    {
+        Module1::Message_Presenter().Install([](const QString&, int) { return Module1::kOk; });
+        modOPTIONS::Set_Defaults();
+        modOPTIONS::optionDatabasePath = folder.path();
+        ready = modDATABASE::DB_Connect() && Fill_Contacts();
+    }
+    ~Contacts_File() { modDATABASE::Reset(); }
+};
+
+double Peak_Resident_MB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+// The row statement that the list's load runs for the contacts.
+QString Row_Statement()
+{
+    QVector<modDATABASE::List_Column> columns;
+    modDATABASE::Read_List_Columns(QStringLiteral("CONTACTS"), columns);
+    Module1::src_table = QStringLiteral("zsys_category_display");
+    QString statement = QStringLiteral("SELECT a.ID");
+    for (const modDATABASE::List_Column& column : columns)
+        statement += QStringLiteral(",a.\"") + column.field_name + QLatin1Char('"');
+    return statement + QStringLiteral(" FROM \"CONTACTS\" a ") + Module1::Get_Sort_Order(QStringLiteral("CONTACTS"));
+}
+
+void BM_RecordListShown(benchmark::State& state)
+{
+    Contacts_File file;
+    if (!file.ready) {
+        state.SkipWithError("the contacts could not be written");
+        return;
+    }
+    winMAIN* window = winMAIN::Instance();
+    window->show();
+    Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("Personal Contacts")});
+    auto* page = window->findChild<RecordListPage*>();
+    auto* list = window->Controls().Get<RecordListView>(QStringLiteral("lb_SELECT"));
+    for (auto _ : state) {
+        page->Listbox_SELECT_Load();
+        const QPixmap first_paint = list->grab();
+        benchmark::DoNotOptimize(first_paint.cacheKey());
+    }
+    if (list->model()->rowCount() != kContacts)
+        state.SkipWithError("the list does not hold every contact");
+    state.counters["peak_rss_MB"] = Peak_Resident_MB();
+    winMAIN::Reset();
+}
+BENCHMARK(BM_RecordListShown)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same row statement through the command-line tool, its output read
+// through a pipe.
+void BM_CommandLineToolSameStatement(benchmark::State& state)
+{
+    Contacts_File file;
+    const QString database = modDATABASE::DB->DatabaseFile;
+    const QString statement = Row_Statement();
+    modDATABASE::Reset();
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QProcess tool;
+        tool.start(QStringLiteral("sqlcipher"), {QStringLiteral("-batch"), database, statement});
+        tool.waitForFinished(-1);
+        bytes = tool.readAllStandardOutput().size();
+    }
+    state.counters["output_bytes"] = double(bytes);
+    state.SetLabel(statement.toStdString());
+}
+BENCHMARK(BM_CommandLineToolSameStatement)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return Run_Gui_Benchmarks(argc, argv);
+}
