@@ -4,6 +4,7 @@
 #include "fields/controls/ListBoxHeader.h"
 #include "fields/controls/one_window.h"
 #include "fields/messages.h"
+#include "fields/picture_drawing.h"
 #include "fields/run_state.h"
 #include "mainwindow/ControlSet.h"
 #include "mainwindow/winMAIN.h"
@@ -307,8 +308,10 @@ void SubRecordBlock::Show_Contextual_Menu(const QPoint& at)
 
 void SubRecordBlock::inp_LOGO_Paint(QPainter& g) const
 {
-    if (const std::optional<int> view = View_Shown())
-        g.drawImage(0, 0, Pictures::named(Logo(*view)));
+    if (const std::optional<int> view = View_Shown()) {
+        const QImage logo = Pictures::named(Logo(*view));
+        Module1::Draw_Picture(g, QRect(QPoint(0, 0), logo.size()), logo);
+    }
 }
 
 // Return or Enter on a selected row edits it and goes on unhandled; keys

@@ -7,6 +7,7 @@
 #include "fields/controls/myTextField.h"
 #include "fields/field_settings.h"
 #include "fields/messages.h"
+#include "fields/picture_drawing.h"
 #include "fields/run_state.h"
 #include "mainwindow/winMAIN.h"
 #include "recordscreen/RecordEntryPage.h"
@@ -290,19 +291,27 @@ TEST_F(SubRecordBlockTest, AFailingQueryShowsItsErrorAndListsNothing)
     EXPECT_FALSE(Can_Delete_And_Edit());
 }
 
-// The logo of each view is drawn at the canvas's corner in its own size.
+// The logo of each view is drawn at the canvas's corner in its own size,
+// without the white of a picture marked transparent.
 TEST_F(SubRecordBlockTest, EachViewShowsItsLogo)
 {
     Open(QStringLiteral("MEDICATIONS"), 5);
     const char* const logos[] = {"pill_bottle", "emer_contact", "hcp", "med64", "allergy"};
     auto drawn = [this](const char* name) {
         const QImage shot = control("inp_LOGO")->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-        const QImage logo = Pictures::named(QString::fromLatin1(name)).convertToFormat(QImage::Format_ARGB32);
+        const QImage logo = Module1::Drawable_Picture(Pictures::named(QString::fromLatin1(name)))
+                                .convertToFormat(QImage::Format_ARGB32);
         int compared = 0;
-        for (int y = 0; y < logo.height(); ++y)
-            for (int x = 0; x < logo.width(); ++x)
-                if (qAlpha(logo.pixel(x, y)) == 255 && ++compared && shot.pixel(x, y) != logo.pixel(x, y))
+        for (int y = 0; y < logo.height(); ++y) {
+            for (int x = 0; x < logo.width(); ++x) {
+                const int alpha = qAlpha(logo.pixel(x, y));
+                if (alpha == 255 && ++compared && shot.pixel(x, y) != logo.pixel(x, y))
                     return false;
+                // The page's grey shows through.
+                if (alpha == 0 && shot.pixel(x, y) == qRgb(255, 255, 255))
+                    return false;
+            }
+        }
         return compared > 0;
     };
     for (int segment = 4; segment >= 0; --segment) {
