@@ -1,4 +1,5 @@
 #include "recordscreen/editor_script.h"
+#include "subrecords/subrecord_fixture.h"
 #include "support/test_environment.h"
 #include "support/widgets/main_window_test.h"
 #include "support/widgets/widget_snapshots.h"
@@ -28,12 +29,12 @@ namespace {
 
 // The sub-record block of the real window's record-entry page over a real
 // database: medical records 5 and 6, stock accounts 7 and 8.
-class SubRecordBlockTest : public Connected_Main_Window_Test
+class SubRecordBlockTest : public SubRecordTest
 {
 protected:
     void SetUp() override
     {
-        Connected_Main_Window_Test::SetUp();
+        SubRecordTest::SetUp();
         settings.emplace();
         Run(QStringLiteral("INSERT INTO MEDICATIONS (ID, NAME) VALUES(5,'Ann'),(6,'Bob')"));
         Run(QStringLiteral("INSERT INTO STOCK_401K (ID, DESCRIPTION) VALUES(7,'Fund'),(8,'Other')"));
@@ -41,7 +42,7 @@ protected:
     void TearDown() override
     {
         Module1::Set_Record_Changed(false);
-        Connected_Main_Window_Test::TearDown();
+        SubRecordTest::TearDown();
     }
 
     RecordEntryPage& page = window->Entry_Page();
@@ -49,8 +50,6 @@ protected:
     QTableWidget* list = control<QTableWidget>("inp_LISTBOX");
     // Separators "," and ".", dates as MM/DD/YYYY, amounts in dollars.
     std::optional<FieldSettings> settings;
-
-    static void Run(const QString& sql) { ASSERT_TRUE(modDATABASE::DB_Execute(sql)) << sql.toStdString(); }
 
     // Opens the record as the record list does.
     void Open(const QString& table, int id)
@@ -80,6 +79,18 @@ protected:
     }
 
     void Click_Button(int index) { control<QToolButton>("btn_data", index)->click(); }
+
+    // Record 5 with a row in every view on the active window, the list
+    // holding the keyboard focus.
+    void Focus_The_List()
+    {
+        Fill_Medical_Record();
+        Open(QStringLiteral("MEDICATIONS"), 5);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        list->setFocus();
+    }
 
     // The list's rows, each row's cells joined by "|".
     QStringList Listed() const
@@ -116,22 +127,7 @@ protected:
         return control("btn_data", 2)->isEnabled();
     }
 
-    // The rows of a query, each row's columns joined by "|".
-    static QStringList Rows(const QString& sql)
-    {
-        QStringList rows;
-        std::unique_ptr<RecordSet> rs;
-        EXPECT_TRUE(modDATABASE::DB_Select(sql, rs)) << sql.toStdString();
-        for (; rs && !rs->EOF_(); rs->MoveNext()) {
-            QStringList cells;
-            for (int c = 0; c < rs->FieldCount(); ++c)
-                cells << (rs->IdxField(c).IsNull() ? QStringLiteral("NULL") : rs->IdxField(c).StringValue());
-            rows << cells.join(QLatin1Char('|'));
-        }
-        return rows;
-    }
-
-    static void Insert_Medication(int id, int parent, const char* name, const char* started, const char* stopped)
+    void Insert_Medication(int id, int parent, const char* name, const char* started, const char* stopped)
     {
         Run(QStringLiteral("INSERT INTO ZREF_INFO_RX (ID,SUB_ID,DESCRIPTION,DOSE,FREQUENCY,DT_STARTED,DT_STOPPED) "
                            "VALUES(%1,%2,'%3','','','%4',%5)")
@@ -141,7 +137,7 @@ protected:
                      stopped ? QStringLiteral("'%1'").arg(QString::fromLatin1(stopped)) : QStringLiteral("NULL")));
     }
 
-    static void Insert_Transaction(int id, int parent, const char* date, const char* shares, const char* price)
+    void Insert_Transaction(int id, int parent, const char* date, const char* shares, const char* price)
     {
         Run(QStringLiteral("INSERT INTO ZREF_INFO_401K (ID,SUB_ID,DT_TRANS,SHARES,PRICE) VALUES(%1,%2,'%3',%4,%5)")
                 .arg(id)
@@ -151,7 +147,7 @@ protected:
 
     // A row in every view of record 5 (and one of record 6 that no view of
     // record 5 may show).
-    static void Fill_Medical_Record()
+    void Fill_Medical_Record()
     {
         Insert_Medication(1001, 5, "Zinc", "20200105", "29991231");
         Insert_Medication(1002, 5, "Aspirin", "19000101", "29991231");
@@ -658,12 +654,7 @@ TEST_F(SubRecordBlockTest, TheSelectionNamesTheRowInHandAndEnablesTheButtons)
 
 TEST_F(SubRecordBlockTest, LeavingTheListRemembersItsRowAndClearsTheSelection)
 {
-    Fill_Medical_Record();
-    Open(QStringLiteral("MEDICATIONS"), 5);
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    list->setFocus();
+    ASSERT_NO_FATAL_FAILURE(Focus_The_List());
     list->selectRow(2);
     control("inp_TEXT", 0)->setFocus();
     EXPECT_EQ(Module1::inp_lb_listindex, 2);
@@ -676,12 +667,7 @@ TEST_F(SubRecordBlockTest, LeavingTheListRemembersItsRowAndClearsTheSelection)
 // selected again behind the editor and after it.
 TEST_F(SubRecordBlockTest, TheRowInHandIsSelectedAgainAfterTheEditor)
 {
-    Fill_Medical_Record();
-    Open(QStringLiteral("MEDICATIONS"), 5);
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    list->setFocus();
+    ASSERT_NO_FATAL_FAILURE(Focus_The_List());
     list->selectRow(1);
     int selected_behind = -2;
     Editor_Script script({[&](SubRecordEditor& editor) {
