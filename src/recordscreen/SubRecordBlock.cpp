@@ -182,10 +182,10 @@ void SubRecordBlock::Update_LB_Buttons()
 void SubRecordBlock::Ref_Record_EDIT(bool add)
 {
     const std::optional<int> view = View_Shown();
-    const int row = Selected_Row();
-    if (!view || (!add && row < 0))
+    const QTableWidgetItem* chosen = add ? nullptr : m_list->item(Selected_Row(), 0);
+    if (!view || (!add && !chosen))
         return;
-    const int row_id = add ? -1 : m_list->item(row, 0)->data(Qt::UserRole).toInt();
+    const int row_id = add ? -1 : chosen->data(Qt::UserRole).toInt();
     Module1::Dialog_Setup = 0;
     // Only an editor's Cancel sets the flag that an add starts without, so
     // an edit runs once and an add until it is cancelled.
@@ -200,6 +200,12 @@ void SubRecordBlock::Ref_Record_EDIT(bool add)
 
     if (*view == kStockView)
         modDATABASE::Update_STOCK_Values();
+    Select_Remembered_Row();
+}
+
+// The row the list had when it lost the focus, when the list still has it.
+void SubRecordBlock::Select_Remembered_Row()
+{
     const int remembered = Module1::inp_lb_listindex;
     if (remembered >= 0 && remembered < m_list->rowCount())
         m_list->selectRow(remembered);

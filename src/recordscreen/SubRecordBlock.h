@@ -60,6 +60,7 @@ protected:
 private:
     void Connect_Controls();
     void inp_LISTBOX_LostFocus();
+    void Select_Remembered_Row();
     void Show_Contextual_Menu(const QPoint& at);
     void Apply_Column_Widths();
     void Add_Rows(const SubRecordViews::Query& query, int view);
