@@ -55,6 +55,7 @@ SubRecordBlock::SubRecordBlock(const ControlSet& controls, QObject* parent)
     , m_header(controls.Get<ListBoxHeader>(QStringLiteral("inp_HEADER")))
     , m_segments(controls.Get<SegmentedControl>(QStringLiteral("inp_SEGCTRL")))
     , m_logo(controls.Get<Canvas>(QStringLiteral("inp_LOGO")))
+    , m_viewport(m_list->viewport())
 {
     for (int i = 0; i < int(m_buttons.size()); ++i)
         m_buttons[i] = controls.Get<QToolButton>(QStringLiteral("btn_data"), i);
@@ -74,7 +75,7 @@ void SubRecordBlock::Connect_Controls()
     connect(m_buttons[kDelete], &QToolButton::clicked, this, &SubRecordBlock::Ref_Record_DELETE);
     connect(m_buttons[kEdit], &QToolButton::clicked, this, [this] { Ref_Record_EDIT(false); });
     m_list->installEventFilter(this);
-    m_list->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
 }
 
 winMAIN* SubRecordBlock::Main() const
@@ -325,11 +326,15 @@ void SubRecordBlock::inp_LOGO_Paint(QPainter& g) const
 // them up. A menu that opens over the list takes no selection away.
 bool SubRecordBlock::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_list->viewport()) {
-        if (event->type() == QEvent::Resize)
+    // While the list is being destroyed it is no list any more: nothing of
+    // it is asked then, and the pointers are compared only as objects.
+    if (watched == m_viewport) {
+        if (event->type() == QEvent::Resize && qobject_cast<QTableWidget*>(m_viewport->parent()))
             Apply_Column_Widths();
         return false;
     }
+    if (!qobject_cast<QTableWidget*>(watched))
+        return false;
     switch (event->type()) {
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();

@@ -74,6 +74,7 @@ private:
     ListBoxHeader* m_header;
     SegmentedControl* m_segments;
     Canvas* m_logo;
+    QObject* m_viewport;   // the list's, for telling its events apart
     std::array<QToolButton*, 3> m_buttons;
     QString m_widths;   // the column widths of the view listed
 };

@@ -24,9 +24,10 @@ QString Cell_Text(const QModelIndex& index, int row, int column)
 SubRecordPainter::SubRecordPainter(QTableWidget* list)
     : QStyledItemDelegate(list)
     , m_list(list)
+    , m_viewport(list->viewport())
 {
     m_list->setItemDelegate(this);
-    m_list->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
 }
 
 void SubRecordPainter::paint(QPainter* g, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -60,11 +61,13 @@ void SubRecordPainter::paint(QPainter* g, const QStyleOptionViewItem& option, co
 
 // The stripes below the last row are laid down before the list draws its
 // rows over the rest of the viewport.
+// A list in the middle of its destruction is no list any more and is not
+// asked for anything.
 bool SubRecordPainter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_list->viewport())
+    if (watched != m_viewport)
         return QStyledItemDelegate::eventFilter(watched, event);
-    if (event->type() == QEvent::Paint)
+    if (event->type() == QEvent::Paint && qobject_cast<QTableWidget*>(m_viewport->parent()))
         Paint_Empty_Rows();
     return false;
 }

@@ -22,4 +22,5 @@ private:
     void Paint_Empty_Rows() const;
 
     QTableWidget* m_list;
+    QObject* m_viewport;   // the list's, compared only as an object
 };
