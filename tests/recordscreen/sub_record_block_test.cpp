@@ -120,6 +120,7 @@ protected:
         return rows.isEmpty() ? -1 : rows.first().row();
     }
 
+    // Add is always offered; delete and edit come and go together.
     bool Can_Delete_And_Edit() const
     {
         EXPECT_TRUE(control("btn_data", 0)->isEnabled());
