@@ -209,7 +209,6 @@ private:
     void Build_Favorites_Page();
     void Build_Documents_Page();
     void Build_Password_Page();
-    void Update_Sub_Record_Buttons();
     int Selected_Record_Row() const;
     void Follow_Search_Field();
     QWidget* Tool(int index) const;

@@ -13,6 +13,7 @@
 #include "navigation/RecordListPage.h"
 #include "navigation/core/modSEARCH.h"
 #include "recordscreen/RecordEntryPage.h"
+#include "recordscreen/SubRecordBlock.h"
 #include "shell/MenuBar1.h"
 #include "shell/core/modOPTIONS.h"
 #include "store/modDATABASE.h"
@@ -372,20 +373,9 @@ void winMAIN::Button_Update()
         Set_Enabled(flag.index, flag.enabled);
     Tool(PREV)->update();
     Tool(NEXT)->update();
-    Update_Sub_Record_Buttons();
+    if (!m_controls.Get<QWidget>(QStringLiteral("inp_LISTBOX"))->isHidden())
+        m_entry_page->Sub_Records().Update_LB_Buttons();
     Event_EnableMenuItems();
-}
-
-// The sub-record block's edit and delete act on its selected row.
-void winMAIN::Update_Sub_Record_Buttons()
-{
-    auto* sub_records = m_controls.Get<QTableWidget>(QStringLiteral("inp_LISTBOX"));
-    if (sub_records->isHidden())
-        return;
-    m_controls.Get<QWidget>(QStringLiteral("btn_data"), 0)->setEnabled(true);
-    const bool row_chosen = Selected_Row(*sub_records) >= 0;
-    m_controls.Get<QWidget>(QStringLiteral("btn_data"), 1)->setEnabled(row_chosen);
-    m_controls.Get<QWidget>(QStringLiteral("btn_data"), 2)->setEnabled(row_chosen);
 }
 
 // ---------------------------------------------------------------- record position

@@ -15,6 +15,7 @@
 #include "recordscreen/EntryPageControls.h"
 #include "recordscreen/PhotoWell.h"
 #include "recordscreen/SegmentedControl.h"
+#include "recordscreen/SubRecordBlock.h"
 #include "shell/core/InterfacePictures.h"
 #include "shell/core/modOPTIONS.h"
 #include "store/modDATABASE.h"
@@ -22,7 +23,6 @@
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -107,6 +107,7 @@ RecordEntryPage::RecordEntryPage(ControlSet& controls, QWidget* parent)
     Create_Controls();
     m_entry_controls = new EntryPageControls(*this, m_controls);
     new PhotoWell(m_controls, this);
+    m_sub_records = new SubRecordBlock(m_controls, this);
     Set_Entry_Page_Host(this);
     Follow_State_Events();
     // Leaving the page or closing the window saves a changed record here.
@@ -227,7 +228,6 @@ void RecordEntryPage::Create_Sub_Record_Block()
 
     QTableWidget* list = Make_List(this, 5, 24, kEntryTextSize);
     m_controls.Add(QStringLiteral("inp_LISTBOX"), list);
-    list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int column = 1; column < 5; ++column)
         list->setColumnWidth(column, kSubRecordColumn);
     for (const QStringList& cells : kPlaceholderRows) {
@@ -529,6 +529,7 @@ void RecordEntryPage::Apply_Sub_Records(const PlannedSubRecords& block)
     auto* tools = m_controls.Get<QWidget>(QStringLiteral("inp_DATATOOLS"));
     Move_To(*tools, block.tools_at, block.list.width());
     tools->show();
+    m_sub_records->Setup_Table_Relation();
 }
 
 // The keyboard visits the shown controls in the order of their rows; the

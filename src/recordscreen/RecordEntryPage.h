@@ -15,6 +15,7 @@ class QComboBox;
 class QDateTime;
 class QLineEdit;
 class RecordSet;
+class SubRecordBlock;
 class myTextField;
 
 // Page 2 of the main window: the record-entry page. It holds no control
@@ -47,6 +48,8 @@ public:
     void Show_Error_Bubble(int left, int top, int width) override;
     void Hide_Error_Bubble() override;
     myCANVAS* inp_PHOTO() override { return m_photo; }
+    // The block of a medical record's or a stock account's sub-records.
+    SubRecordBlock& Sub_Records() const { return *m_sub_records; }
 
     // Gives every entry control the input font and size of the options. The
     // window calls it when it opens.
@@ -134,4 +137,5 @@ private:
     myCANVAS* m_photo = nullptr;
     ErrorBubble* m_error = nullptr;
     EntryPageControls* m_entry_controls = nullptr;
+    SubRecordBlock* m_sub_records = nullptr;
 };

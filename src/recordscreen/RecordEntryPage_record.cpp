@@ -12,6 +12,7 @@
 #include "fields/value_validators.h"
 #include "mainwindow/ControlSet.h"
 #include "mainwindow/winMAIN.h"
+#include "recordscreen/SubRecordBlock.h"
 #include "shell/DesktopScripts.h"
 #include "shell/core/modOPTIONS.h"
 #include "store/SQLiteDatabase.h"
@@ -95,8 +96,10 @@ bool RecordEntryPage::RECORD_LOAD()
     m_record_id = Module1::Record_ID[0];
     std::unique_ptr<RecordSet> rs;
     const bool found = Select_Record(Module1::current_table, Module1::Record_ID[0], rs);
-    if (found)
+    if (found) {
         Fill_Controls(*rs);
+        m_sub_records->Ref_Record_LOAD();
+    }
     // Filling the controls is no edit.
     Module1::Set_Record_Changed(false);
     return found;

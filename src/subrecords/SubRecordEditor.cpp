@@ -295,11 +295,18 @@ void SubRecordEditor::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !Reselects_List_Row())
         return;
-    auto* list = winMAIN::Instance()->Controls().Get<QTableWidget>(QStringLiteral("inp_LISTBOX"));
-    if (Module1::inp_lb_listindex < 0)
-        list->clearSelection();
-    else
-        list->selectRow(Module1::inp_lb_listindex);
+    // The list remembers its row as it loses the focus, which the platform
+    // tells only after this activation; the row is selected once it has.
+    QMetaObject::invokeMethod(
+        this,
+        [] {
+            auto* list = winMAIN::Instance()->Controls().Get<QTableWidget>(QStringLiteral("inp_LISTBOX"));
+            if (Module1::inp_lb_listindex < 0)
+                list->clearSelection();
+            else
+                list->selectRow(Module1::inp_lb_listindex);
+        },
+        Qt::QueuedConnection);
 }
 
 // Return or Enter on Save saves; the key goes on to the button as well.

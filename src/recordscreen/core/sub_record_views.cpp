@@ -1,0 +1,279 @@
+#include "recordscreen/core/sub_record_views.h"
+
+#include "fields/field_types.h"
+#include "fields/number_text.h"
+#include "fields/run_state.h"
+#include "fields/sql_literals.h"
+
+#include <cmath>
+
+namespace SubRecordViews {
+
+namespace {
+
+struct View_Row
+{
+    int view;
+    const char* table;
+    const char* titles[kColumns];   // as many as the view shows
+    const char* widths;
+    const char* logo;
+    const char* noun;
+};
+
+const View_Row kViews[] = {
+    {kMedications, "ZREF_INFO_RX", {"Medication", "Dose", "Freq", "Started", "Ended"}, "*,80,80,110,110",
+     "pill_bottle", "Medication"},
+    {1, "ZREF_INFO_CONTACTS", {"Name", "Phone #1", "Phone #2", "Relation"}, "*,130,130,110,0", "emer_contact",
+     "Emergency Contact"},
+    {2, "ZREF_INFO_CONTACTS", {"Name", "Phone #1", "Phone #2"}, "*,130,130,0,0", "hcp", "Healthcare Provider"},
+    {3, "ZREF_INFO_MED_CONDITIONS", {"Description", "Date"}, "*,110,0,0,0", "med64", "Medical Condition"},
+    {kAllergies, "ZREF_INFO_MED_CONDITIONS", {"Allergy"}, "*,0,0,0,0", "allergy", "Allergy"},
+    {kStockView, "ZREF_INFO_401K", {"Date", "Shares", "Price", "Value", "Growth"}, "20%,20%,20%,20%,20%",
+     "stockmkt", ""},
+};
+
+const View_Row* Find(int view)
+{
+    for (const View_Row& row : kViews)
+        if (row.view == view)
+            return &row;
+    return nullptr;
+}
+
+QString Text_Of(int view, const char* View_Row::*member)
+{
+    const View_Row* row = Find(view);
+    return row ? QString::fromLatin1(row->*member) : QString();
+}
+
+// A stored date as the list shows it; the sentinels named stand for none.
+QString Date_Cell(const QString& stored, const QStringList& sentinels = {})
+{
+    return Module1::INPUT_TEXT(sentinels.contains(stored) ? QString() : stored, FieldType::Date);
+}
+
+float Single(const QString& stored)
+{
+    return float(NumberText::Value(stored));
+}
+
+// Single precision keeps about seven significant digits, and so does its text.
+QString Single_Text(float value)
+{
+    return QString::number(double(value), 'g', 7);
+}
+
+// A shown number read back through the converter that stores it.
+float Shown_Number(const QString& shown, FieldType::Code type)
+{
+    const StoredValue stored = Module1::OUTPUT_VALUE(shown, type);
+    switch (stored.ValueType()) {
+    case StoredValue::Type::Integer: return float(stored.Int64Value());
+    case StoredValue::Type::Real: return float(stored.DoubleValue());
+    case StoredValue::Type::Text: return Single(stored.StringValue());
+    case StoredValue::Type::Null: break;
+    }
+    return 0;
+}
+
+QStringList Medical_Cells(int view, bool stopped_group, const Stored_Row& row)
+{
+    switch (view) {
+    case kMedications:
+        return {row(QStringLiteral("DESCRIPTION")), row(QStringLiteral("DOSE")), row(QStringLiteral("FREQUENCY")),
+                Date_Cell(row(QStringLiteral("DT_STARTED")), {kNoStartDate}),
+                stopped_group ? Date_Cell(row(QStringLiteral("DT_STOPPED"))) : QString()};
+    case 1:
+        return {row(QStringLiteral("NAME")), row(QStringLiteral("PHONE_1")), row(QStringLiteral("PHONE_2")),
+                row(QStringLiteral("RELATION")), QString()};
+    case 2:
+        return {row(QStringLiteral("NAME")), row(QStringLiteral("PHONE_1")), row(QStringLiteral("PHONE_2")), QString(),
+                QString()};
+    case 3:
+        return {row(QStringLiteral("DESCRIPTION")),
+                Date_Cell(row(QStringLiteral("EVENT_DATE")), {kNoStartDate, kOpenStopDate}), QString(), QString(),
+                QString()};
+    case kAllergies:
+        return {row(QStringLiteral("DESCRIPTION")), QString(), QString(), QString(), QString()};
+    default:
+        return QStringList(kColumns, QString());
+    }
+}
+
+QStringList Stock_Cells(const Stored_Row& row)
+{
+    const float shares = Single(row(QStringLiteral("SHARES")));
+    const float price = Single(row(QStringLiteral("PRICE")));
+    return {Date_Cell(row(QStringLiteral("DT_TRANS")), {kNoStartDate}),
+            Module1::INPUT_TEXT(Single_Text(shares), FieldType::Decimal),
+            Module1::INPUT_TEXT(Single_Text(price), FieldType::Currency),
+            Module1::INPUT_TEXT(Single_Text(shares * price), FieldType::Currency), QString()};
+}
+
+} // namespace
+
+Parent Parent_Of(const QString& table)
+{
+    if (table.compare(QLatin1String("MEDICATIONS"), Qt::CaseInsensitive) == 0)
+        return Parent::Medical;
+    if (table.compare(QLatin1String("STOCK_401K"), Qt::CaseInsensitive) == 0)
+        return Parent::Stock;
+    return Parent::None;
+}
+
+std::optional<int> Shown_View(const QString& table, int view_number)
+{
+    switch (Parent_Of(table)) {
+    case Parent::Medical:
+        if (view_number >= kMedications && view_number <= kAllergies)
+            return view_number;
+        return std::nullopt;
+    case Parent::Stock: return kStockView;
+    case Parent::None: break;
+    }
+    return std::nullopt;
+}
+
+QString Table(int view)
+{
+    return Text_Of(view, &View_Row::table);
+}
+
+QStringList Header_Titles(int view)
+{
+    QStringList titles;
+    if (const View_Row* row = Find(view))
+        for (const char* title : row->titles)
+            if (title)
+                titles << QString::fromLatin1(title);
+    return titles;
+}
+
+QString Column_Widths(int view)
+{
+    return Text_Of(view, &View_Row::widths);
+}
+
+QString Logo(int view)
+{
+    return Text_Of(view, &View_Row::logo);
+}
+
+QString Menu_Noun(int view)
+{
+    return Text_Of(view, &View_Row::noun);
+}
+
+QVector<int> Column_Pixels(const QString& widths, int list_width)
+{
+    const QStringList parts = widths.split(QLatin1Char(','));
+    QVector<int> pixels(parts.size(), 0);
+    QVector<int> stars;
+    int used = 0;
+    for (int i = 0; i < int(parts.size()); ++i) {
+        const QString part = parts[i].trimmed();
+        if (part == QLatin1String("*")) {
+            stars << i;
+            continue;
+        }
+        if (part.endsWith(QLatin1Char('%')))
+            pixels[i] = int(list_width * NumberText::Value(part.chopped(1)) / 100);
+        else
+            pixels[i] = int(NumberText::Whole_Value(part));
+        used += pixels[i];
+    }
+    for (int i : stars)
+        pixels[i] = std::max(0, (list_width - used) / int(stars.size()));
+    return pixels;
+}
+
+QVector<Query> Queries(int view, int parent_id)
+{
+    const QString parent = QString::number(parent_id);
+    switch (view) {
+    case kMedications:
+        return {{QStringLiteral("SELECT * FROM ZREF_INFO_RX WHERE sub_id=?1 and DT_STOPPED=?2 "
+                                "ORDER BY dt_started,DESCRIPTION"),
+                 {parent, kOpenStopDate}, false},
+                {QStringLiteral("SELECT * FROM ZREF_INFO_RX WHERE sub_id=?1 and DT_STOPPED<>?2 "
+                                "ORDER BY dt_stopped desc,DESCRIPTION"),
+                 {parent, kOpenStopDate}, true}};
+    case 1:
+        return {{QStringLiteral("SELECT * FROM ZREF_INFO_CONTACTS WHERE sub_id=?1 AND is_doctor='False' "
+                                "order by rec_order"),
+                 {parent}, false}};
+    case 2:
+        return {{QStringLiteral("SELECT * FROM ZREF_INFO_CONTACTS WHERE sub_id=?1 AND is_doctor='True' "
+                                "order by rec_order"),
+                 {parent}, false}};
+    case 3:
+        return {{QStringLiteral("SELECT * FROM ZREF_INFO_MED_CONDITIONS WHERE sub_id=?1 AND is_allergy='False' "
+                                "order by EVENT_DATE desc"),
+                 {parent}, false}};
+    case kAllergies:
+        return {{QStringLiteral("SELECT * FROM ZREF_INFO_MED_CONDITIONS WHERE sub_id=?1 AND is_allergy='True' "
+                                "order by DESCRIPTION"),
+                 {parent}, false}};
+    case kStockView:
+        return {{QStringLiteral("SELECT * FROM ZREF_INFO_401K WHERE sub_id=?1 ORDER BY dt_trans desc"), {parent}, false}};
+    default:
+        return {};
+    }
+}
+
+QStringList Row_Cells(int view, bool stopped_group, const Stored_Row& row)
+{
+    return view == kStockView ? Stock_Cells(row) : Medical_Cells(view, stopped_group, row);
+}
+
+float Stock_Value(const Stored_Row& row)
+{
+    return Single(row(QStringLiteral("SHARES"))) * Single(row(QStringLiteral("PRICE")));
+}
+
+QString Growth_Text(const QStringList& newer_cells, float older_value)
+{
+    if (older_value == 0 || newer_cells.size() < 3)
+        return QString();
+    const float newer_value = Shown_Number(newer_cells[1], FieldType::Decimal)
+                              * Shown_Number(newer_cells[2], FieldType::Currency);
+    const float ratio = float(double(newer_value) / double(older_value) - 1.0);
+    if (!std::isfinite(ratio))
+        return QString();
+    bool negative = false;
+    const QString percent = NumberText::Two_Decimals(QString::number(double(ratio) * 100, 'f', 8),
+                                                     Module1::thousand_sep, Module1::decimal_sep, negative);
+    return (negative ? QStringLiteral("-") : QString()) + percent + QLatin1Char('%');
+}
+
+QColor Row_Ground(int row, bool selected)
+{
+    if (selected)
+        return QColor(0x00, 0x00, 0x99);
+    return row % 2 == 1 ? QColor(0xED, 0xF3, 0xFE) : QColor(Qt::white);
+}
+
+Cell_Look Look_Of(const Cell_State& cell)
+{
+    Cell_Look look;
+    look.ground = Row_Ground(cell.row, cell.selected);
+    look.ink = cell.selected ? QColor(Qt::white) : QColor(Qt::black);
+    const bool stopped = cell.medical && !cell.stop_cell.trimmed().isEmpty();
+    if (stopped) {
+        look.ink = cell.selected ? QColor(0xC0, 0xC0, 0xC0) : QColor(0x70, 0x70, 0x70);
+        look.italic = true;
+        look.line_above = cell.row > 0 && cell.stop_cell_above.trimmed().isEmpty();
+    }
+    if (cell.column == 4 && cell.text.trimmed().startsWith(QLatin1Char('-')))
+        look.ink = QColor(0xFF, 0x00, 0x00);
+    look.right_aligned = cell.column != 0;
+    return look;
+}
+
+int Text_Left(bool right_aligned, int cell_width, int text_width)
+{
+    return right_aligned ? cell_width - text_width - 5 : 5;
+}
+
+} // namespace SubRecordViews

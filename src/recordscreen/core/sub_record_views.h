@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+#include <optional>
+
+// The views of the sub-record block of a medical record or a stock account,
+// worked out without a control: which rows each view lists and how, what its
+// cells say, and how a cell is painted. The block on the record-entry page
+// applies them to its list.
+namespace SubRecordViews {
+
+inline constexpr int kColumns = 5;
+// The view numbers of a medical record: 0 medications, 1 emergency contacts,
+// 2 healthcare providers, 3 conditions, 4 allergies; a stock account has
+// only its transactions.
+inline constexpr int kMedications = 0;
+inline constexpr int kAllergies = 4;
+inline constexpr int kStockView = -1;
+
+// The dates that stand for "none" in the sub-record tables.
+inline const QString kNoStartDate = QStringLiteral("19000101");
+inline const QString kOpenStopDate = QStringLiteral("29991231");
+
+enum class Parent { None, Medical, Stock };
+// Which block a category's screen has (by its table name, any case).
+Parent Parent_Of(const QString& table);
+
+// The view on show: the stock view on a stock account, the view number on
+// a medical record when it names one; nothing otherwise.
+std::optional<int> Shown_View(const QString& table, int view_number);
+
+// The fixed parts of a view; empty texts for a number that is no view.
+QString Table(int view);
+QStringList Header_Titles(int view);
+// The list's column widths: "*" takes what is left, a number is pixels, a
+// percentage is of the list's width, 0 hides the column.
+QString Column_Widths(int view);
+QString Logo(int view);
+// The noun of the list's contextual menu ("Add a new <noun>").
+QString Menu_Noun(int view);
+
+// Pixel widths of a width text for a list of that width; what "*" columns
+// share is split evenly between them, never below 0.
+QVector<int> Column_Pixels(const QString& widths, int list_width);
+
+// One query of a view, its values bound: the parent id as decimal digits
+// first. The medications come in two queries, those still taken and then
+// the stopped ones (stopped_group).
+struct Query
+{
+    QString statement;
+    QStringList values;
+    bool stopped_group = false;
+};
+QVector<Query> Queries(int view, int parent_id);
+
+// A row as a query answers it: the stored text of a column by name.
+using Stored_Row = std::function<QString(const QString& column)>;
+
+// The five cell texts of a row (the stock view's growth cell left empty).
+QStringList Row_Cells(int view, bool stopped_group, const Stored_Row& row);
+
+// A transaction's value, shares times price, at the single precision the
+// list keeps its numbers in.
+float Stock_Value(const Stored_Row& row);
+
+// The growth of a newer transaction over the older one below it, from the
+// newer row's shares and price cells as shown and the older row's value:
+// "10.00%", "-10.00%"; empty when the older value is 0 (nothing to compare
+// with) or the ratio is no number.
+QString Growth_Text(const QStringList& newer_cells, float older_value);
+
+// How one cell of the list is painted.
+struct Cell_State
+{
+    bool medical = false;       // the block of a medical record
+    int row = 0;
+    int column = 0;
+    bool selected = false;
+    QString text;
+    QString stop_cell;          // column 4 of the row
+    QString stop_cell_above;    // column 4 of the row above (row > 0)
+};
+
+struct Cell_Look
+{
+    QColor ground;
+    QColor ink;
+    bool italic = false;
+    bool line_above = false;    // the thick line over the first stopped medication
+    bool right_aligned = false;
+};
+
+Cell_Look Look_Of(const Cell_State& cell);
+// The ground of a row, also of the rows drawn past the last one.
+QColor Row_Ground(int row, bool selected);
+// Where a cell's text starts: 5 pixels in from the left of column 0, ending
+// 5 pixels in from the right elsewhere.
+int Text_Left(bool right_aligned, int cell_width, int text_width);
+
+} // namespace SubRecordViews
