@@ -36,15 +36,6 @@ protected:
         return values;
     }
 
-    // Opens the record as the record list does.
-    void Open(const QString& table, int id)
-    {
-        Module1::Set_Current_Table({table, table});
-        Module1::Record_ID[0] = id;
-        window->action_CURRENT_RECORD();
-        ASSERT_EQ(window->Current_Page(), 2);
-    }
-
     myTextField* Field(const QString& column) const
     {
         for (int i = 0; i < RecordEntryPage::kTextFields; ++i) {

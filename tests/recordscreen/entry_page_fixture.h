@@ -44,15 +44,6 @@ protected:
 
     static void Run(const QString& sql) { ASSERT_TRUE(modDATABASE::DB_Execute(sql)) << sql.toStdString(); }
 
-    // Opens the record as the record list does.
-    void Open(const QString& table, int id)
-    {
-        Module1::current_table = table;
-        Module1::current_title = table;
-        Module1::Record_ID[0] = id;
-        window->action_CURRENT_RECORD();
-    }
-
     // Opens an empty record stored as row 1 of the table.
     void Open_New(const QString& table)
     {

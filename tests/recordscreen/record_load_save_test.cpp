@@ -40,16 +40,6 @@ namespace {
 class RecordLoadSave : public Entry_Page_Test
 {
 protected:
-    // Starts a new record as the ADD command does.
-    void Start_New(const QString& table)
-    {
-        Module1::current_table = table;
-        page.Build_Screen(table, table);
-        window->Switch_Panel(2, false);
-        Module1::Record_Mode = 0;
-        page.RECORD_NEW();
-    }
-
     static bool Save() { return winMAIN::Save_Changed_Record()(); }
 
     QComboBox* Popup(const QString& column) const

@@ -32,6 +32,10 @@ namespace {
 class SubRecordBlockTest : public SubRecordTest
 {
 protected:
+    // Records open as the list opens them, editors as the block opens them.
+    using Main_Window_Test::Open;
+    using SubRecordTest::Open;
+
     void SetUp() override
     {
         SubRecordTest::SetUp();
@@ -50,25 +54,6 @@ protected:
     QTableWidget* list = control<QTableWidget>("inp_LISTBOX");
     // Separators "," and ".", dates as MM/DD/YYYY, amounts in dollars.
     std::optional<FieldSettings> settings;
-
-    // Opens the record as the record list does.
-    void Open(const QString& table, int id)
-    {
-        Module1::current_table = table;
-        Module1::current_title = table;
-        Module1::Record_ID[0] = id;
-        window->action_CURRENT_RECORD();
-    }
-
-    // Starts a new record as the ADD command does.
-    void Start_New(const QString& table)
-    {
-        Module1::current_table = table;
-        page.Build_Screen(table, table);
-        window->Switch_Panel(2, false);
-        Module1::Record_Mode = 0;
-        page.RECORD_NEW();
-    }
 
     void Click_Segment(int index)
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fields/controls/classImageButton.h"
+#include "fields/run_state.h"
 #include "mainwindow/winMAIN.h"
 #include "shell/core/modOPTIONS.h"
 #include "store/modDATABASE.h"
@@ -25,6 +26,21 @@ protected:
                          : window->Controls().Get<T>(QString::fromLatin1(name), index);
     }
     classImageButton* tool(int index) const { return control<classImageButton>("btn_tool", index); }
+
+    // Opens the record as the record list does.
+    void Open(const QString& table, int id) const
+    {
+        Module1::Set_Current_Table({table, table});
+        Module1::Record_ID[0] = id;
+        window->action_CURRENT_RECORD();
+    }
+
+    // Starts a new record of the category as the ADD command does.
+    void Start_New(const QString& table) const
+    {
+        Module1::Set_Current_Table({table, table});
+        window->action_ADD();
+    }
 };
 
 // The main window over a new database in a folder of its own; the settings
