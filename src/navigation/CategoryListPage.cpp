@@ -10,6 +10,7 @@
 #include "mainwindow/control_making.h"
 #include "mainwindow/winMAIN.h"
 #include "navigation/category_cells.h"
+#include "shell/MenuBar1.h"
 #include "shell/core/InterfacePictures.h"
 #include "store/category_queries.h"
 #include "store/modDATABASE.h"
@@ -93,12 +94,6 @@ CategoryListPage::CategoryListPage(ControlSet& controls, QWidget* parent)
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_list, &QWidget::customContextMenuRequested, this, &CategoryListPage::Show_Context_Menu);
     m_list->viewport()->installEventFilter(this);
-}
-
-Seam<void(bool)>& CategoryListPage::Print_Report()
-{
-    static Seam<void(bool)> seam([](bool) {});
-    return seam;
 }
 
 winMAIN* CategoryListPage::Window() const
@@ -262,7 +257,9 @@ std::unique_ptr<QMenu> CategoryListPage::Context_Menu()
     };
     add(QStringLiteral("Go"), QStringLiteral("GO"), true, QStringLiteral("small_traffic"));
     menu->addSeparator();
-    add(QStringLiteral("Print Report"), QStringLiteral("RPT"), printable, QStringLiteral("small_printer"));
+    // The report is the one the menu bar's Print gives.
+    add(QStringLiteral("Print Report"), QStringLiteral("RPT"), printable && MenuBar1::Has_Handler(QStringLiteral("menu_PRINT")),
+        QStringLiteral("small_printer"));
     add(QStringLiteral("Report Wizard"), QStringLiteral("WIZ"), printable, QStringLiteral("small_wizard"));
     connect(menu.get(), &QMenu::triggered, this, [this](QAction* item) { Context_Menu_Action(item->data().toString()); });
     return menu;
@@ -275,7 +272,7 @@ void CategoryListPage::Context_Menu_Action(const QString& tag)
     if (is("GO") && w)
         w->action_COMMAND(QStringLiteral("GO"));
     else if (is("RPT"))
-        Print_Report()(true);
+        MenuBar1::Item(QStringLiteral("menu_PRINT"))->trigger();
     else if (is("WIZ") && w)
         w->action_COMMAND(QStringLiteral("WIZ"));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "fields/seam.h"
 #include "store/category_queries.h"
 
 #include <QWidget>
@@ -42,10 +41,6 @@ public:
 
     // Asks twice, then deletes every record of the current category.
     void Delete_All_Gesture();
-
-    // Prints the current category's report; true skips the report chooser.
-    // The report engine installs it; until then it does nothing.
-    static Seam<void(bool skip_chooser)>& Print_Report();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

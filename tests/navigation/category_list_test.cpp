@@ -230,7 +230,7 @@ TEST_F(CategoryList, TheContextMenuOffersReportsOnlyForACategoryWithRecords)
         EXPECT_TRUE(items.at(1)->isSeparator());
         EXPECT_EQ(items.at(2)->text(), QStringLiteral("Print Report"));
         EXPECT_EQ(items.at(3)->text(), QStringLiteral("Report Wizard"));
-        EXPECT_EQ(items.at(2)->isEnabled(), c.reports);
+        EXPECT_FALSE(items.at(2)->isEnabled()) << "printing is not there yet";
         EXPECT_EQ(items.at(3)->isEnabled(), c.reports);
     }
 }
@@ -240,13 +240,8 @@ TEST_F(CategoryList, TheContextMenuItemsRunTheirCommands)
     Add_Records(QStringLiteral("CONTACTS"), 2);
     Show_Categories();
     Select(QStringLiteral("CONTACTS"));
-    QList<bool> printed;
-    Scoped_Seam<void(bool)> print(CategoryListPage::Print_Report(), [&printed](bool skip) { printed << skip; });
     const std::unique_ptr<QMenu> menu = page()->Context_Menu();
     const QList<QAction*> items = menu->actions();
-    items.at(2)->trigger();
-    EXPECT_EQ(printed, QList<bool>{true});
-
     When_Shown<winCOLUMNS>([](winCOLUMNS& chooser) {
         EXPECT_EQ(Module1::src_table, QStringLiteral("zsys_report"));
         chooser.btnCANCEL->click();
