@@ -52,7 +52,7 @@ QString Page_Title(int page)
     }
 }
 
-int Selected_Row(const QTableWidget& list)
+int Selected_Row(const QAbstractItemView& list)
 {
     const QModelIndexList rows = list.selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.first().row();
@@ -422,7 +422,7 @@ void winMAIN::update_nav_label()
         = Count(QStringLiteral("SELECT COUNT(display_order) as cnt FROM zsys_Favorites WHERE table_name=?1 and record_id=?2"),
                 {Module1::current_table, QString::number(Module1::Record_ID[0])});
     Set_Enabled(FAV_ADD, is_favourite == 0);
-    auto* favourites = m_controls.Get<QTableWidget>(QStringLiteral("lb_FAVORITES"));
+    auto* favourites = m_controls.Get<QAbstractItemView>(QStringLiteral("lb_FAVORITES"));
     Set_Enabled(FAV_DEL, Selected_Row(*favourites) >= 0);
     for (const int index : {FAV, FAV_ADD, FAV_DEL})
         Tool(index)->update();

@@ -12,6 +12,7 @@ using namespace MainWindowControls;
 
 RecordListPage::RecordListPage(ControlSet& controls, QWidget* parent)
     : QWidget(parent)
+    , m_search([this](int record_id) { Show_Record(record_id); })
 {
     setObjectName(QStringLiteral("RecordListPage"));
     QTableWidget* list = controls.Add(QStringLiteral("lb_SELECT"), Make_List(this, 1, 25, 0));
@@ -39,8 +40,16 @@ void RecordListPage::Listbox_SELECT_Load()
     Module1::reload_record_screen = false;
 }
 
-// The search over the records is not there yet: nothing is found.
-void RecordListPage::Search_FOR(const QString& /*text*/) {}
+void RecordListPage::Search_FOR(const QString& text)
+{
+    m_search.Search_FOR(text);
+}
 
-// Without a search there is no hit to open.
-void RecordListPage::Search_Next() {}
+void RecordListPage::Search_Next()
+{
+    m_search.Search_Next();
+}
+
+// The list's rows come with the reading of the categories' records; until
+// then no record has a row to show.
+void RecordListPage::Show_Record(int /*record_id*/) {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "navigation/AllWordsSearch.h"
+
 #include <QWidget>
 
 class ControlSet;
@@ -20,4 +22,10 @@ public:
     void Search_FOR(const QString& text);
     // Opens the next hit of the last search, the first after the last.
     void Search_Next();
+    // Selects the row of the record and scrolls it into view; a record
+    // without a row leaves the selection as it is.
+    void Show_Record(int record_id);
+
+private:
+    AllWordsSearch m_search;
 };

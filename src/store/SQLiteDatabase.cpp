@@ -299,6 +299,11 @@ std::unique_ptr<RecordSet> SQLiteDatabase::run(const QString& sql, const QVector
     return std::make_unique<RecordSet>(std::move(columns), std::move(rows));
 }
 
+QString SQLiteDatabase::Quoted_Name(const QString& name)
+{
+    return quotedName(name);
+}
+
 bool SQLiteDatabase::IsReadOnly() const
 {
     return m_db && sqlite3_db_readonly(m_db, "main") == 1;

@@ -114,6 +114,9 @@ public:
 
     sqlite3* Handle() const { return m_db; }
 
+    // A table or column name as one quoted identifier, whatever it holds.
+    static QString Quoted_Name(const QString& name);
+
     // Deletes a database file with its journal files.
     static void Remove_Files(const QString& file);
     // Puts the complete file from in the place of to in one step: there is

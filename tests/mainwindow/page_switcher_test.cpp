@@ -517,8 +517,8 @@ TEST_F(PageSwitch, TheFavouritesButtonsFollowTheFavouritesTable)
     window->update_nav_label();
     EXPECT_TRUE(tool(FAV_ADD)->isEnabled()) << "a new record";
 
-    auto* favourites = control<QTableWidget>("lb_FAVORITES");
-    favourites->setRowCount(1);
+    auto* favourites = control<QTableView>("lb_FAVORITES");
+    Module1::reload_favorites = true;
     window->Switch_Panel(4, true);
     EXPECT_FALSE(tool(FAV_DEL)->isEnabled());
     favourites->selectRow(0);
@@ -578,7 +578,8 @@ TEST_F(PageSwitch, ControlGStepsToTheNextHitOnlyWhenThereAreHits)
             EXPECT_EQ(window->Event_KeyDown(QString::fromLatin1(c.key), c.control_held), c.taken);
         }
     }
-    EXPECT_TRUE(window->Received_Commands().isEmpty());
+    // Each hit is opened behind a GO that brings the record list up to date.
+    EXPECT_EQ(window->Received_Commands(), QStringList(6, QStringLiteral("GO")));
 }
 
 TEST_F(PageSwitch, EditingTheSearchTextForgetsTheLastSearch)

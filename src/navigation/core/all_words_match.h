@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <QStringMatcher>
+#include <QVector>
+
+// The matching half of the all-words search: which words a search text
+// holds, how each column of a record is shown for the comparison, and
+// whether a record holds every word. Nothing here reads the database.
+namespace modSEARCH {
+
+// The words of a search text: the pieces between blanks, trimmed, empty
+// ones dropped. A text without a blank is its one word as it stands; the
+// empty text has none.
+QStringList Search_Words(const QString& text);
+
+// How a column takes part in the search.
+enum class Column_Kind {
+    Skipped,   // the record id and photos: never searched, never read
+    Text,      // its stored text as shown (backquotes back to apostrophes)
+    Date,      // a stored date, compared in the chosen date format
+    Note,      // a stored note, compared by its plain text
+};
+
+// A column's kind by its layout row's input type. A column that has no
+// layout row is judged by its name, as the default categories name them.
+Column_Kind Kind_By_Input_Type(const QString& name, int inp_type);
+Column_Kind Kind_By_Name(const QString& name);
+
+// Tests records for every word of a search, ignoring case. A word may occur
+// anywhere, inside longer words and in any column. The columns' display
+// forms are made only as far as needed: notes, the costly ones, only when a
+// word is missing from the other columns.
+class All_Words_Matcher
+{
+public:
+    // kinds: one per value handed to Matches(), none of them Skipped.
+    All_Words_Matcher(const QStringList& words, const QVector<Column_Kind>& kinds, int date_format);
+
+    // values: a record's stored texts (UTF-8) in the order of the kinds; a
+    // null view for NULL.
+    bool Matches(const QVector<QByteArrayView>& values);
+
+private:
+    void Append_Shown(QString& text, Column_Kind kind, QByteArrayView stored) const;
+    bool Found(const QStringMatcher& word, bool& notes_made, const QVector<QByteArrayView>& values);
+
+    QVector<QStringMatcher> m_words;
+    QVector<Column_Kind> m_kinds;
+    int m_date_format;
+    // Working texts of the record in hand, kept between records so that
+    // their room is reused.
+    QString m_plain;
+    QString m_notes;
+};
+
+} // namespace modSEARCH

@@ -1,0 +1,137 @@
+#include "navigation/core/category_records.h"
+#include "store/store_fixture.h"
+
+#include "navigation/core/all_words_match.h"
+#include "store/record_search.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecordSearch : public StoreTest
+{
+protected:
+    void SetUp() override
+    {
+        StoreTest::SetUp();
+        Create_Database();
+    }
+
+    QVector<int> Find(const QString& table, const QString& search, const QString& order_by = QString())
+    {
+        QVector<int> hits;
+        EXPECT_TRUE(modDATABASE::Find_All_Words(table, modSEARCH::Search_Words(search), order_by, hits));
+        return hits;
+    }
+
+    QString Note(const QString& rtf) const { return QString::fromLatin1(rtf.toUtf8().toBase64()); }
+};
+
+TEST_F(RecordSearch, FindsTheRecordsHoldingEveryWordInTheOrderAsked)
+{
+    const int carol = Add_Record(QStringLiteral("CONTACTS"), {{QStringLiteral("NAME"), QStringLiteral("Carol Bank")},
+                                                             {QStringLiteral("CITY"), QStringLiteral("Taxco")}});
+    const int alice = Add_Record(QStringLiteral("CONTACTS"), {{QStringLiteral("NAME"), QStringLiteral("Alice")},
+                                                             {QStringLiteral("COMPANY"), QStringLiteral("Tax & Bankers")}});
+    Add_Record(QStringLiteral("CONTACTS"), {{QStringLiteral("NAME"), QStringLiteral("Bob Bank")}});
+    EXPECT_EQ(Find(QStringLiteral("CONTACTS"), QStringLiteral("  tax   BANK ")), (QVector<int>{carol, alice}));
+    EXPECT_EQ(Find(QStringLiteral("CONTACTS"), QStringLiteral("tax bank"), QStringLiteral("ORDER BY lower(name)")),
+              (QVector<int>{alice, carol}));
+    EXPECT_EQ(Find(QStringLiteral("contacts"), QStringLiteral("nobody")), QVector<int>());
+}
+
+// Dates as the chosen format shows them, notes by their words, and neither
+// the record id nor the photo.
+TEST_F(RecordSearch, ComparesWhatTheFieldsShow)
+{
+    modOPTIONS::optionDATEFMT = 2;
+    const int id = Add_Record(
+        QStringLiteral("INVENTORY"),
+        {{QStringLiteral("ID"), QStringLiteral("987")},
+         {QStringLiteral("DESCRIPTION"), QStringLiteral("Piano")},
+         {QStringLiteral("PURCH_DATE"), QStringLiteral("20190704")},
+         {QStringLiteral("PHOTO"), QStringLiteral("photoword")},
+         {QStringLiteral("NOTES"), Note(QStringLiteral("{\\rtf1\\ansi Tuned by {\\i Steinway}\\par}"))},
+         {QStringLiteral("DT_CREATED"), QStringLiteral("202601021530")}});
+    struct Case
+    {
+        const char* search;
+        bool found;
+    };
+    const Case cases[] = {
+        {"piano 04-Jul-2019", true}, {"20190704", false},  {"steinway tuned", true}, {"rtf1", false},
+        {"photoword", false},        {"02-Jan-2026", true}, {"1530", false},
+    };
+    for (const Case& c : cases) {
+        const QVector<int> hits = Find(QStringLiteral("INVENTORY"), QString::fromUtf8(c.search));
+        EXPECT_EQ(hits, c.found ? QVector<int>{id} : QVector<int>()) << c.search;
+    }
+    EXPECT_EQ(Find(QStringLiteral("INVENTORY"), QStringLiteral("987")), QVector<int>()) << "the id is never searched";
+}
+
+TEST_F(RecordSearch, NeverReadsAPhoto)
+{
+    Find(QStringLiteral("INVENTORY"), QStringLiteral("x"));
+    EXPECT_FALSE(modDATABASE::SQL.contains(QStringLiteral("PHOTO"), Qt::CaseInsensitive)) << modDATABASE::SQL.toStdString();
+    EXPECT_TRUE(modDATABASE::SQL.contains(QStringLiteral("\"NOTES\""), Qt::CaseInsensitive));
+}
+
+// A table without layout rows: its columns are known by their names.
+TEST_F(RecordSearch, ATableWithoutLayoutRowsIsSearchedByColumnName)
+{
+    Run(QStringLiteral("CREATE TABLE LOOSE (ID INTEGER PRIMARY KEY, PHOTO TEXT, WHAT TEXT, MY_DATE TEXT)"));
+    const int id = Add_Record(QStringLiteral("LOOSE"), {{QStringLiteral("PHOTO"), QStringLiteral("hidden")},
+                                                        {QStringLiteral("WHAT"), QStringLiteral("shown")},
+                                                        {QStringLiteral("MY_DATE"), QStringLiteral("20200229")}});
+    EXPECT_EQ(Find(QStringLiteral("LOOSE"), QStringLiteral("shown 02/29/2020")), QVector<int>{id});
+    EXPECT_EQ(Find(QStringLiteral("LOOSE"), QStringLiteral("hidden")), QVector<int>());
+}
+
+// Stored values that a careless reader would split or cut still match.
+TEST_F(RecordSearch, FindsValuesWithTabsLineBreaksNulAndRightToLeftText)
+{
+    const QString with_nul = QStringLiteral("before") + QChar(0) + QStringLiteral("afterNul");
+    const int id = Add_Record(QStringLiteral("JUST_NOTES"),
+                              {{QStringLiteral("DESCRIPTION"), QStringLiteral("col1\tcol2\r\nnext line")},
+                               {QStringLiteral("NOTES"), Note(QStringLiteral("{\\rtf1 \\u1513?\\u1500?\\u1493?\\u1501?\\par}"))}});
+    const int other = Add_Record(QStringLiteral("JUST_NOTES"), {{QStringLiteral("DESCRIPTION"), with_nul}});
+    EXPECT_EQ(Find(QStringLiteral("JUST_NOTES"), QStringLiteral("col2 NEXT")), QVector<int>{id});
+    EXPECT_EQ(Find(QStringLiteral("JUST_NOTES"), QStringLiteral("שלום")), QVector<int>{id});
+    EXPECT_EQ(Find(QStringLiteral("JUST_NOTES"), QStringLiteral("afternul")), QVector<int>{other});
+}
+
+// The words never become SQL: fragments of SQL are words like any other,
+// and a search reads without writing.
+TEST_F(RecordSearch, SqlInTheSearchTextFindsWhatItShouldAndChangesNothing)
+{
+    const QString hostile = QStringLiteral("x'); DROP TABLE CONTACTS; -- ' OR 1=1");
+    // Typed apostrophes are stored as backquotes.
+    const int id = Add_Record(QStringLiteral("CONTACTS"),
+                              {{QStringLiteral("NAME"), QString(hostile).replace(QLatin1Char('\''), QLatin1Char('`'))}});
+    Add_Record(QStringLiteral("CONTACTS"), {{QStringLiteral("NAME"), QStringLiteral("innocent")}});
+    const int changes = Total_Changes();
+    EXPECT_EQ(Find(QStringLiteral("CONTACTS"), hostile), QVector<int>{id});
+    QString ten_kb;
+    while (ten_kb.size() < 10240)
+        ten_kb += QStringLiteral("'; DELETE FROM CONTACTS; -- \" ) OR 1=1 ");
+    EXPECT_EQ(Find(QStringLiteral("CONTACTS"), ten_kb), QVector<int>());
+    EXPECT_EQ(Find(QStringLiteral("CONTACTS"), QString(10240, QLatin1Char('z'))), QVector<int>());
+    EXPECT_EQ(Total_Changes(), changes);
+    EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM CONTACTS")), QStringLiteral("2"));
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+TEST_F(RecordSearch, AQueryThatFailsIsShownAndFindsNothing)
+{
+    QVector<int> hits{7};
+    EXPECT_FALSE(modDATABASE::Find_All_Words(QStringLiteral("NO_SUCH_TABLE"), {QStringLiteral("x")}, QString(), hits));
+    EXPECT_TRUE(hits.isEmpty());
+    EXPECT_TRUE(messages.Saw(QStringLiteral("no such table")));
+
+    modDATABASE::Reset();
+    messages.Clear();
+    EXPECT_FALSE(modDATABASE::Find_All_Words(QStringLiteral("CONTACTS"), {QStringLiteral("x")}, QString(), hits));
+    EXPECT_TRUE(messages.Messages().isEmpty()) << "without a database nothing is asked";
+}
+
+} // namespace
