@@ -7,7 +7,6 @@
 #include "navigation/core/all_words_match.h"
 #include "navigation/core/modSEARCH.h"
 #include "store/record_search.h"
-#include "store/run_state_queries.h"
 
 AllWordsSearch::AllWordsSearch(Show_In_List show_in_list)
     : m_show_in_list(std::move(show_in_list))
@@ -22,11 +21,10 @@ void AllWordsSearch::Search_FOR(const QString& text)
     const QStringList words = modSEARCH::Search_Words(text);
     if (words.isEmpty())
         return;
-    // The hits come in the order of the record list, which sorts by the
-    // category's display sort keys.
-    Module1::src_table = QStringLiteral("zsys_category_display");
-    const QString order_by = Module1::Get_Sort_Order(Module1::current_table);
-    modDATABASE::Find_All_Words(Module1::current_table, words, order_by, modSEARCH::search_results);
+    // The hits come in the order of the record list.
+    QVector<modDATABASE::Sort_Key> keys;
+    if (modDATABASE::Read_Sort_Keys(Module1::current_table, keys))
+        modDATABASE::Find_All_Words(Module1::current_table, words, keys, modSEARCH::search_results);
     const int found = int(modSEARCH::search_results.size());
     winMAIN::Instance()->Controls().Get<classSEARCH_INPUT>(QStringLiteral("mySpotlight"))->Found(found);
     if (found > 0)

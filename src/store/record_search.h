@@ -20,12 +20,25 @@ struct Table_Column
 // has been shown).
 bool Read_Table_Columns(const QString& table, QVector<Table_Column>& columns);
 
-// The ids of the records of table that hold every word, in the order that
-// order_by gives ("" or "ORDER BY ..." over the table's alias "a", as the
-// record list sorts). Only the id and the searched columns are read, so a
-// photo is never loaded. The words never reach the SQL. False when no
-// database is connected or a query failed (the error has been shown); the
-// hits are then empty.
-bool Find_All_Words(const QString& table, const QStringList& words, const QString& order_by, QVector<int>& hits);
+// A sort key of the record list: a field, compared as SQLite compares the
+// lower() of its stored text (NULL first), and its direction.
+struct Sort_Key
+{
+    QString field;
+    bool descending = false;
+};
+
+// The sort keys of table's record list, first key first, read from the same
+// display sort rows as the list's ORDER BY. False when the query failed
+// (the error has been shown).
+bool Read_Sort_Keys(const QString& table, QVector<Sort_Key>& keys);
+
+// The ids of the records of table that hold every word, in the order of the
+// keys, records of equal keys in table order, as the record list sorts them.
+// Only the id, the searched columns and the keys are read, so a photo is
+// never loaded. The words never reach the SQL. False when no database is
+// connected or a query failed (the error has been shown); the hits are then
+// empty.
+bool Find_All_Words(const QString& table, const QStringList& words, const QVector<Sort_Key>& keys, QVector<int>& hits);
 
 } // namespace modDATABASE

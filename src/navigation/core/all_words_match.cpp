@@ -6,6 +6,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace modSEARCH {
 
 QStringList Search_Words(const QString& text)
@@ -51,19 +53,87 @@ Column_Kind Kind_By_Name(const QString& name)
 
 namespace {
 
+bool isAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return (uchar(c) & 0x80) == 0; });
+}
+
+// The character as the comparison takes it: apostrophes are stored as
+// backquotes, which the fields show back, and case is folded away.
+char searchableAscii(char c)
+{
+    if (c == '`')
+        return '\'';
+    return c >= 'A' && c <= 'Z' ? char(c | 0x20) : c;
+}
+
+// The same for any text from position from on, characters outside the
+// basic plane (surrogate pairs) included. A note keeps its backquotes: it
+// is not stored that way.
+void makeSearchable(QString& text, qsizetype from, bool backquotes = true)
+{
+    QChar* chars = text.data();
+    for (qsizetype i = from; i < text.size(); ++i) {
+        if (backquotes && chars[i] == QLatin1Char('`')) {
+            chars[i] = QLatin1Char('\'');
+        } else if (chars[i].isHighSurrogate() && i + 1 < text.size() && chars[i + 1].isLowSurrogate()) {
+            const char32_t folded = QChar::toCaseFolded(QChar::surrogateToUcs4(chars[i], chars[i + 1]));
+            chars[i] = QChar::highSurrogate(folded);
+            chars[++i] = QChar::lowSurrogate(folded);
+        } else {
+            chars[i] = chars[i].toCaseFolded();
+        }
+    }
+}
+
+// Dates are stored as eight digits (twelve with the time of day); anything
+// else is compared as it was written.
+bool isStoredDate(QStringView value)
+{
+    return (value.size() == 8 || value.size() == 12) && NumberText::Is_Digits(value);
+}
+
+// Whether a word could occur in a date shown in the date format: only when
+// every character of it is one that dates in that format show (the digits,
+// the separators, the letters of the months' names).
+bool couldBeInDate(const QString& folded_word, int date_format)
+{
+    QString shown = QStringLiteral("0123456789");
+    for (int month = 1; month <= 12; ++month) {
+        const QString stored = QStringLiteral("2000%1").arg(month, 2, 10, QLatin1Char('0'));
+        shown += Module1::INPUT_DATE(stored + QStringLiteral("15"), date_format)
+            + Module1::INPUT_DATE(stored + QStringLiteral("00"), date_format);
+    }
+    makeSearchable(shown, 0);
+    return std::all_of(folded_word.begin(), folded_word.end(), [&shown](QChar c) { return shown.contains(c); });
+}
+
+} // namespace
+
 // Appends the stored UTF-8 text, trimmed, after one blank; a value that is
 // empty once trimmed adds nothing. Answers where the value begins (-1: not
-// added). Decoding straight into the working text spares a string per value.
-qsizetype appendTrimmed(QString& text, QByteArrayView stored)
+// added). Decoding straight into the working text spares a string per
+// value; a searchable copy is made in the same pass.
+qsizetype All_Words_Matcher::Append_Trimmed(QString& text, QByteArrayView stored, bool searchable)
 {
     if (stored.isEmpty())
         return -1;
     const qsizetype blank = text.size();
     text.resize(blank + 1 + stored.size());   // UTF-16 never needs more units than UTF-8 has bytes
     text[blank] = QLatin1Char(' ');
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QChar* end = utf8.appendToBuffer(text.data() + blank + 1, stored);
-    qsizetype last = end - text.constData();
+    QChar* out = text.data() + blank + 1;
+    qsizetype last;
+    if (isAscii(stored)) {
+        // Most stored text is ASCII, which widens byte by byte.
+        for (const char c : stored)
+            *out++ = QLatin1Char(searchable ? searchableAscii(c) : c);
+        last = out - text.constData();
+    } else {
+        last = m_utf8.appendToBuffer(out, stored) - text.constData();
+        text.resize(last);
+        if (searchable)
+            makeSearchable(text, blank + 1);
+    }
     qsizetype first = blank + 1;
     while (first < last && text.at(first).isSpace())
         ++first;
@@ -78,48 +148,55 @@ qsizetype appendTrimmed(QString& text, QByteArrayView stored)
     return blank + 1;
 }
 
-// Dates are stored as eight digits (twelve with the time of day); anything
-// else is compared as it was written.
-bool isStoredDate(QStringView value)
+const QString& All_Words_Matcher::Shown_Date(QStringView stored)
 {
-    return (value.size() == 8 || value.size() == 12) && NumberText::Is_Digits(value);
+    const int key = int(NumberText::Whole_Value(stored.first(8)));
+    auto shown = m_dates.find(key);
+    if (shown == m_dates.end()) {
+        QString date = Module1::INPUT_DATE(stored.first(8).toString(), m_date_format);
+        makeSearchable(date, 0);
+        shown = m_dates.insert(key, date);
+    }
+    return *shown;
 }
-
-} // namespace
 
 All_Words_Matcher::All_Words_Matcher(const QStringList& words, const QVector<Column_Kind>& kinds, int date_format)
     : m_kinds(kinds)
     , m_date_format(date_format)
 {
     m_words.reserve(words.size());
-    for (const QString& word : words)
-        m_words.append(QStringMatcher(word, Qt::CaseInsensitive));
+    for (const QString& word : words) {
+        const QString folded = word.toCaseFolded();
+        m_words.append(QStringMatcher(folded, Qt::CaseSensitive));
+        m_dates_needed = m_dates_needed || couldBeInDate(folded, date_format);
+    }
 }
 
-void All_Words_Matcher::Append_Shown(QString& text, Column_Kind kind, QByteArrayView stored) const
+void All_Words_Matcher::Append_Shown(QString& text, Column_Kind kind, QByteArrayView stored)
 {
-    const qsizetype start = appendTrimmed(text, stored);
-    if (start < 0)
+    const qsizetype start = Append_Trimmed(text, stored, kind == Column_Kind::Text);
+    if (start < 0 || kind == Column_Kind::Text)
         return;
     const QStringView value = QStringView(text).sliced(start);
     if (kind == Column_Kind::Note) {
         const QString plain = Rtf::Plain_Text(Module1::INPUT_NOTE(value.toString()));
         text.resize(start);
         text.append(plain);
+        makeSearchable(text, start, false);
         return;
     }
-    if (kind == Column_Kind::Date && isStoredDate(value)) {
-        const QString shown = Module1::INPUT_DATE(value.first(8).toString(), m_date_format);
+    if (isStoredDate(value)) {
+        // A date that no word can be part of is left out, unconverted.
+        if (!m_dates_needed) {
+            text.resize(start - 1);
+            return;
+        }
+        const QString& shown = Shown_Date(value);
         text.resize(start);
         text.append(shown);
         return;
     }
-    // Apostrophes are stored as backquotes; the fields show them back.
-    QChar* chars = text.data();
-    for (qsizetype i = start; i < text.size(); ++i) {
-        if (chars[i] == QLatin1Char('`'))
-            chars[i] = QLatin1Char('\'');
-    }
+    makeSearchable(text, start);
 }
 
 bool All_Words_Matcher::Found(const QStringMatcher& word, bool& notes_made, const QVector<QByteArrayView>& values)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QHash>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QStringMatcher>
 #include <QVector>
@@ -44,16 +46,23 @@ public:
     bool Matches(const QVector<QByteArrayView>& values);
 
 private:
-    void Append_Shown(QString& text, Column_Kind kind, QByteArrayView stored) const;
+    void Append_Shown(QString& text, Column_Kind kind, QByteArrayView stored);
+    qsizetype Append_Trimmed(QString& text, QByteArrayView stored, bool searchable);
+    const QString& Shown_Date(QStringView stored);
     bool Found(const QStringMatcher& word, bool& notes_made, const QVector<QByteArrayView>& values);
 
     QVector<QStringMatcher> m_words;
     QVector<Column_Kind> m_kinds;
     int m_date_format;
-    // Working texts of the record in hand, kept between records so that
-    // their room is reused.
+    // Working texts of the record in hand, case-folded like the words, kept
+    // between records so that their room is reused.
     QString m_plain;
     QString m_notes;
+    QStringDecoder m_utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+    bool m_dates_needed = false;
+    // Dates repeat from record to record; each is put in its display form
+    // once per search.
+    QHash<int, QString> m_dates;
 };
 
 } // namespace modSEARCH

@@ -118,6 +118,10 @@ TEST(AllWordsMatcher, FindsRecordsHoldingEveryWordAsTheyAreShown)
         {"right-to-left text", QStringLiteral("עולם"), {K::Text}, {"שלום עולם"}, 0, true},
         {"no word spans two columns", QStringLiteral("ab"), {K::Text, K::Text}, {"a", "b"}, 0, false},
         {"blanks around a value", QStringLiteral("Rome"), {K::Text}, {"   Rome   "}, 0, true},
+        {"case beyond ASCII", QStringLiteral("ÉCOLE straße"), {K::Text}, {"École de la Straße"}, 0, true},
+        {"case outside the basic plane", QStringLiteral("\U00010400"), {K::Text}, {"x\U00010428x"}, 0, true},
+        {"a note keeps its backquotes", QStringLiteral("`quoted`"), {K::Note},
+         {storedNote(QStringLiteral("{\\rtf1 say `quoted`}"))}, 0, true},
         {"UTF-8 that is broken", QStringLiteral("ok"), {K::Text, K::Text}, {"\xff\xfe", "ok"}, 0, true},
     };
     for (const Record_Case& c : cases)

@@ -3,6 +3,7 @@
 
 #include "navigation/core/all_words_match.h"
 #include "store/record_search.h"
+#include "store/run_state_queries.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,19 @@ protected:
         Create_Database();
     }
 
-    QVector<int> Find(const QString& table, const QString& search, const QString& order_by = QString())
+    QVector<int> Find(const QString& table, const QString& search, const QVector<modDATABASE::Sort_Key>& keys = {})
     {
         QVector<int> hits;
-        EXPECT_TRUE(modDATABASE::Find_All_Words(table, modSEARCH::Search_Words(search), order_by, hits));
+        EXPECT_TRUE(modDATABASE::Find_All_Words(table, modSEARCH::Search_Words(search), keys, hits));
         return hits;
+    }
+
+    QVector<int> Ids(const QString& sql)
+    {
+        QVector<int> ids;
+        for (const QString& row : Rows(sql))
+            ids.append(row.toInt());
+        return ids;
     }
 
     QString Note(const QString& rtf) const { return QString::fromLatin1(rtf.toUtf8().toBase64()); }
@@ -35,7 +44,7 @@ TEST_F(RecordSearch, FindsTheRecordsHoldingEveryWordInTheOrderAsked)
                                                              {QStringLiteral("COMPANY"), QStringLiteral("Tax & Bankers")}});
     Add_Record(QStringLiteral("CONTACTS"), {{QStringLiteral("NAME"), QStringLiteral("Bob Bank")}});
     EXPECT_EQ(Find(QStringLiteral("CONTACTS"), QStringLiteral("  tax   BANK ")), (QVector<int>{carol, alice}));
-    EXPECT_EQ(Find(QStringLiteral("CONTACTS"), QStringLiteral("tax bank"), QStringLiteral("ORDER BY lower(name)")),
+    EXPECT_EQ(Find(QStringLiteral("CONTACTS"), QStringLiteral("tax bank"), {{QStringLiteral("name"), false}}),
               (QVector<int>{alice, carol}));
     EXPECT_EQ(Find(QStringLiteral("contacts"), QStringLiteral("nobody")), QVector<int>());
 }
@@ -121,16 +130,61 @@ TEST_F(RecordSearch, SqlInTheSearchTextFindsWhatItShouldAndChangesNothing)
     EXPECT_TRUE(messages.Messages().isEmpty());
 }
 
+// The hits come in the record list's order: the order that SQLite gives
+// the list's own ORDER BY, NULLs, ties and all.
+TEST_F(RecordSearch, TheHitsComeInTheOrderOfTheRecordListsSortKeys)
+{
+    const char* const cities[] = {"boston", nullptr, "Boston", "", "Álvaro", "austin", "Zurich", nullptr, "boston", "b"};
+    const char* const states[] = {"MA", "ny", nullptr, "CA", "ma", "TX", "", "NY", "ca", "MA"};
+    for (int i = 0; i < 10; ++i)
+        Add_Record(QStringLiteral("CONTACTS"), Values_Of({{"NAME", "x"}, {"CITY", cities[i]}, {"STATE", states[i]}}));
+    struct Case
+    {
+        QVector<modDATABASE::Sort_Key> keys;
+        const char* order_by;
+    };
+    const Case cases[] = {
+        {{{QStringLiteral("CITY"), false}}, "ORDER BY lower(CITY)"},
+        {{{QStringLiteral("CITY"), true}}, "ORDER BY lower(CITY) DESC"},
+        {{{QStringLiteral("STATE"), false}, {QStringLiteral("CITY"), true}}, "ORDER BY lower(STATE),lower(CITY) DESC"},
+        {{{QStringLiteral("state"), true}, {QStringLiteral("city"), false}}, "ORDER BY lower(state) DESC,lower(city)"},
+        {{}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.order_by);
+        EXPECT_EQ(Find(QStringLiteral("CONTACTS"), QStringLiteral("x"), c.keys),
+                  Ids(QStringLiteral("SELECT ID FROM CONTACTS a ") + QString::fromLatin1(c.order_by)));
+    }
+}
+
+// The keys are those from which the record list builds its ORDER BY.
+TEST_F(RecordSearch, TheSortKeysAreTheRecordListsDisplaySortRows)
+{
+    Run(QStringLiteral("DELETE FROM ZSYS_CATEGORY_DISPLAY WHERE tablename='CONTACTS'"));
+    Run(QStringLiteral("INSERT INTO ZSYS_CATEGORY_DISPLAY VALUES ('CONTACTS','CITY',-2,1), ('CONTACTS','NAME',1,2), "
+                       "('CONTACTS','STATE',0,3), ('OTHER','ZIP',1,1)"));
+    QVector<modDATABASE::Sort_Key> keys;
+    ASSERT_TRUE(modDATABASE::Read_Sort_Keys(QStringLiteral("CONTACTS"), keys));
+    ASSERT_EQ(keys.size(), 2);
+    EXPECT_EQ(keys[0].field, QStringLiteral("NAME"));
+    EXPECT_FALSE(keys[0].descending);
+    EXPECT_EQ(keys[1].field, QStringLiteral("CITY"));
+    EXPECT_TRUE(keys[1].descending);
+
+    Module1::src_table = QStringLiteral("zsys_category_display");
+    EXPECT_EQ(Module1::Get_Sort_Order(QStringLiteral("CONTACTS")), QStringLiteral("ORDER BY lower(NAME),lower(CITY) DESC"));
+}
+
 TEST_F(RecordSearch, AQueryThatFailsIsShownAndFindsNothing)
 {
     QVector<int> hits{7};
-    EXPECT_FALSE(modDATABASE::Find_All_Words(QStringLiteral("NO_SUCH_TABLE"), {QStringLiteral("x")}, QString(), hits));
+    EXPECT_FALSE(modDATABASE::Find_All_Words(QStringLiteral("NO_SUCH_TABLE"), {QStringLiteral("x")}, {}, hits));
     EXPECT_TRUE(hits.isEmpty());
     EXPECT_TRUE(messages.Saw(QStringLiteral("no such table")));
 
     modDATABASE::Reset();
     messages.Clear();
-    EXPECT_FALSE(modDATABASE::Find_All_Words(QStringLiteral("CONTACTS"), {QStringLiteral("x")}, QString(), hits));
+    EXPECT_FALSE(modDATABASE::Find_All_Words(QStringLiteral("CONTACTS"), {QStringLiteral("x")}, {}, hits));
     EXPECT_TRUE(messages.Messages().isEmpty()) << "without a database nothing is asked";
 }
 
