@@ -3,6 +3,8 @@
 // columns, joined, are LIKE every word, in the record list's order. The
 // search also turns dates into the chosen date format and notes into their
 // plain text before comparing, which the tool's scan does not.
+#include "gui_bench_main.h"
+
 #include "fields/messages.h"
 #include "fields/run_state.h"
 #include "navigation/core/all_words_match.h"
@@ -13,7 +15,6 @@
 #include "store/record_search.h"
 #include "store/run_state_queries.h"
 
-#include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -56,9 +57,17 @@ QVector<StoredValue> contact(int n)
     };
 }
 
-void fillContacts(const QString& folder)
+// A new database of the contacts, made at the first call and kept open for
+// the run; it is not encrypted, so that the tool reads it too.
+void openContacts()
 {
-    modOPTIONS::optionDatabasePath = folder;
+    static QTemporaryDir folder;
+    if (modDATABASE::DB_IS_CONNECTED)
+        return;
+    Module1::Message_Presenter().Install([](const QString&, int) { return 1; });
+    App::Quit_Handler().Install([](int) {});
+    modCRYPTO::DB_Password_Prompt().Install([] { return modCRYPTO::kPlainDatabaseAnswer; });
+    modOPTIONS::optionDatabasePath = folder.path();
     modDATABASE::DB_Connect();
     modDATABASE::Transaction group;
     const QString insert = QStringLiteral(
@@ -82,6 +91,7 @@ QString orderBy()
 
 void BM_AllWordsSearch(benchmark::State& state)
 {
+    openContacts();
     const QString search = QString::fromLatin1(kSearches[state.range(0)]);
     QVector<modDATABASE::Sort_Key> keys;
     modDATABASE::Read_Sort_Keys(QStringLiteral("CONTACTS"), keys);
@@ -111,6 +121,7 @@ QString likeStatement(const QString& search, const QString& order_by)
 
 void BM_CommandLineToolLikeScan(benchmark::State& state)
 {
+    openContacts();
     const QString file = modDATABASE::DB->DatabaseFile;
     const QByteArray statement = likeStatement(QString::fromLatin1(kSearches[state.range(0)]), orderBy()).toUtf8();
     QByteArray answer;
@@ -132,19 +143,5 @@ BENCHMARK(BM_CommandLineToolLikeScan)->DenseRange(0, 2)->Unit(benchmark::kMillis
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toUtf8());
-    QCoreApplication app(argc, argv);
-    modOPTIONS::Reset_Options();
-    Module1::Message_Presenter().Install([](const QString&, int) { return 1; });
-    App::Quit_Handler().Install([](int) {});
-    modCRYPTO::DB_Password_Prompt().Install([] { return modCRYPTO::kPlainDatabaseAnswer; });
-    QTemporaryDir folder;
-    fillContacts(folder.path());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    modDATABASE::Reset();
-    return 0;
+    return Run_Gui_Benchmarks(argc, argv);
 }

@@ -167,63 +167,94 @@ All_Words_Matcher::All_Words_Matcher(const QStringList& words, const QVector<Col
     m_words.reserve(words.size());
     for (const QString& word : words) {
         const QString folded = word.toCaseFolded();
-        m_words.append(QStringMatcher(folded, Qt::CaseSensitive));
-        m_dates_needed = m_dates_needed || couldBeInDate(folded, date_format);
+        m_words.append({QStringMatcher(folded, Qt::CaseSensitive), couldBeInDate(folded, date_format)});
+    }
+    // Every word must occur, so the order they are tried in is free: those
+    // that no date can hold go first, and a record without them is turned
+    // down before its dates are shown.
+    std::stable_partition(m_words.begin(), m_words.end(), [](const Word& word) { return !word.in_dates; });
+}
+
+// The text columns, and the values of the date columns that are no stored
+// dates, compared as they were written.
+void All_Words_Matcher::Make_Plain(const QVector<QByteArrayView>& values)
+{
+    m_plain.resize(0);
+    for (qsizetype i = 0; i < m_kinds.size(); ++i) {
+        const Column_Kind kind = m_kinds.at(i);
+        if (kind == Column_Kind::Text) {
+            Append_Trimmed(m_plain, values.at(i), true);
+        } else if (kind == Column_Kind::Date) {
+            const qsizetype start = Append_Trimmed(m_plain, values.at(i), false);
+            if (start < 0)
+                continue;
+            if (isStoredDate(QStringView(m_plain).sliced(start)))
+                m_plain.resize(start - 1);
+            else
+                makeSearchable(m_plain, start);
+        }
     }
 }
 
-void All_Words_Matcher::Append_Shown(QString& text, Column_Kind kind, QByteArrayView stored)
+// The stored dates in the chosen date format.
+const QString& All_Words_Matcher::Dates(const QVector<QByteArrayView>& values)
 {
-    const qsizetype start = Append_Trimmed(text, stored, kind == Column_Kind::Text);
-    if (start < 0 || kind == Column_Kind::Text)
-        return;
-    const QStringView value = QStringView(text).sliced(start);
-    if (kind == Column_Kind::Note) {
-        const QString plain = Rtf::Plain_Text(Module1::INPUT_NOTE(value.toString()));
-        text.resize(start);
-        text.append(plain);
-        makeSearchable(text, start, false);
-        return;
-    }
-    if (isStoredDate(value)) {
-        // A date that no word can be part of is left out, unconverted.
-        if (!m_dates_needed) {
-            text.resize(start - 1);
-            return;
+    if (m_dates_made)
+        return m_shown_dates;
+    m_dates_made = true;
+    for (qsizetype i = 0; i < m_kinds.size(); ++i) {
+        if (m_kinds.at(i) != Column_Kind::Date)
+            continue;
+        const qsizetype start = Append_Trimmed(m_shown_dates, values.at(i), false);
+        if (start < 0)
+            continue;
+        const QStringView value = QStringView(m_shown_dates).sliced(start);
+        if (!isStoredDate(value)) {
+            m_shown_dates.resize(start - 1);
+            continue;
         }
         const QString& shown = Shown_Date(value);
-        text.resize(start);
-        text.append(shown);
-        return;
+        m_shown_dates.resize(start);
+        m_shown_dates.append(shown);
     }
-    makeSearchable(text, start);
+    return m_shown_dates;
 }
 
-bool All_Words_Matcher::Found(const QStringMatcher& word, bool& notes_made, const QVector<QByteArrayView>& values)
+// The plain text of the notes.
+const QString& All_Words_Matcher::Notes(const QVector<QByteArrayView>& values)
 {
-    if (word.indexIn(m_plain) >= 0)
-        return true;
-    if (!notes_made) {
-        for (qsizetype i = 0; i < m_kinds.size(); ++i) {
-            if (m_kinds.at(i) == Column_Kind::Note)
-                Append_Shown(m_notes, Column_Kind::Note, values.at(i));
-        }
-        notes_made = true;
+    if (m_notes_made)
+        return m_notes;
+    m_notes_made = true;
+    for (qsizetype i = 0; i < m_kinds.size(); ++i) {
+        if (m_kinds.at(i) != Column_Kind::Note)
+            continue;
+        const qsizetype start = Append_Trimmed(m_notes, values.at(i), false);
+        if (start < 0)
+            continue;
+        const QString plain = Rtf::Plain_Text(Module1::INPUT_NOTE(QStringView(m_notes).sliced(start).toString()));
+        m_notes.resize(start);
+        m_notes.append(plain);
+        makeSearchable(m_notes, start, false);
     }
-    return word.indexIn(m_notes) >= 0;
+    return m_notes;
+}
+
+bool All_Words_Matcher::Found(const Word& word, const QVector<QByteArrayView>& values)
+{
+    return word.matcher.indexIn(m_plain) >= 0 || (word.in_dates && word.matcher.indexIn(Dates(values)) >= 0)
+        || word.matcher.indexIn(Notes(values)) >= 0;
 }
 
 bool All_Words_Matcher::Matches(const QVector<QByteArrayView>& values)
 {
-    m_plain.resize(0);
+    Make_Plain(values);
+    m_shown_dates.resize(0);
     m_notes.resize(0);
-    for (qsizetype i = 0; i < m_kinds.size(); ++i) {
-        if (m_kinds.at(i) != Column_Kind::Note)
-            Append_Shown(m_plain, m_kinds.at(i), values.at(i));
-    }
-    bool notes_made = false;
-    for (const QStringMatcher& word : m_words) {
-        if (!Found(word, notes_made, values))
+    m_dates_made = false;
+    m_notes_made = false;
+    for (const Word& word : std::as_const(m_words)) {
+        if (!Found(word, values))
             return false;
     }
     return !m_words.isEmpty();

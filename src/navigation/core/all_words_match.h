@@ -32,9 +32,10 @@ Column_Kind Kind_By_Input_Type(const QString& name, int inp_type);
 Column_Kind Kind_By_Name(const QString& name);
 
 // Tests records for every word of a search, ignoring case. A word may occur
-// anywhere, inside longer words and in any column. The columns' display
-// forms are made only as far as needed: notes, the costly ones, only when a
-// word is missing from the other columns.
+// anywhere, inside longer words and in any column. The costly display forms
+// are made only as far as needed: dates only for a word that could be part
+// of one and is missing from the text columns, notes only for a word
+// missing from both.
 class All_Words_Matcher
 {
 public:
@@ -46,20 +47,32 @@ public:
     bool Matches(const QVector<QByteArrayView>& values);
 
 private:
-    void Append_Shown(QString& text, Column_Kind kind, QByteArrayView stored);
+    struct Word
+    {
+        QStringMatcher matcher;   // of the case-folded word
+        bool in_dates;            // the word could be part of a shown date
+    };
+
     qsizetype Append_Trimmed(QString& text, QByteArrayView stored, bool searchable);
     const QString& Shown_Date(QStringView stored);
-    bool Found(const QStringMatcher& word, bool& notes_made, const QVector<QByteArrayView>& values);
+    void Make_Plain(const QVector<QByteArrayView>& values);
+    const QString& Dates(const QVector<QByteArrayView>& values);
+    const QString& Notes(const QVector<QByteArrayView>& values);
+    bool Found(const Word& word, const QVector<QByteArrayView>& values);
 
-    QVector<QStringMatcher> m_words;
+    QVector<Word> m_words;
     QVector<Column_Kind> m_kinds;
     int m_date_format;
     // Working texts of the record in hand, case-folded like the words, kept
-    // between records so that their room is reused.
+    // between records so that their room is reused: the text columns, the
+    // dates shown and the notes' plain text, the latter two made only when
+    // a word is not found before them.
     QString m_plain;
+    QString m_shown_dates;
     QString m_notes;
+    bool m_dates_made = false;
+    bool m_notes_made = false;
     QStringDecoder m_utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
-    bool m_dates_needed = false;
     // Dates repeat from record to record; each is put in its display form
     // once per search.
     QHash<int, QString> m_dates;

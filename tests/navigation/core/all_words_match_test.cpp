@@ -1,6 +1,7 @@
 #include "support/test_environment.h"
 
 #include "fields/field_types.h"
+#include "fields/rtf_reader.h"
 #include "navigation/core/all_words_match.h"
 
 #include <QRandomGenerator>
@@ -139,36 +140,85 @@ TEST(AllWordsMatcher, TakesLongWordsAndLongValues)
     EXPECT_TRUE(matches(long_word, {Column_Kind::Text}, {long_value}, 0));
 }
 
-// The matcher decodes, trims and converts in place for speed; its answers
-// must be those of the plain rule: the display forms joined by blanks hold
-// every word, ignoring case.
+// The matcher decodes, trims, converts and folds in place, and makes dates
+// and notes only when it must; its answers must be those of the plain rule:
+// the display forms of a record's values joined by blanks hold every word,
+// ignoring case.
+class Random_Record
+{
+public:
+    explicit Random_Record(quint32 seed)
+        : m_random(seed)
+    {
+    }
+
+    // Text of the alphabet, a few characters long.
+    QString Text(int longest)
+    {
+        static const QString alphabet
+            = QStringLiteral("abAB `'\t\n0123/-Mar") + QChar(0xe9) + QChar(0x5d0) + QChar(0xc9) + QChar(0);
+        QString value;
+        const int length = int(m_random.bounded(longest + 1));
+        for (int i = 0; i < length; ++i)
+            value += alphabet.at(int(m_random.bounded(int(alphabet.size()))));
+        return value;
+    }
+
+    // A stored date now and then, text otherwise.
+    QString Date_Value()
+    {
+        if (m_random.bounded(2) == 0)
+            return Text(6);
+        return QStringLiteral("20%1%2%3")
+            .arg(m_random.bounded(100), 2, 10, QLatin1Char('0'))
+            .arg(1 + m_random.bounded(12), 2, 10, QLatin1Char('0'))
+            .arg(m_random.bounded(29), 2, 10, QLatin1Char('0'));
+    }
+
+    quint32 Bounded(quint32 n) { return m_random.bounded(n); }
+
+private:
+    QRandomGenerator m_random;
+};
+
 TEST(AllWordsMatcher, AnswersAsTheDisplayFormsJoinedByBlanksWould)
 {
-    const QString alphabet = QStringLiteral("abAB `'\t\n") + QChar(0xe9) + QChar(0x5d0) + QChar(0);
-    QRandomGenerator random(20261212);
-    const auto text = [&](int longest) {
-        QString value;
-        const int length = int(random.bounded(longest + 1));
-        for (int i = 0; i < length; ++i)
-            value += alphabet.at(int(random.bounded(int(alphabet.size()))));
-        return value;
-    };
-    for (int round = 0; round < 3000; ++round) {
+    using K = Column_Kind;
+    const QVector<Column_Kind> kinds{K::Text, K::Date, K::Note, K::Text};
+    Random_Record random(20261212);
+    for (int round = 0; round < 4000; ++round) {
+        const int date_format = int(random.Bounded(5));
         QVector<QByteArray> values;
         QString joined;
-        for (int column = 0; column < 3; ++column) {
-            const QString value = text(6);
-            values.append(value.toUtf8());
-            const QString shown = value.trimmed();
+        const auto join = [&joined](const QString& shown) {
             if (!shown.isEmpty())
-                joined += QLatin1Char(' ') + QString(shown).replace(QLatin1Char('`'), QLatin1Char('\''));
-        }
-        const QString search = text(4);
+                joined += QLatin1Char(' ') + shown;
+        };
+        const auto as_text = [](const QString& value) { return value.trimmed().replace(QLatin1Char('`'), QLatin1Char('\'')); };
+
+        const QString first = random.Text(6);
+        values.append(first.toUtf8());
+        join(as_text(first));
+
+        const QString date = random.Date_Value();
+        values.append(date.toUtf8());
+        join(date.size() == 8 && date.at(0).isDigit() ? Module1::INPUT_DATE(date, date_format) : as_text(date));
+
+        const QString note_text = random.Text(8);
+        const QString rtf = QStringLiteral("{\\rtf1 ") + note_text + QLatin1Char('}');
+        values.append(rtf.toUtf8().toBase64());
+        join(Rtf::Plain_Text(rtf));
+
+        const QString last = random.Text(6);
+        values.append(last.toUtf8());
+        join(as_text(last));
+
+        const QString search = random.Text(4);
         bool expected = !Search_Words(search).isEmpty();
         for (const QString& word : Search_Words(search))
             expected = expected && joined.contains(word, Qt::CaseInsensitive);
-        ASSERT_EQ(matches(search, QVector<Column_Kind>(3, Column_Kind::Text), values, 0), expected)
-            << "round " << round << " search " << search.toStdString();
+        ASSERT_EQ(matches(search, kinds, values, date_format), expected)
+            << "round " << round << " search " << search.toStdString() << " in " << joined.toStdString();
     }
 }
 
