@@ -79,7 +79,8 @@ void openContacts()
 }
 
 // The searches: a word of a quarter of the contacts (name or company), two
-// words, and a word that is only in the notes.
+// words of different columns, and two words of the notes, one of which may
+// also be part of a date or phone number.
 const char* const kSearches[] = {"bank", "boston first", "renovation 2003"};
 
 // The record list's order, as the list builds it.

@@ -34,6 +34,14 @@ protected:
             window->Lock().timer_door_Action();
     }
 
+    // Closed while its controls all exist: an entry field that holds the
+    // focus tells the toolbar when it loses it.
+    void TearDown() override
+    {
+        window->hide();
+        Connected_Main_Window_Test::TearDown();
+    }
+
     void Add_Favorite(const char* table, const Literal_Values& values, int order)
     {
         const QString name = QString::fromLatin1(table);

@@ -93,10 +93,10 @@ bool isStoredDate(QStringView value)
     return (value.size() == 8 || value.size() == 12) && NumberText::Is_Digits(value);
 }
 
-// Whether a word could occur in a date shown in the date format: only when
-// every character of it is one that dates in that format show (the digits,
-// the separators, the letters of the months' names).
-bool couldBeInDate(const QString& folded_word, int date_format)
+// The characters that dates show in the date format: the digits, the
+// separators and the letters of the months' names, searchable. A word of
+// any other character is part of no date.
+QString dateCharacters(int date_format)
 {
     QString shown = QStringLiteral("0123456789");
     for (int month = 1; month <= 12; ++month) {
@@ -105,7 +105,7 @@ bool couldBeInDate(const QString& folded_word, int date_format)
             + Module1::INPUT_DATE(stored + QStringLiteral("00"), date_format);
     }
     makeSearchable(shown, 0);
-    return std::all_of(folded_word.begin(), folded_word.end(), [&shown](QChar c) { return shown.contains(c); });
+    return shown;
 }
 
 } // namespace
@@ -164,10 +164,13 @@ All_Words_Matcher::All_Words_Matcher(const QStringList& words, const QVector<Col
     : m_kinds(kinds)
     , m_date_format(date_format)
 {
+    const QString in_dates = dateCharacters(date_format);
     m_words.reserve(words.size());
     for (const QString& word : words) {
         const QString folded = word.toCaseFolded();
-        m_words.append({QStringMatcher(folded, Qt::CaseSensitive), couldBeInDate(folded, date_format)});
+        const bool could_be_in_date
+            = std::all_of(folded.begin(), folded.end(), [&in_dates](QChar c) { return in_dates.contains(c); });
+        m_words.append({QStringMatcher(folded, Qt::CaseSensitive), could_be_in_date});
     }
     // Every word must occur, so the order they are tried in is free: those
     // that no date can hold go first, and a record without them is turned
