@@ -58,6 +58,12 @@ void Make_Opaque(QWidget& control)
 QTableWidget* Make_List(QWidget* parent, int columns, int row_height, int size)
 {
     auto* list = new QTableWidget(0, columns, parent);
+    Set_List_Look(list, row_height, size);
+    return list;
+}
+
+void Set_List_Look(QTableView* list, int row_height, int size)
+{
     list->horizontalHeader()->hide();
     list->verticalHeader()->hide();
     list->verticalHeader()->setDefaultSectionSize(row_height);
@@ -76,7 +82,6 @@ QTableWidget* Make_List(QWidget* parent, int columns, int row_height, int size)
     list->setDragEnabled(false);
     if (size > 0)
         Set_Text_Size(*list, size);
-    return list;
 }
 
 QToolButton* Make_Bevel_Button(QWidget* parent, const QString& icon)

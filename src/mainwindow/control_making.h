@@ -8,6 +8,7 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QTableView;
 class QTableWidget;
 class QToolButton;
 class QWidget;
@@ -39,6 +40,8 @@ void Make_Opaque(QWidget& control);
 // own (a drawn title bar stands over it), no horizontal scroll bar, rows
 // that cannot be edited in place, and dotted grid lines.
 QTableWidget* Make_List(QWidget* parent, int columns, int row_height, int size);
+// The same look for a view over a model of the program's own.
+void Set_List_Look(QTableView* list, int row_height, int size);
 
 // A 24 x 24 button that shows only its icon, an interface picture.
 QToolButton* Make_Bevel_Button(QWidget* parent, const QString& icon);

@@ -185,6 +185,7 @@ private:
     void Command_PAGE();
     void Command_FAV();
     void Command_FAV_ADD();
+    void Command_FAV_DEL();
     void Command_SHW_PW();
     void Command_WIZ();
     void Show_List_After_Delete();

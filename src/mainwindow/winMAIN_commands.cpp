@@ -6,6 +6,7 @@
 #include "fields/messages.h"
 #include "fields/run_state.h"
 #include "mainwindow/Toolbar.h"
+#include "navigation/FavoritesPage.h"
 #include "navigation/RecordListPage.h"
 #include "navigation/RecordListView.h"
 #include "navigation/RecordListModel.h"
@@ -125,6 +126,7 @@ const QHash<QString, void (winMAIN::*)()>& winMAIN::Commands()
         {QStringLiteral("PAGE"), &winMAIN::Command_PAGE},
         {QStringLiteral("FAV"), &winMAIN::Command_FAV},
         {QStringLiteral("FAV_ADD"), &winMAIN::Command_FAV_ADD},
+        {QStringLiteral("FAV_DEL"), &winMAIN::Command_FAV_DEL},
         {QStringLiteral("SHW_PW"), &winMAIN::Command_SHW_PW},
         {QStringLiteral("CUR_REC"), &winMAIN::action_CURRENT_RECORD},
         {QStringLiteral("WIZ"), &winMAIN::Command_WIZ},
@@ -229,6 +231,12 @@ void winMAIN::Command_FAV_ADD()
                                   {Module1::current_table, QString::number(id), QString::number(last + 1)});
     update_nav_label();
     Module1::reload_favorites = true;
+}
+
+void winMAIN::Command_FAV_DEL()
+{
+    m_favorites_page->Delete_Selected_Favorite();
+    update_nav_label();
 }
 
 // ---------------------------------------------------------------- keys

@@ -414,7 +414,7 @@ void winMAIN::update_nav_label()
                 {Module1::current_table, QString::number(Module1::Record_ID[0])});
     // A record never saved cannot be kept.
     Set_Enabled(FAV_ADD, Module1::Record_ID[0] >= 0 && is_favourite == 0);
-    auto* favourites = m_controls.Get<QTableWidget>(QStringLiteral("lb_FAVORITES"));
+    auto* favourites = m_controls.Get<QAbstractItemView>(QStringLiteral("lb_FAVORITES"));
     Set_Enabled(FAV_DEL, Selected_Row(*favourites) >= 0);
     for (const int index : {FAV, FAV_ADD, FAV_DEL})
         Tool(index)->update();

@@ -1,20 +1,44 @@
 #include "navigation/FavoritesPage.h"
 
+#include "fields/run_state.h"
 #include "mainwindow/ControlSet.h"
 #include "mainwindow/control_making.h"
+#include "mainwindow/winMAIN.h"
+#include "navigation/FavoritesModel.h"
+#include "navigation/StripedRowDelegate.h"
+#include "store/modDATABASE.h"
 
+#include <QHeaderView>
 #include <QLabel>
-#include <QTableWidget>
+#include <QMouseEvent>
+#include <QTableView>
 
 using namespace MainWindowControls;
 
+namespace {
+// The label stands right of the 32-pixel icon.
+constexpr int kLabelLeft = 42;
+} // namespace
+
 FavoritesPage::FavoritesPage(ControlSet& controls, QWidget* parent)
     : QWidget(parent)
+    , m_model(new FavoritesModel(this))
+    , m_list(controls.Add(QStringLiteral("lb_FAVORITES"), new QTableView(this)))
 {
     setObjectName(QStringLiteral("FavoritesPage"));
-    QTableWidget* list = controls.Add(QStringLiteral("lb_FAVORITES"), Make_List(this, 1, 40, 20));
-    list->setDragDropMode(QAbstractItemView::InternalMove);
-    Place(*list, QRect(20, 136, 960, 513), kPageOrigin);
+    Set_List_Look(m_list, 40, 20);
+    m_list->setModel(m_model);
+    m_list->horizontalHeader()->setStretchLastSection(true);
+    m_list->setItemDelegate(new StripedRowDelegate(kLabelLeft, kLabelLeft, m_list));
+    m_list->setDragDropMode(QAbstractItemView::InternalMove);
+    m_list->setDragDropOverwriteMode(false);
+    m_list->setDropIndicatorShown(true);
+    Place(*m_list, QRect(20, 136, 960, 513), kPageOrigin);
+    m_list->viewport()->installEventFilter(this);
+    // A row dragged to a new place is stored when the page is left.
+    connect(m_model, &QAbstractItemModel::rowsMoved, this, [] { Module1::ReOrder = true; });
+    // A click selects the row before the toolbar follows it (FAV_DEL).
+    connect(m_list, &QAbstractItemView::pressed, this, [] { winMAIN::Instance()->update_nav_label(); });
 
     QLabel* hint = controls.Add(QStringLiteral("lbl"), 4,
                                 Make_Label(this, QStringLiteral("Drag rows to change display order."), 16, Qt::AlignHCenter));
@@ -22,9 +46,62 @@ FavoritesPage::FavoritesPage(ControlSet& controls, QWidget* parent)
     Place(*hint, QRect(0, 673, 1000, 20), kPageOrigin);
 }
 
-// The favourites are read in with the favourites commands; until then the
-// list keeps what it holds.
-void FavoritesPage::listbox_FAVORITES_Load() {}
+void FavoritesPage::listbox_FAVORITES_Load()
+{
+    QVector<modDATABASE::Favorite_Record> favorites;
+    modDATABASE::Read_Favorites(favorites);
+    m_model->Reset(favorites);
+    winMAIN::Instance()->update_nav_label();
+}
 
-// Nothing can be dragged before the list is filled.
-void FavoritesPage::Leave_Favorites_Screen() {}
+void FavoritesPage::Leave_Favorites_Screen()
+{
+    modDATABASE::Write_Favorite_Order(m_model->Favorites());
+}
+
+void FavoritesPage::Delete_Selected_Favorite()
+{
+    const int row = Selected_Row();
+    if (row < 0)
+        return;
+    const modDATABASE::Favorite_Record favorite = m_model->Favorite(row);
+    modDATABASE::Delete_Favorite(favorite.table, favorite.record_id);
+    listbox_FAVORITES_Load();
+}
+
+void FavoritesPage::Open_Selected_Favorite()
+{
+    const int row = Selected_Row();
+    if (row < 0)
+        return;
+    const modDATABASE::Favorite_Record favorite = m_model->Favorite(row);
+    Module1::Set_Current_Table({favorite.table, modDATABASE::Get_Table_Description(favorite.table)});
+    winMAIN* window = winMAIN::Instance();
+    // The record list of the category is loaded behind the page shown.
+    Module1::no_switch = true;
+    window->action_COMMAND(QStringLiteral("GO"));
+    Module1::Record_ID[0] = favorite.record_id;
+    Module1::no_switch = false;
+    window->action_CURRENT_RECORD();
+}
+
+int FavoritesPage::Selected_Row() const
+{
+    const QModelIndexList rows = m_list->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+// A click below the last row keeps the selection, and a double click
+// anywhere in the list opens the selected row.
+bool FavoritesPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_list->viewport())
+        return false;
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        Open_Selected_Favorite();
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress)
+        return !m_list->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()).isValid();
+    return false;
+}

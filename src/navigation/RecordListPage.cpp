@@ -47,6 +47,7 @@ RecordListPage::RecordListPage(ControlSet& controls, QWidget* parent)
     : QWidget(parent)
     , m_controls(controls)
     , m_list(controls.Add(QStringLiteral("lb_SELECT"), new RecordListView(this)))
+    , m_search([this](int record_id) { Show_Record(record_id); })
 {
     setObjectName(QStringLiteral("RecordListPage"));
     Place(*m_list, QRect(20, 161, 960, 488), kPageOrigin);
@@ -234,8 +235,19 @@ void RecordListPage::Show_Context_Menu(const QPoint& at)
     menu->popup(m_list->viewport()->mapToGlobal(at));
 }
 
-// The search over the records is not there yet: nothing is found.
-void RecordListPage::Search_FOR(const QString& /*text*/) {}
+void RecordListPage::Search_FOR(const QString& text)
+{
+    m_search.Search_FOR(text);
+}
 
-// Without a search there is no hit to open.
-void RecordListPage::Search_Next() {}
+void RecordListPage::Search_Next()
+{
+    m_search.Search_Next();
+}
+
+// The list's rows come with the reading of the categories' records; until
+// then no record has a row to show.
+void RecordListPage::Show_Record(int record_id)
+{
+    m_list->Select_Record(record_id);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/record_list_rows.h"
+#include "navigation/AllWordsSearch.h"
 
 #include <QWidget>
 
@@ -44,6 +45,9 @@ public:
     // The list's context menu as it stands now: edit, add, delete and
     // print, each enabled as its toolbar button is. The caller owns it.
     QMenu* lb_SELECT_ConstructContextualMenu();
+    // Selects the row of the record and scrolls it into view; a record
+    // without a row leaves the selection as it is.
+    void Show_Record(int record_id);
 
 private:
     winMAIN* Window() const;
@@ -56,4 +60,5 @@ private:
     ControlSet& m_controls;
     RecordListView* m_list;
     ListBoxHeader* m_header;
+    AllWordsSearch m_search;
 };

@@ -159,7 +159,9 @@ bool SQLiteDatabase::open(int flags)
     Close();
     ClearError();
     const QByteArray path = DatabaseFile.toUtf8();
-    if (sqlite3_open_v2(path.constData(), &m_db, flags, nullptr) != SQLITE_OK) {
+    // One thread uses a connection, so the engine need not lock it around
+    // every call (reading a column of a row is one call).
+    if (sqlite3_open_v2(path.constData(), &m_db, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         takeError();
         Close();
         return false;

@@ -522,8 +522,8 @@ TEST_F(PageSwitch, TheFavouritesButtonsFollowTheFavouritesTable)
     window->update_nav_label();
     EXPECT_FALSE(tool(FAV_ADD)->isEnabled()) << "a new record has nothing to keep";
 
-    auto* favourites = control<QTableWidget>("lb_FAVORITES");
-    favourites->setRowCount(1);
+    auto* favourites = control<QTableView>("lb_FAVORITES");
+    Module1::reload_favorites = true;
     window->Switch_Panel(4, true);
     EXPECT_FALSE(tool(FAV_DEL)->isEnabled());
     favourites->selectRow(0);

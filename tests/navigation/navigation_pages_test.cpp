@@ -39,11 +39,11 @@ const Page_Row kControls[] = {
     {3, {"pbDEFAULTS", -1, "QPushButton", {870, 665, 110, 20}, true}},
     {3, {"pbUSER_FIELDS", -1, "QPushButton", {734, 665, 110, 20}, false}},
     {3, {"lbl", 5, "QLabel", {300, 673, 400, 20}, true}},
-    {4, {"lb_FAVORITES", -1, "QTableWidget", {20, 136, 960, 513}, true}},
+    {4, {"lb_FAVORITES", -1, "QTableView", {20, 136, 960, 513}, true}},
     {4, {"lbl", 4, "QLabel", {0, 673, 1000, 20}, true}},
     {5, {"canvasICONS", -1, "Canvas", {0, 63, 1000, 586}, true}},
     {6, {"canvasDocuments", -1, "Canvas", {0, 136, 1000, 586}, true}},
-    {7, {"lb_PASSWORD", -1, "QTableWidget", {20, 136, 470, 520}, true}},
+    {7, {"lb_PASSWORD", -1, "QTableView", {20, 136, 470, 520}, true}},
     {7, {"GroupBox1", -1, "QGroupBox", {510, 136, 470, 520}, true}},
     {7, {"lbl", 6, "QLabel", {530, 156, 140, 24}, true}},
     {7, {"pw_txt", 0, "QLineEdit", {560, 186, 400, 28}, true}},
@@ -136,13 +136,13 @@ TEST_F(NavigationPages, ListsHaveTheirColumnsRowsAndScrollBars)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto* list = control<QTableWidget>(c.name);
-        EXPECT_EQ(list->columnCount(), c.columns);
+        auto* list = control<QTableView>(c.name);
+        EXPECT_EQ(list->model()->columnCount(), c.columns);
         EXPECT_EQ(list->verticalHeader()->defaultSectionSize(), c.row_height);
         EXPECT_EQ(list->verticalScrollBarPolicy(), c.vertical);
         EXPECT_EQ(list->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
-        EXPECT_EQ(list->rowCount(), 0);
+        EXPECT_EQ(list->model()->rowCount(), 0);
     }
     auto* records = control<QTableView>("lb_SELECT");
     EXPECT_EQ(records->model()->columnCount(), 1);

@@ -1,0 +1,148 @@
+// The all-words search over 100,000 contacts, beside the same scan done by
+// the sqlcipher command-line tool: a SELECT of the ids whose searched
+// columns, joined, are LIKE every word, in the record list's order. The
+// search also turns dates into the chosen date format and notes into their
+// plain text before comparing, which the tool's scan does not.
+#include "gui_bench_main.h"
+
+#include "fields/messages.h"
+#include "fields/run_state.h"
+#include "navigation/core/all_words_match.h"
+#include "shell/core/App.h"
+#include "shell/core/modOPTIONS.h"
+#include "store/database_key.h"
+#include "store/modDATABASE.h"
+#include "store/record_search.h"
+#include "store/run_state_queries.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kContacts = 100000;
+
+const char* const kFirst[] = {"Ann", "Bob", "Carla", "Dev", "Emma", "Farid", "Grace", "Hugo", "Ines", "Jon"};
+const char* const kLast[] = {"Smith", "Banks", "Garcia", "Nguyen", "O`Brien", "Müller", "Kowalski", "Rossi", "Sato", "Haddad"};
+const char* const kCities[] = {"Boston", "Denver", "Austin", "Portland", "Chicago", "Tucson", "Atlanta", "Omaha"};
+const char* const kCompanies[] = {"First Bank", "Acme Tools", "City Hospital", "Blue Sky Travel", "", "Northwind"};
+
+// One contact in ten has a note, as the notes area stores it.
+QString noteOf(int n)
+{
+    const QString rtf = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Met at the fair in %1. "
+                                       "Call about the {\\b renovation} before the holidays.\\par}")
+                            .arg(2000 + n % 25);
+    return QString::fromLatin1(rtf.toUtf8().toBase64());
+}
+
+QVector<StoredValue> contact(int n)
+{
+    const auto text = [](const QString& value) { return value.isEmpty() ? StoredValue() : StoredValue::FromText(value); };
+    const QString first = QString::fromUtf8(kFirst[n % 10]);
+    const QString last = QString::fromUtf8(kLast[(n / 10) % 10]);
+    return {
+        text(last + QStringLiteral(", ") + first + QLatin1Char(' ') + QString::number(n)),
+        text(QString::fromUtf8(kCompanies[n % 6])),
+        text(QStringLiteral("%1 Main Street").arg(n % 997)),
+        text(QString::fromUtf8(kCities[n % 8])),
+        text(QStringLiteral("MA")),
+        text(QStringLiteral("%1").arg(10000 + n % 89999)),
+        text(QStringLiteral("555%1").arg(n % 10000000, 7, 10, QLatin1Char('0'))),
+        text(QStringLiteral("%1.%2@example.com").arg(first.toLower()).arg(n)),
+        text(QStringLiteral("19%1%2%3").arg(50 + n % 50).arg(1 + n % 12, 2, 10, QLatin1Char('0')).arg(1 + n % 28, 2, 10, QLatin1Char('0'))),
+        text(n % 10 == 0 ? noteOf(n) : QString()),
+        text(QStringLiteral("202601%1%2").arg(1 + n % 28, 2, 10, QLatin1Char('0')).arg(QStringLiteral("0930"))),
+    };
+}
+
+// A new database of the contacts, made at the first call and kept open for
+// the run; it is not encrypted, so that the tool reads it too.
+void openContacts()
+{
+    static QTemporaryDir folder;
+    if (modDATABASE::DB_IS_CONNECTED)
+        return;
+    Module1::Message_Presenter().Install([](const QString&, int) { return 1; });
+    App::Quit_Handler().Install([](int) {});
+    modCRYPTO::DB_Password_Prompt().Install([] { return modCRYPTO::kPlainDatabaseAnswer; });
+    modOPTIONS::optionDatabasePath = folder.path();
+    modDATABASE::DB_Connect();
+    modDATABASE::Transaction group;
+    const QString insert = QStringLiteral(
+        "INSERT INTO CONTACTS (NAME,COMPANY,ADDRESS,CITY,STATE,ZIP,PHONE,EMAIL,BIRTHDAY,NOTES,DT_CREATED) "
+        "VALUES (?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11)");
+    for (int n = 0; n < kContacts; ++n)
+        modDATABASE::DB->SQLExecute(insert, contact(n));
+    group.Commit();
+}
+
+// The searches: a word of a quarter of the contacts (name or company), two
+// words of different columns, and two words of the notes, one of which may
+// also be part of a date or phone number.
+const char* const kSearches[] = {"bank", "boston first", "renovation 2003"};
+
+// The record list's order, as the list builds it.
+QString orderBy()
+{
+    Module1::src_table = QStringLiteral("zsys_category_display");
+    return Module1::Get_Sort_Order(QStringLiteral("CONTACTS"));
+}
+
+void BM_AllWordsSearch(benchmark::State& state)
+{
+    openContacts();
+    const QString search = QString::fromLatin1(kSearches[state.range(0)]);
+    QVector<modDATABASE::Sort_Key> keys;
+    modDATABASE::Read_Sort_Keys(QStringLiteral("CONTACTS"), keys);
+    QVector<int> hits;
+    for (auto _ : state) {
+        modDATABASE::Find_All_Words(QStringLiteral("CONTACTS"), modSEARCH::Search_Words(search), keys, hits);
+        benchmark::DoNotOptimize(hits.data());
+    }
+    state.counters["hits"] = double(hits.size());
+}
+
+// The same columns joined by blanks, NULLs as empty text.
+QString likeStatement(const QString& search, const QString& order_by)
+{
+    const QString joined = QStringLiteral(
+        "(' '||ifnull(NAME,'')||' '||ifnull(COMPANY,'')||' '||ifnull(ADDRESS,'')||' '||ifnull(CITY,'')||' '"
+        "||ifnull(STATE,'')||' '||ifnull(ZIP,'')||' '||ifnull(PHONE,'')||' '||ifnull(CELL,'')||' '||ifnull(EMAIL,'')"
+        "||' '||ifnull(EMAIL2,'')||' '||ifnull(WEBSITE,'')||' '||ifnull(EMER_NAME,'')||' '||ifnull(EMER_PHONE,'')"
+        "||' '||ifnull(BIRTHDAY,'')||' '||ifnull(ANNIVERSARY,'')||' '||ifnull(NOTES,'')||' '||ifnull(DT_CREATED,'')"
+        "||' '||ifnull(DT_UPDATED,''))");
+    QStringList conditions;
+    for (const QString& word : modSEARCH::Search_Words(search))
+        conditions << joined + QStringLiteral(" LIKE '%") + word + QStringLiteral("%'");
+    return QStringLiteral("SELECT count(*) FROM (SELECT a.ID FROM CONTACTS a WHERE ") + conditions.join(QStringLiteral(" AND "))
+        + QLatin1Char(' ') + order_by + QStringLiteral(");\n");
+}
+
+void BM_CommandLineToolLikeScan(benchmark::State& state)
+{
+    openContacts();
+    const QString file = modDATABASE::DB->DatabaseFile;
+    const QByteArray statement = likeStatement(QString::fromLatin1(kSearches[state.range(0)]), orderBy()).toUtf8();
+    QByteArray answer;
+    for (auto _ : state) {
+        QProcess tool;
+        tool.start(QStringLiteral("sqlcipher"), {file});
+        tool.write(statement);
+        tool.closeWriteChannel();
+        tool.waitForFinished(-1);
+        answer = tool.readAllStandardOutput();
+    }
+    state.counters["hits"] = answer.trimmed().toDouble();
+}
+
+BENCHMARK(BM_AllWordsSearch)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CommandLineToolLikeScan)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return Run_Gui_Benchmarks(argc, argv);
+}

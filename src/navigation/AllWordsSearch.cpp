@@ -1,0 +1,53 @@
+#include "navigation/AllWordsSearch.h"
+
+#include "fields/controls/classSEARCH_INPUT.h"
+#include "fields/messages.h"
+#include "fields/run_state.h"
+#include "mainwindow/winMAIN.h"
+#include "navigation/core/all_words_match.h"
+#include "navigation/core/modSEARCH.h"
+#include "store/record_search.h"
+
+AllWordsSearch::AllWordsSearch(Show_In_List show_in_list)
+    : m_show_in_list(std::move(show_in_list))
+{
+}
+
+// last_search_index is left as it is, so that the same search again moves
+// on to the next hit.
+void AllWordsSearch::Search_FOR(const QString& text)
+{
+    modSEARCH::search_results.clear();
+    const QStringList words = modSEARCH::Search_Words(text);
+    if (words.isEmpty())
+        return;
+    // The hits come in the order of the record list.
+    QVector<modDATABASE::Sort_Key> keys;
+    if (modDATABASE::Read_Sort_Keys(Module1::current_table, keys))
+        modDATABASE::Find_All_Words(Module1::current_table, words, keys, modSEARCH::search_results);
+    const int found = int(modSEARCH::search_results.size());
+    winMAIN::Instance()->Controls().Get<classSEARCH_INPUT>(QStringLiteral("mySpotlight"))->Found(found);
+    if (found > 0)
+        Search_Next();
+    else
+        Module1::myMsgBox(QStringLiteral("NO RECORDS FOUND^The data for '") + Module1::current_title
+                              + QStringLiteral("' has no records that contain the words specified."),
+                          16);
+}
+
+void AllWordsSearch::Search_Next()
+{
+    if (modSEARCH::search_results.isEmpty())
+        return;
+    if (++modSEARCH::last_search_index >= modSEARCH::search_results.size())
+        modSEARCH::last_search_index = 0;
+    const int id = modSEARCH::search_results.at(modSEARCH::last_search_index);
+    winMAIN* window = winMAIN::Instance();
+    // The record list is brought up to date behind the page shown.
+    Module1::no_switch = true;
+    window->action_COMMAND(QStringLiteral("GO"));
+    Module1::Record_ID[0] = id;
+    Module1::no_switch = false;
+    m_show_in_list(id);
+    window->action_CURRENT_RECORD();
+}

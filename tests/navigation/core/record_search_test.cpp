@@ -1,0 +1,191 @@
+#include "navigation/core/category_records.h"
+#include "store/store_fixture.h"
+
+#include "navigation/core/all_words_match.h"
+#include "store/record_search.h"
+#include "store/run_state_queries.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecordSearch : public StoreTest
+{
+protected:
+    void SetUp() override
+    {
+        StoreTest::SetUp();
+        Create_Database();
+    }
+
+    QVector<int> Find(const QString& table, const QString& search, const QVector<modDATABASE::Sort_Key>& keys = {})
+    {
+        QVector<int> hits;
+        EXPECT_TRUE(modDATABASE::Find_All_Words(table, modSEARCH::Search_Words(search), keys, hits));
+        return hits;
+    }
+
+    QVector<int> Ids(const QString& sql)
+    {
+        QVector<int> ids;
+        for (const QString& row : Rows(sql))
+            ids.append(row.toInt());
+        return ids;
+    }
+
+    QString Note(const QString& rtf) const { return QString::fromLatin1(rtf.toUtf8().toBase64()); }
+};
+
+TEST_F(RecordSearch, FindsTheRecordsHoldingEveryWordInTheOrderAsked)
+{
+    const int carol = Add_Record(QStringLiteral("CONTACTS"), {{QStringLiteral("NAME"), QStringLiteral("Carol Bank")},
+                                                             {QStringLiteral("CITY"), QStringLiteral("Taxco")}});
+    const int alice = Add_Record(QStringLiteral("CONTACTS"), {{QStringLiteral("NAME"), QStringLiteral("Alice")},
+                                                             {QStringLiteral("COMPANY"), QStringLiteral("Tax & Bankers")}});
+    Add_Record(QStringLiteral("CONTACTS"), {{QStringLiteral("NAME"), QStringLiteral("Bob Bank")}});
+    EXPECT_EQ(Find(QStringLiteral("CONTACTS"), QStringLiteral("  tax   BANK ")), (QVector<int>{carol, alice}));
+    EXPECT_EQ(Find(QStringLiteral("CONTACTS"), QStringLiteral("tax bank"), {{QStringLiteral("name"), false}}),
+              (QVector<int>{alice, carol}));
+    EXPECT_EQ(Find(QStringLiteral("contacts"), QStringLiteral("nobody")), QVector<int>());
+}
+
+// Dates as the chosen format shows them, notes by their words, and neither
+// the record id nor the photo.
+TEST_F(RecordSearch, ComparesWhatTheFieldsShow)
+{
+    modOPTIONS::optionDATEFMT = 2;
+    const int id = Add_Record(
+        QStringLiteral("INVENTORY"),
+        {{QStringLiteral("ID"), QStringLiteral("987")},
+         {QStringLiteral("DESCRIPTION"), QStringLiteral("Piano")},
+         {QStringLiteral("PURCH_DATE"), QStringLiteral("20190704")},
+         {QStringLiteral("PHOTO"), QStringLiteral("photoword")},
+         {QStringLiteral("NOTES"), Note(QStringLiteral("{\\rtf1\\ansi Tuned by {\\i Steinway}\\par}"))},
+         {QStringLiteral("DT_CREATED"), QStringLiteral("202601021530")}});
+    struct Case
+    {
+        const char* search;
+        bool found;
+    };
+    const Case cases[] = {
+        {"piano 04-Jul-2019", true}, {"20190704", false},  {"steinway tuned", true}, {"rtf1", false},
+        {"photoword", false},        {"02-Jan-2026", true}, {"1530", false},
+    };
+    for (const Case& c : cases) {
+        const QVector<int> hits = Find(QStringLiteral("INVENTORY"), QString::fromUtf8(c.search));
+        EXPECT_EQ(hits, c.found ? QVector<int>{id} : QVector<int>()) << c.search;
+    }
+    EXPECT_EQ(Find(QStringLiteral("INVENTORY"), QStringLiteral("987")), QVector<int>()) << "the id is never searched";
+}
+
+TEST_F(RecordSearch, NeverReadsAPhoto)
+{
+    Find(QStringLiteral("INVENTORY"), QStringLiteral("x"));
+    EXPECT_FALSE(modDATABASE::SQL.contains(QStringLiteral("PHOTO"), Qt::CaseInsensitive)) << modDATABASE::SQL.toStdString();
+    EXPECT_TRUE(modDATABASE::SQL.contains(QStringLiteral("\"NOTES\""), Qt::CaseInsensitive));
+}
+
+// A table without layout rows: its columns are known by their names.
+TEST_F(RecordSearch, ATableWithoutLayoutRowsIsSearchedByColumnName)
+{
+    Run(QStringLiteral("CREATE TABLE LOOSE (ID INTEGER PRIMARY KEY, PHOTO TEXT, WHAT TEXT, MY_DATE TEXT)"));
+    const int id = Add_Record(QStringLiteral("LOOSE"), {{QStringLiteral("PHOTO"), QStringLiteral("hidden")},
+                                                        {QStringLiteral("WHAT"), QStringLiteral("shown")},
+                                                        {QStringLiteral("MY_DATE"), QStringLiteral("20200229")}});
+    EXPECT_EQ(Find(QStringLiteral("LOOSE"), QStringLiteral("shown 02/29/2020")), QVector<int>{id});
+    EXPECT_EQ(Find(QStringLiteral("LOOSE"), QStringLiteral("hidden")), QVector<int>());
+}
+
+// Stored values that a careless reader would split or cut still match.
+TEST_F(RecordSearch, FindsValuesWithTabsLineBreaksNulAndRightToLeftText)
+{
+    const QString with_nul = QStringLiteral("before") + QChar(0) + QStringLiteral("afterNul");
+    const int id = Add_Record(QStringLiteral("JUST_NOTES"),
+                              {{QStringLiteral("DESCRIPTION"), QStringLiteral("col1\tcol2\r\nnext line")},
+                               {QStringLiteral("NOTES"), Note(QStringLiteral("{\\rtf1 \\u1513?\\u1500?\\u1493?\\u1501?\\par}"))}});
+    const int other = Add_Record(QStringLiteral("JUST_NOTES"), {{QStringLiteral("DESCRIPTION"), with_nul}});
+    EXPECT_EQ(Find(QStringLiteral("JUST_NOTES"), QStringLiteral("col2 NEXT")), QVector<int>{id});
+    EXPECT_EQ(Find(QStringLiteral("JUST_NOTES"), QStringLiteral("שלום")), QVector<int>{id});
+    EXPECT_EQ(Find(QStringLiteral("JUST_NOTES"), QStringLiteral("afternul")), QVector<int>{other});
+}
+
+// The words never become SQL: fragments of SQL are words like any other,
+// and a search reads without writing.
+TEST_F(RecordSearch, SqlInTheSearchTextFindsWhatItShouldAndChangesNothing)
+{
+    const QString hostile = QStringLiteral("x'); DROP TABLE CONTACTS; -- ' OR 1=1");
+    // Typed apostrophes are stored as backquotes.
+    const int id = Add_Record(QStringLiteral("CONTACTS"),
+                              {{QStringLiteral("NAME"), QString(hostile).replace(QLatin1Char('\''), QLatin1Char('`'))}});
+    Add_Record(QStringLiteral("CONTACTS"), {{QStringLiteral("NAME"), QStringLiteral("innocent")}});
+    const int changes = Total_Changes();
+    EXPECT_EQ(Find(QStringLiteral("CONTACTS"), hostile), QVector<int>{id});
+    QString ten_kb;
+    while (ten_kb.size() < 10240)
+        ten_kb += QStringLiteral("'; DELETE FROM CONTACTS; -- \" ) OR 1=1 ");
+    EXPECT_EQ(Find(QStringLiteral("CONTACTS"), ten_kb), QVector<int>());
+    EXPECT_EQ(Find(QStringLiteral("CONTACTS"), QString(10240, QLatin1Char('z'))), QVector<int>());
+    EXPECT_EQ(Total_Changes(), changes);
+    EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM CONTACTS")), QStringLiteral("2"));
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+// The hits come in the record list's order: the order that SQLite gives
+// the list's own ORDER BY, NULLs, ties and all.
+TEST_F(RecordSearch, TheHitsComeInTheOrderOfTheRecordListsSortKeys)
+{
+    const char* const cities[] = {"boston", nullptr, "Boston", "", "Álvaro", "austin", "Zurich", nullptr, "boston", "b"};
+    const char* const states[] = {"MA", "ny", nullptr, "CA", "ma", "TX", "", "NY", "ca", "MA"};
+    for (int i = 0; i < 10; ++i)
+        Add_Record(QStringLiteral("CONTACTS"), Values_Of({{"NAME", "x"}, {"CITY", cities[i]}, {"STATE", states[i]}}));
+    struct Case
+    {
+        QVector<modDATABASE::Sort_Key> keys;
+        const char* order_by;
+    };
+    const Case cases[] = {
+        {{{QStringLiteral("CITY"), false}}, "ORDER BY lower(CITY)"},
+        {{{QStringLiteral("CITY"), true}}, "ORDER BY lower(CITY) DESC"},
+        {{{QStringLiteral("STATE"), false}, {QStringLiteral("CITY"), true}}, "ORDER BY lower(STATE),lower(CITY) DESC"},
+        {{{QStringLiteral("state"), true}, {QStringLiteral("city"), false}}, "ORDER BY lower(state) DESC,lower(city)"},
+        {{}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.order_by);
+        EXPECT_EQ(Find(QStringLiteral("CONTACTS"), QStringLiteral("x"), c.keys),
+                  Ids(QStringLiteral("SELECT ID FROM CONTACTS a ") + QString::fromLatin1(c.order_by)));
+    }
+}
+
+// The keys are those from which the record list builds its ORDER BY.
+TEST_F(RecordSearch, TheSortKeysAreTheRecordListsDisplaySortRows)
+{
+    Run(QStringLiteral("DELETE FROM ZSYS_CATEGORY_DISPLAY WHERE tablename='CONTACTS'"));
+    Run(QStringLiteral("INSERT INTO ZSYS_CATEGORY_DISPLAY VALUES ('CONTACTS','CITY',-2,1), ('CONTACTS','NAME',1,2), "
+                       "('CONTACTS','STATE',0,3), ('OTHER','ZIP',1,1)"));
+    QVector<modDATABASE::Sort_Key> keys;
+    ASSERT_TRUE(modDATABASE::Read_Sort_Keys(QStringLiteral("CONTACTS"), keys));
+    ASSERT_EQ(keys.size(), 2);
+    EXPECT_EQ(keys[0].field, QStringLiteral("NAME"));
+    EXPECT_FALSE(keys[0].descending);
+    EXPECT_EQ(keys[1].field, QStringLiteral("CITY"));
+    EXPECT_TRUE(keys[1].descending);
+
+    Module1::src_table = QStringLiteral("zsys_category_display");
+    EXPECT_EQ(Module1::Get_Sort_Order(QStringLiteral("CONTACTS")), QStringLiteral("ORDER BY lower(NAME),lower(CITY) DESC"));
+}
+
+TEST_F(RecordSearch, AQueryThatFailsIsShownAndFindsNothing)
+{
+    QVector<int> hits{7};
+    EXPECT_FALSE(modDATABASE::Find_All_Words(QStringLiteral("NO_SUCH_TABLE"), {QStringLiteral("x")}, {}, hits));
+    EXPECT_TRUE(hits.isEmpty());
+    EXPECT_TRUE(messages.Saw(QStringLiteral("no such table")));
+
+    modDATABASE::Reset();
+    messages.Clear();
+    EXPECT_FALSE(modDATABASE::Find_All_Words(QStringLiteral("CONTACTS"), {QStringLiteral("x")}, {}, hits));
+    EXPECT_TRUE(messages.Messages().isEmpty()) << "without a database nothing is asked";
+}
+
+} // namespace
