@@ -1,12 +1,16 @@
 #include "support/widgets/main_window_test.h"
 
+#include "configdialogs/ColumnChoosers.h"
 #include "fields/controls/myTextField.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"
 #include "mainwindow/Toolbar.h"
 #include "recordscreen/RecordEntryPage.h"
 #include "store/SQLiteDatabase.h"
+#include "support/widgets/dialog_script.h"
 #include "support/widgets/record_list_fill.h"
+
+#include <QPushButton>
 
 
 using namespace Toolbar;
@@ -245,4 +249,39 @@ TEST_F(Commands, DeleteAllEmptiesTheCategoryWithoutAskingAndKeepsTheOption)
     EXPECT_TRUE(modOPTIONS::optionCONFIRM_DELETE);
     EXPECT_EQ(window->Current_Page(), 0);
     EXPECT_TRUE(messages.Texts().isEmpty());
+}
+
+// PREF chooses the record list's columns on the record list and configures
+// the categories elsewhere; WIZ chooses the printed list's columns, or its
+// sort fields for the categories that print in a form of their own.
+TEST_F(Commands, PrefAndWizOpenTheirChooserForTheListInQuestion)
+{
+    Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID) VALUES(1)"));
+    Module1::Set_Current_Table({QStringLiteral("BANK_ACCOUNTS"), QStringLiteral("Bank Accounts")});
+    window->Switch_Panel(1, true);
+    When_Shown<winCOLUMNS>([](winCOLUMNS& chooser) {
+        EXPECT_EQ(Module1::src_table, QStringLiteral("zsys_category_display"));
+        chooser.btnCANCEL->click();
+    });
+    window->action_COMMAND(QStringLiteral("PREF"));
+
+    struct Case
+    {
+        const char* table;
+        bool sort;
+    };
+    for (const Case& c : {Case{"BANK_ACCOUNTS", false}, Case{"RECIPES", true}, Case{"just_notes", true}}) {
+        SCOPED_TRACE(c.table);
+        Module1::Set_Current_Table({QString::fromLatin1(c.table), QString::fromLatin1(c.table)});
+        if (c.sort)
+            When_Shown<winSORT>([](winSORT& chooser) { chooser.btnCANCEL->click(); });
+        else
+            When_Shown<winCOLUMNS>([](winCOLUMNS& chooser) { chooser.btnCANCEL->click(); });
+        window->action_COMMAND(QStringLiteral("WIZ"));
+        EXPECT_EQ(Module1::src_table, QStringLiteral("zsys_report"));
+    }
+
+    window->Switch_Panel(0, true);
+    window->action_COMMAND(QStringLiteral("PREF"));
+    EXPECT_EQ(window->Current_Page(), 3);
 }

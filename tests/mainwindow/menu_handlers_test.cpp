@@ -13,6 +13,8 @@
 #include "store/location_dialogs.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -231,4 +233,27 @@ TEST_F(MenuHandlers, MoveDatabase)
     EXPECT_FALSE(window->Doors_Closed());
     modDATABASE::Reset();
     modOPTIONS::optionDatabasePath = old_folder;
+}
+
+// While the program is locked the menus are gone; a shortcut that still
+// reaches About or Preferences opens nothing.
+TEST_F(MenuHandlers, AboutAndPreferencesOpenNothingWhileLocked)
+{
+    window->Door_CLOSE();
+    ASSERT_FALSE(window->allowed_to_change_menus);
+    for (const char* item : {"menu_PREF", "menu_WIN_OPTIONS", "menu_ABOUT"}) {
+        SCOPED_TRACE(item);
+        QTimer::singleShot(0, [] {
+            if (QWidget* shown = QApplication::activeModalWidget()) {
+                ADD_FAILURE() << "a window opened";
+                delete shown;
+            }
+        });
+        MenuBar1::Item(QString::fromLatin1(item))->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    for (QWidget* shown : QApplication::topLevelWidgets())
+        EXPECT_FALSE(shown->isVisible() && shown != window && shown->inherits("winABOUT")) << "About opened";
+    window->Door_OPEN();
 }
