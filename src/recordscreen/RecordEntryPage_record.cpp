@@ -348,7 +348,7 @@ RecordEntryPage::Column_Values RecordEntryPage::Values_To_Write(bool every_value
 int RecordEntryPage::Next_Record_ID(const QString& table)
 {
     std::unique_ptr<RecordSet> rs;
-    if (!modDATABASE::DB_Select(QStringLiteral("SELECT max(ID)+0 As max_id FROM ") + Quoted_Name(table), rs) || !rs)
+    if (!modDATABASE::DB_Select(QStringLiteral("SELECT max(ID) As max_id FROM ") + Quoted_Name(table), rs) || !rs)
         return -1;
     return rs->Field(QStringLiteral("max_id")).IntegerValue() + 1;
 }

@@ -50,7 +50,7 @@ private:
 std::optional<qint64> Highest_Row_ID(const QString& table)
 {
     std::unique_ptr<RecordSet> rs;
-    if (!modDATABASE::DB_Select(QStringLiteral("SELECT max(ID)+0 As max_id FROM ") + table, rs) || !rs)
+    if (!modDATABASE::DB_Select(QStringLiteral("SELECT max(ID) As max_id FROM ") + table, rs) || !rs)
         return std::nullopt;
     return rs->Field(QStringLiteral("max_id")).Int64Value();
 }
