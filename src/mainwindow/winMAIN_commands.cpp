@@ -8,13 +8,11 @@
 #include "mainwindow/Toolbar.h"
 #include "navigation/FavoritesPage.h"
 #include "navigation/RecordListPage.h"
-#include "navigation/RecordListView.h"
 #include "navigation/RecordListModel.h"
+#include "navigation/RecordListView.h"
 #include "recordscreen/RecordEntryPage.h"
-#include "shell/core/modOPTIONS.h"
 #include "store/modDATABASE.h"
 #include "store/record_deletion.h"
-
 
 using namespace Toolbar;
 
@@ -48,9 +46,9 @@ void winMAIN::action_CANCEL()
         Switch_Panel(Record_Rows() > 0 ? 1 : 0, false);
         return;
     }
-    if (Module1::Record_Changed
-        && Module1::msgConfirm(QStringLiteral("Cancel all changes?"), QStringLiteral("Any changes will be lost and cannot be recovered")
-                                                                           + Module1::EOL() + QStringLiteral("Are you sure?")))
+    const QString question = QStringLiteral("Any changes will be lost and cannot be recovered") + Module1::EOL()
+                             + QStringLiteral("Are you sure?");
+    if (Module1::Record_Changed && Module1::msgConfirm(QStringLiteral("Cancel all changes?"), question))
         m_entry_page->RECORD_LOAD();
     Module1::Record_Mode = 1;
     Button_Activate(ADD, -1, -1);
@@ -62,19 +60,15 @@ void winMAIN::action_MOVE_POINTER(int step)
     Set_Pointer(Selected_Record_Row() + step);
 }
 
-// Only the category list's delete-all gesture passes kDeleteAll; any other
-// id below 0 is a record never saved, and nothing is deleted for it.
+// Only the category list's delete-all gesture passes kDeleteAll, after its
+// own two warnings; any other id below 0 is a record never saved, and
+// nothing is deleted for it.
 void winMAIN::action_DELETE_PRIMARY(int id)
 {
     const bool every_record = id == kDeleteAll;
     if (id < 0 && !every_record)
         return;
-    const bool confirm = modOPTIONS::optionCONFIRM_DELETE;
-    if (every_record)
-        modOPTIONS::optionCONFIRM_DELETE = false;
-    const bool agreed = Module1::msgConfirmDelete();
-    modOPTIONS::optionCONFIRM_DELETE = confirm;
-    if (agreed) {
+    if (every_record || Module1::msgConfirmDelete()) {
         const QString table = Module1::current_table;
         if (every_record ? modDATABASE::Delete_All_Records(table) : modDATABASE::Delete_Record(table, Module1::Record_ID[0])) {
             // No record of the category is left to be current.
