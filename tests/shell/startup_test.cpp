@@ -104,11 +104,14 @@ TEST_F(Startup, ClosingWithoutAConnectionStillWritesTheSettings)
     file.remove();
 }
 
+// A new account may have no documents folder yet: it is made for the
+// first database.
 TEST_F(Startup, FirstStartOffersANewDatabaseInTheDefaultFolder)
 {
     QFile::remove(modOPTIONS::Config_File());
     modOPTIONS::Set_Defaults();
     ASSERT_TRUE(modOPTIONS::Brand_New);
+    ASSERT_TRUE(QDir(modOPTIONS::Documents_Folder()).removeRecursively());
     ASSERT_TRUE(App::Initialize_App());
     EXPECT_EQ(questions, QStringList{QStringLiteral("Looks like you are just getting started")});
     const QString created = QDir(modOPTIONS::Documents_Folder()).filePath(QStringLiteral("QM_Holdvex.db"));
