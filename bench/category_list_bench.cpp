@@ -1,6 +1,6 @@
-// One full repaint of the category list (33 categories in two columns with
-// folder tabs, icons, names and count badges) and of a star rating, drawn
-// offscreen. After the first paint every picture comes from what was loaded
+// One full repaint of the category page's list (its categories in two
+// columns with folder tabs, icons, names and count badges, over the filled
+// database below) and of a star rating, drawn offscreen. After the first paint every picture comes from what was loaded
 // or made once: a repaint reads no file and builds no picture.
 //
 // And the rebuild of the category list with its record counts over a
@@ -11,11 +11,8 @@
 #include "gui_bench_main.h"
 
 #include "fields/controls/FileBox.h"
-#include "fields/category_icons.h"
-#include "fields/count_badge.h"
 #include "fields/controls/myRATING.h"
 #include "fields/messages.h"
-#include "fields/picture_drawing.h"
 #include "fields/run_state.h"
 #include "mainwindow/ControlSet.h"
 #include "navigation/CategoryListPage.h"
@@ -25,7 +22,6 @@
 
 #include <QTemporaryDir>
 
-#include <QPainter>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -36,46 +32,6 @@ const char* const kTables[] = {
     "JUST_NOTES", "DOCUMENTS", "ZDOC_BIRTH", "ZDOC_DIPLOMA", "ZDOC_DRIVER", "ZDOC_IDCARD", "ZDOC_MARRIAGE",
     "ZDOC_PASSPORT", "ZDOC_PENSION", "ZDOC_SSN", "ZDOC_DOCUMENT", "USER_1", "USER_2", "USER_3",
     "USER_4", "USER_5", "USER_6", "USER_7", "USER_8"};
-
-// The list as the category page fills and draws it.
-void fill(FileBox& list)
-{
-    const int count = int(std::size(kTables));
-    list.Reset_Fonts(QString(), 0);
-    list.setRowCount((count + 1) / 2);
-    for (int i = 0; i < list.rowCount() * 2; ++i) {
-        auto* cell = new QTableWidgetItem(i < count ? QString::fromLatin1(kTables[i]) : QString());
-        cell->setData(Qt::UserRole, QStringList{i < count ? cell->text() : QStringLiteral("*"),
-                                                QString::number(i * 37 % 250)});
-        list.setItem(i / 2, i % 2, cell);
-    }
-    list.Set_CellTextPaint([&list](QPainter& g, const QRect& cell, int row, int column, int, int y) {
-        const QStringList tag = list.item(row, column)->data(Qt::UserRole).toStringList();
-        if (tag.value(0) == QLatin1String("*"))
-            return true;
-        const QImage icon = Module1::Get_Table_ICON(tag.value(0), false);
-        Module1::Draw_Picture(g, QRect(QPoint(22, 3), icon.size()), icon);
-        g.drawText(70, y, list.item(row, column)->text());
-        if (tag.value(1).toInt() > 0)
-            Module1::Oval_Text(g, cell.width(), tag.value(1), -1, 8);
-        return true;
-    });
-    list.selectRow(3);
-}
-
-void BM_CategoryListRepaint(benchmark::State& state)
-{
-    FileBox list;
-    list.resize(960, 586);
-    fill(list);
-    QImage canvas(list.size(), QImage::Format_ARGB32_Premultiplied);
-    list.render(&canvas);   // first paint: pictures loaded and badges made
-    for (auto _ : state) {
-        list.render(&canvas);
-        benchmark::DoNotOptimize(canvas.constBits());
-    }
-}
-BENCHMARK(BM_CategoryListRepaint)->Unit(benchmark::kMillisecond);
 
 void BM_StarRatingRepaint(benchmark::State& state)
 {
@@ -132,6 +88,23 @@ Filled_Database& Database()
     static Filled_Database database;
     return database;
 }
+
+void BM_CategoryListRepaint(benchmark::State& state)
+{
+    Database();
+    ControlSet controls;
+    CategoryListPage page(controls);
+    page.Listbox_CATEGORY_Load();
+    auto* list = controls.Get<FileBox>(QStringLiteral("lb_CATEGORY"));
+    list->selectRow(3);
+    QImage canvas(list->size(), QImage::Format_ARGB32_Premultiplied);
+    list->render(&canvas);   // first paint: pictures loaded and badges made
+    for (auto _ : state) {
+        list->render(&canvas);
+        benchmark::DoNotOptimize(canvas.constBits());
+    }
+}
+BENCHMARK(BM_CategoryListRepaint)->Unit(benchmark::kMillisecond);
 
 void BM_CategoryListRebuildWithCounts(benchmark::State& state)
 {

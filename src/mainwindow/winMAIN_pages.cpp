@@ -3,6 +3,7 @@
 #include "mainwindow/winMAIN.h"
 
 #include "fields/controls/FileBox.h"
+#include "fields/controls/list_selection.h"
 #include "fields/run_state.h"
 #include "mainwindow/Toolbar.h"
 #include "navigation/CategoryListPage.h"
@@ -51,12 +52,6 @@ QString Page_Title(int page)
     case 5: return QStringLiteral("Select a Category [Icon View]");
     default: return QString();
     }
-}
-
-int Selected_Row(const QAbstractItemView& list)
-{
-    const QModelIndexList rows = list.selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
 }
 
 // The count of the first row's "cnt", 0 when the query fails (the failure

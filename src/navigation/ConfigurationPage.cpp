@@ -1,6 +1,7 @@
 #include "navigation/ConfigurationPage.h"
 
 #include "fields/category_icons.h"
+#include "fields/controls/list_selection.h"
 #include "fields/controls/ListBoxHeader.h"
 #include "fields/picture_drawing.h"
 #include "fields/run_state.h"
@@ -187,8 +188,7 @@ int ConfigurationPage::Row_Of(const QString& table) const
 
 int ConfigurationPage::Selected_Row() const
 {
-    const QModelIndexList rows = m_list->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    return ::Selected_Row(*m_list);
 }
 
 // ---------------------------------------------------------------- loading

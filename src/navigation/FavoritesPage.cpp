@@ -1,5 +1,6 @@
 #include "navigation/FavoritesPage.h"
 
+#include "fields/controls/list_selection.h"
 #include "fields/run_state.h"
 #include "mainwindow/ControlSet.h"
 #include "mainwindow/control_making.h"
@@ -87,8 +88,7 @@ void FavoritesPage::Open_Selected_Favorite()
 
 int FavoritesPage::Selected_Row() const
 {
-    const QModelIndexList rows = m_list->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    return ::Selected_Row(*m_list);
 }
 
 // A click below the last row keeps the selection, and a double click

@@ -1,5 +1,6 @@
 #include "navigation/RecordListView.h"
 
+#include "fields/controls/list_selection.h"
 #include "fields/number_text.h"
 #include "fields/rating_stars.h"
 #include "fields/run_state.h"
@@ -168,8 +169,7 @@ RecordListView::RecordListView(QWidget* parent)
 
 int RecordListView::Selected_Row() const
 {
-    const QModelIndexList rows = selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    return ::Selected_Row(*this);
 }
 
 bool RecordListView::Select_Record(int record_id)

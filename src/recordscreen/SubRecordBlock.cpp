@@ -1,6 +1,7 @@
 #include "recordscreen/SubRecordBlock.h"
 
 #include "fields/controls/Canvas.h"
+#include "fields/controls/list_selection.h"
 #include "fields/controls/ListBoxHeader.h"
 #include "fields/controls/one_window.h"
 #include "fields/messages.h"
@@ -166,8 +167,7 @@ QStringList SubRecordBlock::Row_Texts(int row) const
 
 int SubRecordBlock::Selected_Row() const
 {
-    const QModelIndexList rows = m_list->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    return ::Selected_Row(*m_list);
 }
 
 void SubRecordBlock::Update_LB_Buttons()

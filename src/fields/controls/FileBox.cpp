@@ -1,5 +1,6 @@
 #include "fields/controls/FileBox.h"
 
+#include "fields/controls/list_selection.h"
 #include "fields/picture_drawing.h"
 #include "fields/controls/entry_page_host.h"
 #include "fields/state_events.h"
@@ -76,8 +77,7 @@ void FileBox::Reset_Fonts(const QString& font, int size)
 
 int FileBox::ListIndex() const
 {
-    const QModelIndexList rows = selectionModel() ? selectionModel()->selectedRows() : QModelIndexList();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    return Selected_Row(*this);
 }
 
 QRect FileBox::Row_Rect(int row) const
