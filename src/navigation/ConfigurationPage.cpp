@@ -3,6 +3,7 @@
 #include "fields/category_icons.h"
 #include "fields/controls/list_selection.h"
 #include "fields/controls/ListBoxHeader.h"
+#include "fields/list_colours.h"
 #include "fields/picture_drawing.h"
 #include "fields/run_state.h"
 #include "fields/state_events.h"
@@ -38,8 +39,6 @@ constexpr int kIconHeight = 32;
 constexpr int kTitleLeft = 44;
 constexpr int kSourceLeft = 5;
 
-const QColor kOddRow(237, 243, 254);
-const QColor kSelectedRow(0, 0, 153);
 const QColor kHiddenText(192, 192, 192);
 
 QPushButton* Make_Push_Button(QWidget* parent, const QString& caption, const QRect& window_rect)
@@ -68,7 +67,7 @@ public:
         const bool shown = row_tag.data(Qt::CheckStateRole).toInt() == Qt::Checked;
         const bool dark = selected && column != 0;
         g->save();
-        g->fillRect(cell, dark ? kSelectedRow : (index.row() % 2 == 1 ? kOddRow : QColor(Qt::white)));
+        g->fillRect(cell, ListColours::Row_Ground(index.row(), dark));
         if (column == 0) {
             Paint_Check(g, option, cell, shown);
         } else {

@@ -1,6 +1,7 @@
 #include "navigation/RecordListView.h"
 
 #include "fields/controls/list_selection.h"
+#include "fields/list_colours.h"
 #include "fields/number_text.h"
 #include "fields/rating_stars.h"
 #include "fields/run_state.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int kRowHeight = 25;
-const QColor kSelectedGround(0, 0, 153);
 const QColor kTopLine(150, 224, 249);
 const QColor kBottomLine(208, 240, 252);
 const QColor kColumnLine(192, 192, 192);
@@ -31,7 +31,7 @@ constexpr int kDecimalInset = 25;
 // bottom.
 void Paint_Row_Ground(QPainter& g, const QRect& cell, int row, bool selected)
 {
-    g.fillRect(cell, selected ? kSelectedGround : QColor(Qt::white));
+    g.fillRect(cell, selected ? ListColours::kSelectedRow : QColor(Qt::white));
     if (row > 0) {
         g.setPen(kTopLine);
         g.drawLine(cell.left(), cell.top(), cell.right() + 1, cell.top());

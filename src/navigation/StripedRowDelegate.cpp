@@ -1,14 +1,13 @@
 #include "navigation/StripedRowDelegate.h"
 
 #include "fields/colour_blend.h"
+#include "fields/list_colours.h"
 #include "fields/picture_drawing.h"
 
 #include <QPainter>
 
 namespace {
 
-const QColor kOddRow(237, 243, 254);
-const QColor kSelected(0, 0, 153);
 const QColor kGroupTop(229, 229, 229);
 const QColor kGroupBottom(188, 188, 188);
 // The icons are drawn as if 32 pixels high, whatever their own size.
@@ -30,7 +29,7 @@ void StripedRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const bool selected = option.state.testFlag(QStyle::State_Selected);
     const bool group = index.data(Group_Row_Role).toBool();
     painter->save();
-    painter->fillRect(cell, selected ? kSelected : index.row() % 2 == 1 ? kOddRow : QColor(Qt::white));
+    painter->fillRect(cell, ListColours::Row_Ground(index.row(), selected));
     if (group) {
         painter->translate(cell.topLeft());
         Module1::Gradient(*painter, cell.size(), kGroupTop, kGroupBottom);

@@ -1,5 +1,6 @@
 #include "recordscreen/SubRecordPainter.h"
 
+#include "fields/list_colours.h"
 #include "fields/run_state.h"
 #include "recordscreen/core/sub_record_views.h"
 
@@ -80,5 +81,5 @@ void SubRecordPainter::Paint_Empty_Rows() const
     int top = rows > 0 ? m_list->rowViewportPosition(rows - 1) + m_list->rowHeight(rows - 1) : 0;
     QPainter g(viewport);
     for (int row = rows; top < viewport->height() && height > 0; ++row, top += height)
-        g.fillRect(QRect(0, top, viewport->width(), height), Row_Ground(row, false));
+        g.fillRect(QRect(0, top, viewport->width(), height), ListColours::Row_Ground(row, false));
 }

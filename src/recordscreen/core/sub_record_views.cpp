@@ -1,6 +1,7 @@
 #include "recordscreen/core/sub_record_views.h"
 
 #include "fields/field_types.h"
+#include "fields/list_colours.h"
 #include "fields/number_text.h"
 #include "fields/run_state.h"
 #include "fields/sql_literals.h"
@@ -247,17 +248,10 @@ QString Growth_Text(const QStringList& newer_cells, float older_value)
     return (negative ? QStringLiteral("-") : QString()) + percent + QLatin1Char('%');
 }
 
-QColor Row_Ground(int row, bool selected)
-{
-    if (selected)
-        return QColor(0x00, 0x00, 0x99);
-    return row % 2 == 1 ? QColor(0xED, 0xF3, 0xFE) : QColor(Qt::white);
-}
-
 Cell_Look Look_Of(const Cell_State& cell)
 {
     Cell_Look look;
-    look.ground = Row_Ground(cell.row, cell.selected);
+    look.ground = ListColours::Row_Ground(cell.row, cell.selected);
     look.ink = cell.selected ? QColor(Qt::white) : QColor(Qt::black);
     const bool stopped = cell.medical && !cell.stop_cell.trimmed().isEmpty();
     if (stopped) {

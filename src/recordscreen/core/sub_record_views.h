@@ -96,8 +96,6 @@ struct Cell_Look
 };
 
 Cell_Look Look_Of(const Cell_State& cell);
-// The ground of a row, also of the rows drawn past the last one.
-QColor Row_Ground(int row, bool selected);
 // Where a cell's text starts: 5 pixels in from the left of column 0, ending
 // 5 pixels in from the right elsewhere.
 int Text_Left(bool right_aligned, int cell_width, int text_width);
