@@ -375,10 +375,13 @@ void winMAIN::Show_Pages(bool show)
     m_pages->setVisible(show);
 }
 
+// Closed doors hide the view buttons; open ones give back what the page
+// switcher chose for the page shown.
 void winMAIN::Show_View_Buttons(bool show)
 {
-    for (int index = 0; index < 2; ++index)
-        m_controls.Get<QWidget>(QStringLiteral("btnVIEW"), index)->setVisible(show);
+    show = show && m_view_buttons_wanted;
+    m_controls.Get<QWidget>(QStringLiteral("btnVIEW"), 0)->setVisible(show && !modOPTIONS::optionICON_VIEW);
+    m_controls.Get<QWidget>(QStringLiteral("btnVIEW"), 1)->setVisible(show && modOPTIONS::optionICON_VIEW);
 }
 
 void winMAIN::btn_tool_Action(int index, const QString& word)
@@ -398,8 +401,8 @@ void winMAIN::btn_tool_Action(int index, const QString& word)
 
 void winMAIN::setBTN_VIEW(bool show)
 {
-    m_controls.Get<QWidget>(QStringLiteral("btnVIEW"), 0)->setVisible(show && !modOPTIONS::optionICON_VIEW);
-    m_controls.Get<QWidget>(QStringLiteral("btnVIEW"), 1)->setVisible(show && modOPTIONS::optionICON_VIEW);
+    m_view_buttons_wanted = show;
+    Show_View_Buttons(!Doors_Closed());
 }
 
 void winMAIN::btnVIEW_Action()
