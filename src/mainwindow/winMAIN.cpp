@@ -311,7 +311,7 @@ void winMAIN::Create_Helpers(QWidget* content)
 
 // What the controls do once all of them exist: the search box takes its
 // place and its field, the view buttons share one spot, the banner spans
-// the page area.
+// the page area, the download's text lies over the logo's corner.
 void winMAIN::Open_Controls()
 {
     auto* box = m_controls.Get<classSEARCH_INPUT>(QStringLiteral("mySpotlight"));
@@ -322,6 +322,8 @@ void winMAIN::Open_Controls()
         m_controls.Get<QWidget>(QStringLiteral("btnVIEW"), index)->move(kViewButtons);
     auto* banner = m_controls.Get<QWidget>(QStringLiteral("canvas_page_top"));
     banner->setGeometry(0, kStripHeight, kContentSize.width(), banner->height());
+    auto* download = m_controls.Get<QWidget>(QStringLiteral("lblDOWNLOAD"));
+    m_controls.Get<QWidget>(QStringLiteral("canvasLogo"))->stackUnder(download);
 }
 
 // A forgotten search hides its count; a cleared one empties the field.
