@@ -51,6 +51,11 @@ QStringList Date_Rows()
     return rows;
 }
 
+QString Minutes_Row(int minutes)
+{
+    return QString::number(minutes) + QStringLiteral(" min");
+}
+
 } // namespace
 
 winOPTIONS* winOPTIONS::instance()
@@ -116,14 +121,27 @@ QLabel* winOPTIONS::Add_Caption(const QString& caption, const QRect& place)
 }
 
 QComboBox* winOPTIONS::Add_Popup(const QStringList& rows, const QRect& place, int* option, int step, int first,
-                                 int lowest, int highest)
+                                 int lowest, int highest, const std::function<QString(int)>& row_of_value)
 {
     auto* popup = new QComboBox(this);
     popup->setGeometry(place);
-    popup->addItems(rows);
-    popup->setCurrentIndex(std::clamp((*option - first) / step, 0, int(rows.size()) - 1));
+    for (int row = 0; row < rows.size(); ++row)
+        popup->addItem(rows.at(row), row * step + first);
+    int shown = popup->findData(*option);
+    // A value in force that no row offers gets a row of its own, in order.
+    if (shown < 0 && row_of_value && *option >= lowest && *option <= highest) {
+        shown = 0;
+        while (shown < popup->count() && popup->itemData(shown).toInt() < *option)
+            ++shown;
+        popup->insertItem(shown, row_of_value(*option), *option);
+        // Wider than the rows it was drawn for, it grows to show the value whole.
+        popup->resize(std::max(popup->width(), popup->sizeHint().width()), popup->height());
+    }
+    if (shown < 0)
+        shown = std::clamp((*option - first) / step, 0, int(rows.size()) - 1);
+    popup->setCurrentIndex(shown);
     const int index = int(m_popups.size());
-    m_popups.append({popup, option, step, first, lowest, highest, false});
+    m_popups.append({popup, option, lowest, highest, false});
     connect(popup, &QComboBox::activated, this, [this, index] { m_popups[index].touched = true; });
     return popup;
 }
@@ -173,10 +191,12 @@ void winOPTIONS::Create_Display_Group()
     cbSELECTALL = Add_Check(QStringLiteral("Select All on Data Input"), QRect(321, 190, 277, 20),
                             modOPTIONS::optionSELECTALL);
     Add_Caption(QStringLiteral("Lockdown after"), QRect(321, 215, 105, 20));
+    // The settings file may hold any idle time up to a day; the program locks
+    // after it, so the popup says it.
     puLockdown = Add_Popup({QStringLiteral("Never"), QStringLiteral("5 min"), QStringLiteral("10 min"),
                             QStringLiteral("15 min"), QStringLiteral("20 min")},
                            QRect(438, 215, 80, 20), &modOPTIONS::optionLockDown, kLockdownStep, 0, 0,
-                           kLongestLockdown);
+                           kLongestLockdown, Minutes_Row);
 }
 
 void winOPTIONS::Canvas1_Paint(QPainter& g)
@@ -193,8 +213,7 @@ void winOPTIONS::Store_Options()
     modOPTIONS::optionSTOCK_SHARES = cbSHARES->isChecked();
     modOPTIONS::optionSELECTALL = cbSELECTALL->isChecked();
     for (const Option_Popup& p : m_popups) {
-        *p.option = p.touched ? p.popup->currentIndex() * p.step + p.first
-                              : std::clamp(*p.option, p.lowest, p.highest);
+        *p.option = p.touched ? p.popup->currentData().toInt() : std::clamp(*p.option, p.lowest, p.highest);
     }
 }
 

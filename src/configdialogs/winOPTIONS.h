@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QVector>
 #include <array>
+#include <functional>
 
 class Canvas;
 class QCheckBox;
@@ -57,22 +58,21 @@ private:
     friend winOPTIONS* One_Window<winOPTIONS>();
 
     // A popup over a whole-number option: the row shows the option, Ok
-    // stores the row's value. A value no row matches shows the nearest row
-    // and, unless the user picks another row, is stored as it was, held to
-    // the option's range.
+    // stores the row's value (row x step + first for the given rows). A value
+    // in the option's range that no row matches gets a row of its own when
+    // row_of_value names it; otherwise it shows the nearest row and, unless
+    // the user picks another row, is stored as it was, held to the range.
     struct Option_Popup
     {
-        QComboBox* popup;
+        QComboBox* popup;   // each row holds its value as its data
         int* option;
-        int step;       // option = row x step + first
-        int first;
-        int lowest;     // the range the option may hold
+        int lowest;         // the range the option may hold
         int highest;
         bool touched;
     };
 
     QComboBox* Add_Popup(const QStringList& rows, const QRect& place, int* option, int step, int first, int lowest,
-                         int highest);
+                         int highest, const std::function<QString(int)>& row_of_value = {});
     QCheckBox* Add_Check(const QString& caption, const QRect& place, bool checked);
     QGroupBox* Add_Group(const QString& caption, const QRect& place);
     QLabel* Add_Caption(const QString& caption, const QRect& place);

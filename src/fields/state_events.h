@@ -20,6 +20,8 @@ Q_SIGNALS:
     void Password_Masking(bool masked);
     // A button beside the entry fields is to be enabled or disabled
     // (0 send e-mail, 1 open the web link, 2 view photos, 3 show passwords).
+    // For 0 and 1 it is a hint: the page looks again at the field that the
+    // button acts on.
     void Entry_Button_Enabled(int index, bool enabled);
     // The user did something: the idle lock starts counting again.
     void User_Activity();

@@ -311,7 +311,7 @@ void winMAIN::Create_Helpers(QWidget* content)
 
 // What the controls do once all of them exist: the search box takes its
 // place and its field, the view buttons share one spot, the banner spans
-// the page area.
+// the page area, the download's text lies over the logo's corner.
 void winMAIN::Open_Controls()
 {
     auto* box = m_controls.Get<classSEARCH_INPUT>(QStringLiteral("mySpotlight"));
@@ -322,6 +322,8 @@ void winMAIN::Open_Controls()
         m_controls.Get<QWidget>(QStringLiteral("btnVIEW"), index)->move(kViewButtons);
     auto* banner = m_controls.Get<QWidget>(QStringLiteral("canvas_page_top"));
     banner->setGeometry(0, kStripHeight, kContentSize.width(), banner->height());
+    auto* download = m_controls.Get<QWidget>(QStringLiteral("lblDOWNLOAD"));
+    m_controls.Get<QWidget>(QStringLiteral("canvasLogo"))->stackUnder(download);
 }
 
 // A forgotten search hides its count; a cleared one empties the field.
@@ -375,10 +377,13 @@ void winMAIN::Show_Pages(bool show)
     m_pages->setVisible(show);
 }
 
+// Closed doors hide the view buttons; open ones give back what the page
+// switcher chose for the page shown.
 void winMAIN::Show_View_Buttons(bool show)
 {
-    for (int index = 0; index < 2; ++index)
-        m_controls.Get<QWidget>(QStringLiteral("btnVIEW"), index)->setVisible(show);
+    show = show && m_view_buttons_wanted;
+    m_controls.Get<QWidget>(QStringLiteral("btnVIEW"), 0)->setVisible(show && !modOPTIONS::optionICON_VIEW);
+    m_controls.Get<QWidget>(QStringLiteral("btnVIEW"), 1)->setVisible(show && modOPTIONS::optionICON_VIEW);
 }
 
 void winMAIN::btn_tool_Action(int index, const QString& word)
@@ -398,8 +403,8 @@ void winMAIN::btn_tool_Action(int index, const QString& word)
 
 void winMAIN::setBTN_VIEW(bool show)
 {
-    m_controls.Get<QWidget>(QStringLiteral("btnVIEW"), 0)->setVisible(show && !modOPTIONS::optionICON_VIEW);
-    m_controls.Get<QWidget>(QStringLiteral("btnVIEW"), 1)->setVisible(show && modOPTIONS::optionICON_VIEW);
+    m_view_buttons_wanted = show;
+    Show_View_Buttons(!Doors_Closed());
 }
 
 void winMAIN::btnVIEW_Action()

@@ -132,7 +132,8 @@ public:
     // that would step past either end of the record list.
     void btn_tool_Action(int index, const QString& word);
 
-    // Shows the view button that leads to the other category view, or none.
+    // Shows the view button that leads to the other category view, or none;
+    // while the doors are closed the choice waits for them to open.
     void setBTN_VIEW(bool show);
     // Either view button: the category page comes back in the other view.
     void btnVIEW_Action();
@@ -229,5 +230,7 @@ private:
     CompletionNotice* m_notice = nullptr;
     QTimer* m_notice_timer = nullptr;
     Program_Lock* m_lock = nullptr;
+    // What the page switcher chose for the view buttons of the page shown.
+    bool m_view_buttons_wanted = false;
     bool m_closed = false;
 };

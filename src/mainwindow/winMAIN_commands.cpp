@@ -33,6 +33,8 @@ void winMAIN::action_ADD()
     Module1::Record_Mode = 0;
     Button_Update();
     m_entry_page->RECORD_NEW();
+    // The new record has no id yet: nothing to keep as a favourite.
+    update_nav_label();
     Set_Title(QString());
 }
 

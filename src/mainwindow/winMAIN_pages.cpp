@@ -115,9 +115,13 @@ void winMAIN::Switch_Panel(int page, bool force)
         force = true;
     if (page == 0 && modOPTIONS::optionICON_VIEW)
         page = 5;
-    m_controls.Get<QWidget>(QStringLiteral("mySpotlight"))->setVisible(page == 1 || page == 2);
     if (page != m_pages->currentIndex() || force)
         Build_Page(page);
+    // The search box serves the record list and a record opened from its
+    // selected row; it follows the page that the build left shown.
+    const int shown = m_pages->currentIndex();
+    const bool search = shown == 1 || (shown == 2 && Selected_Record_Row() >= 0);
+    m_controls.Get<QWidget>(QStringLiteral("mySpotlight"))->setVisible(search);
     Button_Update();
     update_nav_label();
 }

@@ -126,6 +126,8 @@ PasswordLookupPage::PasswordLookupPage(ControlSet& controls, QWidget* parent)
     m_strength = controls.Add(QStringLiteral("pw_strength"), new classSTRENGTH(group));
     m_strength->setFocusPolicy(Qt::NoFocus);
     Place(*m_strength, QRect(717, 530, 243, 22), origin);
+    // The meter tells the strength of a shown password only.
+    m_strength->hide();
 }
 
 void PasswordLookupPage::Collect_Passwords()
@@ -138,6 +140,8 @@ void PasswordLookupPage::Collect_Passwords()
     const int first = m_model->First_Entry_Row();
     if (first >= 0)
         Show_Row(first);
+    else
+        display_password_info({});   // nothing is left of an entry that went
 }
 
 void PasswordLookupPage::lb_PASSWORD_CellClick(int row)

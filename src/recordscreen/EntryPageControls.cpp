@@ -4,7 +4,6 @@
 #include "fields/controls/myTextField.h"
 #include "fields/field_types.h"
 #include "fields/run_state.h"
-#include "fields/value_validators.h"
 #include "mainwindow/ControlSet.h"
 #include "mainwindow/winMAIN.h"
 #include "recordscreen/EntryPageDialogs.h"
@@ -209,15 +208,12 @@ void EntryPageControls::inp_PU_Change(int)
 void EntryPageControls::inp_TEXT_myTextChange(int index)
 {
     const auto* field = m_controls.Get<myTextField>(QStringLiteral("inp_TEXT"), index);
-    const QString text = field->text();
-    const auto enable = [this](int button, bool enabled) {
-        m_controls.Get<QWidget>(QStringLiteral("inp_ICON_BTN"), button)->setEnabled(enabled);
-    };
-    // The validators switch the buttons too; this decides after them.
     switch (field->field_type) {
-    case FieldType::Email: enable(0, Module1::IsValidEmail(text)); break;
-    case FieldType::WebLink: enable(1, Module1::IsValidURL(text)); break;
-    case FieldType::Password: enable(3, !text.isEmpty()); break;
+    case FieldType::Email:
+    case FieldType::WebLink: m_page.Update_Address_Buttons(); break;
+    case FieldType::Password:
+        m_controls.Get<QWidget>(QStringLiteral("inp_ICON_BTN"), 3)->setEnabled(!field->text().isEmpty());
+        break;
     default: break;
     }
 }

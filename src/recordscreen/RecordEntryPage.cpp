@@ -244,12 +244,16 @@ void RecordEntryPage::Create_Sub_Record_Block()
 }
 
 // The buttons beside the fields and the password masking follow the run
-// state that the fields and options announce.
+// state that the fields and options announce. The validators announce the
+// address they checked, which need not be the one the button acts on: the
+// e-mail and web buttons look at their own field again.
 void RecordEntryPage::Follow_State_Events()
 {
     Module1::State_Events& events = Module1::Events();
     connect(&events, &Module1::State_Events::Entry_Button_Enabled, this, [this](int index, bool enabled) {
-        if (index >= 0 && index < kFieldButtons)
+        if (index == 0 || index == 1)
+            Update_Address_Buttons();
+        else if (index >= 0 && index < kFieldButtons)
             m_controls.Get<QToolButton>(QStringLiteral("inp_ICON_BTN"), index)->setEnabled(enabled);
     });
     connect(&events, &Module1::State_Events::Password_Masking, this, [this](bool masked) {

@@ -83,6 +83,9 @@ public:
     void Set_Date_Updated();
     // The text of the first shown text field of that field type.
     QString Get_Address(int field_type) const;
+    // The e-mail and web buttons act on the first field of their type: each
+    // is on while that field holds an address or link it can use.
+    void Update_Address_Buttons();
     // The text of the shown text field bound to the column (any case).
     QString Get_Field(const QString& column) const;
     // Logs in to the web site with the user name and password trimmed; the

@@ -116,6 +116,7 @@ void RecordEntryPage::Fill_Controls(const RecordSet& row)
     for (int i = 0; i < kTextFields; ++i)
         if (myTextField* field = Placed_Text(i))
             Fill_Text_Field(*field, row.Field(field->DataField).StringValue());
+    Update_Address_Buttons();
     for (int i = 0; i < kNotes; ++i) {
         auto* notes = m_controls.Get<myTextArea>(QStringLiteral("inp_NOTES"), i);
         if (!notes->isVisibleTo(this))
@@ -141,7 +142,7 @@ void RecordEntryPage::Fill_Controls(const RecordSet& row)
     }
 }
 
-// Several fields of one type each set the button in turn: the last one decides.
+// Several password fields each set their button in turn: the last one decides.
 void RecordEntryPage::Fill_Text_Field(myTextField& field, const QString& stored)
 {
     const QString text = Module1::INPUT_TEXT(stored, field.field_type);
@@ -149,13 +150,17 @@ void RecordEntryPage::Fill_Text_Field(myTextField& field, const QString& stored)
     field.setText(text);
     // A field narrower than its text shows the beginning, not the end.
     field.setCursorPosition(0);
-    switch (field.field_type) {
-    case FieldType::Email: Enable_Icon(m_controls, 0, Module1::IsValidEmail(text)); break;
-    case FieldType::WebLink: Enable_Icon(m_controls, 1, text.isEmpty() || Module1::IsValidURL(text)); break;
-    case FieldType::Password: Enable_Icon(m_controls, 3, !text.isEmpty()); break;
-    default: break;
-    }
+    if (field.field_type == FieldType::Password)
+        Enable_Icon(m_controls, 3, !text.isEmpty());
     field.Changed = false;
+}
+
+void RecordEntryPage::Update_Address_Buttons()
+{
+    const QString address = Get_Address(FieldType::Email);
+    const QString link = Get_Address(FieldType::WebLink);
+    Enable_Icon(m_controls, 0, Module1::Is_Email_Address(address));
+    Enable_Icon(m_controls, 1, !link.trimmed().isEmpty() && Module1::Contains_Web_Link(link));
 }
 
 // A stored value that the list no longer offers is kept as an extra row,

@@ -30,6 +30,9 @@ constexpr int kCaptionSize = 16;
 constexpr int kMatchSize = 10;
 constexpr int kCaptionWidth = 155;
 
+const QString kMismatch = QStringLiteral("Passwords do not Match");
+const QString kSpaces = QStringLiteral("Spaces are not allowed");
+
 const QString kWarning = QStringLiteral(
     "Your password should be kept safe.  If you lose or forget the password your data can no longer be  "
     "accessed.  \nNote also that passwords ARE CASE-SENSITIVE.");
@@ -46,6 +49,11 @@ int Fitting_Size(const QString& longest, int width)
             break;
     }
     return size;
+}
+
+bool Has_Space(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
 }
 
 void Set_Colour(QLabel& label, const QColor& colour)
@@ -98,7 +106,7 @@ void winPASSWORD1::Make_Captions()
     Canvas2->setObjectName(QStringLiteral("Canvas2"));
     Canvas2->setGeometry(185, 132, 243, 22);
 
-    lbl_match = Make_Label(this, QStringLiteral("Passwords do not Match"), kMatchSize, Qt::AlignHCenter);
+    lbl_match = Make_Label(this, kMismatch, kMatchSize, Qt::AlignHCenter);
     lbl_match->setObjectName(QStringLiteral("lbl_match"));
     lbl_match->setGeometry(157, 157, 243, 12);
     QFont font = lbl_match->font();
@@ -162,8 +170,7 @@ void winPASSWORD1::Canvas1_Paint(QPainter& g, int w, int h)
 
 bool winPASSWORD1::Acceptable(const QString& first, const QString& second)
 {
-    const bool has_space = std::any_of(first.begin(), first.end(), [](QChar c) { return c.isSpace(); });
-    return !first.isEmpty() && first == second && !has_space;
+    return !first.isEmpty() && first == second && !Has_Space(first);
 }
 
 void winPASSWORD1::Update_Strength()
@@ -171,8 +178,12 @@ void winPASSWORD1::Update_Strength()
     const QString first = inpPW[0]->text();
     const QString second = inpPW[1]->text();
     pbOK->setEnabled(Acceptable(first, second));
-    // An empty first entry never shows the mismatch, whatever the second holds.
-    lbl_match->setVisible(!first.isEmpty() && first != second);
+    // Says why Ok stays off. The space bar types nothing, but a pasted
+    // password can bring spaces; an empty first entry says nothing, whatever
+    // the second holds.
+    const bool spaces = Has_Space(first);
+    lbl_match->setText(spaces ? kSpaces : kMismatch);
+    lbl_match->setVisible(spaces || (!first.isEmpty() && first != second));
     strength = modCRYPTO::Password_Strength(first);
     Canvas2->Strength(strength);
 }

@@ -261,8 +261,6 @@ TEST_P(UnmatchedValue, APickedRowIsStoredAsItReads)
 INSTANTIATE_TEST_SUITE_P(
     EachPopup, UnmatchedValue,
     ::testing::Values(
-        UnmatchedCase{"lockdown_7", &winOPTIONS::puLockdown, &modOPTIONS::optionLockDown, 7, 1, 7, 5},
-        UnmatchedCase{"lockdown_45", &winOPTIONS::puLockdown, &modOPTIONS::optionLockDown, 45, 4, 45, 20},
         UnmatchedCase{"lockdown_huge", &winOPTIONS::puLockdown, &modOPTIONS::optionLockDown, 90000, 4, 24 * 60, 20},
         UnmatchedCase{"lockdown_negative", &winOPTIONS::puLockdown, &modOPTIONS::optionLockDown, -10, 0, 0, 0},
         UnmatchedCase{"currency_9", &winOPTIONS::puCURRENCY, &modOPTIONS::optionCURRENCY, 9, 3, 4, 4},
@@ -272,6 +270,43 @@ INSTANTIATE_TEST_SUITE_P(
         UnmatchedCase{"quality_5", &winOPTIONS::puQUALITY, &modOPTIONS::optionPrinterRez, 5, 3, 3, 3},
         UnmatchedCase{"step_12", &winOPTIONS::puINC_BY, &modOPTIONS::optionSTOCK_BY, 12, 4, 4, 4}),
     [](const ::testing::TestParamInfo<UnmatchedCase>& param) { return std::string(param.param.name); });
+
+// An idle time in force that no row offers (the settings file takes any
+// number of minutes up to a day) is shown as it is, on a row of its own
+// among the others; Ok keeps it, and the other rows can still be chosen.
+TEST_F(Preferences, TheIdleTimeInForceIsShownAsItIs)
+{
+    const struct
+    {
+        int minutes;
+        int row;
+        const char* rows;   // joined by "|"
+    } cases[] = {
+        {1, 1, "Never|1 min|5 min|10 min|15 min|20 min"},
+        {4, 1, "Never|4 min|5 min|10 min|15 min|20 min"},
+        {7, 2, "Never|5 min|7 min|10 min|15 min|20 min"},
+        {45, 5, "Never|5 min|10 min|15 min|20 min|45 min"},
+        {24 * 60, 5, "Never|5 min|10 min|15 min|20 min|1440 min"},
+        {10, 2, "Never|5 min|10 min|15 min|20 min"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.minutes);
+        for (const int picked : {-1, c.row, 0}) {
+            modOPTIONS::optionLockDown = c.minutes;
+            winOPTIONS* dialog = Open();
+            QStringList rows;
+            for (int row = 0; row < dialog->puLockdown->count(); ++row)
+                rows << dialog->puLockdown->itemText(row);
+            EXPECT_EQ(rows.join(QLatin1Char('|')), QString::fromLatin1(c.rows));
+            EXPECT_EQ(dialog->puLockdown->currentIndex(), c.row);
+            EXPECT_GE(dialog->puLockdown->width(), dialog->puLockdown->sizeHint().width()) << "shown whole";
+            if (picked >= 0)
+                Choose(dialog->puLockdown, picked);
+            dialog->pbOK_Action();
+            EXPECT_EQ(modOPTIONS::optionLockDown, picked == 0 ? 0 : c.minutes) << picked;
+        }
+    }
+}
 
 // ---------------------------------------------------------------- name order
 

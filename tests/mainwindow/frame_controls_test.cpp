@@ -209,7 +209,7 @@ TEST_F(Frame, LaterControlsLieAboveEarlierOnes)
     ASSERT_NE(doors, nullptr);
     const std::vector<QWidget*> bottom_to_top = {
         control("PagePanel1"),  tool(9),           tool(0),         control("nav_LBL"), tool(10),
-        control("mySpotlight"), control("lblDOWNLOAD"), tool(8),    control("canvasLogo"), tool(13),
+        control("mySpotlight"), control("canvasLogo"), control("lblDOWNLOAD"), tool(8), tool(13),
         control("btnVIEW", 1),  control("canvas_page_top"), control("msg_complete"), tool(14), doors,
     };
     for (size_t i = 1; i < bottom_to_top.size(); ++i)
@@ -277,11 +277,15 @@ TEST_F(Frame, ASecondNoticeReplacesTheFirstAndAnEmptyOneShowsNothing)
     EXPECT_GT(control("msg_complete")->width(), first_width);
 }
 
+// Over the logo, whose corner it shares.
 TEST_F(Frame, TheDownloadLabelShowsWhatTheDownloadTells)
 {
+    window->Switch_Panel(0, true);
+    ASSERT_FALSE(control("canvasLogo")->isHidden());
     modUPDATE::Download_Label()(QStringLiteral("Download failed"), QColor(0xFF, 0, 0));
     auto* label = control<QLabel>("lblDOWNLOAD");
     EXPECT_FALSE(label->isHidden());
+    EXPECT_EQ(window->centralWidget()->childAt(label->geometry().center()), label);
     EXPECT_EQ(label->text(), QStringLiteral("Download failed"));
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
 }

@@ -86,10 +86,12 @@ const std::vector<Layout_Case> kLayouts = {
      {{PREV, 8, 0}, {NEXT, 62, 0}, {ADD, 116, 0}, {DEL, 170, 0}, {CANCEL, 224, 0}, {PRINT, 278, 0}, {FAV, 884, 0},
       {HOME, 938, 0}, {PREF, 938, 662}},
      true, false, false, true, true, "Record Selection"},
+    // No row of the record list is selected here: the search box, which
+    // serves the selected row, stays hidden.
     {2,
      {{PREV, 8, 0}, {NEXT, 62, 0}, {ADD, 116, 0}, {DEL, 170, 0}, {CANCEL, 224, 0}, {SNAP, 278, 0}, {FAV_ADD, 332, 0},
       {PAGE, 884, 0}, {HOME, 938, 0}},
-     true, false, false, true, true, "Edit Record"},
+     false, false, false, true, true, "Edit Record"},
     {3, {{HOME, 938, 0}}, false, true, false, true, false, "Configure Category Display"},
     {4, {{SHW_PW, 830, 0}, {FAV_DEL, 884, 0}, {HOME, 938, 0}}, false, true, false, true, false, "Favorite Data Records"},
     {5, {{SHW_PW, 830, 0}, {FAV, 884, 0}, {GO, 938, 0}, {PREF, 938, 662}}, false, true, true, false, false,
@@ -121,7 +123,7 @@ TEST_F(PageSwitch, EveryPageLaysOutItsToolbarStripAndTitle)
             EXPECT_EQ(tool(index)->pos(), QPoint(place->second.x, place->second.y));
         }
         EXPECT_EQ(shown("mySpotlight"), c.search);
-        EXPECT_EQ(shown("nav_LBL"), c.search);
+        EXPECT_EQ(shown("nav_LBL"), c.page == 1 || c.page == 2);
         EXPECT_EQ(shown("canvasLogo"), c.logo);
         EXPECT_EQ(shown("btnVIEW", 0) || shown("btnVIEW", 1), c.view_button);
         EXPECT_EQ(shown("canvas_page_top"), c.banner);

@@ -63,7 +63,7 @@ const Page_Row kControls[] = {
     {7, {"pwBTN_Copy", 5, "QToolButton", {871, 328, 24, 24}, true}},
     {7, {"pwBTN_Copy", 6, "QToolButton", {878, 396, 24, 24}, true}},
     {7, {"pwBTN_Copy", 7, "QToolButton", {878, 463, 24, 24}, true}},
-    {7, {"pw_strength", -1, "classSTRENGTH", {717, 530, 243, 22}, true}},
+    {7, {"pw_strength", -1, "classSTRENGTH", {717, 530, 243, 22}, false}},
 };
 
 } // namespace

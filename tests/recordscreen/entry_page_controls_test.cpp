@@ -208,8 +208,8 @@ const Button_Case kButtonCases[] = {
     {"EMAIL", QString(), 0, false},
     {"WEBSITE", QStringLiteral("www.bank.example"), 1, true},
     {"WEBSITE", QStringLiteral("bank"), 1, false},
-    {"WEBSITE", QString(), 1, true},
-    {"WEBSITE", QStringLiteral("   "), 1, true},
+    {"WEBSITE", QString(), 1, false},
+    {"WEBSITE", QStringLiteral("   "), 1, false},
     {"PASSWORD", QStringLiteral("x"), 3, true},
     {"PASSWORD", QStringLiteral("   "), 3, true},
     {"PASSWORD", QString(), 3, false},
@@ -228,6 +228,26 @@ TEST_F(EntryControls, TheButtonBesideAFieldFollowsItsText)
         field->setText(c.text);
         EXPECT_EQ(Icon_Button(c.button)->isEnabled(), c.enabled);
     }
+}
+
+// The e-mail button sends to the first e-mail field: a second address, typed
+// or checked on leaving its field, does not switch it on.
+TEST_F(EntryControls, TheMailButtonServesTheFirstAddress)
+{
+    Open_New(QStringLiteral("CONTACTS"));
+    myTextField* first = Field(QStringLiteral("EMAIL"));
+    myTextField* second = Field(QStringLiteral("EMAIL2"));
+    second->setText(QStringLiteral("bob@example.com"));
+    EXPECT_FALSE(Icon_Button(0)->isEnabled());
+    EXPECT_TRUE(second->Is_Valid());
+    EXPECT_FALSE(Icon_Button(0)->isEnabled());
+    first->setText(QStringLiteral("ann@example.com"));
+    EXPECT_TRUE(Icon_Button(0)->isEnabled());
+    second->setText(QStringLiteral("not mail"));
+    EXPECT_FALSE(second->Is_Valid());
+    EXPECT_TRUE(Icon_Button(0)->isEnabled());
+    first->clear();
+    EXPECT_FALSE(Icon_Button(0)->isEnabled());
 }
 
 TEST_F(EntryControls, OtherFieldsLeaveTheButtonsAlone)

@@ -198,11 +198,17 @@ TEST_F(EntryPage, AFailedFieldShowsTheBubbleUnderItselfUntilItIsHidden)
 
 TEST_F(EntryPage, FieldButtonsAndPasswordMaskingFollowTheRunState)
 {
-    Q_EMIT Module1::Events().Entry_Button_Enabled(1, false);
-    EXPECT_FALSE(control("inp_ICON_BTN", 1)->isEnabled());
-    EXPECT_TRUE(control("inp_ICON_BTN", 0)->isEnabled());
+    Q_EMIT Module1::Events().Entry_Button_Enabled(3, false);
+    EXPECT_FALSE(control("inp_ICON_BTN", 3)->isEnabled());
+    EXPECT_TRUE(control("inp_ICON_BTN", 2)->isEnabled());
+    Q_EMIT Module1::Events().Entry_Button_Enabled(3, true);
+    EXPECT_TRUE(control("inp_ICON_BTN", 3)->isEnabled());
+    // The e-mail and web buttons look at their own fields, none of which is
+    // shown here, whatever a validator announces.
+    Q_EMIT Module1::Events().Entry_Button_Enabled(0, true);
     Q_EMIT Module1::Events().Entry_Button_Enabled(1, true);
-    EXPECT_TRUE(control("inp_ICON_BTN", 1)->isEnabled());
+    EXPECT_FALSE(control("inp_ICON_BTN", 0)->isEnabled());
+    EXPECT_FALSE(control("inp_ICON_BTN", 1)->isEnabled());
 
     control<myTextField>("inp_TEXT", 4)->field_type = FieldType::Password;
     Q_EMIT Module1::Events().Password_Masking(true);

@@ -648,7 +648,7 @@ TEST_F(RecordLoadSave, LoadSetsTheFieldButtonsFromTheShownValues)
     Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, EMAIL, WEBSITE, PASSWORD) VALUES(2, 'not mail', 'x y', 'pw')"));
     Open(QStringLiteral("BANK_ACCOUNTS"), 1);
     EXPECT_TRUE(control<QToolButton>("inp_ICON_BTN", 0)->isEnabled());
-    EXPECT_TRUE(control<QToolButton>("inp_ICON_BTN", 1)->isEnabled());
+    EXPECT_FALSE(control<QToolButton>("inp_ICON_BTN", 1)->isEnabled()) << "no web site to log in to";
     EXPECT_FALSE(control<QToolButton>("inp_ICON_BTN", 3)->isEnabled());
     EXPECT_EQ(page.Get_Address(9), QStringLiteral("ann@example.com"));
     EXPECT_EQ(page.Get_Field(QStringLiteral("username")), QString());

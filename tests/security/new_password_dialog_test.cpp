@@ -43,30 +43,37 @@ TEST(NewPasswordDialog, OpensEmptyWithOkDisabledAndNoPasswordOnTheMeter)
 }
 
 // Ok only for a first entry that is not empty, equal to the second in letter
-// case too, and free of spaces; the mismatch shows only while a first entry
-// differs from the second; the meter follows the first entry alone.
-TEST(NewPasswordDialog, OkAndMismatchFollowBothEntries)
+// case too, and free of spaces. Under the meter the dialog says why Ok stays
+// off: the spaces of a first entry (pasted; the space bar types none), else
+// a first entry that differs from the second. The meter follows the first
+// entry alone.
+TEST(NewPasswordDialog, OkAndTheReasonFollowBothEntries)
 {
+    const char* const mismatch = "Passwords do not Match";
+    const char* const spaces = "Spaces are not allowed";
     const struct
     {
         const char* first;
         const char* second;
         bool ok;
-        bool mismatch;
+        const char* says;   // nullptr: nothing shown
     } cases[] = {
-        {"", "", false, false},
-        {"", "Secret1", false, false},
-        {"Secret1", "", false, true},
-        {"Secret1", "Secret", false, true},
-        {"Secret1", "secret1", false, true},
-        {"Secret1", "Secret1", true, false},
-        {"Se cret1", "Se cret1", false, false},
-        {" Secret1", " Secret1", false, false},
-        {"Secret1 ", "Secret1 ", false, false},
-        {"Se\tcret1", "Se\tcret1", false, false},
-        {"Se cret1", "Secret1", false, true},
-        {"p\xc3\xa4sswort", "p\xc3\xa4sswort", true, false},
-        {"x", "x", true, false},
+        {"", "", false, nullptr},
+        {"", "Secret1", false, nullptr},
+        {"", "Se cret1", false, nullptr},
+        {"Secret1", "", false, mismatch},
+        {"Secret1", "Secret", false, mismatch},
+        {"Secret1", "secret1", false, mismatch},
+        {"Secret1", "Secret1", true, nullptr},
+        {"Se cret1", "Se cret1", false, spaces},
+        {" Secret1", " Secret1", false, spaces},
+        {"Secret1 ", "Secret1 ", false, spaces},
+        {"Se\tcret1", "Se\tcret1", false, spaces},
+        {"Se cret1", "Secret1", false, spaces},
+        {"Se cret1", "", false, spaces},
+        {"Secret1", "Se cret1", false, mismatch},
+        {"p\xc3\xa4sswort", "p\xc3\xa4sswort", true, nullptr},
+        {"x", "x", true, nullptr},
     };
     Dialog dialog;
     for (const auto& c : cases) {
@@ -75,7 +82,10 @@ TEST(NewPasswordDialog, OkAndMismatchFollowBothEntries)
         Type(*dialog, first, second);
         const std::string label = std::string("\"") + c.first + "\" / \"" + c.second + "\"";
         EXPECT_EQ(dialog->pbOK->isEnabled(), c.ok) << label;
-        EXPECT_EQ(!dialog->lbl_match->isHidden(), c.mismatch) << label;
+        EXPECT_EQ(!dialog->lbl_match->isHidden(), c.says != nullptr) << label;
+        if (c.says) {
+            EXPECT_EQ(dialog->lbl_match->text(), QString::fromLatin1(c.says)) << label;
+        }
         EXPECT_EQ(dialog->Canvas2->Strength(), modCRYPTO::Password_Strength(first)) << label;
         EXPECT_EQ(winPASSWORD1::Acceptable(first, second), c.ok) << label;
     }
