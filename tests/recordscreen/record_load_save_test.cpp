@@ -542,6 +542,33 @@ TEST_F(RecordLoadSave, AFailedSaveKeepsTheRecordOpenWhicheverWayTheUserMovesOn)
     }
 }
 
+// Another program's short write lock is waited for by every save, as by a
+// single statement.
+TEST_F(RecordLoadSave, ASaveWaitsForAnotherProgramsShortWriteLock)
+{
+    const QString table = QStringLiteral("BANK_ACCOUNTS");
+    Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, DESCRIPTION) VALUES(1, 'one')"));
+    const struct
+    {
+        const char* name;
+        std::function<void()> open;
+        int id;
+    } cases[] = {
+        {"a new record", [&] { Start_New(table); }, 2},
+        {"an opened record", [&] { Open(table, 1); }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        Field(QStringLiteral("DESCRIPTION"))->setText(QString::fromLatin1(c.name));
+        const ShortWriteLock other(modDATABASE::DB->DatabaseFile, std::chrono::milliseconds(300));
+        ASSERT_TRUE(other.Taken());
+        EXPECT_TRUE(Save());
+        EXPECT_EQ(Stored(table, QStringLiteral("DESCRIPTION"), c.id), QStringLiteral("text:") + QString::fromLatin1(c.name));
+    }
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(RecordLoadSave, FailedInsertStaysANewRecord)
 {
     Run(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON BANK_ACCOUNTS BEGIN SELECT RAISE(ABORT,'no'); END"));
