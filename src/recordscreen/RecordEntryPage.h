@@ -99,6 +99,7 @@ private:
     void Fill_Controls(const RecordSet& row);
     void Fill_Text_Field(myTextField& field, const QString& stored);
     static void Select_Popup_Value(QComboBox& popup, const QString& stored);
+    static void Drop_Kept_Value(QComboBox& popup);
     myTextField* Placed_Text(int index) const;
     void Stamp_Field(const QString& column, const QDateTime& moment, bool mark);
     void Refont_Notes();

@@ -162,9 +162,7 @@ void RecordEntryPage::Fill_Text_Field(myTextField& field, const QString& stored)
 // so that the next save writes it back instead of NULL.
 void RecordEntryPage::Select_Popup_Value(QComboBox& popup, const QString& stored)
 {
-    for (int row = popup.count() - 1; row >= 0; --row)
-        if (popup.itemData(row, kKeptValueRole).toBool())
-            popup.removeItem(row);
+    Drop_Kept_Value(popup);
     const QString wanted = Module1::INPUT_TEXT(stored, FieldType::Text);
     popup.setCurrentIndex(-1);
     const int row = popup.findText(wanted, Qt::MatchFixedString);
@@ -177,6 +175,15 @@ void RecordEntryPage::Select_Popup_Value(QComboBox& popup, const QString& stored
     popup.addItem(wanted);
     popup.setItemData(popup.count() - 1, true, kKeptValueRole);
     popup.setCurrentIndex(popup.count() - 1);
+}
+
+// The extra row belongs to the record that brought it: no other record,
+// nor a new one, is offered it.
+void RecordEntryPage::Drop_Kept_Value(QComboBox& popup)
+{
+    for (int row = popup.count() - 1; row >= 0; --row)
+        if (popup.itemData(row, kKeptValueRole).toBool())
+            popup.removeItem(row);
 }
 
 void RecordEntryPage::RECORD_NEW()

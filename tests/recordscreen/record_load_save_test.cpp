@@ -328,10 +328,17 @@ TEST_F(RecordLoadSave, PopupValueMissingFromItsListIsKeptAcrossASave)
     EXPECT_EQ(Stored(QStringLiteral("BANK_ACCOUNTS"), QStringLiteral("ACCOUNT_TYPE"), 1),
               QStringLiteral("text:Offshore Vault"));
 
-    // The kept value belongs to that record only.
+    // The kept value belongs to that record only, and is not offered to a
+    // new one.
     Open(QStringLiteral("BANK_ACCOUNTS"), 2);
     EXPECT_EQ(popup->currentText(), QStringLiteral("Checking"));
     EXPECT_EQ(popup->findText(QStringLiteral("Offshore Vault")), -1);
+    Open(QStringLiteral("BANK_ACCOUNTS"), 1);
+    const int offered = popup->count() - 1;
+    Start_New(QStringLiteral("BANK_ACCOUNTS"));
+    EXPECT_EQ(popup->count(), offered);
+    EXPECT_EQ(popup->findText(QStringLiteral("Offshore Vault")), -1);
+    EXPECT_EQ(popup->currentIndex(), 0);
 }
 
 TEST_F(RecordLoadSave, NewRecordTakesTheNextIdAndItsTimes)
