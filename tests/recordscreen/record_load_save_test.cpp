@@ -14,6 +14,10 @@
 #include "fields/sql_literals.h"
 #include "mainwindow/Toolbar.h"
 #include "mainwindow/winMAIN.h"
+#include "navigation/FavoritesPage.h"
+#include "navigation/RecordListModel.h"
+#include "navigation/RecordListView.h"
+#include "navigation/core/modSEARCH.h"
 #include "recordscreen/RecordEntryPage.h"
 #include "shell/DesktopServices.h"
 #include "shell/core/modOPTIONS.h"
@@ -23,8 +27,12 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTest>
 #include <QTextCursor>
 #include <QUrl>
 #include <QToolButton>
@@ -507,23 +515,61 @@ TEST_F(RecordLoadSave, AFailedSaveKeepsTheRecordOpenWhicheverWayTheUserMovesOn)
              sqlite3_busy_timeout(modDATABASE::DB->Handle(), SQLiteDatabase::kBusyTimeoutMs);
          }},
     };
+    auto* records = control<RecordListView>("lb_SELECT");
+    const auto command = [this](const char* word) { return [this, word] { window->action_COMMAND(QString::fromLatin1(word)); }; };
     const Move_On moves[] = {
+        {"Next", command("NEXT")},
+        {"Previous", command("PREV")},
+        {"Home", command("HOME")},
+        {"the record list button", command("PAGE")},
+        {"a new record", command("ADD")},
+        {"the favourites button", command("FAV")},
+        {"the current-record command", command("CUR_REC")},
+        {"Return in the search field",
+         [this] {
+             auto* search = control<QLineEdit>("SRCHText");
+             search->setText(QStringLiteral("three"));
+             QTest::keyClick(search, Qt::Key_Return);
+         }},
+        {"Control-G",
+         [this] {
+             modSEARCH::search_results = {3};
+             window->Event_KeyDown(QStringLiteral("G"), true);
+         }},
+        {"a pick in the record list", [records] { records->Select_Record(3); }},
+        {"a favourite",
+         [this] {
+             auto* favourites = control<QStackedWidget>("PagePanel1")->findChild<FavoritesPage*>();
+             favourites->listbox_FAVORITES_Load();
+             control<QTableView>("lb_FAVORITES")->selectRow(0);
+             favourites->Open_Selected_Favorite();
+         }},
         {"to the category list", [this] { window->Switch_Panel(0, false); }},
         {"to the record list", [this] { window->Switch_Panel(1, false); }},
-        {"to another record", [this] { Open(QStringLiteral("BANK_ACCOUNTS"), 2); }},
+        {"to another record", [this] { Open(QStringLiteral("BANK_ACCOUNTS"), 3); }},
         {"to a record of another category", [this] { Open(QStringLiteral("RECIPES"), 2); }},
     };
     const QString table = QStringLiteral("BANK_ACCOUNTS");
     Run(QStringLiteral("INSERT INTO RECIPES (ID, TITLE) VALUES(2, 'Soup')"));
+    Run(QStringLiteral("INSERT INTO ZSYS_FAVORITES (Table_Name, Record_ID, DISPLAY_ORDER) VALUES('BANK_ACCOUNTS', 3, 1)"));
     for (const Fault& fault : faults) {
         for (const Move_On& move : moves) {
             SCOPED_TRACE(std::string(fault.name) + ", " + move.name);
             Run(QStringLiteral("DELETE FROM BANK_ACCOUNTS"));
-            Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, DESCRIPTION) VALUES(1, 'one')"));
-            Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, DESCRIPTION) VALUES(2, 'two')"));
-            Open(table, 1);
+            Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, BANK_NAME, DESCRIPTION) VALUES(1, 'A', 'one')"));
+            Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, BANK_NAME, DESCRIPTION) VALUES(2, 'B', 'two')"));
+            Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, BANK_NAME, DESCRIPTION) VALUES(3, 'C', 'three')"));
+            // The middle record, opened from the list as the user opens it.
+            window->Switch_Panel(0, false);
+            Module1::Set_Current_Table({table, table});
+            window->action_COMMAND(QStringLiteral("GO"));
+            ASSERT_EQ(records->Rows().rowCount(), 3);
+            ASSERT_TRUE(records->Select_Record(2));
+            ASSERT_EQ(records->Selected_Row(), 1);
+            window->action_COMMAND(QStringLiteral("CUR_REC"));
+            ASSERT_EQ(window->Current_Page(), 2);
             const QString stamp = Database_Stamp();
-            Field(QStringLiteral("DESCRIPTION"))->setText(QStringLiteral("edited one"));
+            Field(QStringLiteral("DESCRIPTION"))->setText(QStringLiteral("edited two"));
             messages.Clear();
 
             fault.on();
@@ -531,20 +577,24 @@ TEST_F(RecordLoadSave, AFailedSaveKeepsTheRecordOpenWhicheverWayTheUserMovesOn)
             EXPECT_EQ(messages.Messages().size(), 1);
             EXPECT_EQ(window->Current_Page(), 2);
             EXPECT_EQ(Module1::current_table, table);
-            EXPECT_EQ(Module1::Record_ID[0], 1);
-            EXPECT_EQ(Field(QStringLiteral("DESCRIPTION"))->text(), QStringLiteral("edited one"));
+            EXPECT_EQ(Module1::Record_ID[0], 2);
+            EXPECT_EQ(Module1::Record_Mode, 1);
+            EXPECT_EQ(records->Selected_Row(), 1);
+            EXPECT_EQ(Field(QStringLiteral("DESCRIPTION"))->text(), QStringLiteral("edited two"));
             EXPECT_TRUE(Field(QStringLiteral("DESCRIPTION"))->Changed);
             EXPECT_TRUE(Module1::Record_Changed);
             fault.off();
             EXPECT_EQ(Stored(table, QStringLiteral("DESCRIPTION"), 1), QStringLiteral("text:one"));
             EXPECT_EQ(Stored(table, QStringLiteral("DESCRIPTION"), 2), QStringLiteral("text:two"));
+            EXPECT_EQ(Stored(table, QStringLiteral("DESCRIPTION"), 3), QStringLiteral("text:three"));
             EXPECT_EQ(Database_Stamp(), stamp);
 
             move.go();
             EXPECT_FALSE(Module1::Record_Changed);
-            Open(table, 1);
-            EXPECT_EQ(Field(QStringLiteral("DESCRIPTION"))->text(), QStringLiteral("edited one"));
-            EXPECT_EQ(Stored(table, QStringLiteral("DESCRIPTION"), 2), QStringLiteral("text:two"));
+            Open(table, 2);
+            EXPECT_EQ(Field(QStringLiteral("DESCRIPTION"))->text(), QStringLiteral("edited two"));
+            EXPECT_EQ(Stored(table, QStringLiteral("DESCRIPTION"), 1), QStringLiteral("text:one"));
+            EXPECT_EQ(Stored(table, QStringLiteral("DESCRIPTION"), 3), QStringLiteral("text:three"));
         }
     }
 }
