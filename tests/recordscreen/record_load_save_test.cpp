@@ -10,6 +10,7 @@
 #include "fields/controls/myRATING.h"
 #include "fields/controls/myTextArea.h"
 #include "fields/controls/myTextField.h"
+#include "fields/messages.h"
 #include "fields/run_state.h"
 #include "fields/sql_literals.h"
 #include "mainwindow/Toolbar.h"
@@ -219,6 +220,25 @@ const Field_Of_Type kFieldOfEachType[] = {
     {FieldType::SubRecordBlock, "MEDICATIONS", nullptr},
     {FieldType::KeyColumn, "DOCUMENTS", nullptr},
 };
+
+// The field types whose fields refuse a typed value that is not one.
+bool Checks_Typed_Values(FieldType::Code type)
+{
+    switch (type) {
+    case FieldType::Telephone:
+    case FieldType::Date:
+    case FieldType::Integer:
+    case FieldType::Decimal:
+    case FieldType::WebLink:
+    case FieldType::Email:
+    case FieldType::DateTime:
+    case FieldType::Currency:
+    case FieldType::Time:
+    case FieldType::ZipCode:
+    case FieldType::Duration: return true;
+    default: return false;
+    }
+}
 
 // Texts that break statements built by hand, cut C strings, or turn a
 // display the wrong way round.
@@ -599,6 +619,84 @@ TEST_F(RecordLoadSave, AFailedSaveKeepsTheRecordOpenWhicheverWayTheUserMovesOn)
     }
 }
 
+// A typed value that its field type rejects is never stored: leaving the
+// record stops at its field, which shows why and takes the focus, and
+// Cancel still discards it.
+TEST_F(RecordLoadSave, ARejectedValueStopsTheSaveAtItsField)
+{
+    struct Rejected
+    {
+        const char* table;
+        const char* column;
+        const char* typed;
+        const char* message;
+    };
+    const Rejected cases[] = {
+        {"CONTACTS", "BIRTHDAY", "13/1/2020", "Invalid Date format"},
+        {"BANK_ACCOUNTS", "PHONE", "555-12", "Invalid Phone Number format"},
+        {"BANK_ACCOUNTS", "EMAIL", "ann at home", "Invalid Email Address"},
+        {"BANK_ACCOUNTS", "ZIP", "123", "Invalid Zipcode format."},
+        {"RECIPES", "SERVINGS", "1.5", "Invalid INTEGER number"},
+        {"RECIPES", "PREP_TIME", "soon", "Invalid Duration"},
+        {"CREDIT_CARDS", "INTEREST", "lots", "Invalid Numeric value"},
+    };
+    QWidget* bubble = control("canvasERROR");
+    for (const Rejected& c : cases) {
+        const QString table = QString::fromLatin1(c.table);
+        const QString column = QString::fromLatin1(c.column);
+        SCOPED_TRACE(table.toStdString() + "." + c.column);
+        Run(QStringLiteral("DELETE FROM %1").arg(table));
+        Run(QStringLiteral("INSERT INTO %1 (ID) VALUES(1)").arg(table));
+        Open(table, 1);
+        const QStringList before = Query_Rows(QStringLiteral("SELECT * FROM %1").arg(table));
+        const QString stamp = Database_Stamp();
+        myTextField* field = Field(column);
+        field->setText(QString::fromLatin1(c.typed));
+
+        window->Switch_Panel(0, false);
+        EXPECT_EQ(window->Current_Page(), 2);
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.typed));
+        EXPECT_TRUE(field->Changed);
+        EXPECT_TRUE(Module1::Record_Changed);
+        EXPECT_EQ(window->focusWidget(), field);
+        EXPECT_FALSE(bubble->isHidden());
+        EXPECT_EQ(Module1::ERROR_MESSAGE, QString::fromLatin1(c.message));
+        EXPECT_EQ(Query_Rows(QStringLiteral("SELECT * FROM %1").arg(table)), before);
+        EXPECT_EQ(Database_Stamp(), stamp);
+        EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
+
+        messages.Answer({Module1::kYes});
+        window->action_COMMAND(QStringLiteral("CANCEL"));
+        EXPECT_FALSE(Module1::Record_Changed);
+        EXPECT_EQ(field->text(), QString());
+        EXPECT_TRUE(bubble->isHidden());
+        messages.Clear();
+    }
+
+    // A new record is not written either.
+    window->Switch_Panel(0, false);
+    Start_New(QStringLiteral("CONTACTS"));
+    Field(QStringLiteral("BIRTHDAY"))->setText(QStringLiteral("13/1/2020"));
+    EXPECT_FALSE(Save());
+    EXPECT_EQ(Module1::Record_Mode, 0);
+    EXPECT_EQ(Module1::Record_ID[0], -1);
+    EXPECT_EQ(Query_Rows(QStringLiteral("SELECT ID FROM CONTACTS")), QStringList{QStringLiteral("1")});
+}
+
+// A value that an older version stored unchecked opens as it stands and does
+// not hold back the other edits of its record.
+TEST_F(RecordLoadSave, AStoredValueItsFieldWouldRejectOpensAndStaysAsItIs)
+{
+    Run(QStringLiteral("INSERT INTO CONTACTS (ID, BIRTHDAY) VALUES(5, '13/1/2020')"));
+    Open(QStringLiteral("CONTACTS"), 5);
+    EXPECT_EQ(Field(QStringLiteral("BIRTHDAY"))->text(), QStringLiteral("13/1/2020"));
+    Field(QStringLiteral("COMPANY"))->setText(QStringLiteral("Acme"));
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(Stored(QStringLiteral("CONTACTS"), QStringLiteral("COMPANY"), 5), QStringLiteral("text:Acme"));
+    EXPECT_EQ(Stored(QStringLiteral("CONTACTS"), QStringLiteral("BIRTHDAY"), 5), QStringLiteral("text:13/1/2020"));
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
 // Another program's short write lock is waited for by every save, as by a
 // single statement.
 TEST_F(RecordLoadSave, ASaveWaitsForAnotherProgramsShortWriteLock)
@@ -692,7 +790,15 @@ TEST_F(RecordLoadSave, HostileTextStoresExactlyWhatTheConvertersSay)
             const QStringList neighbour = Query_Rows(QStringLiteral("SELECT * FROM %1 WHERE ID=2").arg(table));
             const Entered entered = Enter(f.type, table, column, text);
 
-            ASSERT_TRUE(Save());
+            // Typed into a field whose type checks its values, a text the
+            // check rejects is not written at all.
+            if (!Save()) {
+                EXPECT_TRUE(Checks_Typed_Values(f.type));
+                EXPECT_EQ(Stored(table, column, 1), QStringLiteral("text:before"));
+                EXPECT_EQ(Query_Rows(QStringLiteral("SELECT * FROM %1 WHERE ID=2").arg(table)), neighbour);
+                page.RECORD_LOAD();
+                continue;
+            }
             EXPECT_EQ(Stored(table, column, 1), entered.stored());
             EXPECT_EQ(Query_Rows(QStringLiteral("SELECT * FROM %1 WHERE ID=2").arg(table)), neighbour);
             EXPECT_EQ(Query_Rows(QStringLiteral("SELECT * FROM sqlite_master")) + Query_Rows(QStringLiteral("SELECT * FROM ZSYS_CATEGORIES")),
