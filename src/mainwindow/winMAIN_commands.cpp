@@ -138,12 +138,14 @@ bool winMAIN::Has_Command(const QString& word)
 void winMAIN::action_COMMAND(const QString& word)
 {
     const QString command = word.toUpper();
-    if (command != QLatin1String("CANCEL"))
-        Save_Changed_Record()();
-    if (const auto action = Commands().value(command))
-        (this->*action)();
-    else
-        Module1::myMsgBox(QStringLiteral("!Unsupported Command : ") + word);
+    // A record that cannot be saved keeps the page, its edits and the list's
+    // row: no command runs past it (the save has shown why).
+    if (command == QLatin1String("CANCEL") || Save_Changed_Record()()) {
+        if (const auto action = Commands().value(command))
+            (this->*action)();
+        else
+            Module1::myMsgBox(QStringLiteral("!Unsupported Command : ") + word);
+    }
     Set_Title(QString());
     Button_Update();
 }

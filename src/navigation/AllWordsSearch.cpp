@@ -39,6 +39,9 @@ void AllWordsSearch::Search_Next()
 {
     if (modSEARCH::search_results.isEmpty())
         return;
+    // A record that cannot be saved stays open, and the search where it stood.
+    if (!winMAIN::Save_Changed_Record()())
+        return;
     if (++modSEARCH::last_search_index >= modSEARCH::search_results.size())
         modSEARCH::last_search_index = 0;
     const int id = modSEARCH::search_results.at(modSEARCH::last_search_index);

@@ -75,6 +75,9 @@ void FavoritesPage::Open_Selected_Favorite()
     const int row = Selected_Row();
     if (row < 0)
         return;
+    // A record that cannot be saved stays open.
+    if (!winMAIN::Save_Changed_Record()())
+        return;
     const modDATABASE::Favorite_Record favorite = m_model->Favorite(row);
     Module1::Set_Current_Table({favorite.table, modDATABASE::Get_Table_Description(favorite.table)});
     winMAIN* window = winMAIN::Instance();

@@ -174,11 +174,22 @@ void RecordListPage::Show_List(int previous_row)
 
 void RecordListPage::lb_SELECT_Change()
 {
-    Module1::Record_Pointer = -1;
-    Module1::Record_ID[0] = -1;
+    // The row of the record kept on the entry page is being put back.
+    if (m_keeping_row)
+        return;
     const int row = m_list->Selected_Row();
     winMAIN* main = Window();
-    if (row >= 0 && row < m_list->Rows().rowCount()) {
+    const bool valid = row >= 0 && row < m_list->Rows().rowCount();
+    // The entry page is left for the row's record only once the record it
+    // shows is saved; a refused save keeps both the page and the row.
+    if (valid && main && main->Current_Page() == 2 && !winMAIN::Save_Changed_Record()()) {
+        Keep_Row(Module1::Record_Pointer);
+        main->update_nav_label();
+        return;
+    }
+    Module1::Record_Pointer = -1;
+    Module1::Record_ID[0] = -1;
+    if (valid) {
         Module1::Record_Pointer = row;
         Module1::Record_ID[0] = m_list->Rows().Record_ID(row);
         if (main && main->Current_Page() == 2)
@@ -188,6 +199,16 @@ void RecordListPage::lb_SELECT_Change()
         return;
     main->Button_Update();
     main->Set_Pointer(row);
+}
+
+void RecordListPage::Keep_Row(int row)
+{
+    m_keeping_row = true;
+    if (row >= 0 && row < m_list->Rows().rowCount())
+        m_list->selectRow(row);
+    else
+        m_list->clearSelection();
+    m_keeping_row = false;
 }
 
 // A double click below the last record opens nothing: only a row reports one.

@@ -56,9 +56,12 @@ private:
     void Empty_List();
     void Show_List(int previous_row);
     void Show_Context_Menu(const QPoint& at);
+    // Selects the row again without opening anything.
+    void Keep_Row(int row);
 
     ControlSet& m_controls;
     RecordListView* m_list;
     ListBoxHeader* m_header;
     AllWordsSearch m_search;
+    bool m_keeping_row = false;
 };

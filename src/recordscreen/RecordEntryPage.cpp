@@ -334,6 +334,7 @@ void RecordEntryPage::Clear_Entry_Screen()
     }
     for (int i = 0; i < kPopups; ++i) {
         auto* popup = m_controls.Get<QComboBox>(QStringLiteral("inp_PU"), i);
+        Drop_Kept_Value(*popup);
         if (popup->count() > 0)
             popup->setCurrentIndex(0);
     }

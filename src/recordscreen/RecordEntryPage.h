@@ -76,7 +76,9 @@ public:
     // next free id in add mode, else an update of what was edited, then the
     // database's update time. True when nothing needed writing or all of it
     // was written; on failure nothing is kept in the file and the page
-    // stays as it was (edits, marks, mode and id).
+    // stays as it was (edits, marks, mode and id). A field holding a typed
+    // value that its field type rejects stops the save before anything is
+    // written: it takes the focus and shows its message.
     bool RECORD_SAVE();
     void Set_Date_Created();
     // Also marks the field changed, so that the next save writes it.
@@ -102,8 +104,11 @@ private:
     void Fill_Controls(const RecordSet& row);
     void Fill_Text_Field(myTextField& field, const QString& stored);
     static void Select_Popup_Value(QComboBox& popup, const QString& stored);
+    static void Drop_Kept_Value(QComboBox& popup);
     myTextField* Placed_Text(int index) const;
     void Stamp_Field(const QString& column, const QDateTime& moment, bool mark);
+    void Keep_Page_Record();
+    myTextField* Rejected_Field();
     void Refont_Notes();
     Column_Values Values_To_Write(bool every_value) const;
     static int Next_Record_ID(const QString& table);

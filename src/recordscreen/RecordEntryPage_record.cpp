@@ -167,9 +167,7 @@ void RecordEntryPage::Update_Address_Buttons()
 // so that the next save writes it back instead of NULL.
 void RecordEntryPage::Select_Popup_Value(QComboBox& popup, const QString& stored)
 {
-    for (int row = popup.count() - 1; row >= 0; --row)
-        if (popup.itemData(row, kKeptValueRole).toBool())
-            popup.removeItem(row);
+    Drop_Kept_Value(popup);
     const QString wanted = Module1::INPUT_TEXT(stored, FieldType::Text);
     popup.setCurrentIndex(-1);
     const int row = popup.findText(wanted, Qt::MatchFixedString);
@@ -182,6 +180,15 @@ void RecordEntryPage::Select_Popup_Value(QComboBox& popup, const QString& stored
     popup.addItem(wanted);
     popup.setItemData(popup.count() - 1, true, kKeptValueRole);
     popup.setCurrentIndex(popup.count() - 1);
+}
+
+// The extra row belongs to the record that brought it: no other record,
+// nor a new one, is offered it.
+void RecordEntryPage::Drop_Kept_Value(QComboBox& popup)
+{
+    for (int row = popup.count() - 1; row >= 0; --row)
+        if (popup.itemData(row, kKeptValueRole).toBool())
+            popup.removeItem(row);
 }
 
 void RecordEntryPage::RECORD_NEW()
@@ -262,6 +269,13 @@ bool RecordEntryPage::RECORD_SAVE()
     const QDateTime moment = Module1::Now();
     if (!Module1::Record_Changed)
         return true;
+    // A value that its field type rejects is never stored: its field shows
+    // why and takes the focus, and the record stays as typed.
+    if (myTextField* rejected = Rejected_Field()) {
+        rejected->setFocus(Qt::OtherFocusReason);
+        Keep_Page_Record();
+        return false;
+    }
     Refont_Notes();
     Stamp_Field(QStringLiteral("DT_UPDATED"), moment, true);
 
@@ -280,10 +294,7 @@ bool RecordEntryPage::RECORD_SAVE()
         written = written && Stamp_Database(moment);
     if (!written || !group.Commit()) {
         group.Rollback();
-        // The page keeps its record, and the run state names it again
-        // whatever the caller was about to open.
-        Module1::current_table = m_record_table;
-        Module1::Record_ID[0] = m_record_id;
+        Keep_Page_Record();
         return false;
     }
 
@@ -301,6 +312,30 @@ bool RecordEntryPage::RECORD_SAVE()
     if (auto* main = dynamic_cast<winMAIN*>(window()))
         main->update_nav_label();
     return true;
+}
+
+// The page keeps its record after a refused save, and the run state names
+// it again whatever the caller was about to open.
+void RecordEntryPage::Keep_Page_Record()
+{
+    Module1::current_table = m_record_table;
+    Module1::Record_ID[0] = m_record_id;
+}
+
+// The first field holding a value typed since the load that its field type
+// rejects, its message shown in the bubble. A value read from the file as it
+// stands (an older version's, an import's) is not held against the record;
+// accepted values are written as they stand.
+myTextField* RecordEntryPage::Rejected_Field()
+{
+    for (int i = 0; i < kTextFields; ++i) {
+        myTextField* field = Placed_Text(i);
+        if (field && field->Changed && field->Rejects_Value()) {
+            field->Is_Valid();
+            return field;
+        }
+    }
+    return nullptr;
 }
 
 // Both areas, shown or not, take the input font; their styled runs stay.

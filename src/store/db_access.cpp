@@ -195,8 +195,17 @@ Transaction::Transaction()
 {
     if (!DB || !DB->IsOpen())
         return;
-    m_name = QStringLiteral("holdvex_group_%1").arg(++g_savepointCounter);
     m_outermost = !DB->InTransaction();
+    // A group writes: it takes the write lock at its start, where another
+    // program's lock is waited for. A read lock taken first and raised by
+    // the first write would be refused at once instead. Where the write
+    // lock cannot be had (a read-only file), the group still opens and its
+    // first write reports why.
+    if (m_outermost && DB->SQLExecute(QStringLiteral("BEGIN IMMEDIATE"))) {
+        m_open = true;
+        return;
+    }
+    m_name = QStringLiteral("holdvex_group_%1").arg(++g_savepointCounter);
     m_open = DB->SQLExecute(QStringLiteral("SAVEPOINT ") + m_name);
 }
 
@@ -212,7 +221,7 @@ bool Transaction::Commit()
     m_open = false;
     if (!DB || !DB->IsOpen())
         return false;
-    if (DB->SQLExecute(QStringLiteral("RELEASE ") + m_name))
+    if (DB->SQLExecute(m_name.isEmpty() ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + m_name))
         return true;
     // The outermost release is the commit; refused, it leaves the group
     // open, and the next statements would join it unseen.

@@ -55,9 +55,11 @@ bool DB_Execute_Bound(const QString& statement, const QStringList& values);
 bool DB_Execute_Bound(const QString& statement, const QVector<StoredValue>& values);
 bool DB_Select_Bound(const QString& statement, const QStringList& values, std::unique_ptr<RecordSet>& rs);
 
-// Groups the statements run while it lives into one commit. Nested groups
-// become savepoints; a group that is not committed rolls back. A commit
-// that fails is shown in the database error box and the group rolled back.
+// Groups the statements run while it lives into one commit. The outermost
+// group holds the write lock from its start, waiting for another program's
+// lock as long as a single statement does; nested groups become savepoints.
+// A group that is not committed rolls back. A commit that fails is shown in
+// the database error box and the group rolled back.
 class Transaction
 {
 public:

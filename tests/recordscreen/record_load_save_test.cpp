@@ -10,10 +10,15 @@
 #include "fields/controls/myRATING.h"
 #include "fields/controls/myTextArea.h"
 #include "fields/controls/myTextField.h"
+#include "fields/messages.h"
 #include "fields/run_state.h"
 #include "fields/sql_literals.h"
 #include "mainwindow/Toolbar.h"
 #include "mainwindow/winMAIN.h"
+#include "navigation/FavoritesPage.h"
+#include "navigation/RecordListModel.h"
+#include "navigation/RecordListView.h"
+#include "navigation/core/modSEARCH.h"
 #include "recordscreen/RecordEntryPage.h"
 #include "shell/DesktopServices.h"
 #include "shell/core/modOPTIONS.h"
@@ -23,8 +28,12 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTest>
 #include <QTextCursor>
 #include <QUrl>
 #include <QToolButton>
@@ -212,6 +221,25 @@ const Field_Of_Type kFieldOfEachType[] = {
     {FieldType::KeyColumn, "DOCUMENTS", nullptr},
 };
 
+// The field types whose fields refuse a typed value that is not one.
+bool Checks_Typed_Values(FieldType::Code type)
+{
+    switch (type) {
+    case FieldType::Telephone:
+    case FieldType::Date:
+    case FieldType::Integer:
+    case FieldType::Decimal:
+    case FieldType::WebLink:
+    case FieldType::Email:
+    case FieldType::DateTime:
+    case FieldType::Currency:
+    case FieldType::Time:
+    case FieldType::ZipCode:
+    case FieldType::Duration: return true;
+    default: return false;
+    }
+}
+
 // Texts that break statements built by hand, cut C strings, or turn a
 // display the wrong way round.
 QStringList Hostile_Texts()
@@ -328,10 +356,17 @@ TEST_F(RecordLoadSave, PopupValueMissingFromItsListIsKeptAcrossASave)
     EXPECT_EQ(Stored(QStringLiteral("BANK_ACCOUNTS"), QStringLiteral("ACCOUNT_TYPE"), 1),
               QStringLiteral("text:Offshore Vault"));
 
-    // The kept value belongs to that record only.
+    // The kept value belongs to that record only, and is not offered to a
+    // new one.
     Open(QStringLiteral("BANK_ACCOUNTS"), 2);
     EXPECT_EQ(popup->currentText(), QStringLiteral("Checking"));
     EXPECT_EQ(popup->findText(QStringLiteral("Offshore Vault")), -1);
+    Open(QStringLiteral("BANK_ACCOUNTS"), 1);
+    const int offered = popup->count() - 1;
+    Start_New(QStringLiteral("BANK_ACCOUNTS"));
+    EXPECT_EQ(popup->count(), offered);
+    EXPECT_EQ(popup->findText(QStringLiteral("Offshore Vault")), -1);
+    EXPECT_EQ(popup->currentIndex(), 0);
 }
 
 TEST_F(RecordLoadSave, NewRecordTakesTheNextIdAndItsTimes)
@@ -500,23 +535,61 @@ TEST_F(RecordLoadSave, AFailedSaveKeepsTheRecordOpenWhicheverWayTheUserMovesOn)
              sqlite3_busy_timeout(modDATABASE::DB->Handle(), SQLiteDatabase::kBusyTimeoutMs);
          }},
     };
+    auto* records = control<RecordListView>("lb_SELECT");
+    const auto command = [this](const char* word) { return [this, word] { window->action_COMMAND(QString::fromLatin1(word)); }; };
     const Move_On moves[] = {
+        {"Next", command("NEXT")},
+        {"Previous", command("PREV")},
+        {"Home", command("HOME")},
+        {"the record list button", command("PAGE")},
+        {"a new record", command("ADD")},
+        {"the favourites button", command("FAV")},
+        {"the current-record command", command("CUR_REC")},
+        {"Return in the search field",
+         [this] {
+             auto* search = control<QLineEdit>("SRCHText");
+             search->setText(QStringLiteral("three"));
+             QTest::keyClick(search, Qt::Key_Return);
+         }},
+        {"Control-G",
+         [this] {
+             modSEARCH::search_results = {3};
+             window->Event_KeyDown(QStringLiteral("G"), true);
+         }},
+        {"a pick in the record list", [records] { records->Select_Record(3); }},
+        {"a favourite",
+         [this] {
+             auto* favourites = control<QStackedWidget>("PagePanel1")->findChild<FavoritesPage*>();
+             favourites->listbox_FAVORITES_Load();
+             control<QTableView>("lb_FAVORITES")->selectRow(0);
+             favourites->Open_Selected_Favorite();
+         }},
         {"to the category list", [this] { window->Switch_Panel(0, false); }},
         {"to the record list", [this] { window->Switch_Panel(1, false); }},
-        {"to another record", [this] { Open(QStringLiteral("BANK_ACCOUNTS"), 2); }},
+        {"to another record", [this] { Open(QStringLiteral("BANK_ACCOUNTS"), 3); }},
         {"to a record of another category", [this] { Open(QStringLiteral("RECIPES"), 2); }},
     };
     const QString table = QStringLiteral("BANK_ACCOUNTS");
     Run(QStringLiteral("INSERT INTO RECIPES (ID, TITLE) VALUES(2, 'Soup')"));
+    Run(QStringLiteral("INSERT INTO ZSYS_FAVORITES (Table_Name, Record_ID, DISPLAY_ORDER) VALUES('BANK_ACCOUNTS', 3, 1)"));
     for (const Fault& fault : faults) {
         for (const Move_On& move : moves) {
             SCOPED_TRACE(std::string(fault.name) + ", " + move.name);
             Run(QStringLiteral("DELETE FROM BANK_ACCOUNTS"));
-            Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, DESCRIPTION) VALUES(1, 'one')"));
-            Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, DESCRIPTION) VALUES(2, 'two')"));
-            Open(table, 1);
+            Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, BANK_NAME, DESCRIPTION) VALUES(1, 'A', 'one')"));
+            Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, BANK_NAME, DESCRIPTION) VALUES(2, 'B', 'two')"));
+            Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, BANK_NAME, DESCRIPTION) VALUES(3, 'C', 'three')"));
+            // The middle record, opened from the list as the user opens it.
+            window->Switch_Panel(0, false);
+            Module1::Set_Current_Table({table, table});
+            window->action_COMMAND(QStringLiteral("GO"));
+            ASSERT_EQ(records->Rows().rowCount(), 3);
+            ASSERT_TRUE(records->Select_Record(2));
+            ASSERT_EQ(records->Selected_Row(), 1);
+            window->action_COMMAND(QStringLiteral("CUR_REC"));
+            ASSERT_EQ(window->Current_Page(), 2);
             const QString stamp = Database_Stamp();
-            Field(QStringLiteral("DESCRIPTION"))->setText(QStringLiteral("edited one"));
+            Field(QStringLiteral("DESCRIPTION"))->setText(QStringLiteral("edited two"));
             messages.Clear();
 
             fault.on();
@@ -524,22 +597,131 @@ TEST_F(RecordLoadSave, AFailedSaveKeepsTheRecordOpenWhicheverWayTheUserMovesOn)
             EXPECT_EQ(messages.Messages().size(), 1);
             EXPECT_EQ(window->Current_Page(), 2);
             EXPECT_EQ(Module1::current_table, table);
-            EXPECT_EQ(Module1::Record_ID[0], 1);
-            EXPECT_EQ(Field(QStringLiteral("DESCRIPTION"))->text(), QStringLiteral("edited one"));
+            EXPECT_EQ(Module1::Record_ID[0], 2);
+            EXPECT_EQ(Module1::Record_Mode, 1);
+            EXPECT_EQ(records->Selected_Row(), 1);
+            EXPECT_EQ(Field(QStringLiteral("DESCRIPTION"))->text(), QStringLiteral("edited two"));
             EXPECT_TRUE(Field(QStringLiteral("DESCRIPTION"))->Changed);
             EXPECT_TRUE(Module1::Record_Changed);
             fault.off();
             EXPECT_EQ(Stored(table, QStringLiteral("DESCRIPTION"), 1), QStringLiteral("text:one"));
             EXPECT_EQ(Stored(table, QStringLiteral("DESCRIPTION"), 2), QStringLiteral("text:two"));
+            EXPECT_EQ(Stored(table, QStringLiteral("DESCRIPTION"), 3), QStringLiteral("text:three"));
             EXPECT_EQ(Database_Stamp(), stamp);
 
             move.go();
             EXPECT_FALSE(Module1::Record_Changed);
-            Open(table, 1);
-            EXPECT_EQ(Field(QStringLiteral("DESCRIPTION"))->text(), QStringLiteral("edited one"));
-            EXPECT_EQ(Stored(table, QStringLiteral("DESCRIPTION"), 2), QStringLiteral("text:two"));
+            Open(table, 2);
+            EXPECT_EQ(Field(QStringLiteral("DESCRIPTION"))->text(), QStringLiteral("edited two"));
+            EXPECT_EQ(Stored(table, QStringLiteral("DESCRIPTION"), 1), QStringLiteral("text:one"));
+            EXPECT_EQ(Stored(table, QStringLiteral("DESCRIPTION"), 3), QStringLiteral("text:three"));
         }
     }
+}
+
+// A typed value that its field type rejects is never stored: leaving the
+// record stops at its field, which shows why and takes the focus, and
+// Cancel still discards it.
+TEST_F(RecordLoadSave, ARejectedValueStopsTheSaveAtItsField)
+{
+    struct Rejected
+    {
+        const char* table;
+        const char* column;
+        const char* typed;
+        const char* message;
+    };
+    const Rejected cases[] = {
+        {"CONTACTS", "BIRTHDAY", "13/1/2020", "Invalid Date format"},
+        {"BANK_ACCOUNTS", "PHONE", "555-12", "Invalid Phone Number format"},
+        {"BANK_ACCOUNTS", "EMAIL", "ann at home", "Invalid Email Address"},
+        {"BANK_ACCOUNTS", "ZIP", "123", "Invalid Zipcode format."},
+        {"RECIPES", "SERVINGS", "1.5", "Invalid INTEGER number"},
+        {"RECIPES", "PREP_TIME", "soon", "Invalid Duration"},
+        {"CREDIT_CARDS", "INTEREST", "lots", "Invalid Numeric value"},
+    };
+    QWidget* bubble = control("canvasERROR");
+    for (const Rejected& c : cases) {
+        const QString table = QString::fromLatin1(c.table);
+        const QString column = QString::fromLatin1(c.column);
+        SCOPED_TRACE(table.toStdString() + "." + c.column);
+        Run(QStringLiteral("DELETE FROM %1").arg(table));
+        Run(QStringLiteral("INSERT INTO %1 (ID) VALUES(1)").arg(table));
+        Open(table, 1);
+        const QStringList before = Query_Rows(QStringLiteral("SELECT * FROM %1").arg(table));
+        const QString stamp = Database_Stamp();
+        myTextField* field = Field(column);
+        field->setText(QString::fromLatin1(c.typed));
+
+        window->Switch_Panel(0, false);
+        EXPECT_EQ(window->Current_Page(), 2);
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.typed));
+        EXPECT_TRUE(field->Changed);
+        EXPECT_TRUE(Module1::Record_Changed);
+        EXPECT_EQ(window->focusWidget(), field);
+        EXPECT_FALSE(bubble->isHidden());
+        EXPECT_EQ(Module1::ERROR_MESSAGE, QString::fromLatin1(c.message));
+        EXPECT_EQ(Query_Rows(QStringLiteral("SELECT * FROM %1").arg(table)), before);
+        EXPECT_EQ(Database_Stamp(), stamp);
+        EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
+
+        messages.Answer({Module1::kYes});
+        window->action_COMMAND(QStringLiteral("CANCEL"));
+        EXPECT_FALSE(Module1::Record_Changed);
+        EXPECT_EQ(field->text(), QString());
+        EXPECT_TRUE(bubble->isHidden());
+        messages.Clear();
+    }
+
+    // A new record is not written either.
+    window->Switch_Panel(0, false);
+    Start_New(QStringLiteral("CONTACTS"));
+    Field(QStringLiteral("BIRTHDAY"))->setText(QStringLiteral("13/1/2020"));
+    EXPECT_FALSE(Save());
+    EXPECT_EQ(Module1::Record_Mode, 0);
+    EXPECT_EQ(Module1::Record_ID[0], -1);
+    EXPECT_EQ(Query_Rows(QStringLiteral("SELECT ID FROM CONTACTS")), QStringList{QStringLiteral("1")});
+}
+
+// A value that an older version stored unchecked opens as it stands and does
+// not hold back the other edits of its record.
+TEST_F(RecordLoadSave, AStoredValueItsFieldWouldRejectOpensAndStaysAsItIs)
+{
+    Run(QStringLiteral("INSERT INTO CONTACTS (ID, BIRTHDAY) VALUES(5, '13/1/2020')"));
+    Open(QStringLiteral("CONTACTS"), 5);
+    EXPECT_EQ(Field(QStringLiteral("BIRTHDAY"))->text(), QStringLiteral("13/1/2020"));
+    Field(QStringLiteral("COMPANY"))->setText(QStringLiteral("Acme"));
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(Stored(QStringLiteral("CONTACTS"), QStringLiteral("COMPANY"), 5), QStringLiteral("text:Acme"));
+    EXPECT_EQ(Stored(QStringLiteral("CONTACTS"), QStringLiteral("BIRTHDAY"), 5), QStringLiteral("text:13/1/2020"));
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+// Another program's short write lock is waited for by every save, as by a
+// single statement.
+TEST_F(RecordLoadSave, ASaveWaitsForAnotherProgramsShortWriteLock)
+{
+    const QString table = QStringLiteral("BANK_ACCOUNTS");
+    Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, DESCRIPTION) VALUES(1, 'one')"));
+    const struct
+    {
+        const char* name;
+        std::function<void()> open;
+        int id;
+    } cases[] = {
+        {"a new record", [&] { Start_New(table); }, 2},
+        {"an opened record", [&] { Open(table, 1); }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        Field(QStringLiteral("DESCRIPTION"))->setText(QString::fromLatin1(c.name));
+        const ShortWriteLock other(modDATABASE::DB->DatabaseFile, std::chrono::milliseconds(300));
+        ASSERT_TRUE(other.Taken());
+        EXPECT_TRUE(Save());
+        EXPECT_EQ(Stored(table, QStringLiteral("DESCRIPTION"), c.id), QStringLiteral("text:") + QString::fromLatin1(c.name));
+    }
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(RecordLoadSave, FailedInsertStaysANewRecord)
@@ -608,7 +790,15 @@ TEST_F(RecordLoadSave, HostileTextStoresExactlyWhatTheConvertersSay)
             const QStringList neighbour = Query_Rows(QStringLiteral("SELECT * FROM %1 WHERE ID=2").arg(table));
             const Entered entered = Enter(f.type, table, column, text);
 
-            ASSERT_TRUE(Save());
+            // Typed into a field whose type checks its values, a text the
+            // check rejects is not written at all.
+            if (!Save()) {
+                EXPECT_TRUE(Checks_Typed_Values(f.type));
+                EXPECT_EQ(Stored(table, column, 1), QStringLiteral("text:before"));
+                EXPECT_EQ(Query_Rows(QStringLiteral("SELECT * FROM %1 WHERE ID=2").arg(table)), neighbour);
+                page.RECORD_LOAD();
+                continue;
+            }
             EXPECT_EQ(Stored(table, column, 1), entered.stored());
             EXPECT_EQ(Query_Rows(QStringLiteral("SELECT * FROM %1 WHERE ID=2").arg(table)), neighbour);
             EXPECT_EQ(Query_Rows(QStringLiteral("SELECT * FROM sqlite_master")) + Query_Rows(QStringLiteral("SELECT * FROM ZSYS_CATEGORIES")),

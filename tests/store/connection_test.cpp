@@ -152,6 +152,21 @@ TEST_F(OldFile, Version110IsUpgradedWhole)
     EXPECT_TRUE(messages.Messages().isEmpty());
 }
 
+// The start waits for another program's short write lock before it
+// upgrades the file, as a single statement waits.
+TEST_F(OldFile, TheUpgradeWaitsForAnotherProgramsShortWriteLock)
+{
+    Run(QStringLiteral("UPDATE zsys_db_version SET version=110"));
+    modDATABASE::DB->Close();
+    {
+        const ShortWriteLock other(Database_File(), std::chrono::milliseconds(300));
+        ASSERT_TRUE(other.Taken());
+        ASSERT_TRUE(modDATABASE::DB_Connect());
+    }
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Database Structure has been updated.^From version 1.1 to 1.12")});
+    EXPECT_EQ(Value(QStringLiteral("SELECT version FROM zsys_db_version")), QStringLiteral("112"));
+}
+
 TEST_F(OldFile, Version111KeepsTheDocumentLines)
 {
     Run(QStringLiteral("UPDATE zsys_db_version SET version=111"));

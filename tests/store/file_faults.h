@@ -7,6 +7,10 @@
 #include <QFile>
 #include <QString>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include <linux/capability.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -50,6 +54,38 @@ public:
 
 private:
     sqlite3* m_db = nullptr;
+};
+
+// Another program holding the write lock of a database file for a moment:
+// taken on a thread of its own before the constructor returns, and
+// committed hold later, whatever this program does meanwhile.
+class ShortWriteLock
+{
+public:
+    ShortWriteLock(const QString& file, std::chrono::milliseconds hold)
+    {
+        std::promise<bool> taken;
+        std::future<bool> answer = taken.get_future();
+        m_thread = std::thread([taken = std::move(taken), file, hold]() mutable {
+            OtherProgram other(file);
+            const bool held = other.Run("BEGIN IMMEDIATE");
+            taken.set_value(held);
+            if (!held)
+                return;
+            std::this_thread::sleep_for(hold);
+            other.Run("COMMIT");
+        });
+        m_taken = answer.get();
+    }
+    ~ShortWriteLock() { m_thread.join(); }
+    ShortWriteLock(const ShortWriteLock&) = delete;
+    ShortWriteLock& operator=(const ShortWriteLock&) = delete;
+
+    bool Taken() const { return m_taken; }
+
+private:
+    std::thread m_thread;
+    bool m_taken = false;
 };
 
 // Cuts a file to size bytes.

@@ -77,6 +77,15 @@ bool myTextField::Is_Valid()
     return xIS_VALID;
 }
 
+bool myTextField::Rejects_Value()
+{
+    // Plain text is never rejected, and its check would rewrite the field.
+    QString s = text().trimmed();
+    if (!xCan_Edit || s.isEmpty() || field_type == FieldType::Text)
+        return false;
+    return !Validate(s);
+}
+
 bool myTextField::event(QEvent* event)
 {
     // The field opens when it is first polished, which its window does for

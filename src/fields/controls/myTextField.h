@@ -28,6 +28,9 @@ public:
     // Validates and rewrites the text now; true when it is acceptable (always
     // for a field that is not editable).
     bool Is_Valid();
+    // Whether the field holds a value that its field type rejects; nothing
+    // is rewritten or shown. A field that is not editable rejects nothing.
+    bool Rejects_Value();
 
 Q_SIGNALS:
     // After a validation that passed (or found the field empty).
