@@ -46,6 +46,18 @@ QImage Drawable_Picture(const QImage& picture)
     return drawable;
 }
 
+QImage Plain_Picture(const QImage& picture)
+{
+    switch (picture.format()) {
+    case QImage::Format_Indexed8:
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB:
+        // The conversion keeps the picture's texts, its transparency mark too.
+        return picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    default: return picture;
+    }
+}
+
 void Draw_Picture(QPainter& g, const QRect& target, const QImage& picture, const QRect& source)
 {
     if (picture.isNull())

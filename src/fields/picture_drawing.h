@@ -21,6 +21,12 @@ void Draw_Picture(QPainter& g, const QRect& target, const QImage& picture, const
 // The form in which a picture is drawn: marked pictures lose their white.
 QImage Drawable_Picture(const QImage& picture);
 
+// A picture whose colours live in a table (palette and 1-bit pictures) as
+// plain 32-bit pixels, with alpha when it has any; any other picture as it
+// is. A photo is held, drawn, scaled and stored in this form: a 1-bit
+// picture is scaled by sampling, which turns a dithered one into noise.
+QImage Plain_Picture(const QImage& picture);
+
 // The most memory one picture may take once decoded, in megabytes: a photo
 // of about 268 megapixels at 32 bits a pixel. Qt's own limit (128 MB, about
 // 33 megapixels) refuses the photos of many cameras; a bound stays so that

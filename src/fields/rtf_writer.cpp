@@ -58,7 +58,12 @@ private:
     void writeRun(const QTextCharFormat& format, QStringView text)
     {
         const QFont font = format.font().resolve(m_document.defaultFont());
-        const double points = font.pointSizeF() > 0 ? font.pointSizeF() : kFallbackPointSize;
+        // A note counts a point as a pixel (the notes area shows it at 72
+        // dots per inch), so text sized in pixels, as typed in the area's
+        // own font, is written as that many points and reads back as it showed.
+        const double points = font.pointSizeF() > 0 ? font.pointSizeF()
+                              : font.pixelSize() > 0 ? double(font.pixelSize())
+                                                     : kFallbackPointSize;
 
         m_body += QLatin1String("{\\f") + QString::number(fontIndex(font.family()));
         m_body += QLatin1String("\\fs") + QString::number(std::lround(points * 2));

@@ -203,10 +203,12 @@ QString Title_Case_Words(const QString& text)
 
 QString myTITLECASE(const QString& text, bool mc_mac)
 {
-    QString t = Title_Case_Words(text);
-    for (qsizetype i = 0; i + 1 < t.size(); ++i) {
-        if (kTitleCaseMarks.contains(t[i]))
-            t[i + 1] = t[i + 1].toUpper();
+    // Letters are only ever raised: capitals the user typed ("IBM",
+    // "O'Brien") stay as they are.
+    QString t = text;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (i == 0 || t[i - 1].isSpace() || kTitleCaseMarks.contains(t[i - 1]))
+            t[i] = t[i].toUpper();
     }
     if (mc_mac) {
         if (t.startsWith(QLatin1String("mc"), Qt::CaseInsensitive) && t.size() > 2) {

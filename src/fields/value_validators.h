@@ -23,10 +23,13 @@ bool IsValidURL(const QString& text);
 bool Is_Email_Address(QStringView text);
 bool Contains_Web_Link(QStringView text);
 
-// Capitalises each word and the letter after any of "\".(_-*)[]/&'`"; with
-// mc_mac set, a leading Mc or Mac also capitalises the letter after it.
+// The title case of names and of the title-case text columns: capitalises
+// the first letter of each blank-separated word and the letter after any of
+// "\".(_-*)[]/&'`", and lowers nothing; with mc_mac set, a leading Mc or Mac
+// also capitalises the letter after it.
 QString myTITLECASE(const QString& text, bool mc_mac);
-// Each blank-separated word with a capital first and small letters after.
+// Each blank-separated word with a capital first and small letters after,
+// for names made from column names ("BANK_NAME" shown as "Bank Name").
 QString Title_Case_Words(const QString& text);
 
 } // namespace Module1

@@ -51,8 +51,7 @@ DocumentsPage::DocumentsPage(ControlSet& controls, QWidget* parent)
 
 QString DocumentsPage::PDOC_Title()
 {
-    // Titles are stored with backquotes for apostrophes.
-    return modDATABASE::Make_Safe(modDATABASE::Get_Table_Description(QStringLiteral("DOCUMENTS")), false);
+    return modDATABASE::Get_Table_Description(QStringLiteral("DOCUMENTS"));
 }
 
 winMAIN* DocumentsPage::Window() const

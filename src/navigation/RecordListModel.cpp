@@ -126,6 +126,21 @@ QString RecordListModel::Cell_Text(const QString& stored, int field_type)
     return One_Line(Module1::INPUT_TEXT(stored, FieldType::Code(field_type)));
 }
 
+QFont RecordListModel::Cell_Font(const QFont& font, int field_type)
+{
+    if (field_type != FieldType::Currency)
+        return font;
+    QFont amounts = font;
+    amounts.setFamily(QStringLiteral("COURIER"));
+    return amounts;
+}
+
+QStringView RecordListModel::Whole_Part(QStringView amount)
+{
+    const qsizetype point = amount.lastIndexOf(Module1::decimal_sep.isEmpty() ? QStringLiteral(".") : Module1::decimal_sep);
+    return point < 0 ? amount : amount.first(point);
+}
+
 void RecordListModel::Load(const QVector<Column>& columns, modDATABASE::List_Rows rows, const QFont& font, int width_cap)
 {
     beginResetModel();
@@ -143,6 +158,7 @@ void RecordListModel::Load(const QVector<Column>& columns, modDATABASE::List_Row
 void RecordListModel::Show_Cells(const modDATABASE::List_Rows& rows, const QFont& font, int width_cap)
 {
     Text_Meter meter(font);
+    Text_Meter amount_meter(Cell_Font(font, FieldType::Currency));
     const int first_field = Has_Membership() ? 1 : 0;
     m_natural.clear();
     for (const Column& column : std::as_const(m_columns)) {
@@ -158,7 +174,9 @@ void RecordListModel::Show_Cells(const modDATABASE::List_Rows& rows, const QFont
     QVector<double> widest(m_field_count, 0);
     for (int row = 0; row < m_ids.size(); ++row) {
         for (int field = 0; field < m_field_count; ++field) {
-            const double width = Append_Shown(rows.Cell(row, field), m_columns.at(first_field + field).field_type, meter);
+            const int type = m_columns.at(first_field + field).field_type;
+            Text_Meter& in_face = type == FieldType::Currency ? amount_meter : meter;
+            const double width = Append_Shown(rows.Cell(row, field), type, in_face);
             widest[field] = std::max(widest[field], std::ceil(std::min<double>(width, width_cap)));
         }
     }
@@ -177,7 +195,10 @@ double RecordListModel::Append_Shown(QStringView stored, int field_type, Text_Me
     } else {
         const QString shown = Cell_Text(stored.toString(), field_type);
         m_text.append(shown.isEmpty() ? kEmptyCell : shown);
-        width = shown.isEmpty() ? 0 : meter.Width(shown);
+        if (field_type == FieldType::Decimal || field_type == FieldType::Currency)
+            width = std::max(kDecimalInset + meter.Width(Whole_Part(shown)), kRightInset + meter.Width(shown));
+        else
+            width = shown.isEmpty() ? 0 : meter.Width(shown);
     }
     m_ends.append(m_text.size());
     return width;

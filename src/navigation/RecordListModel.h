@@ -32,8 +32,9 @@ public:
 
     // Replaces every column and row. With a membership column first, the
     // rows' membership comes from rows.members and the fields read belong
-    // to the columns after it. Cell widths are measured in font, each one
-    // counted as at most width_cap pixels.
+    // to the columns after it. Cell widths are measured in the face that
+    // draws them in a list in font, each one counted as at most width_cap
+    // pixels.
     void Load(const QVector<Column>& columns, modDATABASE::List_Rows rows, const QFont& font, int width_cap);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -55,6 +56,19 @@ public:
     // value on one line ("--" when empty); decimal numbers and amounts
     // always with two decimals.
     static QString Cell_Text(const QString& stored, int field_type);
+    // The face a cell of the field type is drawn in, for a list in font:
+    // amounts in a typewriter face, everything else in the list's own.
+    // Cells are measured in the face that draws them.
+    static QFont Cell_Font(const QFont& font, int field_type);
+
+    // Where amounts (decimal numbers and currency) stand in their cells:
+    // decimal points line up this far inside the right edge, and no text
+    // comes closer to it than the right inset. A column is as wide as its
+    // amounts so placed.
+    static constexpr int kRightInset = 5;
+    static constexpr int kDecimalInset = 25;
+    // An amount's text before its decimal point (all of it when it has none).
+    static QStringView Whole_Part(QStringView amount);
 
 Q_SIGNALS:
     // The user ticked (or cleared) the membership box of the row.

@@ -23,8 +23,8 @@ const QColor kColumnLine(192, 192, 192);
 // Text starts this far inside a left-aligned cell and ends this far inside
 // a right-aligned one; decimal points line up this far inside the right edge.
 constexpr int kLeftInset = 5;
-constexpr int kRightInset = 5;
-constexpr int kDecimalInset = 25;
+constexpr int kRightInset = RecordListModel::kRightInset;
+constexpr int kDecimalInset = RecordListModel::kDecimalInset;
 
 // The ground of one row: white, or dark blue when selected, between a light
 // blue line along its top (not over the first row) and a pale one along its
@@ -46,10 +46,9 @@ int Text_Left(int field_type, const QRect& cell, const QString& text, const QFon
     case FieldType::Integer: return cell.right() + 1 - kRightInset - metrics.horizontalAdvance(text);
     case FieldType::Decimal:
     case FieldType::Currency: {
-        const qsizetype point = text.lastIndexOf(Module1::decimal_sep.isEmpty() ? QStringLiteral(".") : Module1::decimal_sep);
-        const QString whole = point < 0 ? text : text.left(point);
         // Decimals wider than the inset (a wide face) move the whole column
         // of amounts left together, so the points stay lined up.
+        const QString whole = RecordListModel::Whole_Part(text).toString();
         return std::min(cell.right() + 1 - kDecimalInset - metrics.horizontalAdvance(whole),
                         cell.right() + 1 - kRightInset - metrics.horizontalAdvance(text));
     }
@@ -119,13 +118,9 @@ private:
         style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, &g, option.widget);
     }
 
-    // Amounts are drawn in a typewriter face, their width having been
-    // measured in the list's own.
     static void Paint_Text(QPainter& g, const QStyleOptionViewItem& option, const QModelIndex& index, int type, bool selected)
     {
-        QFont font = option.font;
-        if (type == FieldType::Currency)
-            font.setFamily(QStringLiteral("COURIER"));
+        const QFont font = RecordListModel::Cell_Font(option.font, type);
         g.setFont(font);
         g.setPen(selected ? Qt::white : Qt::black);
         const QFontMetrics metrics(font);

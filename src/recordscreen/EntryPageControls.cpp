@@ -270,7 +270,7 @@ void EntryPageControls::Add_Locations(QMenu& menu)
     menu.addSeparator();
     QMenu* locations = menu.addMenu(kLocations);
     for (; !rows->EOF_(); rows->MoveNext()) {
-        const QString place = rows->Field(QStringLiteral("Location")).StringValue();
+        const QString place = Module1::INPUT_TEXT(rows->Field(QStringLiteral("Location")).StringValue(), FieldType::Text);
         QAction* item = locations->addAction(Plain_Caption(place));
         item->setObjectName(kLocationItem);
         item->setData(place);

@@ -1,6 +1,7 @@
 #include "store/modDATABASE.h"
 
 #include "fields/messages.h"
+#include "store/category_queries.h"
 #include "store/database_key.h"
 #include "store/location_dialogs.h"
 
@@ -181,8 +182,8 @@ QString Get_Table_Description(const QString& table)
                          rs)
         || rs->EOF_())
         return QString();
-    const QString user = rs->Field(QStringLiteral("user_desc")).StringValue();
-    return user.isEmpty() ? rs->Field(QStringLiteral("description")).StringValue() : user;
+    return Category_Title(rs->Field(QStringLiteral("user_desc")).StringValue(),
+                          rs->Field(QStringLiteral("description")).StringValue());
 }
 
 // ------------------------------------------------------------------ Transaction

@@ -1,5 +1,6 @@
 #include "store/favorite_records.h"
 
+#include "fields/field_types.h"
 #include "store/modDATABASE.h"
 
 #include <QHash>
@@ -37,7 +38,7 @@ QString label(const Label_Fields& fields, const RecordSet& row)
 {
     QStringList parts;
     for (int i = 0; i < fields.columns.size(); ++i) {
-        const QString value = row.IdxField(i + 1).StringValue().trimmed();
+        const QString value = Module1::INPUT_TEXT(row.IdxField(i + 1).StringValue(), FieldType::Text);
         if (!value.isEmpty())
             parts.append(value);
     }

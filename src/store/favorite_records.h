@@ -11,8 +11,8 @@ struct Favorite_Record
 {
     QString table;      // the category table, as stored with the favourite
     int record_id = 0;
-    // The record's main fields as stored (trimmed): a contact's name and
-    // company, a bank account's description or bank, a recipe's title ...
+    // The record's main fields as shown: a contact's name and company, a
+    // bank account's description or bank, a recipe's title ...
     QString label;
 };
 

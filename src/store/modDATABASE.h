@@ -43,6 +43,7 @@ void DB_Error(bool rollback, const QString& statement);
 // The text of the database error box for a code, message and statement.
 QString DB_Error_Text(int code, const QString& message, const QString& statement);
 bool DB_Table_Exists(const QString& name);
+// The title a category shows, as Category_Title gives it; "" for no category.
 QString Get_Table_Description(const QString& table);
 bool DB_Set_Encrypt(const QString& key);
 // Closes the connection and puts the module properties and the location

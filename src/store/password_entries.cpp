@@ -52,6 +52,14 @@ QString lookupQuery()
         + parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") ORDER BY table_desc,description,website,username,password");
 }
 
+// A log-in's value as the user typed it: its stored backquotes are
+// apostrophes again, so that a password with an apostrophe is shown, copied
+// and sent as it is. Nothing is trimmed: the values are passed on as read.
+QString Shown(const RecordSet& row, int column)
+{
+    return row.IdxField(column).StringValue().replace(QLatin1Char('`'), QLatin1Char('\''));
+}
+
 } // namespace
 
 bool Read_Password_Entries(QVector<Password_Entry>& entries)
@@ -67,11 +75,11 @@ bool Read_Password_Entries(QVector<Password_Entry>& entries)
         entry.group_title = rs->IdxField(0).StringValue();
         entry.table = rs->IdxField(1).StringValue();
         entry.record_id = rs->IdxField(2).IntegerValue();
-        entry.description = rs->IdxField(3).StringValue();
-        entry.website = rs->IdxField(4).StringValue();
-        entry.username = rs->IdxField(5).StringValue();
-        entry.cust_number = rs->IdxField(6).StringValue();
-        entry.password = rs->IdxField(7).StringValue();
+        entry.description = Shown(*rs, 3);
+        entry.website = Shown(*rs, 4);
+        entry.username = Shown(*rs, 5);
+        entry.cust_number = Shown(*rs, 6);
+        entry.password = Shown(*rs, 7);
         entries.append(entry);
     }
     return true;

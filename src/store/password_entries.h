@@ -7,7 +7,8 @@
 // password lookup.
 namespace modDATABASE {
 
-// One log-in, every value the column's text as stored (empty for NULL).
+// One log-in, every value the column's text as typed: as stored, with its
+// backquotes turned back into apostrophes (empty for NULL).
 struct Password_Entry
 {
     QString group_title;   // the lookup's fixed title of its group

@@ -103,13 +103,7 @@ QString PictureToString(const QImage& picture)
         return QString();
     // Palette and 1-bit pictures keep their colours in a table, which the
     // copy below would leave behind: they are stored as plain pixels.
-    const QImage::Format format = picture.format();
-    const bool has_colour_table = format == QImage::Format_Indexed8 || format == QImage::Format_Mono
-                                  || format == QImage::Format_MonoLSB;
-    const QImage plain = has_colour_table
-                             ? picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32
-                                                                                 : QImage::Format_RGB32)
-                             : picture;
+    const QImage plain = Module1::Plain_Picture(picture);
     // Rebuilt from its pixels so that no drawing mark is written into the file.
     const QImage pixels =
         QImage(plain.constBits(), plain.width(), plain.height(), plain.bytesPerLine(), plain.format()).copy();

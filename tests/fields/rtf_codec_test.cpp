@@ -133,6 +133,29 @@ TEST(RtfCodec, WriteThenReadKeepsParagraphsStylesAndText)
     EXPECT_EQ(Rtf::Plain_Text(rtf), written.toPlainText());
 }
 
+// Text sized in pixels (typed in the notes area's font) reads back at as
+// many points: the size the area shows it at.
+TEST(RtfCodec, SizesInPixelsAreWrittenAsSoManyPoints)
+{
+    QTextDocument written;
+    QFont area_font(QStringLiteral("Arial"));
+    area_font.setPixelSize(16);
+    written.setDefaultFont(area_font);
+    QTextCursor cursor(&written);
+    cursor.insertText(QStringLiteral("typed "));
+    QTextCharFormat larger;
+    larger.setProperty(QTextFormat::FontPixelSize, 21);
+    cursor.insertText(QStringLiteral("larger"), larger);
+
+    QTextDocument read;
+    Rtf::Read(Rtf::Write(written), read);
+    const QList<QList<StyledRun>> runs = paragraphs(read);
+    ASSERT_EQ(runs.size(), 1);
+    ASSERT_EQ(runs[0].size(), 2);
+    EXPECT_EQ(runs[0][0].points, 16.0);
+    EXPECT_EQ(runs[0][1].points, 21.0);
+}
+
 TEST(RtfCodec, EmptyDocumentStaysEmpty)
 {
     QTextDocument empty;

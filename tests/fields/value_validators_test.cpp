@@ -203,9 +203,12 @@ TEST(TitleCase, WordsAndMarks)
         const char* result;
     } cases[] = {
         {"o'brien", false, "O'Brien"}, {"smith-jones", false, "Smith-Jones"}, {"j.r.", false, "J.R."},
-        {"don't", false, "Don'T"},     {"SMITH", false, "Smith"},             {"mary (jo) ann", false, "Mary (Jo) Ann"},
+        {"don't", false, "Don'T"},     {"SMITH", false, "SMITH"},             {"mary (jo) ann", false, "Mary (Jo) Ann"},
         {"mcdonald", true, "McDonald"}, {"macdonald", true, "MacDonald"},     {"mack", true, "MacK"},
         {"mcintosh-smith", true, "McIntosh-Smith"}, {"mcdonald", false, "Mcdonald"}, {"mc", true, "Mc"},
+        // Only raised, never lowered: capitals typed by the user stay.
+        {"IBM corp", false, "IBM Corp"}, {"O'Brien", false, "O'Brien"}, {"eBay  inc.", false, "EBay  Inc."},
+        {"DeVito", true, "DeVito"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(myTITLECASE(QLatin1String(c.text), c.mcMac), QLatin1String(c.result)) << c.text;

@@ -13,9 +13,12 @@
 #include "store/modDATABASE.h"
 
 #include <QAbstractItemModelTester>
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -201,6 +204,27 @@ TEST_F(RecordList, AnEmptyTextShowsTwoDashesAndTakesNoWidth)
     EXPECT_EQ(Cell(0, 1), QStringLiteral("--"));
     const QFontMetricsF metrics(list().font());
     EXPECT_DOUBLE_EQ(rows().Claims().at(1).natural, metrics.horizontalAdvance(QStringLiteral("B")) + 16);
+}
+
+// Amounts are drawn in a typewriter face, wider than the list's own: their
+// column is measured in that face, so a narrow one still shows the sign.
+TEST_F(RecordList, AnAmountColumnIsMeasuredInTheFaceThatDrawsIt)
+{
+    window->show();
+    Make_Category(QStringLiteral("AMOUNTS"), {{"NAME", "Name", 900, 0, 1, 1}, {"AMOUNT", "Paid", 1, 12, 0, 2}});
+    const QStringList fields = {QStringLiteral("NAME"), QStringLiteral("AMOUNT")};
+    Add(QStringLiteral("AMOUNTS"), 1, fields, {QStringLiteral("Rent"), QStringLiteral("-1234.5")});
+    Add(QStringLiteral("AMOUNTS"), 2, fields, {QStringLiteral("Tea"), QStringLiteral("7")});
+    Open(QStringLiteral("AMOUNTS"));
+    ASSERT_EQ(Cell(0, 1), QStringLiteral("$-1,234.50"));
+    const QFontMetricsF face(RecordListModel::Cell_Font(list().font(), FieldType::Currency));
+    const double drawn = face.horizontalAdvance(QStringLiteral("$-1,234.50"));
+    EXPECT_GT(drawn, QFontMetricsF(list().font()).horizontalAdvance(QStringLiteral("$-1,234.50")));
+    // Room for the amount where it stands: its point lined up, and clear of the edge.
+    const double room = std::max(drawn + RecordListModel::kRightInset,
+                                 face.horizontalAdvance(QStringLiteral("$-1,234")) + RecordListModel::kDecimalInset);
+    EXPECT_GE(list().columnWidth(1), std::floor(room));
+    Snapshot(*list().viewport(), QStringLiteral("record_list_narrow_amounts"));
 }
 
 TEST_F(RecordList, ARatingColumnIsAlwaysFiveStarsWide)

@@ -54,13 +54,15 @@ void Store_Locations()
 {
     for (const char* sql : {"INSERT INTO INVENTORY (ID, LOCATION) VALUES (11, 'Attic'), (12, 'garage'), (13, '  '), "
                             "(14, 'Attic'), (15, NULL)",
-                            "INSERT INTO HARDWARE (ID, LOCATION) VALUES (21, 'Basement'), (22, 'Attic'), (23, 'R&D lab')"})
+                            "INSERT INTO HARDWARE (ID, LOCATION) VALUES (21, 'Basement'), (22, 'Attic'), (23, 'R&D lab'), "
+                            "(24, 'Bob`s shed')"})
         ASSERT_TRUE(modDATABASE::DB_Execute(QString::fromLatin1(sql)));
 }
 
 const QStringList kLocationLines = {QStringLiteral("-"),          QStringLiteral("Locations"),
                                     QStringLiteral("  Attic"),    QStringLiteral("  Basement"),
-                                    QStringLiteral("  R&&D lab"), QStringLiteral("  garage")};
+                                    QStringLiteral("  Bob's shed"), QStringLiteral("  R&&D lab"),
+                                    QStringLiteral("  garage")};
 
 struct Field_Menu
 {
@@ -161,11 +163,18 @@ TEST_F(EntryControls, APickedLocationReplacesADifferentTextOnly)
     EXPECT_FALSE(Module1::Record_Changed);
     EXPECT_FALSE(location->Changed);
 
-    Menu_Script other(QStringLiteral("Locations/R&&D lab"));
-    Right_Click(*location);
+    {
+        Menu_Script other(QStringLiteral("Locations/R&&D lab"));
+        Right_Click(*location);
+    }
     EXPECT_EQ(location->text(), QStringLiteral("R&D lab"));
     EXPECT_TRUE(Module1::Record_Changed);
     EXPECT_TRUE(location->Changed);
+
+    // A stored location comes as it was typed, with its apostrophe.
+    Menu_Script stored(QStringLiteral("Locations/Bob's shed"));
+    Right_Click(*location);
+    EXPECT_EQ(location->text(), QStringLiteral("Bob's shed"));
 }
 
 TEST_F(EntryControls, CheckPasswordHandsTheUntrimmedPasswordToTheStrengthCheck)

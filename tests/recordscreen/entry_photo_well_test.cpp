@@ -273,3 +273,60 @@ TEST_F(EntryPhotoWell, APhotoLiesCentredOnThePaleGroundInABlackFrame)
         EXPECT_TRUE(View_Button()->isEnabled());
     }
 }
+
+namespace {
+
+// A picture whose colours live in a table: a 1-bit picture dithered to grey
+// (every other pixel black), or upright stripes of four palette colours.
+QImage Table_Picture(QImage::Format format, int w, int h)
+{
+    QImage p(w, h, format);
+    const bool one_bit = format == QImage::Format_Mono;
+    p.setColorTable(one_bit ? QVector<QRgb>{qRgb(0, 0, 0), qRgb(255, 255, 255)}
+                            : QVector<QRgb>{qRgb(200, 0, 0), qRgb(0, 0, 200), qRgb(0, 160, 0), qRgb(250, 250, 0)});
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            p.setPixel(x, y, one_bit ? uint(x + y) % 2 : uint(x * 4 / w));
+    return p;
+}
+
+} // namespace
+
+// A 1-bit or palette picture shows right after it is chosen as it does once
+// stored and read back: a dithered 1-bit photo is shrunk to grey, not to
+// black-and-white noise.
+TEST_F(EntryPhotoWell, ATablePictureShowsAsStoredRightAfterItIsChosen)
+{
+    const struct
+    {
+        const char* name;
+        QImage picture;
+    } cases[] = {
+        {"dithered", Table_Picture(QImage::Format_Mono, 400, 300)},
+        {"dithered_small", Table_Picture(QImage::Format_Mono, 81, 40)},
+        {"palette", Table_Picture(QImage::Format_Indexed8, 120, 240)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name);
+        const QString path = File(name + QStringLiteral(".png"), c.picture);
+        ASSERT_GT(QImageReader(path).read().colorCount(), 0) << "saved with a colour table";
+        Run(QStringLiteral("DELETE FROM INVENTORY"));
+        Open_Item();
+        ASSERT_TRUE(Module1::Photo_Add(path));
+        View_Button()->hide();
+        const QImage chosen = Well()->Thumbnail();
+        Look(QStringLiteral("entry_photo_well_chosen_") + name);
+
+        window->Switch_Panel(1, false);
+        Open(QStringLiteral("INVENTORY"), 1);
+        View_Button()->hide();
+        Look(QStringLiteral("entry_photo_well_reopened_") + name);
+        EXPECT_EQ(chosen, Well()->Thumbnail());
+        if (c.picture.format() == QImage::Format_Mono && chosen.size() != c.picture.size()) {
+            const int shade = qGray(chosen.pixel(chosen.width() / 2, chosen.height() / 2));
+            EXPECT_GT(shade, 64);
+            EXPECT_LT(shade, 192);
+        }
+    }
+}

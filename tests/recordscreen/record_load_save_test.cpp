@@ -32,8 +32,9 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTextCursor>
 #include <QUrl>
 #include <QToolButton>
@@ -874,6 +875,51 @@ TEST_F(RecordLoadSave, NotesKeepTheirRunsAndTakeTheInputFontAtASave)
     QTextCursor plain(notes->document());
     plain.setPosition(8);
     EXPECT_NE(plain.charFormat().fontWeight(), QFont::Bold);
+}
+
+// A note shows at one size whether it was typed, saved or read back from the
+// file; so do the two areas of a recipe, one typed and one read back.
+TEST_F(RecordLoadSave, NotesShowAtOneSizeTypedSavedOrRead)
+{
+    window->show();
+    Run(QStringLiteral("INSERT INTO RECIPES (ID, TITLE) VALUES(1, 'Stew')"));
+    Open(QStringLiteral("RECIPES"), 1);
+    ASSERT_TRUE(Notes(0)->isVisibleTo(&page));
+    ASSERT_TRUE(Notes(1)->isVisibleTo(&page));
+    const auto line_height = [](const myTextArea* notes) {
+        return notes->document()->firstBlock().layout()->lineAt(0).height();
+    };
+    Notes(0)->setFocus();
+    QTest::keyClicks(Notes(0), QStringLiteral("Simmer gently"));
+    Notes(1)->setFocus();
+    QTest::keyClicks(Notes(1), QStringLiteral("Two onions"));
+    Field(QStringLiteral("TITLE"))->setFocus();
+    const qreal typed = line_height(Notes(0));
+    EXPECT_EQ(line_height(Notes(1)), typed);
+    Snapshot(page, QStringLiteral("notes_typed"));
+
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(line_height(Notes(0)), typed) << "saved";
+    Open(QStringLiteral("RECIPES"), 1);
+    ASSERT_EQ(Notes(0)->toPlainText(), QStringLiteral("Simmer gently"));
+    EXPECT_EQ(line_height(Notes(0)), typed) << "read back";
+    EXPECT_EQ(line_height(Notes(1)), typed) << "read back";
+    Snapshot(page, QStringLiteral("notes_read_back"));
+
+    // Typing on in a note read back keeps its size, and so does an empty
+    // area typed into beside it.
+    QTextCursor end(Notes(0)->document());
+    end.movePosition(QTextCursor::End);
+    Notes(0)->setTextCursor(end);
+    Notes(0)->setFocus();
+    QTest::keyClicks(Notes(0), QStringLiteral(" for hours"));
+    Notes(1)->clear();
+    Notes(1)->setFocus();
+    QTest::keyClicks(Notes(1), QStringLiteral("Salt"));
+    Field(QStringLiteral("TITLE"))->setFocus();
+    EXPECT_EQ(line_height(Notes(0)), typed) << "typed on";
+    EXPECT_EQ(line_height(Notes(1)), typed) << "typed anew";
+    Snapshot(page, QStringLiteral("notes_typed_on"));
 }
 
 TEST_F(RecordLoadSave, WebsiteLoginTrimsTheUserNameAndPasswordButNotTheLink)

@@ -129,6 +129,9 @@ TEST_F(Execution, TableExistenceAndTitles)
     Run(QStringLiteral("UPDATE zsys_categories SET user_desc='My Cars' WHERE tablename='HARDWARE'"));
     EXPECT_EQ(modDATABASE::Get_Table_Description(QStringLiteral("VEHICLES")), QStringLiteral("Vehicles"));
     EXPECT_EQ(modDATABASE::Get_Table_Description(QStringLiteral("HARDWARE")), QStringLiteral("My Cars"));
+    // The user's title as shown: apostrophes back, blanks trimmed.
+    Run(QStringLiteral("UPDATE zsys_categories SET user_desc=' Pat`s Boats ' WHERE tablename='VEHICLES'"));
+    EXPECT_EQ(modDATABASE::Get_Table_Description(QStringLiteral("VEHICLES")), QStringLiteral("Pat's Boats"));
     EXPECT_EQ(modDATABASE::Get_Table_Description(QStringLiteral("NOTHING")), QString());
     EXPECT_EQ(modDATABASE::Get_Table_Description(QStringLiteral("x' OR '1'='1")), QString());
 }

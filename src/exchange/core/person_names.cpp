@@ -21,6 +21,7 @@ const QStringList kPrefixes = {QStringLiteral("MR"), QStringLiteral("MRS"), QStr
 
 // A name word is recased only when it was typed all in small or all in
 // capital letters; "DeVito" or "Mack" typed so is the person's own spelling.
+// The title case only raises letters, so a word is lowered first.
 QString nameCase(const QString& word, bool mc_mac)
 {
     bool upper = false;
@@ -31,7 +32,7 @@ QString nameCase(const QString& word, bool mc_mac)
     }
     if (upper && lower)
         return word;
-    return Module1::myTITLECASE(word, mc_mac);
+    return Module1::myTITLECASE(word.toLower(), mc_mac);
 }
 
 QString plainTitleCase(const QString& word)
@@ -42,7 +43,7 @@ QString plainTitleCase(const QString& word)
 std::optional<QString> asSuffix(const QString& word)
 {
     if (kTitleCaseSuffixes.contains(word, Qt::CaseInsensitive))
-        return Module1::myTITLECASE(word, false);
+        return Module1::myTITLECASE(word.toLower(), false);
     if (kUpperCaseSuffixes.contains(word, Qt::CaseInsensitive) || word.contains(QLatin1Char('.')))
         return word.toUpper();
     return std::nullopt;
@@ -53,7 +54,7 @@ std::optional<QString> asPrefix(const QString& word)
     if (kPrefixes.contains(word, Qt::CaseInsensitive))
         return plainTitleCase(word);
     if (word.contains(QLatin1Char('.')) && word.size() > 2)
-        return Module1::myTITLECASE(word, false);
+        return Module1::myTITLECASE(word.toLower(), false);
     return std::nullopt;
 }
 

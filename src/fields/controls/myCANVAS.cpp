@@ -1,6 +1,7 @@
 #include "fields/controls/myCANVAS.h"
 
 #include "fields/controls/entry_page_host.h"
+#include "fields/picture_drawing.h"
 #include "shell/core/FileTypes.h"
 
 #include <QContextMenuEvent>
@@ -44,7 +45,9 @@ QImage myCANVAS::Get_Image(int max_width, int max_height, bool force) const
 
 void myCANVAS::Image(const QImage& picture)
 {
-    xImage = picture;
+    // Held as it will be stored, so that the well, the viewer and the save
+    // all see the same pixels.
+    xImage = Module1::Plain_Picture(picture);
     Make_Thumbnail();
 }
 

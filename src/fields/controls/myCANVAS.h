@@ -25,7 +25,8 @@ public:
     QImage Get_Image(int max_width, int max_height, bool force) const;
 
     QImage Image() const { return xImage; }
-    // Stores the picture and fits the thumbnail at once.
+    // Stores the picture in its plain form (Plain_Picture) and fits the
+    // thumbnail at once.
     void Image(const QImage& picture);
     QImage Thumbnail() const { return xThumbnail; }
 

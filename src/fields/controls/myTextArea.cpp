@@ -7,6 +7,8 @@
 #include "fields/controls/entry_page_host.h"
 #include "fields/state_events.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -14,10 +16,32 @@
 #include <QTextCursor>
 #include <limits>
 
+namespace {
+
+// A device of 72 dots per inch, where a point is one pixel.
+QPaintDevice* Point_Per_Pixel()
+{
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_Mono);
+        constexpr int kDotsPerMetre = 2835;   // 72 dots per inch
+        image.setDotsPerMeterX(kDotsPerMetre);
+        image.setDotsPerMeterY(kDotsPerMetre);
+        return image;
+    }();
+    return &device;
+}
+
+} // namespace
+
 myTextArea::myTextArea(int index, QWidget* parent)
     : QTextEdit(parent)
     , Index(index)
 {
+    // A note sizes its text in points (as it is stored, and as a save
+    // re-fonts it), the area's own font in pixels, like every entry
+    // control. Laid out at 72 dots per inch, a point is a pixel: a note
+    // shows at one size whether it was typed or read from the file.
+    document()->documentLayout()->setPaintDevice(Point_Per_Pixel());
     setTabChangesFocus(true);
     // Not editable until the host says so; the look stays until the mode changes.
     setReadOnly(true);

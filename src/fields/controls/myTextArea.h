@@ -6,7 +6,8 @@
 // entry field; every edit while editable marks the record changed. The
 // ingredients area (index 1) writes cooking-unit abbreviations out in words
 // when it loses the focus. Typing and pasting stop at the text limit; a
-// longer note set by the host is kept whole.
+// longer note set by the host is kept whole. A note's sizes are in points,
+// the area's font in pixels: the area shows a point as one pixel.
 class myTextArea : public QTextEdit
 {
     Q_OBJECT

@@ -29,20 +29,6 @@ const QStringList kTitleCaseColumns = {
     QStringLiteral("COMPANY"), QStringLiteral("EMER_NAME"), QStringLiteral("INSURED"), QStringLiteral("MAKE"),
     QStringLiteral("MODEL"), QStringLiteral("NAME")};
 
-// Every word begins with a capital and goes on in small letters; blanks
-// end words. The same word rule as the name capitalisation of the validators.
-QString titleCase(const QString& text)
-{
-    QString t = text.toLower();
-    bool word_start = true;
-    for (QChar& c : t) {
-        if (word_start)
-            c = c.toUpper();
-        word_start = c.isSpace();
-    }
-    return t;
-}
-
 } // namespace
 
 myTextField::myTextField(QWidget* parent)
@@ -167,7 +153,7 @@ QString myTextField::Column_Case(const QString& s) const
     if (kUpperCaseColumns.contains(DataField, Qt::CaseInsensitive))
         return s.toUpper();
     if (kTitleCaseColumns.contains(DataField, Qt::CaseInsensitive))
-        return titleCase(s);
+        return Module1::myTITLECASE(s, false);
     return s;
 }
 

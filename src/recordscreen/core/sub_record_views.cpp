@@ -54,6 +54,12 @@ QString Date_Cell(const QString& stored, const QStringList& sentinels = {})
     return Module1::INPUT_TEXT(sentinels.contains(stored) ? QString() : stored, FieldType::Date);
 }
 
+// A stored text as the list shows it, as its editor shows it too.
+QString Text_Cell(const QString& stored)
+{
+    return Module1::INPUT_TEXT(stored, FieldType::Text);
+}
+
 float Single(const QString& stored)
 {
     return float(NumberText::Value(stored));
@@ -80,23 +86,21 @@ float Shown_Number(const QString& shown, FieldType::Code type)
 
 QStringList Medical_Cells(int view, bool stopped_group, const Stored_Row& row)
 {
+    const auto text = [&row](const char* column) { return Text_Cell(row(QString::fromLatin1(column))); };
     switch (view) {
     case kMedications:
-        return {row(QStringLiteral("DESCRIPTION")), row(QStringLiteral("DOSE")), row(QStringLiteral("FREQUENCY")),
+        return {text("DESCRIPTION"), text("DOSE"), text("FREQUENCY"),
                 Date_Cell(row(QStringLiteral("DT_STARTED")), {kNoStartDate}),
                 stopped_group ? Date_Cell(row(QStringLiteral("DT_STOPPED"))) : QString()};
     case 1:
-        return {row(QStringLiteral("NAME")), row(QStringLiteral("PHONE_1")), row(QStringLiteral("PHONE_2")),
-                row(QStringLiteral("RELATION")), QString()};
+        return {text("NAME"), text("PHONE_1"), text("PHONE_2"), text("RELATION"), QString()};
     case 2:
-        return {row(QStringLiteral("NAME")), row(QStringLiteral("PHONE_1")), row(QStringLiteral("PHONE_2")), QString(),
-                QString()};
+        return {text("NAME"), text("PHONE_1"), text("PHONE_2"), QString(), QString()};
     case 3:
-        return {row(QStringLiteral("DESCRIPTION")),
-                Date_Cell(row(QStringLiteral("EVENT_DATE")), {kNoStartDate, kOpenStopDate}), QString(), QString(),
-                QString()};
+        return {text("DESCRIPTION"), Date_Cell(row(QStringLiteral("EVENT_DATE")), {kNoStartDate, kOpenStopDate}),
+                QString(), QString(), QString()};
     case kAllergies:
-        return {row(QStringLiteral("DESCRIPTION")), QString(), QString(), QString(), QString()};
+        return {text("DESCRIPTION"), QString(), QString(), QString(), QString()};
     default:
         return QStringList(kColumns, QString());
     }

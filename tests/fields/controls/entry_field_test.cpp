@@ -80,6 +80,9 @@ TEST_F(EntryFieldTest, TabValidatesAndRewritesByFieldType)
     const Case cases[] = {
         {FieldType::Text, "STATE", "ny", "NY", true, nullptr},
         {FieldType::Text, "name", "john smith", "John Smith", true, nullptr},
+        {FieldType::Text, "COMPANY", "IBM", "IBM", true, nullptr},
+        {FieldType::Text, "NAME", "O'Brien", "O'Brien", true, nullptr},
+        {FieldType::Text, "EMER_NAME", "mary o'brien-smith", "Mary O'Brien-Smith", true, nullptr},
         {FieldType::Text, "NOTES", "john smith", "john smith", true, nullptr},
         {FieldType::Text, "CITY", "   ", "   ", true, nullptr},
         {FieldType::PersonName, "", "smith, john", "John Smith", true, nullptr},

@@ -34,7 +34,7 @@ protected:
     }
 };
 
-TEST_F(FavoriteRecords, AreLabelledByTheirCategorysMainFieldsAsStored)
+TEST_F(FavoriteRecords, AreLabelledByTheirCategorysMainFieldsAsShown)
 {
     struct Case
     {
@@ -44,15 +44,18 @@ TEST_F(FavoriteRecords, AreLabelledByTheirCategorysMainFieldsAsStored)
     };
     const char* const none = nullptr;
     const Case cases[] = {
-        {"CONTACTS", {{"NAME", "Smith, Ann"}, {"COMPANY", "O`Neil Ltd"}}, "Smith, Ann, O`Neil Ltd"},
+        {"CONTACTS", {{"NAME", "Smith, Ann"}, {"COMPANY", "O`Neil Ltd"}}, "Smith, Ann, O'Neil Ltd"},
+        {"CONTACTS", {{"NAME", "O`Brien, Pat"}, {"COMPANY", none}}, "O'Brien, Pat"},
         {"CONTACTS", {{"NAME", none}, {"COMPANY", "Acme"}}, "Acme"},
         {"CONTACTS", {{"NAME", "  "}, {"COMPANY", none}}, ""},
         {"BANK_ACCOUNTS", {{"DESCRIPTION", "Savings"}, {"BANK_NAME", "First Bank"}}, "Savings"},
         {"BANK_ACCOUNTS", {{"DESCRIPTION", none}, {"BANK_NAME", "First Bank"}}, "First Bank"},
+        {"BANK_ACCOUNTS", {{"DESCRIPTION", none}, {"BANK_NAME", "Lloyd`s"}}, "Lloyd's"},
         {"RECIPES", {{"DESCRIPTION", "Grandma's"}, {"TITLE", "Apple Pie"}}, "Apple Pie"},
         {"RECIPES", {{"DESCRIPTION", "Soup"}, {"TITLE", ""}}, "Soup"},
         {"DOMAINS", {{"DESCRIPTION", none}, {"COMPANY", "Registrar"}}, "Registrar"},
         {"MEDICATIONS", {{"NAME", "Doe, John"}}, "Doe, John"},
+        {"INSURANCE", {{"DESCRIPTION", "Acme Widgets O`brien & Co"}}, "Acme Widgets O'brien & Co"},
         {"USER_3", {{"DESCRIPTION", " Boat \t"}}, "Boat"},
         {"WEBSITES", {{"DESCRIPTION", "tab\there"}}, "tab\there"},
     };

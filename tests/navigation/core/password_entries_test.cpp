@@ -110,4 +110,23 @@ TEST_F(PasswordEntries, KeepEveryValueWholeInItsOwnField)
     EXPECT_EQ(entries[0].cust_number, QString());
 }
 
+// The values are stored with backquotes for apostrophes; the lookup shows,
+// copies and sends them as they were typed.
+TEST_F(PasswordEntries, GiveEveryValueWithItsApostrophes)
+{
+    Add_Record(QStringLiteral("DOMAINS"), {{QStringLiteral("DESCRIPTION"), QStringLiteral("Pat`s site")},
+                                           {QStringLiteral("COMPANY"), QStringLiteral("O`Neil Hosting")},
+                                           {QStringLiteral("USERNAME"), QStringLiteral("o`neil ")},
+                                           {QStringLiteral("CUST_NUMBER"), QStringLiteral("`12`")},
+                                           {QStringLiteral("PASSWORD"), QStringLiteral("it`s mine")}});
+    QVector<modDATABASE::Password_Entry> entries;
+    ASSERT_TRUE(modDATABASE::Read_Password_Entries(entries));
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].description, QStringLiteral("Pat's site"));
+    EXPECT_EQ(entries[0].website, QStringLiteral("O'Neil Hosting"));
+    EXPECT_EQ(entries[0].username, QStringLiteral("o'neil "));
+    EXPECT_EQ(entries[0].cust_number, QStringLiteral("'12'"));
+    EXPECT_EQ(entries[0].password, QStringLiteral("it's mine"));
+}
+
 } // namespace

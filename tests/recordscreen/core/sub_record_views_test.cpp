@@ -42,12 +42,13 @@ struct Cells_Case
     std::vector<const char*> cells;
 };
 
-// Dates as MM/DD/YYYY, amounts in dollars with "," and ".".
+// Dates as MM/DD/YYYY, amounts in dollars with "," and "."; texts with their
+// stored backquotes shown as apostrophes.
 const Cells_Case kCells[] = {
     {"a medication still taken without dates", kMedications, false,
      {{"DESCRIPTION", "O`Neil's mix"}, {"DOSE", "5mg"}, {"FREQUENCY", "daily"}, {"DT_STARTED", "19000101"},
       {"DT_STOPPED", "29991231"}},
-     {"O`Neil's mix", "5mg", "daily", "", ""}},
+     {"O'Neil's mix", "5mg", "daily", "", ""}},
     {"a started medication still taken", kMedications, false,
      {{"DESCRIPTION", "A"}, {"DT_STARTED", "20200105"}, {"DT_STOPPED", "29991231"}},
      {"A", "", "", "01/05/2020", ""}},
@@ -60,6 +61,9 @@ const Cells_Case kCells[] = {
     {"an emergency contact", 1,  false,
      {{"NAME", "Ann"}, {"PHONE_1", "555-1"}, {"PHONE_2", "555-2"}, {"RELATION", "Sister"}},
      {"Ann", "555-1", "555-2", "Sister", ""}},
+    {"an emergency contact stored with backquotes", 1, false,
+     {{"NAME", "Ann O`Brien"}, {"PHONE_1", "555-1"}, {"PHONE_2", ""}, {"RELATION", "Neighbour`s son"}},
+     {"Ann O'Brien", "555-1", "", "Neighbour's son", ""}},
     {"a healthcare provider shows no relation", 2, false,
      {{"NAME", "Dr. B"}, {"PHONE_1", "555-3"}, {"PHONE_2", ""}, {"RELATION", "Doctor"}},
      {"Dr. B", "555-3", "", "", ""}},
