@@ -228,6 +228,16 @@ void SQLiteDatabase::Close()
     }
 }
 
+void SQLiteDatabase::Close_For_Exit()
+{
+    if (!m_db)
+        return;
+    while (sqlite3_stmt* stmt = sqlite3_next_stmt(m_db, nullptr))
+        sqlite3_finalize(stmt);
+    sqlite3_close(m_db);
+    m_db = nullptr;
+}
+
 bool SQLiteDatabase::SQLExecute(const QString& sql, const QStringList& values)
 {
     return SQLExecute(sql, Text_Values(values));

@@ -79,6 +79,12 @@ public:
     // existing file of no bytes holds no database yet and is taken as new.
     bool CreateDatabaseFile();
     void Close();
+    // Closes the connection as the process ends, from a place that never
+    // returns to the calls under way (the engine calls no code of the
+    // program, so none of them is inside the engine): their statements are
+    // finalized first, an open transaction is rolled back, and the engine
+    // folds its journal back into the file and removes it.
+    void Close_For_Exit();
     bool IsOpen() const { return m_db != nullptr; }
     // The engine could open the file for reading only.
     bool IsReadOnly() const;
