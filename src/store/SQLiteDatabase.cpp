@@ -158,12 +158,17 @@ bool SQLiteDatabase::open(int flags)
 {
     Close();
     ClearError();
+    m_madeByOpening.clear();
+    for (const QString& journal : Journal_Files(DatabaseFile)) {
+        if (!QFileInfo::exists(journal))
+            m_madeByOpening << journal;
+    }
     const QByteArray path = DatabaseFile.toUtf8();
     // One thread uses a connection, so the engine need not lock it around
     // every call (reading a column of a row is one call).
     if (sqlite3_open_v2(path.constData(), &m_db, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         takeError();
-        Close();
+        Abandon();
         return false;
     }
     sqlite3_extended_result_codes(m_db, 0);
@@ -173,20 +178,20 @@ bool SQLiteDatabase::open(int flags)
         const QByteArray key = EncryptionKey.toUtf8();
         if (sqlite3_key(m_db, key.constData(), int(key.size())) != SQLITE_OK) {
             takeError();
-            Close();
+            Abandon();
             return false;
         }
     }
     // The first read proves the key: a wrong or missing one answers 26 here.
     if (sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
         takeError();
-        Close();
+        Abandon();
         return false;
     }
     if (MultiUser
         && sqlite3_exec(m_db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
         takeError();
-        Close();
+        Abandon();
         return false;
     }
     return true;
@@ -226,6 +231,14 @@ void SQLiteDatabase::Close()
         sqlite3_close_v2(m_db);
         m_db = nullptr;
     }
+}
+
+void SQLiteDatabase::Abandon()
+{
+    Close();
+    for (const QString& journal : std::as_const(m_madeByOpening))
+        QFile::remove(journal);
+    m_madeByOpening.clear();
 }
 
 void SQLiteDatabase::Close_For_Exit()
@@ -431,12 +444,16 @@ bool SQLiteDatabase::ExportCopy(const QString& target, const QString& key)
 
 // ------------------------------------------------------------------- files
 
+QStringList SQLiteDatabase::Journal_Files(const QString& file)
+{
+    return {file + QStringLiteral("-journal"), file + QStringLiteral("-wal"), file + QStringLiteral("-shm")};
+}
+
 void SQLiteDatabase::Remove_Files(const QString& file)
 {
     QFile::remove(file);
-    QFile::remove(file + QStringLiteral("-journal"));
-    QFile::remove(file + QStringLiteral("-wal"));
-    QFile::remove(file + QStringLiteral("-shm"));
+    for (const QString& journal : Journal_Files(file))
+        QFile::remove(journal);
 }
 
 bool SQLiteDatabase::Sync_File(const QString& file)

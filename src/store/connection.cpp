@@ -104,11 +104,16 @@ void restoreSetAside(const QString& file)
 
 // ---- reports in plain words
 
-// Whether the file or its folder refuses to be changed, tried rather than
-// read from the permission bits, which do not tell the whole story.
-QString readOnlyReport(const QString& file)
+// Whether the file refuses to be read, or it or its folder refuses to be
+// changed, tried rather than read from the permission bits, which do not
+// tell the whole story.
+QString accessReport(const QString& file)
 {
     QFile probe(file);
+    if (probe.exists() && !probe.open(QIODevice::ReadOnly))
+        return QStringLiteral("Database Error^The database file cannot be read:^") + native(file)
+            + QStringLiteral("^Please make it readable and writable and restart.");
+    probe.close();
     if (probe.exists() && !probe.open(QIODevice::ReadWrite))
         return QStringLiteral("Database Error^The database file is read-only and cannot be changed:^") + native(file)
             + QStringLiteral("^Please make it writable and restart.");
@@ -124,11 +129,11 @@ QString readOnlyReport(const QString& file)
 // known, else as the engine tells it.
 void reportOpenFailure()
 {
-    const QString readOnly = readOnlyReport(DB->DatabaseFile);
-    if (readOnly.isEmpty())
+    const QString refused = accessReport(DB->DatabaseFile);
+    if (refused.isEmpty())
         DB_Error(false, QString());
     else
-        Module1::myMsgBox(readOnly, 16);
+        Module1::myMsgBox(refused, 16);
 }
 
 // The file opened, but for reading only: nothing could be saved.
@@ -138,7 +143,7 @@ bool openedForWriting()
         return true;
     DB->SetError(kReadOnly, QStringLiteral("attempt to write a readonly database"));
     reportOpenFailure();
-    DB->Close();
+    DB->Abandon();
     return false;
 }
 
