@@ -82,8 +82,10 @@ QString keyChangeLeftover(const QString& file)
     return QString();
 }
 
-// Only once the database file has opened are the leftovers known to be
-// spare copies.
+// Beside a database file the leftovers are spare copies: a key change puts
+// its copy in place by one rename, so while the file is there its own
+// content is the database. They go before anything is asked, since a copy
+// that drops the password holds every record in plain text.
 void removeLeftovers(const QString& file)
 {
     for (const QString& name : leftoverNames(file))
@@ -222,8 +224,6 @@ bool openExisting()
         reportOpenFailure();
         opened = false;
     }
-    if (opened)
-        removeLeftovers(DB->DatabaseFile);
     return opened;
 }
 
@@ -263,6 +263,7 @@ bool DB_Connect()
         if (!DB_Create(true))
             return quitWith(false);
     } else {
+        removeLeftovers(DB->DatabaseFile);
         if (!openExisting())
             return quitWith(false);
         if (!DB_Create(false))
