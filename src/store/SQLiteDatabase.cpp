@@ -1,5 +1,6 @@
 #include "store/SQLiteDatabase.h"
 
+#include "shell/core/PrivateFiles.h"
 #include "store/sqlcipher.h"
 
 #include <QByteArray>
@@ -214,6 +215,11 @@ bool SQLiteDatabase::CreateDatabaseFile()
         SetError(SQLITE_CANTOPEN, QStringLiteral("the database file exists already"));
         return false;
     }
+    // Made private before the engine opens it; its journals take its mode.
+    if (!App::Create_Private_File(DatabaseFile)) {
+        SetError(SQLITE_CANTOPEN, QStringLiteral("unable to open database file"));
+        return false;
+    }
     if (!open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))
         return false;
     // Write the first page now so that the file exists on disk.
@@ -423,8 +429,15 @@ bool SQLiteDatabase::ExportCopy(const QString& target, const QString& key)
         return false;
     }
     Remove_Files(target);
-    if (!SQLExecute(QStringLiteral("ATTACH DATABASE ?1 AS ") + kCopySchema + QStringLiteral(" KEY ?2"), {target, key}))
+    // The engine fills the empty private file rather than making one of its own.
+    if (!App::Create_Private_File(target)) {
+        SetError(SQLITE_CANTOPEN, QStringLiteral("unable to open database file"));
         return false;
+    }
+    if (!SQLExecute(QStringLiteral("ATTACH DATABASE ?1 AS ") + kCopySchema + QStringLiteral(" KEY ?2"), {target, key})) {
+        Remove_Files(target);
+        return false;
+    }
     QMap<QString, qint64> counts;
     const bool exported = exportInto(kCopySchema, counts);
     const int code = ErrorCode();
