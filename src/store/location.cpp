@@ -129,7 +129,7 @@ QString MOVE_DATABASE(bool& cancelled)
     QString startIn = folder;
     if (path.isEmpty()) {
         situation = Situation::NoLocation;
-        q = {QStringLiteral("DATABASE LOCATION NOT FOUND") + eol + Db_Path_String + QStringLiteral(" is not available"),
+        q = {QStringLiteral("DATABASE LOCATION NOT FOUND") + eol + native(Db_Path_String) + QStringLiteral(" is not available"),
              QStringLiteral("It is either offline, or has been deleted.") + eol
                  + QStringLiteral("Would you like to choose a new location?"),
              QStringLiteral("Yes"), QStringLiteral("No"), true, QString(), false};

@@ -202,7 +202,7 @@ TEST_F(Options, EveryStoredOptionSurvivesSaveAndLoad)
     Reset_Options();
     Config_Load();
     expectStored(changed);
-    EXPECT_EQ(Stored_Database_Path, QString::fromLatin1(base64(optionDatabasePath)));
+    EXPECT_EQ(Stored_Database_Path, optionDatabasePath);
 }
 
 TEST_F(Options, HostileFilesKeepTheValidValues)
@@ -340,7 +340,9 @@ TEST_F(Options, AFolderOptionWithoutAFolderWritesNoEntry)
     EXPECT_EQ(modOPTIONS::optionLastDirectory, modOPTIONS::Pictures_Folder());
 }
 
-TEST_F(Options, StoredDatabasePathIsTheFoldersStoredText)
+// The folder is kept as a path for the question about a folder that cannot
+// be reached, never as the text that stores it.
+TEST_F(Options, StoredDatabasePathIsTheFoldersPath)
 {
     const QString offline = QStringLiteral("/media/unplugged disk");
     Write("[OPTION]\ndatabasepath=" + base64(offline) + "\n");
@@ -348,12 +350,18 @@ TEST_F(Options, StoredDatabasePathIsTheFoldersStoredText)
     // A folder that cannot be reached now is kept: the database module asks
     // about it at start.
     EXPECT_EQ(modOPTIONS::optionDatabasePath, offline);
-    EXPECT_EQ(modOPTIONS::Stored_Database_Path, QString::fromLatin1(base64(offline)));
+    EXPECT_EQ(modOPTIONS::Stored_Database_Path, offline);
 
     Write("[OPTION]\nlockdown=5\n");
     modOPTIONS::Config_Load();
     EXPECT_EQ(modOPTIONS::optionDatabasePath, offline);
-    EXPECT_EQ(modOPTIONS::Stored_Database_Path, QString::fromLatin1(base64(offline)));
+    EXPECT_EQ(modOPTIONS::Stored_Database_Path, offline);
+
+    // A text that names no folder leaves the default folder.
+    Write("[OPTION]\ndatabasepath=!!!\n");
+    modOPTIONS::Reset_Options();
+    modOPTIONS::Config_Load();
+    EXPECT_EQ(modOPTIONS::Stored_Database_Path, modOPTIONS::Documents_Folder());
 }
 
 TEST_F(Options, ProgramFolderDropsApostrophesTheFileKeepsThem)

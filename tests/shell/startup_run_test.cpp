@@ -197,3 +197,20 @@ TEST_F(StartupRun, AFailureKeepsItsExitStatusThroughTheClose)
     EXPECT_TRUE(messages.Saw(QStringLiteral("An error occured RuntimeException")));
     QFile::remove(App::Error_Log_Path());
 }
+
+// The question about a folder that cannot be reached names it by its path.
+TEST_F(StartupRun, AFolderThatCannotBeReachedIsNamedByItsPath)
+{
+    App::Quit_Handler().Install([](int) {});
+    const QString gone = QStringLiteral("/nonexistent/folder");
+    {
+        QDir().mkpath(QFileInfo(modOPTIONS::Config_File()).path());
+        QFile settings(modOPTIONS::Config_File());
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[OPTION]\ndatabasepath=" + gone.toUtf8().toBase64() + "\n");
+    }
+    answer = modDATABASE::LocationButton::Cancel;
+    run();
+    EXPECT_EQ(questions, QStringList{QStringLiteral("DATABASE LOCATION NOT FOUND\n") + gone
+                                     + QStringLiteral(" is not available")});
+}

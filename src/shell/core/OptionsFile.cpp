@@ -173,9 +173,9 @@ void Config_Load()
         load(ini, option);
     for (const TextOption& option : kFolders)
         loadFolder(ini, option);
-    // Read after the folder, which stored its default's text when the key
-    // was missing: so this is always the text of a folder.
-    Stored_Database_Path = ini.Get(QStringLiteral("Option"), QStringLiteral("DatabasePath"), QString());
+    // The folder as the settings name it (the default when they name none),
+    // kept apart from the option, which the location questions change.
+    Stored_Database_Path = optionDatabasePath;
     optionFONTTitle = optionFONTData;
     optionFONTInput = optionFONTData;
 }
