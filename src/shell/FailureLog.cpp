@@ -6,6 +6,7 @@
 #include "shell/RuntimeException.h"
 #include "shell/core/App.h"
 #include "shell/core/modOPTIONS.h"
+#include "store/modDATABASE.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -76,6 +77,11 @@ QString stopBoxText(const Unhandled_Failure& failure, const QString& path)
     if (!g_terminating && std::current_exception()) {
         g_terminating = true;
         if (Event_UnhandledException(Current_Failure())) {
+            // The database is closed, so that its journal goes back into the
+            // file rather than lie beside it. The settings are not written:
+            // they may be what failed.
+            if (modDATABASE::DB)
+                modDATABASE::DB->Close_For_Exit();
             std::fflush(nullptr);
             std::_Exit(Quit_Status());
         }

@@ -53,6 +53,7 @@ void HTTPSocket::Stop_Download()
     reply->disconnect(this);
     reply->abort();
     reply->deleteLater();
+    m_file.reset();  // uncommitted: the partial body goes with it
 }
 
 QString HTTPSocket::Get(const QUrl& url, std::chrono::milliseconds time_out)
@@ -83,7 +84,8 @@ QString HTTPSocket::Get(const QUrl& url, std::chrono::milliseconds time_out)
 
 void HTTPSocket::Get(const QUrl& url, const QString& file)
 {
-    m_file = std::make_unique<QFile>(file);
+    // Written beside the file and put in its place only when complete.
+    m_file = std::make_unique<QSaveFile>(file);
     m_writeFailed = false;
     if (!m_file->open(QIODevice::WriteOnly)) {
         // Reported later, like every end of a download, after the caller has gone on.
@@ -109,19 +111,19 @@ void HTTPSocket::writeArrived()
 void HTTPSocket::downloadFinished()
 {
     writeArrived();
-    m_file->close();
-    const bool flushed = m_file->error() == QFileDevice::NoError;
     QNetworkReply* reply = m_download;
     m_download = nullptr;
     reply->deleteLater();
+    const std::unique_ptr<QSaveFile> file = std::move(m_file);
 
     const int status = httpStatus(*reply);
-    if (m_writeFailed || !flushed) {
+    const bool complete = reply->error() == QNetworkReply::NoError;
+    if (m_writeFailed || (complete && isSuccess(status) && !file->commit())) {
         raiseError(kFileNotWritten);
-    } else if (status != 0 && (reply->error() == QNetworkReply::NoError || !isSuccess(status))) {
+    } else if (status != 0 && (complete || !isSuccess(status))) {
         // Either a complete body, or a server's error page that tells its
-        // failure by its status.
-        Event_DownloadComplete(reply->url(), status, reply->rawHeaderPairs(), m_file->fileName());
+        // failure by its status (and is not kept).
+        Event_DownloadComplete(reply->url(), status, reply->rawHeaderPairs(), file->fileName());
         Q_EMIT Download_Ended();
     } else {
         // No reply, or a successful reply cut short: the file is not the download.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFile>
+#include <QSaveFile>
 #include <QList>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -40,9 +40,12 @@ public:
 
     // Starts writing the body of url into the file and returns at once. The
     // end comes later as Event_DownloadComplete (a reply with its HTTP
-    // status, the file closed) or Event_Error (no complete reply).
+    // status) or Event_Error (no complete reply). The file is written only
+    // with the whole body of a successful reply: after an error status, a
+    // failure or a stop nothing of the download is left (a file that was
+    // there stays as it was).
     void Get(const QUrl& url, const QString& file);
-    // Ends a running download without reporting its end.
+    // Ends a running download without reporting its end; nothing is left of it.
     void Stop_Download();
 
 Q_SIGNALS:
@@ -61,7 +64,7 @@ private:
 
     QNetworkAccessManager m_network;
     QPointer<QNetworkReply> m_download;
-    std::unique_ptr<QFile> m_file;
+    std::unique_ptr<QSaveFile> m_file;
     bool m_writeFailed = false;
 };
 

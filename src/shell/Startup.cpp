@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QAction>
-#include <QDir>
 #include <QFileInfo>
 
 namespace App {
@@ -82,10 +81,6 @@ bool Initialize_App()
         return false;
 
     step("database location");
-    // A first start offers the documents folder, which a new account may
-    // not have yet.
-    if (modOPTIONS::Brand_New && !modOPTIONS::optionDatabasePath.isEmpty())
-        QDir().mkpath(modOPTIONS::optionDatabasePath);
     const QString path = modDATABASE::Path_to_Database();
     if (path.isEmpty() || !QFileInfo::exists(path)) {
         bool cancelled = false;

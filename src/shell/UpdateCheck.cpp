@@ -48,7 +48,10 @@ void startDownload(std::unique_ptr<classHTTPSocket> socket, const QString& folde
         g_download->deleteLater();
     }
     const QString name = Download_File_Name(PGM_Name, format);
-    const QString file = QDir(modOPTIONS::Desktop_Folder()).filePath(name);
+    // A new account may have no Desktop folder yet.
+    const QString desktop = modOPTIONS::Desktop_Folder();
+    QDir().mkpath(desktop);
+    const QString file = QDir(desktop).filePath(name);
     if (QFile::exists(file))
         QFile::remove(file);
     classHTTPSocket* download = socket.release();
@@ -63,14 +66,14 @@ QUrl Request_Url(const QString& address)
 {
     const bool hasScheme = address.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive)
                            || address.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
-    return QUrl(hasScheme ? address : QStringLiteral("http://") + address);
+    return QUrl(hasScheme ? address : QStringLiteral("https://") + address);
 }
 
 QString Update_Server_Address()
 {
     QString server = qEnvironmentVariable("HOLDVEX_UPDATE_SERVER");
     if (server.isEmpty())
-        return QStringLiteral("updates.quillmere.example/");
+        return QStringLiteral("https://updates.quillmere.example/");
     if (!server.endsWith(QLatin1Char('/')))
         server += QLatin1Char('/');
     return server;
@@ -93,11 +96,11 @@ void Check_for_Update(bool report_up_to_date, const QString& server, std::chrono
     const bool mounted = Image_Is_Mounted(PGM_Name, Mounted_Volume_Names()());
 
     const QString reply = Trim_Reply(socket->Get(Request_Url(address.toLower()), time_out));
-    if (reply == QStringLiteral("*")) {
+    const Reply_Reading reading = Read_Reply(reply, current);
+    if (reading.outcome == kNoVersionAvailable) {
         Module1::myMsgBox(QStringLiteral("Sorry there is not a version available for ") + QStringLiteral("Apple OSX"));
         return;
     }
-    const Reply_Reading reading = Read_Reply(reply, current);
     const std::optional<Update_Dialog> dialog
         = Compose_Dialog(reading, {PGM_Name, address, format_version(current, true), mounted}, report_up_to_date);
     if (!dialog)

@@ -20,10 +20,11 @@ namespace modUPDATE {
 inline constexpr std::chrono::milliseconds kVersionTimeOut{4000};
 
 // The update server: the host followed by "/", optionally with a scheme
-// and a port ("https://host:8443/"); plain HTTP when it names no scheme.
+// and a port ("http://host:8080/"); HTTPS when it names no scheme.
 // HOLDVEX_UPDATE_SERVER names another server (a test server, a mirror).
 QString Update_Server_Address();
-// The address of a request: plain HTTP unless the address names its scheme.
+// The address of a request: HTTPS unless the address names its scheme. What
+// is downloaded is opened, so it must come from the server it names.
 QUrl Request_Url(const QString& address);
 
 // The whole check: asks for the version file, shows the outcome and starts

@@ -178,6 +178,10 @@ Reply_Reading Read_Reply(const QString& reply, const QString& current_key)
     Reply_Reading reading;
     if (reply.isEmpty())
         return reading;
+    if (reply == QStringLiteral("*")) {
+        reading.outcome = kNoVersionAvailable;
+        return reading;
+    }
     const QStringList fields = reply.split(QLatin1Char(' '));
     const QString key = format_version(fields[0], false);
     if (numberOf(QString(key).remove(kPoint)).isPositive()) {
@@ -192,6 +196,8 @@ Reply_Reading Read_Reply(const QString& reply, const QString& current_key)
     if (fields.size() >= 3)
         reading.format = fields[2];
     reading.version = format_version(key, true);
+    if (reading.outcome == kNewerVersion && !Format_Can_Be_Downloaded(reading.format))
+        reading.outcome = kNoVersionAvailable;
     return reading;
 }
 
@@ -209,16 +215,10 @@ QString Mounted_Image_Note(const QString& program)
 
 bool Format_Can_Be_Downloaded(const QString& format)
 {
-    if (format.size() > 32 || format.contains(QStringLiteral("..")))
-        return false;
-    for (const QChar c : format) {
-        const bool plain = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-                           || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == kPoint || c == QLatin1Char('-')
-                           || c == QLatin1Char('_');
-        if (!plain)
-            return false;
-    }
-    return true;
+    static const QStringList offered{QStringLiteral("dmg"),    QStringLiteral("pkg"),    QStringLiteral("zip"),
+                                     QStringLiteral("tar.gz"), QStringLiteral("tgz"),    QStringLiteral("tar.xz"),
+                                     QStringLiteral("deb"),    QStringLiteral("rpm")};
+    return offered.contains(format, Qt::CaseInsensitive);
 }
 
 std::optional<Update_Dialog> Compose_Dialog(const Reply_Reading& reading, const Check_Facts& facts,
@@ -235,6 +235,8 @@ std::optional<Update_Dialog> Compose_Dialog(const Reply_Reading& reading, const 
         if (!report_up_to_date)
             return std::nullopt;
         return olderVersion(reading, facts);
+    case kNoVersionAvailable:
+        return std::nullopt;
     default:
         return cannotConnect(facts);
     }

@@ -25,6 +25,10 @@ enum Outcome : int {
     kUpToDate = 1,
     kNewerVersion = 2,
     kOlderVersion = 3,
+    // The server has no version that this program would download: the
+    // reply "*", or a newer version in a format other than an archive or
+    // an installer package.
+    kNoVersionAvailable = 4,
 };
 
 // What a trimmed version file says, compared with the running program's key.
@@ -36,7 +40,7 @@ struct Reply_Reading
     QString format = QStringLiteral("DMG");
 };
 
-// Reads a trimmed reply other than "*".
+// Reads a trimmed reply.
 Reply_Reading Read_Reply(const QString& reply, const QString& current_key);
 
 // Whether a volume of the program's name is mounted (case ignored): the
@@ -44,9 +48,11 @@ Reply_Reading Read_Reply(const QString& reply, const QString& current_key);
 bool Image_Is_Mounted(const QString& program, const QStringList& volume_names);
 QString Mounted_Image_Note(const QString& program);
 
-// Whether the server's download format can name a file in the Desktop
-// folder and a path on the server: a short run of letters, digits, ".", "-"
-// and "_", never "..". Any other format offers no download.
+// Whether the server's download format is one that is offered: an archive
+// or an installer package (dmg, pkg, zip, tar.gz, tgz, tar.xz, deb, rpm,
+// in any letter case). A downloaded file is handed to the desktop to open,
+// so a format that the desktop would run or install as something else
+// (a launcher, a script) is never written.
 bool Format_Can_Be_Downloaded(const QString& format);
 
 enum class Dialog_Icon { Note, Caution };
@@ -73,7 +79,8 @@ struct Check_Facts
 };
 
 // The dialog for a reading, or nothing when an equal or older version is
-// not to be reported.
+// not to be reported or when no version is available (a plain message
+// tells that instead).
 std::optional<Update_Dialog> Compose_Dialog(const Reply_Reading& reading, const Check_Facts& facts,
                                             bool report_up_to_date);
 

@@ -1,5 +1,6 @@
 #include "store/SQLiteDatabase.h"
 
+#include "shell/core/PrivateFiles.h"
 #include "store/sqlcipher.h"
 
 #include <QByteArray>
@@ -158,12 +159,17 @@ bool SQLiteDatabase::open(int flags)
 {
     Close();
     ClearError();
+    m_madeByOpening.clear();
+    for (const QString& journal : Journal_Files(DatabaseFile)) {
+        if (!QFileInfo::exists(journal))
+            m_madeByOpening << journal;
+    }
     const QByteArray path = DatabaseFile.toUtf8();
     // One thread uses a connection, so the engine need not lock it around
     // every call (reading a column of a row is one call).
     if (sqlite3_open_v2(path.constData(), &m_db, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         takeError();
-        Close();
+        Abandon();
         return false;
     }
     sqlite3_extended_result_codes(m_db, 0);
@@ -173,20 +179,20 @@ bool SQLiteDatabase::open(int flags)
         const QByteArray key = EncryptionKey.toUtf8();
         if (sqlite3_key(m_db, key.constData(), int(key.size())) != SQLITE_OK) {
             takeError();
-            Close();
+            Abandon();
             return false;
         }
     }
     // The first read proves the key: a wrong or missing one answers 26 here.
     if (sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
         takeError();
-        Close();
+        Abandon();
         return false;
     }
     if (MultiUser
         && sqlite3_exec(m_db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
         takeError();
-        Close();
+        Abandon();
         return false;
     }
     return true;
@@ -209,6 +215,11 @@ bool SQLiteDatabase::CreateDatabaseFile()
         SetError(SQLITE_CANTOPEN, QStringLiteral("the database file exists already"));
         return false;
     }
+    // Made private before the engine opens it; its journals take its mode.
+    if (!App::Create_Private_File(DatabaseFile)) {
+        SetError(SQLITE_CANTOPEN, QStringLiteral("unable to open database file"));
+        return false;
+    }
     if (!open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))
         return false;
     // Write the first page now so that the file exists on disk.
@@ -226,6 +237,24 @@ void SQLiteDatabase::Close()
         sqlite3_close_v2(m_db);
         m_db = nullptr;
     }
+}
+
+void SQLiteDatabase::Abandon()
+{
+    Close();
+    for (const QString& journal : std::as_const(m_madeByOpening))
+        QFile::remove(journal);
+    m_madeByOpening.clear();
+}
+
+void SQLiteDatabase::Close_For_Exit()
+{
+    if (!m_db)
+        return;
+    while (sqlite3_stmt* stmt = sqlite3_next_stmt(m_db, nullptr))
+        sqlite3_finalize(stmt);
+    sqlite3_close(m_db);
+    m_db = nullptr;
 }
 
 bool SQLiteDatabase::SQLExecute(const QString& sql, const QStringList& values)
@@ -400,8 +429,15 @@ bool SQLiteDatabase::ExportCopy(const QString& target, const QString& key)
         return false;
     }
     Remove_Files(target);
-    if (!SQLExecute(QStringLiteral("ATTACH DATABASE ?1 AS ") + kCopySchema + QStringLiteral(" KEY ?2"), {target, key}))
+    // The engine fills the empty private file rather than making one of its own.
+    if (!App::Create_Private_File(target)) {
+        SetError(SQLITE_CANTOPEN, QStringLiteral("unable to open database file"));
         return false;
+    }
+    if (!SQLExecute(QStringLiteral("ATTACH DATABASE ?1 AS ") + kCopySchema + QStringLiteral(" KEY ?2"), {target, key})) {
+        Remove_Files(target);
+        return false;
+    }
     QMap<QString, qint64> counts;
     const bool exported = exportInto(kCopySchema, counts);
     const int code = ErrorCode();
@@ -421,12 +457,16 @@ bool SQLiteDatabase::ExportCopy(const QString& target, const QString& key)
 
 // ------------------------------------------------------------------- files
 
+QStringList SQLiteDatabase::Journal_Files(const QString& file)
+{
+    return {file + QStringLiteral("-journal"), file + QStringLiteral("-wal"), file + QStringLiteral("-shm")};
+}
+
 void SQLiteDatabase::Remove_Files(const QString& file)
 {
     QFile::remove(file);
-    QFile::remove(file + QStringLiteral("-journal"));
-    QFile::remove(file + QStringLiteral("-wal"));
-    QFile::remove(file + QStringLiteral("-shm"));
+    for (const QString& journal : Journal_Files(file))
+        QFile::remove(journal);
 }
 
 bool SQLiteDatabase::Sync_File(const QString& file)

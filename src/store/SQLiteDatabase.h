@@ -79,6 +79,18 @@ public:
     // existing file of no bytes holds no database yet and is taken as new.
     bool CreateDatabaseFile();
     void Close();
+    // Closes the connection as the process ends, from a place that never
+    // returns to the calls under way (the engine calls no code of the
+    // program, so none of them is inside the engine): their statements are
+    // finalized first, an open transaction is rolled back, and the engine
+    // folds its journal back into the file and removes it.
+    void Close_For_Exit();
+    // Closes a connection that opened but will not be used (the file could
+    // be opened for reading only): the journal files that its opening made
+    // are removed with it, so that none is left with the file's mode of
+    // the moment to stop the next start. Nothing was written into them.
+    // An opening that fails does this by itself.
+    void Abandon();
     bool IsOpen() const { return m_db != nullptr; }
     // The engine could open the file for reading only.
     bool IsReadOnly() const;
@@ -117,6 +129,8 @@ public:
     // A table or column name as one quoted identifier, whatever it holds.
     static QString Quoted_Name(const QString& name);
 
+    // The journal files that the engine keeps beside a database file.
+    static QStringList Journal_Files(const QString& file);
     // Deletes a database file with its journal files.
     static void Remove_Files(const QString& file);
     // Puts the complete file from in the place of to in one step: there is
@@ -140,6 +154,8 @@ private:
     std::unique_ptr<RecordSet> run(const QString& sql, const QVector<StoredValue>& values, bool wantRows);
 
     sqlite3* m_db = nullptr;
+    // The journal files that were not there before this connection opened.
+    QStringList m_madeByOpening;
     int m_errorCode = 0;
     QString m_errorMessage;
 };

@@ -82,8 +82,10 @@ QString keyChangeLeftover(const QString& file)
     return QString();
 }
 
-// Only once the database file has opened are the leftovers known to be
-// spare copies.
+// Beside a database file the leftovers are spare copies: a key change puts
+// its copy in place by one rename, so while the file is there its own
+// content is the database. They go before anything is asked, since a copy
+// that drops the password holds every record in plain text.
 void removeLeftovers(const QString& file)
 {
     for (const QString& name : leftoverNames(file))
@@ -104,11 +106,16 @@ void restoreSetAside(const QString& file)
 
 // ---- reports in plain words
 
-// Whether the file or its folder refuses to be changed, tried rather than
-// read from the permission bits, which do not tell the whole story.
-QString readOnlyReport(const QString& file)
+// Whether the file refuses to be read, or it or its folder refuses to be
+// changed, tried rather than read from the permission bits, which do not
+// tell the whole story.
+QString accessReport(const QString& file)
 {
     QFile probe(file);
+    if (probe.exists() && !probe.open(QIODevice::ReadOnly))
+        return QStringLiteral("Database Error^The database file cannot be read:^") + native(file)
+            + QStringLiteral("^Please make it readable and writable and restart.");
+    probe.close();
     if (probe.exists() && !probe.open(QIODevice::ReadWrite))
         return QStringLiteral("Database Error^The database file is read-only and cannot be changed:^") + native(file)
             + QStringLiteral("^Please make it writable and restart.");
@@ -124,11 +131,11 @@ QString readOnlyReport(const QString& file)
 // known, else as the engine tells it.
 void reportOpenFailure()
 {
-    const QString readOnly = readOnlyReport(DB->DatabaseFile);
-    if (readOnly.isEmpty())
+    const QString refused = accessReport(DB->DatabaseFile);
+    if (refused.isEmpty())
         DB_Error(false, QString());
     else
-        Module1::myMsgBox(readOnly, 16);
+        Module1::myMsgBox(refused, 16);
 }
 
 // The file opened, but for reading only: nothing could be saved.
@@ -138,7 +145,7 @@ bool openedForWriting()
         return true;
     DB->SetError(kReadOnly, QStringLiteral("attempt to write a readonly database"));
     reportOpenFailure();
-    DB->Close();
+    DB->Abandon();
     return false;
 }
 
@@ -217,8 +224,6 @@ bool openExisting()
         reportOpenFailure();
         opened = false;
     }
-    if (opened)
-        removeLeftovers(DB->DatabaseFile);
     return opened;
 }
 
@@ -258,6 +263,7 @@ bool DB_Connect()
         if (!DB_Create(true))
             return quitWith(false);
     } else {
+        removeLeftovers(DB->DatabaseFile);
         if (!openExisting())
             return quitWith(false);
         if (!DB_Create(false))

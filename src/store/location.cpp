@@ -127,9 +127,12 @@ QString MOVE_DATABASE(bool& cancelled)
     Situation situation;
     LocationQuestion q;
     QString startIn = folder;
-    if (path.isEmpty()) {
+    // A first start offers the default folder even when a new account has
+    // none yet: it is made only when the database is created there.
+    const bool firstStart = modOPTIONS::Brand_New && !folder.isEmpty() && !QFileInfo::exists(folder);
+    if (path.isEmpty() && !firstStart) {
         situation = Situation::NoLocation;
-        q = {QStringLiteral("DATABASE LOCATION NOT FOUND") + eol + Db_Path_String + QStringLiteral(" is not available"),
+        q = {QStringLiteral("DATABASE LOCATION NOT FOUND") + eol + native(Db_Path_String) + QStringLiteral(" is not available"),
              QStringLiteral("It is either offline, or has been deleted.") + eol
                  + QStringLiteral("Would you like to choose a new location?"),
              QStringLiteral("Yes"), QStringLiteral("No"), true, QString(), false};
@@ -161,6 +164,8 @@ QString MOVE_DATABASE(bool& cancelled)
             candidate = chooseFolder(startIn);
         else if (situation != Situation::FileFound)
             candidate = folder;
+        if (situation == Situation::FirstStart)
+            QDir().mkpath(folder);
         break;
     case LocationButton::Cancel:
         cancelled = true;

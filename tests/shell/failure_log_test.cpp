@@ -4,6 +4,7 @@
 #include "shell/FailureLog.h"
 #include "shell/core/App.h"
 #include "shell/core/modOPTIONS.h"
+#include "store/SQLiteDatabase.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -245,4 +246,34 @@ TEST_F(FailingProgram, LogThatCannotBeWrittenEndsInThePlatformsOwnHandling)
     const Run run = start(QStringLiteral(FAILING_PROGRAM), QStringLiteral("event"));
     EXPECT_EQ(run.exit_code, -1) << "the program should have been aborted";
     EXPECT_TRUE(run.output.isEmpty()) << run.output.join(QLatin1Char('\n')).toStdString();
+}
+
+// A failure that ends the program where it stands still closes the database,
+// so that no journal is left beside it: the committed change is in the file,
+// the one under way is not.
+TEST_F(FailingProgram, TerminateClosesTheDatabase)
+{
+    const Run run = start(QStringLiteral(FAILING_PROGRAM), QStringLiteral("database"));
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.output.size(), 3) << run.output.join(QLatin1Char('\n')).toStdString();
+    const QStringList files = QDir(m_home.path()).entryList({QStringLiteral("QM_Holdvex.db*")}, QDir::Files);
+    EXPECT_EQ(files, QStringList{QStringLiteral("QM_Holdvex.db")});
+
+    SQLiteDatabase db;
+    db.DatabaseFile = m_home.filePath(QStringLiteral("QM_Holdvex.db"));
+    ASSERT_TRUE(db.Connect());
+    const auto rows = db.SQLSelect(QStringLiteral("SELECT group_concat(x) FROM t"));
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->IdxField(0).StringValue(), QStringLiteral("committed"));
+}
+
+// The main window's close that follows a failure keeps the failure's status.
+TEST_F(UnhandledFailure, TheFailuresExitStatusOutlastsTheClose)
+{
+    QList<int> handed;
+    Scoped_Seam<void(int)> quit(App::Quit_Handler(), [&](int status) { handed << status; });
+    EXPECT_TRUE(App::Event_UnhandledException(kScriptFailure));
+    App::Quit(0);
+    EXPECT_EQ(App::Quit_Status(), 1);
+    EXPECT_EQ(handed, (QList<int>{1, 1}));
 }

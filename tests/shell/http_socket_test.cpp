@@ -92,22 +92,30 @@ TEST_F(Socket, TextOfAnAbsentOrSlowServerIsEmpty)
     EXPECT_EQ(socket.error, 0);
 }
 
-TEST_F(Socket, DownloadReportsItsStatusWithTheBodyInTheFile)
+// Only the body of a successful reply becomes the file; an error page is
+// reported by its status and not kept: what was there stays as it was.
+TEST_F(Socket, DownloadReportsItsStatusAndKeepsOnlyASuccessfulBody)
 {
     struct Case
     {
         int status;
         QByteArray body;
     };
-    const Case cases[] = {{200, QByteArray(300000, 'd')}, {503, "Service busy"}, {404, "<html>gone</html>"}};
+    const Case cases[] = {{503, "Service busy"}, {404, "<html>gone</html>"}, {200, QByteArray(300000, 'd')}};
+    QFile old(target());
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("what was there");
+    old.close();
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
         server.Script(QStringLiteral("/file"), {c.status, c.body});
         socket.status = 0;
         download(url("file"), target());
         EXPECT_EQ(socket.status, c.status);
         EXPECT_EQ(socket.file, target());
-        EXPECT_EQ(contents(target()), c.body);
+        EXPECT_EQ(contents(target()), c.status == 200 ? c.body : QByteArray("what was there"));
         EXPECT_EQ(socket.error, 0);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("holdvex.dmg")});
     }
 }
 
@@ -133,6 +141,20 @@ TEST_F(Socket, DownloadWithoutACompleteReplyIsAnError)
         download(c.from, c.into);
         EXPECT_EQ(socket.error, c.code) << c.what;
         EXPECT_EQ(socket.status, 0) << c.what;
+        // Nothing of a download that did not end well is left.
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{}) << c.what;
     }
     EXPECT_EQ(server.Requests(), QStringList{QStringLiteral("/cut")});  // an unwritable file asks nothing
+}
+
+TEST_F(Socket, StoppedDownloadLeavesNoFile)
+{
+    server.Script(QStringLiteral("/slow"), {200, "never sent", true});
+    QSignalSpy asked(&server, &LocalHttpServer::Requested);
+    QSignalSpy ended(&socket, &HTTPSocket::Download_Ended);
+    socket.Get(url("slow"), target());
+    ASSERT_TRUE(asked.wait(5000));
+    socket.Stop_Download();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    EXPECT_EQ(ended.size(), 0);
 }

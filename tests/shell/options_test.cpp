@@ -185,7 +185,7 @@ TEST_F(Options, EveryStoredOptionSurvivesSaveAndLoad)
     optionLastDirectory = QStringLiteral("/media/offline disk/photos");
     optionLOCAL_HELP = true;
     optionLockDown = 24 * 60;
-    optionAVERY = QStringLiteral("5163");
+    optionAVERY = QStringLiteral("18162");
     optionShowPassword = true;
     optionSELECTALL = false;
     optionWEBSITE = QStringLiteral("example.net=mirror [two]");
@@ -202,7 +202,7 @@ TEST_F(Options, EveryStoredOptionSurvivesSaveAndLoad)
     Reset_Options();
     Config_Load();
     expectStored(changed);
-    EXPECT_EQ(Stored_Database_Path, QString::fromLatin1(base64(optionDatabasePath)));
+    EXPECT_EQ(Stored_Database_Path, optionDatabasePath);
 }
 
 TEST_F(Options, HostileFilesKeepTheValidValues)
@@ -239,10 +239,11 @@ TEST_F(Options, HostileFilesKeepTheValidValues)
          "[FONT]\ndata=Courier\ninput=Courier\ntitle=Courier\nreport=Courier\n[VCARD]\nlastname_first=TRUE\n",
          {{QStringLiteral("report"), QStringLiteral("Courier")}, {QStringLiteral("lastname_first"), true}}},
         {"out of range",
-         "[OPTION]\ncurrency=9\ndatefmt=7\nlockdown=-5\n[STOCKS]\nby=5\n[FONT]\nprinter=4\n[OPTION]\nselectall=False\n",
+         "[OPTION]\ncurrency=9\ndatefmt=7\nlockdown=-5\nmaillabel=5163\n[STOCKS]\nby=5\n[FONT]\nprinter=4\n[OPTION]\n"
+         "selectall=False\n",
          {{QStringLiteral("selectall"), false}}},
         {"unreadable",
-         "[OPTION]\nlockdown=abc\ncurrency=2.7\nconfirm_delete=yes\nencryptexports=1\ndatabasepath=!!!\n"
+         "[OPTION]\nlockdown=abc\ncurrency=2.7\nconfirm_delete=yes\nencryptexports=1\ndatabasepath=!!!\nmaillabel=abc\n"
          "lastdirectory=" + relative + "\n[STOCKS]\nshares=no\nby=0x2\n[OPTION]\ndatefmt=3\n",
          {{QStringLiteral("datefmt"), 3}}},
         {"sections and keys in other letter cases",
@@ -297,6 +298,24 @@ TEST_F(Options, NumbersOutsideTheirRangeKeepTheDefault)
     }
 }
 
+// The label sheet is one of the stock numbers the sheets are sold under;
+// anything else is not kept, nor written back.
+TEST_F(Options, MailLabelIsALabelSheetsNumber)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"5161", "5161"}, {"8162", "8162"}, {"18160", "18160"}, {"abc", "5160"},
+        {"5163", "5160"}, {"05161", "5160"}, {"5161x", "5160"},
+    };
+    for (const auto& [stored, kept] : cases) {
+        Write(QByteArray("[OPTION]\nmaillabel=") + stored + "\n");
+        modOPTIONS::Reset_Options();
+        modOPTIONS::Config_Load();
+        EXPECT_EQ(modOPTIONS::optionAVERY, QString::fromLatin1(kept)) << stored;
+        ASSERT_TRUE(modOPTIONS::Config_Save());
+        EXPECT_TRUE(Read().contains(QByteArray("\nmaillabel=") + kept + "\n")) << stored;
+    }
+}
+
 TEST_F(Options, SavingReplacesTheWholeFile)
 {
     Write("[OPTION]\nlockdown=0\nunknown=gone\n[EXTRA]\nkey=gone\n");
@@ -321,7 +340,9 @@ TEST_F(Options, AFolderOptionWithoutAFolderWritesNoEntry)
     EXPECT_EQ(modOPTIONS::optionLastDirectory, modOPTIONS::Pictures_Folder());
 }
 
-TEST_F(Options, StoredDatabasePathIsTheFoldersStoredText)
+// The folder is kept as a path for the question about a folder that cannot
+// be reached, never as the text that stores it.
+TEST_F(Options, StoredDatabasePathIsTheFoldersPath)
 {
     const QString offline = QStringLiteral("/media/unplugged disk");
     Write("[OPTION]\ndatabasepath=" + base64(offline) + "\n");
@@ -329,12 +350,18 @@ TEST_F(Options, StoredDatabasePathIsTheFoldersStoredText)
     // A folder that cannot be reached now is kept: the database module asks
     // about it at start.
     EXPECT_EQ(modOPTIONS::optionDatabasePath, offline);
-    EXPECT_EQ(modOPTIONS::Stored_Database_Path, QString::fromLatin1(base64(offline)));
+    EXPECT_EQ(modOPTIONS::Stored_Database_Path, offline);
 
     Write("[OPTION]\nlockdown=5\n");
     modOPTIONS::Config_Load();
     EXPECT_EQ(modOPTIONS::optionDatabasePath, offline);
-    EXPECT_EQ(modOPTIONS::Stored_Database_Path, QString::fromLatin1(base64(offline)));
+    EXPECT_EQ(modOPTIONS::Stored_Database_Path, offline);
+
+    // A text that names no folder leaves the default folder.
+    Write("[OPTION]\ndatabasepath=!!!\n");
+    modOPTIONS::Reset_Options();
+    modOPTIONS::Config_Load();
+    EXPECT_EQ(modOPTIONS::Stored_Database_Path, modOPTIONS::Documents_Folder());
 }
 
 TEST_F(Options, ProgramFolderDropsApostrophesTheFileKeepsThem)

@@ -5,6 +5,7 @@
 #include "shell/MenuBar1.h"
 #include "shell/PrinterSetup.h"
 #include "shell/Startup.h"
+#include "shell/FailureLog.h"
 #include "shell/core/App.h"
 #include "shell/core/ProgramIdentity.h"
 #include "shell/core/modOPTIONS.h"
@@ -178,4 +179,38 @@ TEST_F(StartupRun, AnOldSystemStopsBeforeAnyDatabaseQuestion)
     EXPECT_TRUE(questions.isEmpty());
     EXPECT_FALSE(steps.contains(QStringLiteral("event loop")));
     EXPECT_FALSE(winMAIN::Instance()->isVisible());
+}
+
+// A failure handled in the event loop ends the program with its own status,
+// although the main window's close that follows asks for an ordinary end.
+TEST_F(StartupRun, AFailureKeepsItsExitStatusThroughTheClose)
+{
+    App::Startup_Step().Install([](const QString& step) {
+        if (step == QLatin1String("event loop")) {
+            QTimer::singleShot(0, winMAIN::Instance(), [] {
+                App::Event_UnhandledException({QStringLiteral("RuntimeException"), {}});
+                winMAIN::Instance()->close();
+            });
+        }
+    });
+    EXPECT_EQ(run(), 1);
+    EXPECT_TRUE(messages.Saw(QStringLiteral("An error occured RuntimeException")));
+    QFile::remove(App::Error_Log_Path());
+}
+
+// The question about a folder that cannot be reached names it by its path.
+TEST_F(StartupRun, AFolderThatCannotBeReachedIsNamedByItsPath)
+{
+    App::Quit_Handler().Install([](int) {});
+    const QString gone = QStringLiteral("/nonexistent/folder");
+    {
+        QDir().mkpath(QFileInfo(modOPTIONS::Config_File()).path());
+        QFile settings(modOPTIONS::Config_File());
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[OPTION]\ndatabasepath=" + gone.toUtf8().toBase64() + "\n");
+    }
+    answer = modDATABASE::LocationButton::Cancel;
+    run();
+    EXPECT_EQ(questions, QStringList{QStringLiteral("DATABASE LOCATION NOT FOUND\n") + gone
+                                     + QStringLiteral(" is not available")});
 }

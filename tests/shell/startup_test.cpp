@@ -121,3 +121,38 @@ TEST_F(Startup, FirstStartOffersANewDatabaseInTheDefaultFolder)
     SQLiteDatabase::Remove_Files(created);
     QFile::remove(modOPTIONS::Config_File());
 }
+
+// The documents folder is made only for a database created there: a first
+// start that is cancelled, or that goes elsewhere, leaves none behind.
+TEST_F(Startup, FirstStartMakesTheDefaultFolderOnlyForItsDatabase)
+{
+    struct Case
+    {
+        const char* what;
+        modDATABASE::LocationButton answer;
+        bool connected;
+    };
+    const Case cases[] = {
+        {"cancelled", modDATABASE::LocationButton::Cancel, false},
+        {"another folder", modDATABASE::LocationButton::Alternate, true},
+    };
+    const QString documents = modOPTIONS::Documents_Folder();
+    modDATABASE::Folder_Chooser().Install([this](const modDATABASE::FolderRequest&) { return m_folder.path(); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        App::Reset_Quit();
+        questions.clear();
+        QFile::remove(modOPTIONS::Config_File());
+        modOPTIONS::Set_Defaults();
+        ASSERT_TRUE(modOPTIONS::Brand_New);
+        ASSERT_TRUE(QDir(documents).removeRecursively());
+        answer = c.answer;
+        EXPECT_EQ(App::Initialize_App(), c.connected);
+        EXPECT_EQ(questions, QStringList{QStringLiteral("Looks like you are just getting started")});
+        EXPECT_EQ(modDATABASE::DB_IS_CONNECTED, c.connected);
+        EXPECT_FALSE(QFileInfo::exists(documents));
+    }
+    modDATABASE::Reset();
+    QDir().mkpath(documents);
+    QFile::remove(modOPTIONS::Config_File());
+}

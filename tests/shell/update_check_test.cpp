@@ -75,6 +75,16 @@ protected:
     }
 
     static QString desktopFile(const char* name) { return QDir(modOPTIONS::Desktop_Folder()).filePath(QString::fromLatin1(name)); }
+    // What earlier downloads left on the Desktop, and its removal.
+    static QStringList desktopDownloads()
+    {
+        return QDir(modOPTIONS::Desktop_Folder()).entryList({QStringLiteral("holdvex*")}, QDir::Files | QDir::Hidden);
+    }
+    static void clearDesktop()
+    {
+        for (const QString& name : desktopDownloads())
+            QFile::remove(QDir(modOPTIONS::Desktop_Folder()).filePath(name));
+    }
 
     LocalHttpServer server;
     MessageRecorder messages;
@@ -176,15 +186,17 @@ TEST_F(UpdateCheck, ServerFromTheEnvironment)
     EXPECT_EQ(messagesOfDialogs(), QStringList{QStringLiteral("You are up to date...")});
 }
 
-TEST(UpdateServer, PlainHttpUnlessTheAddressNamesItsScheme)
+TEST(UpdateServer, HttpsUnlessTheAddressNamesItsScheme)
 {
     EXPECT_EQ(Request_Url(QStringLiteral("updates.quillmere.example/holdvex/holdvex.osx")),
-              QUrl(QStringLiteral("http://updates.quillmere.example/holdvex/holdvex.osx")));
+              QUrl(QStringLiteral("https://updates.quillmere.example/holdvex/holdvex.osx")));
     EXPECT_EQ(Request_Url(QStringLiteral("https://mirror.quillmere.example:8443/holdvex/holdvex.dmg")).scheme(),
               QStringLiteral("https"));
     EXPECT_EQ(Request_Url(QStringLiteral("HTTP://127.0.0.1:8080/a")).port(), 8080);
+    EXPECT_EQ(Request_Url(QStringLiteral("HTTP://127.0.0.1:8080/a")).scheme(), QStringLiteral("http"));
     qunsetenv("HOLDVEX_UPDATE_SERVER");
-    EXPECT_EQ(Update_Server_Address(), QStringLiteral("updates.quillmere.example/"));
+    EXPECT_EQ(Update_Server_Address(), QStringLiteral("https://updates.quillmere.example/"));
+    EXPECT_EQ(Request_Url(Update_Server_Address()).scheme(), QStringLiteral("https"));
 }
 
 TEST_F(UpdateCheck, OneCheckAtATime)
@@ -212,7 +224,6 @@ TEST_F(UpdateCheck, DownloadStartsOnlyFromTheOfferedButton)
         {"older", "2.4 d", {}},
         {"cannot connect", "abc", {}},
         {"image still mounted", "2.6 d", {QStringLiteral("HOLDVEX")}},
-        {"format leaves the Desktop", "2.6 d ../../../escape", {}},
     };
     for (const Case& c : cases) {
         volumes = c.mounted;
@@ -232,7 +243,7 @@ TEST_F(UpdateCheck, CompleteDownloadIsOpenedAndEndsTheProgram)
     server.Script(QStringLiteral("/holdvex/holdvex.zip"), {200, "PK new version"});
     answer = Update_Button::Alternate;
     check();
-    EXPECT_EQ(contents(desktopFile("holdvex.zip")), QByteArray());  // the older download is gone at once
+    EXPECT_FALSE(QFile::exists(desktopFile("holdvex.zip")));  // the older download is gone at once
     EXPECT_FALSE(App::Quit_Requested());  // the check returns once the download has started
 
     finishDownload();
@@ -252,7 +263,7 @@ TEST_F(UpdateCheck, DownloadEndingWithAnErrorStatusIsShownInRed)
     finishDownload();
     EXPECT_EQ(labels, QStringList{QStringLiteral("Error #503 during download")});
     EXPECT_EQ(label_colour, QColor(0xFF, 0x00, 0x00));
-    EXPECT_EQ(contents(desktopFile("holdvex.dmg")), QByteArray("Service busy"));
+    EXPECT_FALSE(QFile::exists(desktopFile("holdvex.dmg")));  // the error page is not kept
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_FALSE(App::Quit_Requested());
 }
@@ -267,7 +278,7 @@ TEST_F(UpdateCheck, FailedDownloadShowsTheStopBox)
     finishDownload();
     ASSERT_EQ(messages.Messages().size(), 1);
     EXPECT_EQ(messages.Messages()[0].flags, 16);
-    EXPECT_NE(contents(desktopFile("holdvex.dmg")), QByteArray("old"));
+    EXPECT_FALSE(QFile::exists(desktopFile("holdvex.dmg")));  // neither the old file nor the part
     EXPECT_TRUE(messages.Texts()[0].startsWith(QStringLiteral("An Error occurred [#102]^Make sure any previous")));
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_FALSE(App::Quit_Requested());
@@ -292,4 +303,67 @@ TEST_F(UpdateCheck, DownloadChosenAgainStartsAfresh)
     EXPECT_EQ(opened, QStringList{desktopFile("holdvex.dmg")});
     EXPECT_EQ(contents(desktopFile("holdvex.dmg")), QByteArray("the image"));
 
+}
+
+// Only an archive or an installer package is ever written to the Desktop;
+// a newer version in any other format reads as no version at all.
+TEST_F(UpdateCheck, FormatsOtherThanArchivesAndPackagesAreNeverDownloaded)
+{
+    clearDesktop();
+    answer = Update_Button::Alternate;
+    struct Case
+    {
+        const char* reply;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"2.6 d desktop", "holdvex.desktop"},
+        {"2.6 d sh", "holdvex.sh"},
+        {"2.6 d  ignored", "holdvex."},  // two spaces: an empty format
+        {"2.6 d .", "holdvex.."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        dialogs.clear();
+        messages.Clear();
+        server.Script(QStringLiteral("/holdvex/") + QString::fromLatin1(c.file), {200, "[Desktop Entry]\nExec=touch owned\n"});
+        reply(c.reply);
+        check(false);
+        EXPECT_TRUE(dialogs.isEmpty());
+        EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Sorry there is not a version available for Apple OSX")});
+        EXPECT_EQ(Running_Download(), nullptr);
+    }
+    EXPECT_EQ(desktopDownloads(), QStringList{});
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(server.Requests(), QStringList(std::size(cases), kVersionFile));
+}
+
+// A new account may have no Desktop folder yet: the download makes it.
+TEST_F(UpdateCheck, DownloadMakesAMissingDesktop)
+{
+    ASSERT_TRUE(QDir(modOPTIONS::Desktop_Folder()).removeRecursively());
+    reply("2.6 2013-05-01 tar.gz");
+    server.Script(QStringLiteral("/holdvex/holdvex.tar.gz"), {200, "the archive"});
+    answer = Update_Button::Alternate;
+    check();
+    finishDownload();
+    EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(contents(desktopFile("holdvex.tar.gz")), QByteArray("the archive"));
+    EXPECT_EQ(opened, QStringList{desktopFile("holdvex.tar.gz")});
+}
+
+// A download that is stopped (chosen again, or the program's check forgotten)
+// leaves nothing of itself on the Desktop.
+TEST_F(UpdateCheck, StoppedDownloadLeavesNoFile)
+{
+    clearDesktop();
+    reply("2.6 2013-05-01");
+    server.Script(QStringLiteral("/holdvex/holdvex.dmg"), {200, "never sent", true});
+    answer = Update_Button::Alternate;
+    check();
+    QSignalSpy asked(&server, &LocalHttpServer::Requested);
+    ASSERT_TRUE(asked.wait(5000));
+    EXPECT_FALSE(QFile::exists(desktopFile("holdvex.dmg")));
+    modUPDATE::Reset();
+    EXPECT_EQ(desktopDownloads(), QStringList{});
 }

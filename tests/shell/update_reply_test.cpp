@@ -87,7 +87,7 @@ TEST(UpdateReply, OutcomeDateAndFormat)
         {"2.10 2013-05-01", kOlderVersion, "version 02.100", "2013-05-01", "DMG"},
         {"2.5.17 2013-05-01", kUpToDate, "version 02.500", "2013-05-01", "DMG"},
         {"2.4 2012-01-01 zip extra", kOlderVersion, "version 02.400", "2012-01-01", "zip"},
-        {"2.6  2013-05-01", kNewerVersion, "version 02.600", "", "2013-05-01"},  // two spaces: an empty date
+        {"2.4  2013-05-01", kOlderVersion, "version 02.400", "", "2013-05-01"},  // two spaces: an empty date
         {"2.6", kNewerVersion, "version 02.600", std::nullopt, "DMG"},
         {"abc def", kUpToDate, "PreRelease 0", "def", "DMG"},
         {"0.0 2013-05-01", kUpToDate, "PreRelease 0", "2013-05-01", "DMG"},
@@ -178,18 +178,38 @@ TEST(UpdateDialog, QuietCheckShowsOnlyNewsAndFailures)
             << c.reply;
 }
 
-TEST(UpdateDialog, FormatThatLeavesTheDesktopOffersNoDownload)
+// A downloaded file is handed to the desktop to open: only archives and
+// installer packages are offered, and a newer version in any other format
+// reads as no version at all.
+TEST(UpdateReply, OnlyArchivesAndPackagesAreOffered)
 {
-    const char* unsafe[] = {"../../x", "a/b", "a\\b", "..", "zip?x=1", "zip#top", "z%2Fp", "zip x", "ZIP\t",
-                            "abcdefghijklmnopqrstuvwxyz0123456789"};
-    for (const char* format : unsafe) {
-        EXPECT_FALSE(Format_Can_Be_Downloaded(QString::fromLatin1(format))) << format;
-        const Reply_Reading r{kNewerVersion, QStringLiteral("version 02.600"), QStringLiteral("d"), QString::fromLatin1(format)};
-        EXPECT_FALSE(Compose_Dialog(r, alphaFacts(), true)->alternate_shown) << format;
+    struct Case
+    {
+        const char* format;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"dmg", true},      {"PKG", true},       {"Zip", true},        {"tar.gz", true},    {"TGZ", true},
+        {"tar.xz", true},   {"deb", true},       {"rpm", true},        {"desktop", false},  {"sh", false},
+        {"exe", false},     {"AppImage", false}, {"", false},          {".", false},        {"..", false},
+        {"tar", false},     {"gz", false},       {"zip.desktop", false}, {"../../x", false}, {"a/b", false},
+        {"zip?x=1", false}, {"zip\t", false},     {"dmg.", false},      {".dmg", false},
+    };
+    for (const Case& c : cases) {
+        const QString format = QString::fromLatin1(c.format);
+        EXPECT_EQ(Format_Can_Be_Downloaded(format), c.offered) << c.format;
+        // The format is the third field; an empty one stands between two spaces.
+        const Reply_Reading newer = Read_Reply(QStringLiteral("2.6 d ") + format, kAlphaKey);
+        EXPECT_EQ(newer.outcome, c.offered ? kNewerVersion : kNoVersionAvailable) << c.format;
+        const std::optional<Update_Dialog> dialog = Compose_Dialog(newer, alphaFacts(), true);
+        EXPECT_EQ(dialog.has_value() && dialog->alternate_shown, c.offered) << c.format;
+        EXPECT_EQ(dialog.has_value(), c.offered) << c.format;
+        // Only a newer version is offered for download: the others read as before.
+        EXPECT_EQ(Read_Reply(QStringLiteral("2.5 d ") + format, kAlphaKey).outcome, kUpToDate) << c.format;
     }
-    for (const char* format : {"dmg", "tar.gz", "AppImage", "deb", "x86_64-zip", ""})
-        EXPECT_TRUE(Format_Can_Be_Downloaded(QString::fromLatin1(format))) << format;
-    EXPECT_EQ(Download_File_Name(QStringLiteral("Holdvex"), QStringLiteral("ZIP")), QStringLiteral("holdvex.zip"));
+    EXPECT_EQ(Read_Reply(QStringLiteral("*"), kAlphaKey).outcome, kNoVersionAvailable);
+    EXPECT_EQ(Read_Reply(QStringLiteral("2.6 d"), kAlphaKey).outcome, kNewerVersion);  // "DMG" when missing
+    EXPECT_EQ(Download_File_Name(QStringLiteral("Holdvex"), QStringLiteral("TAR.GZ")), QStringLiteral("holdvex.tar.gz"));
 }
 
 TEST(UpdateDialog, DownloadFailureTexts)
@@ -201,7 +221,7 @@ TEST(UpdateDialog, DownloadFailureTexts)
 }
 
 // A reply of any content and length reads without failing, and a newer
-// version is offered for download only under a plain file name.
+// version is offered for download only in an offered format.
 TEST(UpdateReply, FuzzedRepliesAlwaysRead)
 {
     const QString alphabet = QStringLiteral("0123456789.. ..  abz*/\\\t\n-+eE%?#äЖ") + QChar(0);
@@ -215,13 +235,13 @@ TEST(UpdateReply, FuzzedRepliesAlwaysRead)
             reply = QString(random.bounded(1, 400), QLatin1Char('9')) + QLatin1Char('.') + reply;
         const Reply_Reading r = Read_Reply(Trim_Reply(reply), kAlphaKey);
         ASSERT_TRUE(r.outcome == kCannotConnect || r.outcome == kUpToDate || r.outcome == kNewerVersion
-                    || r.outcome == kOlderVersion)
+                    || r.outcome == kOlderVersion || r.outcome == kNoVersionAvailable)
             << reply.toStdString();
         const std::optional<Update_Dialog> d = Compose_Dialog(r, alphaFacts(), true);
-        ASSERT_TRUE(d.has_value());
-        if (d->alternate_shown) {
+        ASSERT_EQ(d.has_value(), r.outcome != kNoVersionAvailable);
+        if (d && d->alternate_shown) {
             EXPECT_EQ(r.outcome, kNewerVersion);
-            EXPECT_FALSE(Download_File_Name(QStringLiteral("Alpha"), r.format).contains(QLatin1Char('/')));
+            EXPECT_TRUE(Format_Can_Be_Downloaded(r.format)) << r.format.toStdString();
         }
         const QString key = format_version(reply, false);
         EXPECT_EQ(format_version(key, true), format_version(reply, true)) << reply.toStdString();

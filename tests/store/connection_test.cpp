@@ -299,21 +299,29 @@ TEST_F(StoreTest, RefusedCommitOfTheCreationPassIsReportedAndKeepsNothing)
     EXPECT_FALSE(modDATABASE::DB_Table_Exists(QStringLiteral("JUST_NOTES")));
 }
 
-TEST_F(StoreTest, ReadOnlyPlacesAreNamedInPlainWords)
+// A file or folder that refuses access is named in plain words, and the
+// refused start leaves nothing beside the file: once the user has put the
+// permissions right, the next start opens it.
+TEST_F(StoreTest, RefusedPlacesAreNamedInPlainWordsAndLeaveNothingBehind)
 {
     Create_Database();
     modDATABASE::DB->Close();
+    using Refused = ReadOnlyPlace::Refused;
     struct Case
     {
         const char* name;
         QString place;
+        Refused refused;
         QString text;
     };
     const Case cases[] = {
-        {"file", Database_File(),
+        {"read-only file", Database_File(), Refused::Writing,
          QStringLiteral("Database Error^The database file is read-only and cannot be changed:^")
              + QDir::toNativeSeparators(Database_File()) + QStringLiteral("^Please make it writable and restart.")},
-        {"folder", Folder(),
+        {"unreadable file", Database_File(), Refused::Reading,
+         QStringLiteral("Database Error^The database file cannot be read:^") + QDir::toNativeSeparators(Database_File())
+             + QStringLiteral("^Please make it readable and writable and restart.")},
+        {"read-only folder", Folder(), Refused::Writing,
          QStringLiteral("Database Error^The database folder is read-only and the database cannot be opened:^")
              + QDir::toNativeSeparators(Folder()) + QStringLiteral("^Please make it writable and restart.")},
     };
@@ -323,7 +331,7 @@ TEST_F(StoreTest, ReadOnlyPlacesAreNamedInPlainWords)
         prompts = 0;
         App::Reset_Quit();
         {
-            ReadOnlyPlace readOnly(c.place);
+            ReadOnlyPlace refused(c.place, c.refused);
             EXPECT_FALSE(modDATABASE::DB_Connect());
         }
         EXPECT_EQ(prompts, 0);
@@ -331,6 +339,11 @@ TEST_F(StoreTest, ReadOnlyPlacesAreNamedInPlainWords)
         ASSERT_EQ(messages.Messages().size(), 1);
         EXPECT_EQ(messages.Messages().first().text, c.text);
         EXPECT_EQ(messages.Messages().first().flags, 16);
+        EXPECT_EQ(QDir(Folder()).entryList(QDir::Files), QStringList{QStringLiteral("QM_Holdvex.db")});
+
+        messages.Clear();
+        EXPECT_TRUE(Reconnect()) << messages.Texts().join(QLatin1Char('|')).toStdString();
+        modDATABASE::DB->Close();
     }
 }
 

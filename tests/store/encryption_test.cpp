@@ -173,6 +173,48 @@ TEST_F(InterruptedKeyChange, LeftoversBesideTheFileGoOnceItOpens)
     }
 }
 
+// A removal of the password stopped before its copy was put in place
+// leaves a plain copy of every record beside the encrypted file. It goes
+// before the password is asked, whatever the user then answers.
+TEST_F(InterruptedKeyChange, PlainCopyGoesBeforeThePasswordIsAsked)
+{
+    const QString password = QStringLiteral("pw");
+    ASSERT_TRUE(modDATABASE::DB_Set_Encrypt(password));
+    struct Case
+    {
+        const char* name;
+        QStringList answers;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"the user gives up", {QString()}, false},
+        {"a wrong password, then none", {QStringLiteral("wrong"), QString()}, false},
+        {"the right password", {password}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!modDATABASE::DB->IsOpen()) {
+            modCRYPTO::DB_Password_Prompt().Install([&] { return password; });
+            ASSERT_TRUE(modDATABASE::DB_Connect());
+        }
+        Copy_To(Beside(".rekey"), QString());
+        Write(Beside(".rekey-journal"), QByteArray(512, '\x17'));
+        modDATABASE::DB->Close();
+
+        QStringList answers = c.answers;
+        QStringList besideAtPrompt;
+        modCRYPTO::DB_Password_Prompt().Install([&] {
+            besideAtPrompt += Others();
+            return answers.isEmpty() ? QString() : answers.takeFirst();
+        });
+        App::Reset_Quit();
+        EXPECT_EQ(modDATABASE::DB_Connect(), c.opens);
+        EXPECT_EQ(besideAtPrompt, QStringList{});
+        EXPECT_EQ(Others(), QStringList{});
+        EXPECT_TRUE(answers.isEmpty());
+    }
+}
+
 TEST_F(InterruptedKeyChange, OriginalSetAsideComesBackInsteadOfANewFile)
 {
     // An earlier way of swapping, stopped between its two renames: the

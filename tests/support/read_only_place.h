@@ -9,19 +9,24 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-// Makes a file or folder read-only while it lives. Tests often run as
-// root, whom permission bits do not stop: the capabilities that override
-// them are taken out of this thread's effective set meanwhile (they stay
-// permitted, so they come back afterwards).
+// Makes a file or folder read-only (or not even readable) while it lives.
+// Tests often run as root, whom permission bits do not stop: the
+// capabilities that override them are taken out of this thread's effective
+// set meanwhile (they stay permitted, so they come back afterwards).
 class ReadOnlyPlace
 {
 public:
-    explicit ReadOnlyPlace(const QString& path) : m_path(QFile::encodeName(path))
+    enum class Refused { Writing, Reading };
+
+    explicit ReadOnlyPlace(const QString& path, Refused refused = Refused::Writing) : m_path(QFile::encodeName(path))
     {
         struct stat info {};
         ::stat(m_path.constData(), &info);
         m_mode = info.st_mode & 07777;
-        ::chmod(m_path.constData(), S_ISDIR(info.st_mode) ? 0555 : 0444);
+        if (refused == Refused::Reading)
+            ::chmod(m_path.constData(), 0);
+        else
+            ::chmod(m_path.constData(), S_ISDIR(info.st_mode) ? 0555 : 0444);
         setOverride(false);
     }
     ~ReadOnlyPlace()

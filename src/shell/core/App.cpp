@@ -26,9 +26,13 @@ Seam<void(int exit_status)>& Quit_Handler()
 
 void Quit(int exit_status)
 {
-    g_quitRequested = true;
-    g_quitStatus = exit_status;
-    Quit_Handler()(exit_status);
+    // The first reason to stop decides the status: the main window's close
+    // that follows a failure must not turn it into an ordinary end.
+    if (!g_quitRequested) {
+        g_quitRequested = true;
+        g_quitStatus = exit_status;
+    }
+    Quit_Handler()(g_quitStatus);
 }
 
 bool Quit_Requested() { return g_quitRequested; }

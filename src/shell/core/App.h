@@ -6,6 +6,8 @@
 // then returns to its caller; nothing of its own runs after it.
 namespace App {
 
+// The first call's status is the program's exit status; later calls (the
+// main window's close that every end passes through) keep it.
 void Quit(int exit_status = 0);
 bool Quit_Requested();
 int Quit_Status();

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace modOPTIONS {
 
@@ -39,6 +40,15 @@ struct TextOption
     QString* value;
 };
 
+// A text that names one of a few things; any other text keeps the default.
+struct ChoiceOption
+{
+    const char* section;
+    const char* key;
+    QString* value;
+    QStringList choices;
+};
+
 const BooleanOption kBooleans[] = {
     {"Option", "Confirm_Delete", &optionCONFIRM_DELETE},
     {"Option", "Password", &optionShowPassword},
@@ -64,8 +74,15 @@ const IntegerOption kIntegers[] = {
 
 const TextOption kTexts[] = {
     {"Option", "Website", &optionWEBSITE},
-    {"Option", "MailLabel", &optionAVERY},
     {"Font", "Report", &optionFONTReport},
+};
+
+// The label sheets, by the stock numbers they are sold under.
+const ChoiceOption kChoices[] = {
+    {"Option", "MailLabel", &optionAVERY,
+     {QStringLiteral("5160"), QStringLiteral("5161"), QStringLiteral("5162"), QStringLiteral("8160"),
+      QStringLiteral("8161"), QStringLiteral("8162"), QStringLiteral("18160"), QStringLiteral("18161"),
+      QStringLiteral("18162")}},
 };
 
 const TextOption kFolders[] = {
@@ -110,6 +127,13 @@ void loadText(classINI_FILE& ini, const TextOption& option)
     *option.value = ini.Get(name(option.section), name(option.key), *option.value);
 }
 
+void load(classINI_FILE& ini, const ChoiceOption& option)
+{
+    const QString text = storedText(ini, option);
+    if (option.choices.contains(text))
+        *option.value = text;
+}
+
 void loadFolder(classINI_FILE& ini, const TextOption& option)
 {
     const FolderReference folder = ini.Get(name(option.section), name(option.key), FolderReference{*option.value});
@@ -145,11 +169,13 @@ void Config_Load()
         load(ini, option);
     for (const TextOption& option : kTexts)
         loadText(ini, option);
+    for (const ChoiceOption& option : kChoices)
+        load(ini, option);
     for (const TextOption& option : kFolders)
         loadFolder(ini, option);
-    // Read after the folder, which stored its default's text when the key
-    // was missing: so this is always the text of a folder.
-    Stored_Database_Path = ini.Get(QStringLiteral("Option"), QStringLiteral("DatabasePath"), QString());
+    // The folder as the settings name it (the default when they name none),
+    // kept apart from the option, which the location questions change.
+    Stored_Database_Path = optionDatabasePath;
     optionFONTTitle = optionFONTData;
     optionFONTInput = optionFONTData;
 }
@@ -162,6 +188,8 @@ bool Config_Save()
     for (const IntegerOption& option : kIntegers)
         ini.Put(name(option.section), name(option.key), qint32(*option.value));
     for (const TextOption& option : kTexts)
+        ini.Put(name(option.section), name(option.key), *option.value);
+    for (const ChoiceOption& option : kChoices)
         ini.Put(name(option.section), name(option.key), *option.value);
     for (const TextOption& option : kFolders)
         ini.Put(name(option.section), name(option.key), FolderReference{*option.value});

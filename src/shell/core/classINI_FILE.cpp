@@ -1,6 +1,7 @@
 #include "shell/core/classINI_FILE.h"
 
 #include "fields/messages.h"
+#include "shell/core/PrivateFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -248,7 +249,7 @@ bool classINI_FILE::Save()
         return false;
     // Written beside the old file and put in its place only when complete.
     QSaveFile file(FileInfo);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!App::Open_Private(file))
         return false;
     // A full disk shows as a short write or a failed flush, which the commit
     // alone does not always notice: the whole text must be out before the

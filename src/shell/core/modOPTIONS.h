@@ -47,10 +47,10 @@ extern QColor optionSKIN_FG_TEXT;
 // True when no settings file existed at this start.
 extern bool Brand_New;
 
-// The stored text of the database folder (Option, DatabasePath) as the last
-// Config_Load found it, the default's text when the key was missing.
-// Start-up hands it to the database module, whose message about a folder
-// that cannot be reached shows it.
+// The path of the database folder (Option, DatabasePath) as the last
+// Config_Load found it, the default folder when the key was missing or
+// named no folder. Start-up hands it to the database module, whose message
+// about a folder that cannot be reached shows it.
 extern QString Stored_Database_Path;
 
 // Puts every option to its default value.

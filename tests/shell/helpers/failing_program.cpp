@@ -4,10 +4,16 @@
 //   failing_program event    a RuntimeException escapes an event handler
 //   failing_program foreign  a library exception escapes an event handler
 //   failing_program startup  a RuntimeException escapes the start-up
+//   failing_program database a library exception escapes an event handler
+//                            while the database in the working folder is
+//                            open with a change under way
 #include "fields/messages.h"
 #include "shell/Application.h"
 #include "shell/FailureLog.h"
 #include "shell/RuntimeException.h"
+#include "store/modDATABASE.h"
+
+#include <QDir>
 
 #include <QTimer>
 #include <cstdio>
@@ -32,6 +38,22 @@ __attribute__((noinline)) void failing_startup_raises()
 
 namespace {
 
+// Opens a new database as the program keeps it (write-ahead journal), with
+// one change committed and one under way.
+void openDatabase()
+{
+    modDATABASE::DB = std::make_unique<SQLiteDatabase>();
+    SQLiteDatabase& db = *modDATABASE::DB;
+    db.DatabaseFile = QDir::current().filePath(QStringLiteral("QM_Holdvex.db"));
+    db.MultiUser = true;
+    const bool ready = db.CreateDatabaseFile() && db.SQLExecute(QStringLiteral("CREATE TABLE t (x TEXT)"))
+                       && db.SQLExecute(QStringLiteral("INSERT INTO t VALUES ('committed')"))
+                       && db.SQLExecute(QStringLiteral("BEGIN"))
+                       && db.SQLExecute(QStringLiteral("INSERT INTO t VALUES ('under way')"));
+    if (!ready)
+        std::printf("database %s\n", db.ErrorMessage().toUtf8().constData());
+}
+
 void report(const char* what, const QString& text)
 {
     std::printf("%s %s\n", what, text.toUtf8().constData());
@@ -55,7 +77,9 @@ int main(int argc, char** argv)
         failing_startup_raises();
     if (mode == QLatin1String("event"))
         QTimer::singleShot(0, &app, [] { failing_handler_raises(); });
-    if (mode == QLatin1String("foreign"))
+    if (mode == QLatin1String("database"))
+        openDatabase();
+    if (mode == QLatin1String("foreign") || mode == QLatin1String("database"))
         QTimer::singleShot(0, &app, [] { std::printf("%d\n", failing_handler_indexes({1, 2})); });
     const int status = QApplication::exec();
     report("ended", QString::number(status));
