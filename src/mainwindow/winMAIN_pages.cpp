@@ -75,14 +75,15 @@ QString Position_Text(int row, int total)
 }
 
 // Return or Tab in the search field runs the search; the key then has its
-// ordinary effect in the field.
+// ordinary effect in the field. Behind closed doors the field takes no key.
 class Search_Keys : public QObject
 {
 public:
-    Search_Keys(QLineEdit& field, RecordListPage& searcher)
+    Search_Keys(QLineEdit& field, RecordListPage& searcher, const winMAIN& window)
         : QObject(&field)
         , m_field(field)
         , m_searcher(searcher)
+        , m_window(window)
     {
         field.installEventFilter(this);
     }
@@ -91,6 +92,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == &m_field && event->type() == QEvent::KeyPress) {
+            if (m_window.Doors_Closed())
+                return true;
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Tab)
                 m_searcher.Search_FOR(m_field.text());
@@ -101,6 +104,7 @@ protected:
 private:
     QLineEdit& m_field;
     RecordListPage& m_searcher;
+    const winMAIN& m_window;
 };
 
 } // namespace
@@ -471,5 +475,5 @@ void winMAIN::Follow_Search_Field()
 {
     auto* field = m_controls.Get<QLineEdit>(QStringLiteral("SRCHText"));
     connect(field, &QLineEdit::textChanged, this, [] { modSEARCH::Reset_Search(false); });
-    new Search_Keys(*field, *m_record_list_page);
+    new Search_Keys(*field, *m_record_list_page, *this);
 }
