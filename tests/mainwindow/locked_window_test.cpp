@@ -173,6 +173,49 @@ TEST_P(LockedWindow, NothingOutsideThePanelTakesAKeyAClickOrTheFocus)
     EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
 }
 
+// Quit stays within reach of the locked window, alone in its menu; quitting
+// there writes nothing that was not stored before the lock.
+TEST_P(LockedWindow, QuitIsTheOneThingTheLockedWindowOffers)
+{
+    Open(QStringLiteral("CONTACTS"), 5);
+    auto* name = control<myTextField>("inp_TEXT", 0);
+    ASSERT_EQ(name->text(), QStringLiteral("Alice Smith"));
+    name->setFocus(Qt::MouseFocusReason);
+    name->end(false);
+    QTest::keyClicks(name, QStringLiteral(" typed before the lock"));
+    ASSERT_TRUE(Module1::Record_Changed);
+
+    QStringList offered;
+    Script script(window->Lock(), {[&](Panel_Lock& locked) {
+                      for (QAction* item : MenuBar1::Bar()->actions())
+                          if (item->isVisible())
+                              offered << item->objectName();
+                      // As the File menu opens, its items are not brought back.
+                      QMenu* file = MenuBar1::Item(QStringLiteral("menuFILE"))->menu();
+                      file->popup(QPoint());
+                      file->hide();
+                      for (QAction* item : file->actions())
+                          if (item->isVisible())
+                              offered << item->objectName() + (item->isEnabled() ? QString() : QStringLiteral(" off"));
+                      QWidget* focus = QApplication::focusWidget();
+                      QTest::keyClick(focus ? focus : static_cast<QWidget*>(&locked), Qt::Key_Q, Qt::ControlModifier);
+                  }});
+    MenuBar1::Item(QStringLiteral("menu_LOCKDOWN"))->trigger();
+
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("menuFILE"), QStringLiteral("FileQuit")}));
+    EXPECT_FALSE(script.ran_out);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(App::Quit_Requested());
+    SQLiteDatabase stored;
+    stored.DatabaseFile = modDATABASE::Path_to_Database();
+    stored.EncryptionKey = GetParam() ? kKey : QString();
+    ASSERT_TRUE(stored.Connect());
+    auto rs = stored.SQLSelect(QStringLiteral("SELECT NAME FROM CONTACTS WHERE ID=5"));
+    ASSERT_TRUE(rs && !rs->EOF_());
+    EXPECT_EQ(rs->IdxField(0).StringValue(), QStringLiteral("Alice Smith"));
+    stored.Close();
+}
+
 INSTANTIATE_TEST_SUITE_P(PlainAndEncrypted, LockedWindow, ::testing::Bool());
 
 } // namespace
