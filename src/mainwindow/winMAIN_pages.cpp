@@ -4,6 +4,7 @@
 
 #include "fields/controls/FileBox.h"
 #include "fields/controls/list_selection.h"
+#include "fields/key_text.h"
 #include "fields/run_state.h"
 #include "mainwindow/Toolbar.h"
 #include "navigation/CategoryListPage.h"
@@ -74,8 +75,9 @@ QString Position_Text(int row, int total)
     return QString::number(row + 1) + QStringLiteral(" of ") + QString::number(total);
 }
 
-// Return or Tab in the search field runs the search; the key then has its
-// ordinary effect in the field. Behind closed doors the field takes no key.
+// Return or Tab in the search field runs the search; Tab then moves the
+// focus on, and Return is done with: the window never also handles it.
+// Behind closed doors the field takes no key.
 class Search_Keys : public QObject
 {
 public:
@@ -97,6 +99,7 @@ protected:
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Tab)
                 m_searcher.Search_FOR(m_field.text());
+            return key == Qt::Key_Return;
         }
         return false;
     }
@@ -454,16 +457,7 @@ void winMAIN::action_CURRENT_RECORD()
 
 void winMAIN::keyPressEvent(QKeyEvent* event)
 {
-    // Return gives 13 and the keypad's Enter 3, as the shared key test
-    // expects; a held Control turns the letters into control codes, so G is
-    // named by its key.
-    QString key = event->text();
-    if (event->key() == Qt::Key_Return)
-        key = QString(QChar(13));
-    else if (event->key() == Qt::Key_Enter)
-        key = QString(QChar(3));
-    else if (event->key() == Qt::Key_G)
-        key = QStringLiteral("G");
+    const QString key = Module1::Key_Text(*event);
     if (Event_KeyDown(key, event->modifiers().testFlag(Qt::ControlModifier)))
         event->accept();
     else

@@ -103,7 +103,11 @@ bool myTextField::event(QEvent* event)
         event->accept();
         return true;
     }
-    return QLineEdit::event(event);
+    // The host has had the key through KeyDown_Event: what the field does
+    // not use goes no further, so the window never handles it twice.
+    QLineEdit::event(event);
+    event->accept();
+    return true;
 }
 
 void myTextField::TextChange()

@@ -9,7 +9,8 @@
 // by that type and rewrites it into its display form, or shows the main
 // window's error bubble under the field and keeps the focus. Every edit
 // while editable marks the field and the record changed; a field that is
-// not editable swallows every key and hands the focus on.
+// not editable swallows every key and hands the focus on. Every key goes to
+// the host (KeyDown_Event) and no key goes on past the field.
 class myTextField : public QLineEdit
 {
     Q_OBJECT
