@@ -90,7 +90,8 @@ bool myTextField::event(QEvent* event)
     // Keys are looked at here, before the platform moves the focus on Tab.
     if (event->type() != QEvent::KeyPress)
         return QLineEdit::event(event);
-    const QString key = Module1::Key_Text(*static_cast<QKeyEvent*>(event));
+    const auto* press = static_cast<QKeyEvent*>(event);
+    const QString key = Module1::Key_Text(*press);
     Q_EMIT KeyDown_Event(key);
     if (!xCan_Edit) {
         event->accept();
@@ -98,7 +99,12 @@ bool myTextField::event(QEvent* event)
     }
     if (Module1::Enter_KEY(key) || key.startsWith(QChar(9))) {
         Reset();
-        entryPage().FocusNext();
+        // Within the field's own window: a field of an editor moves on in
+        // the editor. Shift-Tab goes back.
+        if (press->key() == Qt::Key_Backtab)
+            focusPreviousChild();
+        else
+            focusNextChild();
         Busy = false;
         event->accept();
         return true;
