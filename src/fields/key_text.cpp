@@ -23,8 +23,15 @@ QString Key_Text(const QKeyEvent& event)
     case Qt::Key_End: return control(4);
     case Qt::Key_PageUp: return control(11);
     case Qt::Key_PageDown: return control(12);
-    default: return event.text();
+    default: break;
     }
+    const QString text = event.text();
+    const bool control_character = text.size() == 1 && (text.at(0).unicode() < 32 || text.at(0).unicode() == 127);
+    if (!control_character)
+        return text;
+    if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
+        return QString(QChar(event.key()));
+    return QString();
 }
 
 } // namespace Module1

@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
@@ -338,13 +339,23 @@ void winMAIN::Follow_State_Events()
     connect(&Module1::Events(), &Module1::State_Events::Record_Changed, this, &winMAIN::Button_Update);
 }
 
+// Quit stays within reach of the locked window: the File menu then shows
+// it alone. Opened, the menus are brought up to date with the window again.
 void winMAIN::set_menu(bool show)
 {
     allowed_to_change_menus = show;
     for (const QString& name : kLockedMenus)
         MenuBar1::Item(name)->setVisible(show);
+    const QAction* quit = MenuBar1::Item(QStringLiteral("FileQuit"));
+    QAction* file = MenuBar1::Item(QStringLiteral("menuFILE"));
+    file->setVisible(true);
+    for (QAction* item : file->menu()->actions())
+        if (item != quit)
+            item->setVisible(show);
     for (const QString& name : kNeverShown)
         MenuBar1::Item(name)->setVisible(false);
+    if (show)
+        Event_EnableMenuItems();
 }
 
 void winMAIN::Door_CLOSE()
@@ -439,16 +450,18 @@ void winMAIN::Show_Download_Label(const QString& text, const QColor& colour)
     label->show();
 }
 
-// Never refuses: the changed record is saved, the database closed and the
-// settings written, then the program ends.
+// Never refuses: the changed record is saved (not while locked), the
+// database closed and the settings written, then the program ends.
 void winMAIN::closeEvent(QCloseEvent* event)
 {
     if (m_closed) {
         event->accept();
         return;
     }
-    // A record that could not be saved is not given up without asking.
-    if (!Save_Changed_Record()()
+    // A record that could not be saved is not given up without asking. A
+    // locked window writes nothing: what was not stored before the lock
+    // stays unstored.
+    if (!Doors_Closed() && !Save_Changed_Record()()
         && !Module1::msgConfirm(QStringLiteral("The record could not be saved"),
                                 QStringLiteral("Close the program anyway? The changes will be lost."))) {
         event->ignore();

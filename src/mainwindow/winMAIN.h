@@ -49,7 +49,8 @@ public:
     void Door_OPEN();
     bool Doors_Closed() const;
 
-    // Shows or hides the menus that a locked program must not offer.
+    // Shows or hides the menus that a locked program must not offer; the
+    // File menu stays with Quit alone.
     void set_menu(bool show) override;
     bool allowed_to_change_menus = false;
 
@@ -125,7 +126,8 @@ public:
     void action_DELETE_PRIMARY(int id);
     static constexpr int kDeleteAll = -999;
 
-    // Brings the menu items up to date with the page and record state.
+    // Brings the menu items up to date with the page and record state;
+    // nothing while the doors are closed, whose opening does it.
     void Event_EnableMenuItems();
 
     // A toolbar button was pressed. The record-stepping buttons drop a press

@@ -66,8 +66,11 @@ void winMAIN::Follow_Menus()
         connect(menu, &QMenu::aboutToShow, this, &winMAIN::Event_EnableMenuItems);
 }
 
+// Behind closed doors the menus stay as the lock left them.
 void winMAIN::Event_EnableMenuItems()
 {
+    if (Doors_Closed())
+        return;
     const QMap<QString, MenuEnabling::Item_State> items = MenuEnabling::Menu_Items(Menu_State());
     for (auto item = items.cbegin(); item != items.cend(); ++item)
         Apply(item.key(), item.value());

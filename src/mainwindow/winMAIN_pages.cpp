@@ -4,6 +4,7 @@
 
 #include "fields/controls/FileBox.h"
 #include "fields/controls/list_selection.h"
+#include "fields/key_text.h"
 #include "fields/run_state.h"
 #include "mainwindow/Toolbar.h"
 #include "navigation/CategoryListPage.h"
@@ -74,15 +75,17 @@ QString Position_Text(int row, int total)
     return QString::number(row + 1) + QStringLiteral(" of ") + QString::number(total);
 }
 
-// Return or Tab in the search field runs the search; the key then has its
-// ordinary effect in the field.
+// Return or Tab in the search field runs the search; Tab then moves the
+// focus on, and Return is done with: the window never also handles it.
+// Behind closed doors the field takes no key.
 class Search_Keys : public QObject
 {
 public:
-    Search_Keys(QLineEdit& field, RecordListPage& searcher)
+    Search_Keys(QLineEdit& field, RecordListPage& searcher, const winMAIN& window)
         : QObject(&field)
         , m_field(field)
         , m_searcher(searcher)
+        , m_window(window)
     {
         field.installEventFilter(this);
     }
@@ -91,9 +94,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == &m_field && event->type() == QEvent::KeyPress) {
+            if (m_window.Doors_Closed())
+                return true;
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Tab)
                 m_searcher.Search_FOR(m_field.text());
+            return key == Qt::Key_Return;
         }
         return false;
     }
@@ -101,6 +107,7 @@ protected:
 private:
     QLineEdit& m_field;
     RecordListPage& m_searcher;
+    const winMAIN& m_window;
 };
 
 } // namespace
@@ -454,16 +461,7 @@ void winMAIN::action_CURRENT_RECORD()
 
 void winMAIN::keyPressEvent(QKeyEvent* event)
 {
-    // Return gives 13 and the keypad's Enter 3, as the shared key test
-    // expects; a held Control turns the letters into control codes, so G is
-    // named by its key.
-    QString key = event->text();
-    if (event->key() == Qt::Key_Return)
-        key = QString(QChar(13));
-    else if (event->key() == Qt::Key_Enter)
-        key = QString(QChar(3));
-    else if (event->key() == Qt::Key_G)
-        key = QStringLiteral("G");
+    const QString key = Module1::Key_Text(*event);
     if (Event_KeyDown(key, event->modifiers().testFlag(Qt::ControlModifier)))
         event->accept();
     else
@@ -475,5 +473,5 @@ void winMAIN::Follow_Search_Field()
 {
     auto* field = m_controls.Get<QLineEdit>(QStringLiteral("SRCHText"));
     connect(field, &QLineEdit::textChanged, this, [] { modSEARCH::Reset_Search(false); });
-    new Search_Keys(*field, *m_record_list_page);
+    new Search_Keys(*field, *m_record_list_page, *this);
 }

@@ -102,15 +102,6 @@ bool Whole_Selection(const QTextCursor& selection, const std::function<bool(cons
     return true;
 }
 
-// With Control held, G arrives as its control code; the window's key
-// handler knows it by its letter.
-QString Named_Key(const QString& key, bool command_held)
-{
-    if (command_held && key == QString(QChar(7)))
-        return QStringLiteral("G");
-    return key;
-}
-
 } // namespace
 
 EntryPageControls::EntryPageControls(RecordEntryPage& page, const ControlSet& controls)
@@ -225,7 +216,7 @@ void EntryPageControls::inp_TEXT_KeyDown_Event(const QString& key)
     if (!main)
         return;
     const bool command_held = QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
-    main->Handle_Key(Named_Key(key, command_held), command_held);
+    main->Handle_Key(key, command_held);
 }
 
 // ---------------------------------------------------------------- context menus

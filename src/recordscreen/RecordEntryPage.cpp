@@ -270,11 +270,6 @@ void RecordEntryPage::Set_Font()
     m_entry_controls->Set_Font();
 }
 
-void RecordEntryPage::FocusNext()
-{
-    focusNextChild();
-}
-
 void RecordEntryPage::Focus_Landing_Zone()
 {
     m_landing_zone->setFocus(Qt::OtherFocusReason);

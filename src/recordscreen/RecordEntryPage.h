@@ -43,7 +43,6 @@ public:
     ~RecordEntryPage() override;
 
     // What the entry controls ask of the page.
-    void FocusNext() override;
     void Focus_Landing_Zone() override;
     void Show_Error_Bubble(int left, int top, int width) override;
     void Hide_Error_Bubble() override;

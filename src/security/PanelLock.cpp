@@ -92,7 +92,19 @@ void Panel_Lock::Initialize()
 
 void Panel_Lock::Focus_Field()
 {
-    m_field->setFocus(Qt::OtherFocusReason);
+    QWidget* target = m_field->isEnabled() ? static_cast<QWidget*>(m_field) : m_button;
+    target->setFocus(Qt::OtherFocusReason);
+}
+
+// Two controls: each key goes to the other one, when it can take the focus.
+bool Panel_Lock::focusNextPrevChild(bool next)
+{
+    QWidget* other = m_field->hasFocus() ? static_cast<QWidget*>(m_button) : m_field;
+    if (other->isEnabled())
+        other->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    else
+        Focus_Field();
+    return true;
 }
 
 // An encrypted database takes no empty password: the panel keeps waiting.

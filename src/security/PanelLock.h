@@ -22,7 +22,8 @@ public:
     void Initialize();
     // Gives the answer, then empties the field and hides the panel.
     void All_Done();
-    // Puts the keyboard focus in the password field.
+    // Puts the keyboard focus in the password field, or on the button while
+    // the field takes no password.
     void Focus_Field();
 
     QLineEdit* inpPW() const { return m_field; }
@@ -34,6 +35,8 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab and Shift-Tab go round the panel's own controls, never out of it.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     bool inpPW_KeyDown(int key);

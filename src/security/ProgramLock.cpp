@@ -4,6 +4,7 @@
 #include "fields/state_events.h"
 #include "security/LockDoors.h"
 #include "security/LockHost.h"
+#include "security/LockShield.h"
 #include "security/PanelLock.h"
 #include "shell/core/App.h"
 #include "shell/core/modOPTIONS.h"
@@ -35,6 +36,7 @@ Program_Lock::Program_Lock(Lock_Host& host, QWidget& surface)
     m_panel = new Panel_Lock(&surface);
     m_panel->move((surface.width() - Panel_Lock::kWidth) / 2, kPanelTop);
     m_panel->raise();
+    m_shield = new Lock_Shield(surface, *m_panel, this);
 
     connect(m_doors, &Lock_Doors::Moved, this, [this] { m_host.Show_Pages(true); });
     connect(m_doors, &Lock_Doors::Opened, this, [this] { m_host.Show_View_Buttons(true); });
@@ -98,6 +100,7 @@ void Program_Lock::Door_CLOSE()
     m_doors->Close();
     m_panel->raise();
     m_closed = true;
+    m_shield->Raise();
     m_host.set_menu(false);
     m_host.Show_Pages(false);
     m_host.Show_View_Buttons(false);
@@ -110,6 +113,7 @@ void Program_Lock::Door_OPEN()
     m_panel->hide();
     m_doors->Open();
     m_closed = false;
+    m_shield->Lower();
     m_host.set_menu(true);
     m_host.Set_Title(QString());
     Reset_Lockdown();

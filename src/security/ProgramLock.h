@@ -10,6 +10,7 @@
 
 class Lock_Doors;
 class Lock_Host;
+class Lock_Shield;
 class Panel_Lock;
 class QEventLoop;
 class QWidget;
@@ -38,7 +39,9 @@ public:
     // force locks even when the idle lock is switched off.
     void lockdown_program(bool force, bool ask);
 
-    // Covers the window at once; the menus go and the title says so.
+    // Covers the window at once; the menus go and the title says so. Until
+    // the doors open again nothing outside the panel takes a key, a click or
+    // the focus.
     void Door_CLOSE();
     // Starts opening the doors; the menus and the page's title come back.
     void Door_OPEN();
@@ -70,6 +73,7 @@ private:
     QWidget& m_surface;
     Lock_Doors* m_doors = nullptr;
     Panel_Lock* m_panel = nullptr;
+    Lock_Shield* m_shield = nullptr;
     QTimer m_idleTimer;
     QDateTime m_lockdownTime;
     bool m_closed = false;

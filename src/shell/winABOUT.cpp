@@ -1,6 +1,7 @@
 #include "shell/winABOUT.h"
 
 #include "fields/field_types.h"
+#include "fields/key_text.h"
 #include "fields/run_state.h"
 #include "shell/IdentityTexts.h"
 #include "shell/core/ProgramIdentity.h"
@@ -141,7 +142,7 @@ QString winABOUT::lblDB_Value(int index)
 
 void winABOUT::keyPressEvent(QKeyEvent* event)
 {
-    if (Module1::Enter_KEY(event->text()))
+    if (Module1::Enter_KEY(Module1::Key_Text(*event)))
         close();
     // The key is left for the toolkit to handle as well.
     event->ignore();

@@ -116,11 +116,11 @@ void SubRecordEditor::Open_Editor()
     connect(pbCANCEL, &QPushButton::clicked, this, &SubRecordEditor::pbCANCEL_Action);
     connect(pbOK, &QPushButton::clicked, this, &SubRecordEditor::EXIT_WINDOW);
     pbOK->installEventFilter(this);
-    QWidget* previous = m_fields.first();
-    for (QWidget* next : std::initializer_list<QWidget*>{pbOK, pbCANCEL}) {
-        setTabOrder(previous, next);
-        previous = next;
-    }
+    // The keyboard order: the fields in index order, then Save, then Cancel.
+    QList<QWidget*> order(m_fields.cbegin(), m_fields.cend());
+    order << pbOK << pbCANCEL;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
 
     winMAIN::Instance()->Set_Title(Title());
     if (m_new_record) {

@@ -40,11 +40,11 @@ winTABLE_RX_CONTACTS::winTABLE_RX_CONTACTS()
     , m_mode(Module1::Dialog_Setup == 2 ? 2 : 1)
 {
     Add_Field(QStringLiteral("Name"), QStringLiteral("NAME"), FieldType::PersonName, {80, 20, 75, 20},
-              {160, 20, 340, 24});
+              {160, 20, 345, 24});
     Add_Field(QStringLiteral("Phone #1"), QStringLiteral("PHONE_1"), FieldType::Telephone, {80, 48, 75, 20},
-              {160, 48, 140, 24});
+              {160, 48, 200, 24});
     Add_Field(QStringLiteral("Phone #2"), QStringLiteral("PHONE_2"), FieldType::Telephone, {80, 76, 75, 20},
-              {160, 76, 140, 24});
+              {160, 76, 200, 24});
     for (const auto& [caption, top] : {std::pair{QStringLiteral("Relation"), 104}, std::pair{QStringLiteral("Order"), 132}}) {
         auto* label = new QLabel(caption, this);
         label->setGeometry(80, top, 75, 20);

@@ -1,5 +1,6 @@
 #include "support/test_environment.h"
 
+#include "fields/key_text.h"
 #include "fields/run_state.h"
 #include "support/state_event_recorder.h"
 #include "navigation/core/modSEARCH.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 TEST(RunState, SystemVersionCodes)
@@ -38,6 +40,35 @@ TEST(RunState, ChangedFlagAndCurrentTable)
     EXPECT_EQ(Module1::current_table, QStringLiteral("RECIPES"));
     EXPECT_EQ(modSEARCH::last_search_index, -1);
     EXPECT_EQ(hooks.searches_reset, 1);
+}
+
+// Only the keys that type nothing give a control character; Control with a
+// letter names the letter, so Control-C is never read as Enter.
+TEST(RunState, KeyTextsGiveControlCharactersOnlyForTheNamedKeys)
+{
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;   // as the platform gives it
+        QString expected;
+    } cases[] = {
+        {Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r"), QString(QChar(3))},
+        {Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), QString(QChar(13))},
+        {Qt::Key_Backtab, Qt::ShiftModifier, QString(), QString(QChar(9))},
+        {Qt::Key_C, Qt::ControlModifier, QString(QChar(3)), QStringLiteral("C")},
+        {Qt::Key_M, Qt::ControlModifier, QStringLiteral("\r"), QStringLiteral("M")},
+        {Qt::Key_I, Qt::ControlModifier, QStringLiteral("\t"), QStringLiteral("I")},
+        {Qt::Key_G, Qt::ControlModifier, QString(QChar(7)), QStringLiteral("G")},
+        {Qt::Key_BracketLeft, Qt::ControlModifier, QString(QChar(27)), QString()},
+        {Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), QStringLiteral("a")},
+        {Qt::Key_A, Qt::ShiftModifier, QStringLiteral("A"), QStringLiteral("A")},
+    };
+    for (const auto& c : cases) {
+        const QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, c.text);
+        EXPECT_EQ(Module1::Key_Text(press), c.expected) << c.key;
+    }
+    EXPECT_FALSE(Module1::Enter_KEY(Module1::Key_Text(QKeyEvent(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QString(QChar(3))))));
 }
 
 TEST(RunState, SmallHelpers)

@@ -12,13 +12,15 @@
 #include <QAction>
 #include <QFile>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Hidden while the program is locked, shown again when it opens.
+// Hidden while the program is locked (the File menu's items but Quit),
+// shown again when it opens.
 const QStringList kLockedMenus = {
     QStringLiteral("menuFILE"),   QStringLiteral("EditMenu"),   QStringLiteral("RecordsMenu"),
     QStringLiteral("menu_Lists"), QStringLiteral("menu_TOOLS"), QStringLiteral("menu_UPDATES"),
@@ -60,9 +62,18 @@ TEST_F(MainWindow, ClosedDoorsHideTheMenusAndOpenDoorsBringThemBack)
     EXPECT_TRUE(window->Doors_Closed());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Program is Locked"));
     EXPECT_FALSE(window->allowed_to_change_menus);
-    for (const QString& name : kLockedMenus + kHiddenForGood)
-        EXPECT_FALSE(visible(name)) << name.toStdString();
-    EXPECT_TRUE(visible(QStringLiteral("FileQuit")));
+    for (const QString& name : kLockedMenus + kHiddenForGood) {
+        if (name != QLatin1String("menuFILE")) {
+            EXPECT_FALSE(visible(name)) << name.toStdString();
+        }
+    }
+    // The File menu stays, with Quit alone.
+    EXPECT_TRUE(visible(QStringLiteral("menuFILE")));
+    QStringList file_items;
+    for (const QAction* item : MenuBar1::Item(QStringLiteral("menuFILE"))->menu()->actions())
+        if (item->isVisible())
+            file_items << item->objectName();
+    EXPECT_EQ(file_items, QStringList{QStringLiteral("FileQuit")});
 
     window->Door_OPEN();
     EXPECT_FALSE(window->Doors_Closed());

@@ -12,7 +12,9 @@
 #include "store/modDATABASE.h"
 
 #include <QDialog>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -83,6 +85,46 @@ TEST_F(ProgramLockTest, ClosedDoorsCoverTheWindowInTwoHalves)
     EXPECT_FALSE(host.view_buttons);
     EXPECT_EQ(host.title, QStringLiteral("Program is Locked"));
     EXPECT_EQ(lock->Panel_Lock1().geometry(), QRect(285, 310, 430, 74));
+}
+
+// Behind closed doors a control of the surface takes no key, click or
+// focus; the panel's own controls keep Tab among themselves; open doors give
+// everything back.
+TEST_F(ProgramLockTest, ClosedDoorsKeepEveryKeyClickAndFocusFromTheControlsAround)
+{
+    Opened(QStringLiteral("Secret"));
+    auto* field = new QLineEdit(surface);
+    field->setGeometry(10, 10, 100, 20);
+    field->show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+    ASSERT_TRUE(field->hasFocus());
+
+    lock->Door_CLOSE();
+    EXPECT_FALSE(field->hasFocus());
+    field->setFocus();
+    EXPECT_FALSE(field->hasFocus());
+    QTest::keyClicks(field, QStringLiteral("typed"));
+    QTest::mouseClick(field, Qt::LeftButton);
+    EXPECT_TRUE(field->text().isEmpty());
+    EXPECT_FALSE(field->hasFocus());
+
+    Script script(*lock, {[&](Panel_Lock& panel) {
+                      EXPECT_TRUE(panel.inpPW()->hasFocus());
+                      for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab}) {
+                          QTest::keyClick(QApplication::focusWidget(), key);
+                          EXPECT_TRUE(panel.isAncestorOf(QApplication::focusWidget()));
+                      }
+                      EXPECT_TRUE(panel.pbOk()->hasFocus());
+                      Script::Type(QStringLiteral("Secret"))(panel);
+                  }});
+    ASSERT_EQ(lock->Get_DB_Password(), QStringLiteral("Secret"));
+    lock->Door_OPEN();
+    QTest::keyClicks(field, QStringLiteral("typed"));
+    EXPECT_EQ(field->text(), QStringLiteral("typed"));
+    field->setFocus();
+    EXPECT_TRUE(field->hasFocus());
 }
 
 // Ten pixels a step, the upper door up and the lower one down, until the

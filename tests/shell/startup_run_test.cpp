@@ -68,7 +68,7 @@ protected:
             if (step == QLatin1String("DB_Connect"))
                 locked_while_connecting = winMAIN::Instance()->Doors_Closed()
                                           && winMAIN::Instance()->isVisible()
-                                          && !MenuBar1::Item(QStringLiteral("menuFILE"))->isVisible();
+                                          && !MenuBar1::Item(QStringLiteral("menu_TOOLS"))->isVisible();
         });
         // The window's close ends the event loop, as in the program.
         App::Quit_Handler().Restore_Default();

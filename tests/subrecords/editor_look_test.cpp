@@ -35,4 +35,14 @@ TEST_F(EditorLook, EveryEditorHasItsSizeAndPicture)
     Check_Look(Open<winTABLE_401K>(7, -1), {300, 146}, QStringLiteral("editor_stock"));
 }
 
+// The contacts editor gives the name and the phones their designed widths.
+TEST_F(EditorLook, TheContactsEditorsFieldsHaveTheirWidths)
+{
+    winTABLE_RX_CONTACTS* editor = Open<winTABLE_RX_CONTACTS>(3, -1, 1);
+    EXPECT_EQ(editor->Field(0)->geometry(), QRect(160, 20, 345, 24));
+    EXPECT_EQ(editor->Field(1)->geometry(), QRect(160, 48, 200, 24));
+    EXPECT_EQ(editor->Field(2)->geometry(), QRect(160, 76, 200, 24));
+    editor->pbCANCEL_Action();
+}
+
 } // namespace

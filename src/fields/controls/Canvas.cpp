@@ -1,5 +1,7 @@
 #include "fields/controls/Canvas.h"
 
+#include "fields/key_text.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -30,6 +32,6 @@ void Canvas::mouseDoubleClickEvent(QMouseEvent* event)
 
 void Canvas::keyPressEvent(QKeyEvent* event)
 {
-    Q_EMIT KeyDown(event->text());
+    Q_EMIT KeyDown(Module1::Key_Text(*event));
     QWidget::keyPressEvent(event);
 }

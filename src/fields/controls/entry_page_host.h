@@ -10,8 +10,6 @@ class EntryPageHost
 public:
     virtual ~EntryPageHost() = default;
 
-    // Moves the keyboard focus to the next control of the tab order.
-    virtual void FocusNext() {}
     // Gives the focus to the page's landing field (the focus sink of
     // controls that may not be edited).
     virtual void Focus_Landing_Zone() {}

@@ -85,7 +85,8 @@ bool myTextField::event(QEvent* event)
     // Keys are looked at here, before the platform moves the focus on Tab.
     if (event->type() != QEvent::KeyPress)
         return QLineEdit::event(event);
-    const QString key = Module1::Key_Text(*static_cast<QKeyEvent*>(event));
+    const auto* press = static_cast<QKeyEvent*>(event);
+    const QString key = Module1::Key_Text(*press);
     Q_EMIT KeyDown_Event(key);
     if (!xCan_Edit) {
         event->accept();
@@ -93,12 +94,21 @@ bool myTextField::event(QEvent* event)
     }
     if (Module1::Enter_KEY(key) || key.startsWith(QChar(9))) {
         Reset();
-        entryPage().FocusNext();
+        // Within the field's own window: a field of an editor moves on in
+        // the editor. Shift-Tab goes back.
+        if (press->key() == Qt::Key_Backtab)
+            focusPreviousChild();
+        else
+            focusNextChild();
         Busy = false;
         event->accept();
         return true;
     }
-    return QLineEdit::event(event);
+    // The host has had the key through KeyDown_Event: what the field does
+    // not use goes no further, so the window never handles it twice.
+    QLineEdit::event(event);
+    event->accept();
+    return true;
 }
 
 void myTextField::TextChange()

@@ -108,9 +108,12 @@ TEST_F(EntryFieldTest, TabValidatesAndRewritesByFieldType)
         QTest::keyClicks(field, QString::fromLatin1(c.typed));
         QTest::keyClick(field, Qt::Key_Tab);
         const std::string what = std::to_string(c.type) + " " + c.typed;
+        // On to the window's next control (an invalid field takes it back later).
+        EXPECT_TRUE(other->hasFocus()) << what;
         EXPECT_EQ(field->text(), QString::fromLatin1(c.shown)) << what;
         EXPECT_EQ(main_window.bubble_shown, !c.valid) << what;
-        EXPECT_EQ(moved.count(), c.valid ? 1 : 0) << what;
+        // Tab validates, and so does leaving the field that Tab brings.
+        EXPECT_EQ(moved.count(), c.valid ? 2 : 0) << what;
         EXPECT_EQ(field->Is_Valid(), c.valid) << what;
         if (c.message) {
             EXPECT_EQ(Module1::ERROR_MESSAGE, QString::fromLatin1(c.message)) << what;
@@ -119,7 +122,6 @@ TEST_F(EntryFieldTest, TabValidatesAndRewritesByFieldType)
         EXPECT_TRUE(field->Changed) << what;
         EXPECT_TRUE(Module1::Record_Changed) << what;
     }
-    EXPECT_EQ(main_window.focus_next, int(std::size(cases)));
 }
 
 TEST_F(EntryFieldTest, LeavingValidatesAndAnInvalidFieldTakesTheFocusBack)
@@ -239,7 +241,7 @@ TEST_F(EntryFieldTest, ReadOnlyFieldSwallowsEveryKeyAndPassesTheFocusOn)
     QTest::keyClick(field, Qt::Key_Tab);
     QTest::keyClick(field, Qt::Key_Enter);
     EXPECT_EQ(field->text(), QStringLiteral("not a date"));
-    EXPECT_EQ(main_window.focus_next, 0);
+    EXPECT_TRUE(field->hasFocus());
     ASSERT_EQ(keys.count(), 4);
     EXPECT_EQ(keys.at(3).at(0).toString(), QString(QChar(3)));
     EXPECT_TRUE(field->Is_Valid());

@@ -15,7 +15,6 @@ public:
     RecordingMainWindow() { Set_Entry_Page_Host(this); }
     ~RecordingMainWindow() override { Set_Entry_Page_Host(nullptr); }
 
-    void FocusNext() override { ++focus_next; }
     void Focus_Landing_Zone() override { ++landings; }
     void Show_Error_Bubble(int left, int top, int bubble_width) override
     {
@@ -26,7 +25,6 @@ public:
     int Width() const override { return width; }
     myCANVAS* inp_PHOTO() override { return well; }
 
-    int focus_next = 0;
     int landings = 0;
     bool bubble_shown = false;
     QRect bubble;
