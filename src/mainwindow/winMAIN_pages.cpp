@@ -96,10 +96,13 @@ protected:
         if (watched == &m_field && event->type() == QEvent::KeyPress) {
             if (m_window.Doors_Closed())
                 return true;
+            // The keypad's Enter searches as Return does; left to the window
+            // it would open the selected record instead.
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Tab)
+            const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+            if (enter || key == Qt::Key_Tab)
                 m_searcher.Search_FOR(m_field.text());
-            return key == Qt::Key_Return;
+            return enter;
         }
         return false;
     }

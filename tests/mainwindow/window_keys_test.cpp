@@ -158,6 +158,8 @@ TEST_F(WindowKeys, EachKeyHasOneEffectWhereItIsPressed)
          {2, "Alice Smith", Focus::Moves, nullptr, nullptr}},
         {"Return in the search field without a hit opens nothing", Start::Search_Without_Hit, Qt::Key_Return,
          Qt::NoModifier, {1, "Bob Brown", Focus::Stays, nullptr, "NO RECORDS FOUND"}},
+        {"the keypad's Enter in the search field searches as Return does", Start::Search_Without_Hit, Qt::Key_Enter,
+         Qt::KeypadModifier, {1, "Bob Brown", Focus::Stays, nullptr, "NO RECORDS FOUND"}},
         {"Control-G in an entry field steps one hit", Start::Entry_Field_On_Hit, Qt::Key_G, Qt::ControlModifier,
          {2, kSecondHit, Focus::Any, nullptr, nullptr}},
         {"Control-G in the record list steps one hit", Start::List_After_Search, Qt::Key_G, Qt::ControlModifier,
