@@ -192,10 +192,6 @@ void Reset_Run_State()
     no_switch = false;
     personal_docs.clear();
     personal_doc_flag = false;
-    Clock().Restore_Default();
-    System_Version().Restore_Default();
-    Message_Presenter().Restore_Default();
-    Delete_Key_Held().Restore_Default();
 }
 
 } // namespace Module1

@@ -74,7 +74,7 @@ Seam<QDateTime()>& Clock();
 // The system-version code the operating-system check reads (0: unknown).
 Seam<int()>& System_Version();
 
-// Puts the run state and its seams back as they are at start.
+// Puts the run state back as it is at start.
 void Reset_Run_State();
 
 } // namespace Module1

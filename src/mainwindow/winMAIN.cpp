@@ -116,7 +116,6 @@ winMAIN* winMAIN::Instance()
 void winMAIN::Reset()
 {
     delete g_window;
-    Save_Changed_Record().Restore_Default();
 }
 
 Seam<bool()>& winMAIN::Save_Changed_Record()

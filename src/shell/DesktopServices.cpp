@@ -207,12 +207,4 @@ void Install_Desktop_Services()
     Script_Delay().Install([](int seconds) { QThread::sleep(seconds); });
 }
 
-void Reset_Desktop_Services()
-{
-    Url_Opener().Restore_Default();
-    Helper_Program().Restore_Default();
-    Keystroke_Service().Restore_Default();
-    Script_Delay().Restore_Default();
-}
-
 } // namespace App

@@ -45,6 +45,5 @@ Seam<QString()>& Keystroke_Service();
 Seam<void(int seconds)>& Script_Delay();
 
 void Install_Desktop_Services();
-void Reset_Desktop_Services();
 
 } // namespace App

@@ -152,11 +152,6 @@ void Reset()
 {
     g_checking = false;
     delete g_download;
-    Update_Question().Restore_Default();
-    Mounted_Volume_Names().Restore_Default();
-    Open_Downloaded_File().Restore_Default();
-    Close_Main_Window().Restore_Default();
-    Download_Label().Restore_Default();
 }
 
 } // namespace modUPDATE

@@ -58,7 +58,7 @@ Seam<void()>& Close_Main_Window();
 // in a colour. Without the main window the text goes to the error output.
 Seam<void(const QString& text, const QColor& colour)>& Download_Label();
 
-// Forgets a running check and download and puts the seams back (tests).
+// Forgets a running check and download (tests).
 void Reset();
 
 } // namespace modUPDATE

@@ -44,8 +44,6 @@ void Reset()
 {
     Cypher_Key.clear();
     Temp_Cypher_Key.clear();
-    DB_Password_Prompt().Restore_Default();
-    New_Password_Prompt().Restore_Default();
 }
 
 } // namespace modCRYPTO

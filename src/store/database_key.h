@@ -27,7 +27,7 @@ using Password_Prompt = Seam<QString()>;
 Password_Prompt& DB_Password_Prompt();
 Password_Prompt& New_Password_Prompt();
 
-// Forgets the keys and restores the default prompts.
+// Forgets the keys.
 void Reset();
 
 } // namespace modCRYPTO

@@ -161,8 +161,6 @@ void Reset()
     DB_fields.clear();
     table_name.clear();
     table_description.clear();
-    Location_Question().Restore_Default();
-    Folder_Chooser().Restore_Default();
     SQLiteDatabase::Set_Busy_Timeout(SQLiteDatabase::kBusyTimeoutMs);
 }
 

@@ -46,8 +46,8 @@ bool DB_Table_Exists(const QString& name);
 // The title a category shows, as Category_Title gives it; "" for no category.
 QString Get_Table_Description(const QString& table);
 bool DB_Set_Encrypt(const QString& key);
-// Closes the connection and puts the module properties and the location
-// questions back as they are at start.
+// Closes the connection and puts the module properties back as they are at
+// start.
 void Reset();
 
 // The store's own statements with values bound rather than pasted in.

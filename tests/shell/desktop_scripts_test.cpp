@@ -335,7 +335,6 @@ TEST(DesktopServices, HelperProgramGetsItsInputOnStandardInput)
     App::Install_Desktop_Services();
     const App::Program_Result result = App::Helper_Program()(QStringLiteral("cat"), QStringList(), "s3cr\"t $(id)\n");
     const App::Program_Result failed = App::Helper_Program()(QStringLiteral("false"), QStringList(), QByteArray());
-    App::Reset_Desktop_Services();
     EXPECT_TRUE(result.ran);
     EXPECT_EQ(result.output, QByteArray("s3cr\"t $(id)\n"));
     EXPECT_FALSE(failed.ran);

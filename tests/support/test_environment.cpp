@@ -1,6 +1,5 @@
 #include "support/test_environment.h"
 
-#include "exchange/core/modTOOLS.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"
 #include "navigation/core/modSEARCH.h"
@@ -27,6 +26,7 @@ std::vector<std::function<void()>> g_extraResets;
 
 void resetEveryModule()
 {
+    Seams::Restore_Defaults();
     Module1::Reset_Run_State();
     modOPTIONS::Reset_Options();
     App::Reset_Quit();
@@ -36,7 +36,6 @@ void resetEveryModule()
     modSEARCH::Reset_Search(false);
     modDATABASE::Reset();
     modCRYPTO::Reset();
-    modTOOLS::Importer().Restore_Default();
     App::Reset_Startup_Objects();
     for (const auto& reset : g_extraResets)
         reset();

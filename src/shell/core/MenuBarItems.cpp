@@ -28,7 +28,6 @@ QString Text(const QString& item)
 void Reset()
 {
     g_texts.clear();
-    Text_Changed().Restore_Default();
 }
 
 } // namespace MenuBarItems
