@@ -136,6 +136,8 @@ winMAIN::winMAIN()
     // so the window does not jump at each lock.
     menuBar()->setMinimumHeight(menuBar()->sizeHint().height());
 
+    // Before the controls: their first enabling asks for the words.
+    Register_Commands();
     CreateControls();
     Open_Controls();
     registerMenuHandlers();

@@ -6,7 +6,6 @@
 #include "security/LockHost.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -105,13 +104,11 @@ public:
     bool Handle_Key(const QString& key, bool command_held);
 
     // Takes a command word of the toolbar, keys and menus (any letter case):
-    // saves a changed record first (except for CANCEL), runs the word's
-    // action, then titles the window and updates the toolbar. An unknown
-    // word is told to the user.
+    // saves a changed record first (except for CANCEL), runs the handler
+    // that the word's owner registered (Command_Registry), then titles the
+    // window and updates the toolbar. A word without a handler is told to
+    // the user.
     void action_COMMAND(const QString& word);
-    // Whether the word has an action; a toolbar button without one stays
-    // disabled.
-    static bool Has_Command(const QString& word);
 
     // The record commands.
     void action_ADD();
@@ -177,8 +174,8 @@ private:
     bool menu_WEBSITE_Action();
     void menu_EMAIL_Action();
 
-    // The dispatcher's words.
-    static const QHash<QString, void (winMAIN::*)()>& Commands();
+    // The dispatcher's words that the window owns.
+    void Register_Commands();
     void Command_PREV();
     void Command_NEXT();
     void Command_DEL();

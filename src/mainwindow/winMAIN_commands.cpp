@@ -11,6 +11,7 @@
 #include "navigation/RecordListModel.h"
 #include "navigation/RecordListView.h"
 #include "recordscreen/RecordEntryPage.h"
+#include "shell/core/CommandRegistry.h"
 #include "store/modDATABASE.h"
 #include "store/record_deletion.h"
 
@@ -108,31 +109,28 @@ int winMAIN::Record_Rows() const
 
 // ---------------------------------------------------------------- dispatcher
 
-const QHash<QString, void (winMAIN::*)()>& winMAIN::Commands()
+// The words whose handlers the window owns; they go with the window.
+void winMAIN::Register_Commands()
 {
-    static const QHash<QString, void (winMAIN::*)()> commands = {
-        {QStringLiteral("PREV"), &winMAIN::Command_PREV},
-        {QStringLiteral("NEXT"), &winMAIN::Command_NEXT},
-        {QStringLiteral("ADD"), &winMAIN::action_ADD},
-        {QStringLiteral("DEL"), &winMAIN::Command_DEL},
-        {QStringLiteral("CANCEL"), &winMAIN::action_CANCEL},
-        {QStringLiteral("HOME"), &winMAIN::Command_HOME},
-        {QStringLiteral("GO"), &winMAIN::Command_GO},
-        {QStringLiteral("PREF"), &winMAIN::Command_PREF},
-        {QStringLiteral("PAGE"), &winMAIN::Command_PAGE},
-        {QStringLiteral("FAV"), &winMAIN::Command_FAV},
-        {QStringLiteral("FAV_ADD"), &winMAIN::Command_FAV_ADD},
-        {QStringLiteral("FAV_DEL"), &winMAIN::Command_FAV_DEL},
-        {QStringLiteral("SHW_PW"), &winMAIN::Command_SHW_PW},
-        {QStringLiteral("CUR_REC"), &winMAIN::action_CURRENT_RECORD},
-        {QStringLiteral("WIZ"), &winMAIN::Command_WIZ},
+    const std::pair<const char*, void (winMAIN::*)()> words[] = {
+        {"PREV", &winMAIN::Command_PREV},
+        {"NEXT", &winMAIN::Command_NEXT},
+        {"ADD", &winMAIN::action_ADD},
+        {"DEL", &winMAIN::Command_DEL},
+        {"CANCEL", &winMAIN::action_CANCEL},
+        {"HOME", &winMAIN::Command_HOME},
+        {"GO", &winMAIN::Command_GO},
+        {"PREF", &winMAIN::Command_PREF},
+        {"PAGE", &winMAIN::Command_PAGE},
+        {"FAV", &winMAIN::Command_FAV},
+        {"FAV_ADD", &winMAIN::Command_FAV_ADD},
+        {"FAV_DEL", &winMAIN::Command_FAV_DEL},
+        {"SHW_PW", &winMAIN::Command_SHW_PW},
+        {"CUR_REC", &winMAIN::action_CURRENT_RECORD},
+        {"WIZ", &winMAIN::Command_WIZ},
     };
-    return commands;
-}
-
-bool winMAIN::Has_Command(const QString& word)
-{
-    return Commands().contains(word.toUpper());
+    for (const auto& [word, action] : words)
+        Command_Registry::Register(QString::fromLatin1(word), [this, action = action] { (this->*action)(); }, this);
 }
 
 void winMAIN::action_COMMAND(const QString& word)
@@ -141,9 +139,7 @@ void winMAIN::action_COMMAND(const QString& word)
     // A record that cannot be saved keeps the page, its edits and the list's
     // row: no command runs past it (the save has shown why).
     if (command == QLatin1String("CANCEL") || Save_Changed_Record()()) {
-        if (const auto action = Commands().value(command))
-            (this->*action)();
-        else
+        if (!Command_Registry::Run(command))
             Module1::myMsgBox(QStringLiteral("!Unsupported Command : ") + word);
     }
     Set_Title(QString());

@@ -46,7 +46,8 @@ void Apply(const QString& name, const MenuEnabling::Item_State& state)
     }
     if (state.text)
         item->setText(*state.text);
-    // A command that has no handler yet is never offered.
+    // A command whose handler (or whose word's handler) is missing is never
+    // offered.
     if (state.enabled)
         item->setEnabled(*state.enabled && (item->menu() || MenuBar1::Has_Handler(name)));
 }
@@ -113,7 +114,8 @@ void winMAIN::registerMenuHandlers()
     };
     MenuBar1::Handle(QStringLiteral("menu_PREF"), preferences);
     MenuBar1::Handle(QStringLiteral("menu_WIN_OPTIONS"), preferences);
-    MenuBar1::Handle(QStringLiteral("menu_Report"), [this] { action_COMMAND(QStringLiteral("WIZ")); });
+    MenuBar1::Handle_Word(QStringLiteral("menu_Report"), QStringLiteral("WIZ"),
+                          [this](const QString& word) { action_COMMAND(word); });
     MenuBar1::Handle(QStringLiteral("menu_UPDATES"), [] { modUPDATE::Check_for_Update(true); });
     MenuBar1::Handle(QStringLiteral("menu_LOCKDOWN"), [this] { m_lock->lockdown_program(true, true); });
     MenuBar1::Handle(QStringLiteral("menu_PW_GEN"), [] { modCRYPTO::Show_Password_Generator(); });

@@ -17,6 +17,7 @@
 #include "recordscreen/RecordEntryPage.h"
 #include "recordscreen/SubRecordBlock.h"
 #include "shell/MenuBar1.h"
+#include "shell/core/CommandRegistry.h"
 #include "shell/core/modOPTIONS.h"
 #include "store/modDATABASE.h"
 #include "store/run_state_queries.h"
@@ -333,7 +334,7 @@ QWidget* winMAIN::Tool(int index) const
 void winMAIN::Set_Button_State(int index, bool on)
 {
     Tool(index)->setVisible(on);
-    Tool(index)->setEnabled(on && Has_Command(QString::fromLatin1(kToolbar[index].word)));
+    Tool(index)->setEnabled(on && Command_Registry::Has(QString::fromLatin1(kToolbar[index].word)));
     if (index == PREV || index == NEXT) {
         Tool(PREV)->setVisible(on);
         Tool(NEXT)->setVisible(on);
@@ -350,10 +351,10 @@ int winMAIN::Button_Activate(int index, int left, int top)
 }
 
 // A hidden button stays disabled, so that a page's layout alone says which
-// commands it offers; so does a button whose command has no action yet.
+// commands it offers; so does a button whose word has no handler.
 void winMAIN::Set_Enabled(int index, bool on)
 {
-    Tool(index)->setEnabled(on && !Tool(index)->isHidden() && Has_Command(QString::fromLatin1(kToolbar[index].word)));
+    Tool(index)->setEnabled(on && !Tool(index)->isHidden() && Command_Registry::Has(QString::fromLatin1(kToolbar[index].word)));
 }
 
 void winMAIN::Button_Deactivate(int index)

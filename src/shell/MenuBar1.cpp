@@ -1,6 +1,7 @@
 #include "shell/MenuBar1.h"
 
 #include "shell/RuntimeException.h"
+#include "shell/core/CommandRegistry.h"
 #include "shell/core/MenuBarItems.h"
 
 #include <QApplication>
@@ -110,6 +111,7 @@ const Row kTree[] = {
 QPointer<QMenuBar> g_bar;
 
 constexpr const char* kHandledProperty = "holdvex_handled";
+constexpr const char* kWordProperty = "holdvex_word";
 
 QMenu* menuNamed(QMenuBar* bar, const QString& code_name)
 {
@@ -218,9 +220,20 @@ void Handle(const QString& code_name, std::function<void()> handler)
     item->setEnabled(true);
 }
 
+void Handle_Word(const QString& code_name, const QString& word, std::function<void(const QString& word)> send)
+{
+    QAction* item = Item(code_name);
+    QObject::connect(item, &QAction::triggered, item, [word, send = std::move(send)] { send(word); });
+    item->setProperty(kHandledProperty, true);
+    item->setProperty(kWordProperty, word);
+    item->setEnabled(Has_Handler(code_name));
+}
+
 bool Has_Handler(const QString& code_name)
 {
-    return Item(code_name)->property(kHandledProperty).toBool();
+    const QAction* item = Item(code_name);
+    const QString word = item->property(kWordProperty).toString();
+    return item->property(kHandledProperty).toBool() && (word.isEmpty() || Command_Registry::Has(word));
 }
 
 void Reset()

@@ -22,7 +22,12 @@ QAction* Item(const QString& code_name);
 // Gives a command item its handler and enables it. Command items without a
 // handler stay disabled, so that no choice is silently dead.
 void Handle(const QString& code_name, std::function<void()> handler);
-// Whether Handle gave the item a handler.
+// Gives a command item that stands for a command word its handler, which
+// sends the word on. Such an item counts as handled only while the word has
+// a handler in the Command_Registry, so that it is offered exactly when the
+// word would run.
+void Handle_Word(const QString& code_name, const QString& word, std::function<void(const QString& word)> send);
+// Whether the item has a handler that would run.
 bool Has_Handler(const QString& code_name);
 
 // Deletes the bar when no window owns it (tests).

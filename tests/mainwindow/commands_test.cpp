@@ -6,6 +6,7 @@
 #include "fields/run_state.h"
 #include "mainwindow/Toolbar.h"
 #include "recordscreen/RecordEntryPage.h"
+#include "shell/core/CommandRegistry.h"
 #include "store/SQLiteDatabase.h"
 #include "support/widgets/dialog_script.h"
 #include "support/widgets/record_list_fill.h"
@@ -102,6 +103,39 @@ TEST_F(Commands, AnUnknownWordIsToldAndTheWindowStillRefreshed)
     EXPECT_TRUE(messages.Saw(QStringLiteral("Unsupported Command : JUMP")));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Favorite Data Records"));
     EXPECT_EQ(window->Current_Page(), 4);
+}
+
+// A word that its owner registers once the window exists runs through the
+// dispatcher in any letter case, and its button is offered from the next
+// update on; before that, and once the owner is gone, the word is told as
+// unsupported and its button stays off.
+TEST_F(Commands, AWordRegisteredLateRunsAndEnablesItsButtonWhileItsOwnerLives)
+{
+    Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID) VALUES(1)"));
+    Module1::Set_Current_Table({QStringLiteral("BANK_ACCOUNTS"), QStringLiteral("Bank Accounts")});
+    Module1::reload_record_screen = true;
+    window->Switch_Panel(1, true);
+    const auto offered_and_told = [&](bool registered) {
+        window->Button_Update();
+        EXPECT_EQ(tool(PRINT)->isEnabled(), registered);
+        messages.Clear();
+        if (!registered)
+            messages.Answer({Module1::kOk});
+        window->action_COMMAND(QStringLiteral("Print"));
+        EXPECT_EQ(messages.Saw(QStringLiteral("Unsupported Command : Print")), !registered);
+        EXPECT_EQ(messages.Texts().size(), registered ? 0 : 1);
+    };
+
+    int printed = 0;
+    offered_and_told(false);
+    {
+        QObject owner;
+        Command_Registry::Register(QStringLiteral("print"), [&] { ++printed; }, &owner);
+        offered_and_told(true);
+        EXPECT_EQ(printed, 1);
+    }
+    offered_and_told(false);
+    EXPECT_EQ(printed, 1);
 }
 
 TEST_F(Commands, AFavouriteGoesToTheEndOfTheOrderAndOnlyForASavedRecord)

@@ -2,6 +2,7 @@
 
 #include "shell/MenuBar1.h"
 #include "shell/RuntimeException.h"
+#include "shell/core/CommandRegistry.h"
 #include "shell/core/MenuBarItems.h"
 
 #include <QAction>
@@ -159,6 +160,26 @@ TEST(MenuBar, AHandlerEnablesItsItemAndAnswersTheChoice)
     EXPECT_TRUE(item->isEnabled());
     item->trigger();
     EXPECT_EQ(chosen, 1);
+}
+
+// An item that stands for a command word is offered only while the word has
+// a handler; chosen, it hands the word on.
+TEST(MenuBar, AnItemOfACommandWordIsOfferedOnlyWhileTheWordHasAHandler)
+{
+    const QString name = QStringLiteral("menu_Report");
+    QStringList sent;
+    MenuBar1::Handle_Word(name, QStringLiteral("WIZ"), [&](const QString& word) { sent << word; });
+    EXPECT_FALSE(MenuBar1::Has_Handler(name));
+    EXPECT_FALSE(MenuBar1::Item(name)->isEnabled());
+
+    Command_Registry::Register(QStringLiteral("wiz"), [] {});
+    EXPECT_TRUE(MenuBar1::Has_Handler(name));
+    MenuBar1::Item(name)->setEnabled(true);
+    MenuBar1::Item(name)->trigger();
+    EXPECT_EQ(sent, QStringList{QStringLiteral("WIZ")});
+
+    Command_Registry::Register(QStringLiteral("WIZ"), nullptr);
+    EXPECT_FALSE(MenuBar1::Has_Handler(name));
 }
 
 // Captions set before the bar exists show when it is built; later ones at once.

@@ -4,6 +4,7 @@
 #include "fields/run_state.h"
 #include "navigation/core/modSEARCH.h"
 #include "shell/core/App.h"
+#include "shell/core/CommandRegistry.h"
 #include "shell/core/MenuBarItems.h"
 #include "shell/core/ProgramIdentity.h"
 #include "shell/core/StartupObjects.h"
@@ -33,6 +34,7 @@ void resetEveryModule()
     // A test's quit must never end the test program.
     App::Quit_Handler().Install([](int) {});
     MenuBarItems::Reset();
+    Command_Registry::Reset();
     modSEARCH::Reset_Search(false);
     modDATABASE::Reset();
     modCRYPTO::Reset();
