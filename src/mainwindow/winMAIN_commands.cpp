@@ -14,6 +14,7 @@
 #include "shell/core/CommandRegistry.h"
 #include "store/modDATABASE.h"
 #include "store/record_deletion.h"
+#include "store/record_writer.h"
 
 using namespace Toolbar;
 
@@ -217,12 +218,7 @@ void winMAIN::Command_FAV_ADD()
     const int id = Module1::Record_ID[0];
     if (id < 0)
         return;
-    std::unique_ptr<RecordSet> rs;
-    int last = 0;
-    if (modDATABASE::DB_Select(QStringLiteral("SELECT MAX(display_order) AS dp FROM zsys_favorites"), rs) && !rs->EOF_())
-        last = rs->Field(QStringLiteral("dp")).IntegerValue();
-    modDATABASE::DB_Execute_Bound(QStringLiteral("INSERT INTO zsys_Favorites VALUES(?1, ?2, ?3)"),
-                                  {Module1::current_table, QString::number(id), QString::number(last + 1)});
+    modDATABASE::Show_Write_Error(modDATABASE::Add_Favorite(Module1::current_table, id));
     update_nav_label();
     Module1::reload_favorites = true;
 }

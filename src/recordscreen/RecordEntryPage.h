@@ -110,10 +110,6 @@ private:
     myTextField* Rejected_Field();
     void Refont_Notes();
     Column_Values Values_To_Write(bool every_value) const;
-    static int Next_Record_ID(const QString& table);
-    static bool Write_Insert(const QString& table, int id, const Column_Values& values);
-    static bool Write_Update(const QString& table, int id, const Column_Values& values);
-    static bool Stamp_Database(const QDateTime& moment);
     void Clear_Changed_Marks();
     void Create_Controls();
     void Create_Label(int index);

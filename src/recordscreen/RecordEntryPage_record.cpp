@@ -17,7 +17,7 @@
 #include "shell/core/modOPTIONS.h"
 #include "store/SQLiteDatabase.h"
 #include "store/modDATABASE.h"
-#include "store/sqlcipher.h"
+#include "store/record_writer.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -38,19 +38,21 @@ constexpr int kKeptValueRole = Qt::UserRole + 1;
 const QString kRecordMissing = QStringLiteral("This record no longer exists.");
 const QString kRecordNotUpdated = QStringLiteral("The record was not saved: it is no longer in the database.");
 
-// Column and table names come from the layout rows; quoted, no name can
-// change what a statement does.
-QString Quoted_Name(QString name)
-{
-    name.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + name + QLatin1Char('"');
-}
-
 // Time fields show the fixed date format 0 until the next load, whatever
 // format the user chose; the converter reads either back.
 QString Time_Text(const QDateTime& moment)
 {
     return Module1::FormatDate(moment, 0, false) + QLatin1Char(' ') + Module1::FormatTime(moment);
+}
+
+// A failed write shows what it failed on; true when it was written.
+bool Shown(const modDATABASE::Write_Result& result)
+{
+    if (result.status == modDATABASE::Write_Result::Status::No_Row)
+        Module1::myMsgBox(kRecordNotUpdated, kStopIcon);
+    else
+        modDATABASE::Show_Write_Error(result);
+    return result.Ok();
 }
 
 void Enable_Icon(const ControlSet& controls, int index, bool enabled)
@@ -73,8 +75,8 @@ void Limit_Length(myTextField& field, int shown_length)
 
 bool RecordEntryPage::Select_Record(const QString& table, int id, std::unique_ptr<RecordSet>& rs)
 {
-    const QString statement = QStringLiteral("SELECT * FROM ") + Quoted_Name(table) + QStringLiteral(" WHERE ID=")
-                              + QString::number(id);
+    const QString statement = QStringLiteral("SELECT * FROM ") + SQLiteDatabase::Quoted_Name(table)
+                              + QStringLiteral(" WHERE ID=") + QString::number(id);
     if (!modDATABASE::DB_Select(statement, rs))
         return false;
     if (rs && !rs->EOF_())
@@ -285,13 +287,14 @@ bool RecordEntryPage::RECORD_SAVE()
     int id = m_record_id;
     bool written = true;
     if (adding) {
-        id = Next_Record_ID(table);
-        written = id > 0 && Write_Insert(table, id, Values_To_Write(true));
+        const modDATABASE::Write_Result next = modDATABASE::Next_Record_ID(table);
+        id = next.Ok() ? int(next.id) : -1;
+        written = Shown(next) && id > 0 && Shown(modDATABASE::Insert_Record(table, id, Values_To_Write(true)));
     } else if (const Column_Values values = Values_To_Write(false); !values.isEmpty()) {
-        written = Write_Update(table, id, values) && Stamp_Database(moment);
+        written = Shown(modDATABASE::Update_Record(table, id, values)) && Shown(modDATABASE::Stamp_Database(moment));
     }
     if (adding)
-        written = written && Stamp_Database(moment);
+        written = written && Shown(modDATABASE::Stamp_Database(moment));
     if (!written || !group.Commit()) {
         group.Rollback();
         Keep_Page_Record();
@@ -381,58 +384,6 @@ RecordEntryPage::Column_Values RecordEntryPage::Values_To_Write(bool every_value
     if (m_photo->isVisibleTo(this) && (every_value || m_photo->Changed))
         values.append({m_photo->DataField, StoredValue::FromText(modDATABASE::PictureToString(m_photo->Image()))});
     return values;
-}
-
-// One more than the highest id; an empty table starts at 1. -1 when the
-// query failed (its error box has been shown).
-int RecordEntryPage::Next_Record_ID(const QString& table)
-{
-    std::unique_ptr<RecordSet> rs;
-    if (!modDATABASE::DB_Select(QStringLiteral("SELECT max(ID) As max_id FROM ") + Quoted_Name(table), rs) || !rs)
-        return -1;
-    return rs->Field(QStringLiteral("max_id")).IntegerValue() + 1;
-}
-
-bool RecordEntryPage::Write_Insert(const QString& table, int id, const Column_Values& values)
-{
-    QString columns = QStringLiteral("ID");
-    QString marks = QStringLiteral("?");
-    QVector<StoredValue> bound{StoredValue::FromInteger(id)};
-    for (const auto& [column, value] : values) {
-        columns += QLatin1Char(',') + Quoted_Name(column);
-        marks += QStringLiteral(",?");
-        bound.append(value);
-    }
-    return modDATABASE::DB_Execute_Bound(QStringLiteral("INSERT INTO ") + Quoted_Name(table) + QStringLiteral(" (")
-                                             + columns + QStringLiteral(") VALUES(") + marks + QLatin1Char(')'),
-                                         bound);
-}
-
-// An update that finds no row (the record was deleted meanwhile) is a
-// failure too: the edits would otherwise vanish unnoticed.
-bool RecordEntryPage::Write_Update(const QString& table, int id, const Column_Values& values)
-{
-    QStringList assignments;
-    QVector<StoredValue> bound;
-    for (const auto& [column, value] : values) {
-        assignments << Quoted_Name(column) + QStringLiteral("=?");
-        bound.append(value);
-    }
-    bound.append(StoredValue::FromInteger(id));
-    if (!modDATABASE::DB_Execute_Bound(QStringLiteral("UPDATE ") + Quoted_Name(table) + QStringLiteral(" SET ")
-                                           + assignments.join(QLatin1Char(',')) + QStringLiteral(" WHERE ID=?"),
-                                       bound))
-        return false;
-    if (sqlite3_changes(modDATABASE::DB->Handle()) > 0)
-        return true;
-    Module1::myMsgBox(kRecordNotUpdated, kStopIcon);
-    return false;
-}
-
-bool RecordEntryPage::Stamp_Database(const QDateTime& moment)
-{
-    return modDATABASE::DB_Execute_Bound(QStringLiteral("UPDATE ZSYS_DB_VERSION SET dt_updated=?"),
-                                         QVector<StoredValue>{Module1::OUTPUT_VALUE(Time_Text(moment), FieldType::DateTime)});
 }
 
 void RecordEntryPage::Clear_Changed_Marks()

@@ -3,6 +3,7 @@
 #include "fields/controls/Canvas.h"
 #include "fields/controls/list_selection.h"
 #include "fields/controls/ListBoxHeader.h"
+#include "fields/controls/myTextField.h"
 #include "fields/controls/one_window.h"
 #include "fields/messages.h"
 #include "fields/picture_drawing.h"
@@ -43,15 +44,16 @@ std::optional<int> View_Shown()
 
 // An editor shown modally; exec() deletes it when it closes.
 template <typename Editor>
-void Run_Modal()
+void Run_Modal(SubRecordParent& parent)
 {
-    One_Window<Editor>()->exec();
+    One_Window<Editor>(parent)->exec();
 }
 
 } // namespace
 
 SubRecordBlock::SubRecordBlock(const ControlSet& controls, QObject* parent)
     : QObject(parent)
+    , m_title(controls.Get<myTextField>(QStringLiteral("inp_TEXT"), 0))
     , m_list(controls.Get<QTableWidget>(QStringLiteral("inp_LISTBOX")))
     , m_header(controls.Get<ListBoxHeader>(QStringLiteral("inp_HEADER")))
     , m_segments(controls.Get<SegmentedControl>(QStringLiteral("inp_SEGCTRL")))
@@ -216,15 +218,48 @@ void SubRecordBlock::Select_Remembered_Row()
 
 void SubRecordBlock::Run_Editor(int view)
 {
+    SubRecordParent& parent = *this;
     switch (view) {
-    case kMedications: Run_Modal<winTABLE_RX>(); break;
+    case kMedications: Run_Modal<winTABLE_RX>(parent); break;
     case 1:
-    case 2: Run_Modal<winTABLE_RX_CONTACTS>(); break;
+    case 2: Run_Modal<winTABLE_RX_CONTACTS>(parent); break;
     case 3:
-    case kAllergies: Run_Modal<winTABLE_RX_CONDITION>(); break;
-    case kStockView: Run_Modal<winTABLE_401K>(); break;
+    case kAllergies: Run_Modal<winTABLE_RX_CONDITION>(parent); break;
+    case kStockView: Run_Modal<winTABLE_401K>(parent); break;
     default: break;
     }
+}
+
+// ---------------------------------------------------------------- the parent record
+
+int SubRecordBlock::Parent_ID() const
+{
+    return Module1::Record_ID[0];
+}
+
+QString SubRecordBlock::Parent_Title() const
+{
+    return m_title->text();
+}
+
+void SubRecordBlock::Set_Parent_Title(const QString& title)
+{
+    m_title->setText(title);
+}
+
+bool SubRecordBlock::Store_Parent()
+{
+    Module1::Set_Record_Changed(true);
+    return winMAIN::Save_Changed_Record()();
+}
+
+// An editor coming up asks for this once the list has remembered its row.
+void SubRecordBlock::Reselect_List_Row()
+{
+    if (Module1::inp_lb_listindex < 0)
+        m_list->clearSelection();
+    else
+        m_list->selectRow(Module1::inp_lb_listindex);
 }
 
 // The delete names the parent as well as the row, so a row id that is not

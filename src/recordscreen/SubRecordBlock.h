@@ -1,5 +1,7 @@
 #pragma once
 
+#include "subrecords/SubRecordParent.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -13,6 +15,7 @@ class QPainter;
 class QTableWidget;
 class QToolButton;
 class SegmentedControl;
+class myTextField;
 class winMAIN;
 namespace SubRecordViews {
 struct Query;
@@ -24,8 +27,9 @@ struct Query;
 // delete and edit commands that open the sub-record editors. It works on
 // the page's controls inp_SEGCTRL, inp_HEADER, inp_LISTBOX, inp_LOGO and
 // btn_data 0-2, and keeps its state in the run state (Medical_Sub_Table,
-// Record_ID, inp_lb_listindex).
-class SubRecordBlock : public QObject
+// Record_ID, inp_lb_listindex). To the editors it opens it is the parent
+// record: Record_ID[0], titled by the page's first text field.
+class SubRecordBlock : public QObject, public SubRecordParent
 {
     Q_OBJECT
 
@@ -54,6 +58,13 @@ public:
     void inp_LISTBOX_ContextualMenuAction(const QString& tag);
     void inp_LOGO_Paint(QPainter& g) const;
 
+    int Parent_ID() const override;
+    QString Parent_Title() const override;
+    void Set_Parent_Title(const QString& title) override;
+    // Saves the page's record, marked changed so that the save writes it.
+    bool Store_Parent() override;
+    void Reselect_List_Row() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -67,9 +78,10 @@ private:
     int Add_Row(const QStringList& cells, int id);
     QStringList Row_Texts(int row) const;
     int Selected_Row() const;
-    static void Run_Editor(int view);
+    void Run_Editor(int view);
     winMAIN* Main() const;
 
+    myTextField* m_title;
     QTableWidget* m_list;
     ListBoxHeader* m_header;
     SegmentedControl* m_segments;

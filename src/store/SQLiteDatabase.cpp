@@ -22,11 +22,6 @@ const QString kCopySchema = QStringLiteral("holdvex_copy");
 
 int g_busyTimeoutMs = SQLiteDatabase::kBusyTimeoutMs;
 
-QString quotedName(const QString& name)
-{
-    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-}
-
 bool onlyBlanksOrComments(const char* tail)
 {
     const QByteArray rest(tail);
@@ -332,7 +327,12 @@ std::unique_ptr<RecordSet> SQLiteDatabase::run(const QString& sql, const QVector
 
 QString SQLiteDatabase::Quoted_Name(const QString& name)
 {
-    return quotedName(name);
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+int SQLiteDatabase::Changes() const
+{
+    return m_db ? sqlite3_changes(m_db) : 0;
 }
 
 bool SQLiteDatabase::IsReadOnly() const
@@ -360,14 +360,14 @@ bool SQLiteDatabase::InTransaction() const
 bool SQLiteDatabase::rowCounts(const QString& schema, QMap<QString, qint64>& counts)
 {
     counts.clear();
-    const auto tables = SQLSelect(QStringLiteral("SELECT name FROM ") + quotedName(schema)
+    const auto tables = SQLSelect(QStringLiteral("SELECT name FROM ") + Quoted_Name(schema)
                                   + QStringLiteral(".sqlite_master WHERE type='table'"));
     if (!tables)
         return false;
     for (; !tables->EOF_(); tables->MoveNext()) {
         const QString name = tables->IdxField(0).StringValue();
-        const auto count = SQLSelect(QStringLiteral("SELECT count(*) FROM ") + quotedName(schema)
-                                     + QLatin1Char('.') + quotedName(name));
+        const auto count = SQLSelect(QStringLiteral("SELECT count(*) FROM ") + Quoted_Name(schema)
+                                     + QLatin1Char('.') + Quoted_Name(name));
         if (!count)
             return false;
         counts.insert(name, count->IdxField(0).Int64Value());
@@ -385,7 +385,7 @@ bool SQLiteDatabase::exportInto(const QString& schema, QMap<QString, qint64>& co
     const bool ok = version
         && SQLExecute(QStringLiteral("SELECT sqlcipher_export('") + schema + QStringLiteral("')"))
         // The export leaves the header's own number behind.
-        && SQLExecute(QStringLiteral("PRAGMA ") + quotedName(schema) + QStringLiteral(".user_version=")
+        && SQLExecute(QStringLiteral("PRAGMA ") + Quoted_Name(schema) + QStringLiteral(".user_version=")
                       + QString::number(version->IdxField(0).Int64Value()))
         && rowCounts(QStringLiteral("main"), counts) && Commit();
     if (!ok) {

@@ -118,6 +118,9 @@ public:
     // of this is deleted and the error state tells why.
     bool ExportCopy(const QString& target, const QString& key);
 
+    // The rows that the last INSERT, UPDATE or DELETE changed.
+    int Changes() const;
+
     bool Error() const { return m_errorCode != 0; }
     int ErrorCode() const { return m_errorCode; }
     QString ErrorMessage() const { return m_errorMessage; }

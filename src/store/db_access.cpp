@@ -108,6 +108,16 @@ QString preparedStatement(QString statement)
 
 } // namespace
 
+bool DB_Connected()
+{
+    return connected();
+}
+
+bool DB_Execute_Unreported(const QString& statement, const QVector<StoredValue>& values)
+{
+    return connected() && runInTransaction(statement, values);
+}
+
 bool DB_Execute(const QString& statement, bool rollback)
 {
     return executeReported(statement, {}, rollback);

@@ -55,6 +55,11 @@ bool DB_Execute_Bound(const QString& statement, const QStringList& values);
 // Record values (numbers, NULL, text) bound as they are stored.
 bool DB_Execute_Bound(const QString& statement, const QVector<StoredValue>& values);
 bool DB_Select_Bound(const QString& statement, const QStringList& values, std::unique_ptr<RecordSet>& rs);
+// For callers that report a failure themselves: the same run of one
+// statement, showing nothing; DB's error state tells why it failed.
+// Nothing runs while no database is connected.
+bool DB_Connected();
+bool DB_Execute_Unreported(const QString& statement, const QVector<StoredValue>& values);
 
 // Groups the statements run while it lives into one commit. The outermost
 // group holds the write lock from its start, waiting for another program's

@@ -6,15 +6,14 @@
 #include "mainwindow/winMAIN.h"
 #include "shell/core/InterfacePictures.h"
 #include "store/modDATABASE.h"
-#include "subrecords/core/stock_date.h"
+#include "store/record_writer.h"
+#include "subrecords/SubRecordParent.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QTableWidget>
-#include <optional>
 
 namespace {
 
@@ -47,18 +46,26 @@ private:
     QString m_badge;
 };
 
-std::optional<qint64> Highest_Row_ID(const QString& table)
+// A failed write is shown as the store shows its own failures.
+bool Shown(const modDATABASE::Write_Result& result)
 {
-    std::unique_ptr<RecordSet> rs;
-    if (!modDATABASE::DB_Select(QStringLiteral("SELECT max(ID) As max_id FROM ") + table, rs) || !rs)
-        return std::nullopt;
-    return rs->Field(QStringLiteral("max_id")).Int64Value();
+    modDATABASE::Show_Write_Error(result);
+    return result.Ok();
+}
+
+modDATABASE::Column_Values Paired(const QStringList& columns, const QVector<StoredValue>& values)
+{
+    modDATABASE::Column_Values paired;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        paired.append({columns.at(i), values.at(i)});
+    return paired;
 }
 
 } // namespace
 
-SubRecordEditor::SubRecordEditor(const QSize& size, const QString& picture)
+SubRecordEditor::SubRecordEditor(SubRecordParent& parent, const QSize& size, const QString& picture)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_parent(parent)
     , m_row_id(Module1::Record_ID[1])
 {
     m_new_record = m_row_id < 0;
@@ -224,13 +231,11 @@ void SubRecordEditor::done(int result)
 // saved first, and when that fails nothing of the row is written.
 bool SubRecordEditor::Save_Parent()
 {
-    if (Module1::Record_ID[0] >= 0)
+    if (m_parent.Parent_ID() >= 0)
         return true;
-    auto* first = winMAIN::Instance()->Controls().Get<myTextField>(QStringLiteral("inp_TEXT"), 0);
-    if (first->text().isEmpty())
-        first->setText(Parent_Placeholder());
-    Module1::Set_Record_Changed(true);
-    return winMAIN::Save_Changed_Record()() && Module1::Record_ID[0] >= 0;
+    if (m_parent.Parent_Title().isEmpty())
+        m_parent.Set_Parent_Title(Parent_Placeholder());
+    return m_parent.Store_Parent() && m_parent.Parent_ID() >= 0;
 }
 
 bool SubRecordEditor::Save_Record()
@@ -246,48 +251,35 @@ StoredValue SubRecordEditor::Value_Of(int index) const
 
 bool SubRecordEditor::Insert_Row()
 {
-    const std::optional<qint64> highest = Highest_Row_ID(Table());
-    if (!highest)
-        return false;
-    const qint64 id = SubRecords::Next_Row_ID(*highest);
-    QStringList columns{QStringLiteral("ID"), QStringLiteral("SUB_ID")};
-    QVector<StoredValue> values{StoredValue::FromInteger(id), StoredValue::FromInteger(Module1::Record_ID[0])};
+    QStringList columns;
+    QVector<StoredValue> values;
     for (int i = 0; i < m_fields.size(); ++i) {
         columns << m_fields[i]->DataField;
         values << Value_Of(i);
     }
     Extra_Columns(columns, values, true);
-    const QString marks = QStringList(QList<QString>(columns.size(), QStringLiteral("?"))).join(QLatin1Char(','));
-    const QString statement =
-        QStringLiteral("INSERT INTO %1 (%2) VALUES(%3)").arg(Table(), columns.join(QLatin1Char(',')), marks);
-    if (!modDATABASE::DB_Execute_Bound(statement, values))
+    const modDATABASE::Write_Result inserted =
+        modDATABASE::Insert_Sub_Row(Table(), m_parent.Parent_ID(), Paired(columns, values));
+    if (!Shown(inserted))
         return false;
-    Module1::Record_ID[1] = int(id);
-    m_row_id = int(id);
+    Module1::Record_ID[1] = int(inserted.id);
+    m_row_id = int(inserted.id);
     return true;
 }
 
 // Only the row the editor opened on, and only under its own parent.
 bool SubRecordEditor::Update_Row()
 {
-    QStringList assignments;
+    QStringList columns;
     QVector<StoredValue> values;
     for (int i = 0; i < m_fields.size(); ++i) {
         if (!Writes_Every_Field() && !m_fields[i]->Changed)
             continue;
-        assignments << m_fields[i]->DataField + QStringLiteral("=?");
+        columns << m_fields[i]->DataField;
         values << Value_Of(i);
     }
-    QStringList extra;
-    Extra_Columns(extra, values, false);
-    for (const QString& column : extra)
-        assignments << column + QStringLiteral("=?");
-    if (assignments.isEmpty())
-        return true;
-    values << StoredValue::FromInteger(m_row_id) << StoredValue::FromInteger(Module1::Record_ID[0]);
-    return modDATABASE::DB_Execute_Bound(
-        QStringLiteral("UPDATE %1 SET %2 WHERE id=? AND sub_id=?").arg(Table(), assignments.join(QLatin1Char(','))),
-        values);
+    Extra_Columns(columns, values, false);
+    return Shown(modDATABASE::Update_Sub_Row(Table(), m_row_id, m_parent.Parent_ID(), Paired(columns, values)));
 }
 
 void SubRecordEditor::changeEvent(QEvent* event)
@@ -297,16 +289,7 @@ void SubRecordEditor::changeEvent(QEvent* event)
         return;
     // The list remembers its row as it loses the focus, which the platform
     // tells only after this activation; the row is selected once it has.
-    QMetaObject::invokeMethod(
-        this,
-        [] {
-            auto* list = winMAIN::Instance()->Controls().Get<QTableWidget>(QStringLiteral("inp_LISTBOX"));
-            if (Module1::inp_lb_listindex < 0)
-                list->clearSelection();
-            else
-                list->selectRow(Module1::inp_lb_listindex);
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { m_parent.Reselect_List_Row(); }, Qt::QueuedConnection);
 }
 
 // Return or Enter on Save saves; the key goes on to the button as well.
@@ -324,9 +307,7 @@ namespace SubRecords {
 
 bool Delete_Row(const QString& table, int row_id, int parent_id)
 {
-    return modDATABASE::DB_Execute_Bound(QStringLiteral("DELETE FROM %1 WHERE id=? AND sub_id=?").arg(table),
-                                         QVector<StoredValue>{StoredValue::FromInteger(row_id),
-                                                              StoredValue::FromInteger(parent_id)});
+    return Shown(modDATABASE::Delete_Sub_Row(table, row_id, parent_id));
 }
 
 } // namespace SubRecords

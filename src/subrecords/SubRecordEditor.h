@@ -10,6 +10,7 @@
 class QLabel;
 class QPushButton;
 class RecordSet;
+class SubRecordParent;
 class myTextField;
 
 // What every sub-record editor shares: a modal window over one row of a
@@ -17,9 +18,9 @@ class myTextField;
 // fields in statement order, Save and Cancel, and a save that stores a new
 // parent record first and writes only under the parent it belongs to.
 //
-// The caller sets Module1::Record_ID (parent and row) and Dialog_Setup
-// before opening. Module1::Dialog_Answer afterwards holds the id of the row
-// written, or is empty when nothing was written.
+// The caller gives the parent record, and sets Module1::Record_ID[1] (the
+// row) and Dialog_Setup before opening. Module1::Dialog_Answer afterwards
+// holds the id of the row written, or is empty when nothing was written.
 class SubRecordEditor : public QDialog
 {
     Q_OBJECT
@@ -49,7 +50,9 @@ public:
     void done(int result) override;
 
 protected:
-    SubRecordEditor(const QSize& size, const QString& picture);
+    SubRecordEditor(SubRecordParent& parent, const QSize& size, const QString& picture);
+
+    const SubRecordParent& Parent() const { return m_parent; }
 
     myTextField* Add_Field(const QString& label, const QString& column, FieldType::Code type,
                            const QRect& label_place, const QRect& field_place);
@@ -94,6 +97,7 @@ private:
     StoredValue Value_Of(int index) const;
     void Clear_Changed();
 
+    SubRecordParent& m_parent;
     QVector<myTextField*> m_fields;
     QVector<QLabel*> m_labels;
     bool m_new_record = false;

@@ -5,6 +5,7 @@
 #include "fields/run_state.h"
 #include "shell/core/modOPTIONS.h"
 #include "store/modDATABASE.h"
+#include "subrecords/SubRecordParent.h"
 #include "subrecords/core/stock_date.h"
 
 #include <QPushButton>
@@ -18,8 +19,8 @@ const QString kNoDates[] = {QStringLiteral("19000101"), QStringLiteral("29991231
 const QString winTABLE_401K::kMissingValueMessage =
     QStringLiteral("Missing Value^Enter both the number of shares and the share price.");
 
-winTABLE_401K::winTABLE_401K()
-    : SubRecordEditor(QSize(300, 146), QStringLiteral("stockmkt"))
+winTABLE_401K::winTABLE_401K(SubRecordParent& parent)
+    : SubRecordEditor(parent, QSize(300, 146), QStringLiteral("stockmkt"))
 {
     findChild<QWidget*>(QStringLiteral("Canvas1"))->move(11, 20);
     Add_Field(QStringLiteral("As of Date"), QStringLiteral("DT_TRANS"), FieldType::Date, {80, 20, 90, 20},
@@ -75,7 +76,7 @@ void winTABLE_401K::Prefill()
     const QString latest = QStringLiteral(
         "SELECT * FROM ZREF_INFO_401K a WHERE a.sub_id=? AND dt_trans=(SELECT MAX(dt_trans) FROM ZREF_INFO_401K b"
         " WHERE b.sub_id=a.sub_id) ORDER BY id");
-    if (!modDATABASE::DB_Select_Bound(latest, {QString::number(Module1::Record_ID[0])}, rs) || !rs
+    if (!modDATABASE::DB_Select_Bound(latest, {QString::number(Parent().Parent_ID())}, rs) || !rs
         || rs->RecordCount() == 0)
         return;
     if (modOPTIONS::optionSTOCK_PRICE)

@@ -1,3 +1,4 @@
+#include "fields/awkward_texts.h"
 #include "fields/every_field_type.h"
 #include "fields/field_settings.h"
 
@@ -19,22 +20,6 @@
 using namespace Module1;
 
 namespace {
-
-// Texts that try to end a literal early or run a statement of their own.
-const char* const kHostile[] = {
-    "'",
-    "x'); DROP TABLE KEEP; --",
-    "') OR 1=1",
-    "1; DELETE FROM KEEP",
-    "1 -- comment",
-    "-- 5",
-    "5); INSERT INTO KEEP VALUES ('x'",
-    "12:30'); DROP TABLE KEEP; --pm",
-    "1/5/2010'); DROP TABLE KEEP; --",
-    "ann' || (SELECT NAME FROM KEEP) || '",
-    "\"; DELETE FROM KEEP; \"",
-    "x\\'; DELETE FROM KEEP; --",
-};
 
 // A real database with one record table and a table that must never change.
 // VALUE has the text type of every category column; LOOSE has no type, so
@@ -235,46 +220,7 @@ TEST_F(LiteralDatabase, HostileTextChangesNoStatement)
 // literals: the stored bytes and types must not depend on the way.
 TEST_F(LiteralDatabase, BoundValueStoresWhatTheLiteralStores)
 {
-    const QString nul(1, QChar(u'\0'));
-    QStringList texts = {
-        QString(),
-        QStringLiteral("it's"),
-        QStringLiteral("a") + nul + QStringLiteral("b'") + nul,
-        QStringLiteral("4"),
-        QStringLiteral("012"),
-        QStringLiteral("-0042"),
-        QStringLiteral("1,234"),
-        QStringLiteral("1,234.50"),
-        QStringLiteral("1.234,50"),
-        QStringLiteral("-$1,234.50"),
-        QStringLiteral("€12"),
-        QStringLiteral("$"),
-        QStringLiteral(" , "),
-        QStringLiteral("-"),
-        QStringLiteral("0.1"),
-        QStringLiteral("-0"),
-        QStringLiteral("-0.0"),
-        QStringLiteral("5."),
-        QStringLiteral(".5"),
-        QStringLiteral("0.00001"),
-        QStringLiteral("10000000000000000000"),
-        QStringLiteral("9223372036854775807"),
-        QStringLiteral("9223372036854775808"),
-        QStringLiteral("-9223372036854775808"),
-        QStringLiteral("12345678901234567890"),
-        QStringLiteral("12345678901234567.89"),
-        QString(400, QLatin1Char('9')),
-        QStringLiteral("1e300:00"),
-        QStringLiteral("12:30pm"),
-        QStringLiteral("24:00"),
-        QStringLiteral("1/5/2010 2:30 PM"),
-        QStringLiteral("Mar 05,2024 01:45pm"),
-        QStringLiteral("03/2024"),
-        QStringLiteral("01234-5678"),
-        QStringLiteral("ann o'neil"),
-    };
-    for (const char* hostile : kHostile)
-        texts << QString::fromUtf8(hostile);
+    const QStringList texts = Awkward_Texts();
     BeginBatch();
     for (const auto& [thousand, decimal] : {std::pair{",", "."}, std::pair{".", ","}}) {
         FieldSettings settings{QLatin1String(thousand), QLatin1String(decimal)};

@@ -6,6 +6,8 @@
 #include "fields/controls/myTextField.h"
 #include "fields/controls/one_window.h"
 #include "fields/run_state.h"
+#include "recordscreen/RecordEntryPage.h"
+#include "recordscreen/SubRecordBlock.h"
 #include "shell/core/modOPTIONS.h"
 #include "store/modDATABASE.h"
 #include "subrecords/SubRecordEditor.h"
@@ -31,7 +33,8 @@ protected:
         Module1::Record_ID = {parent, row};
         Module1::Dialog_Setup = mode;
         modDATABASE::User_Cancel = row >= 0;
-        Editor* editor = One_Window<Editor>();
+        SubRecordParent& block = window->Entry_Page().Sub_Records();
+        Editor* editor = One_Window<Editor>(block);
         editor->show();
         return editor;
     }
