@@ -1,7 +1,7 @@
 #include "shell/MenuBar1.h"
 
-#include "shell/RuntimeException.h"
 #include "shell/core/MenuBarItems.h"
+#include "shell/core/RuntimeException.h"
 
 #include <QApplication>
 #include <QHash>
