@@ -1,7 +1,7 @@
 #include "configdialogs/ColumnChoosers.h"
 
+#include "fields/controls/control_making.h"
 #include "fields/run_state.h"
-#include "mainwindow/control_making.h"
 #include "mainwindow/winMAIN.h"
 #include "store/modDATABASE.h"
 

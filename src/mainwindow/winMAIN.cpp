@@ -2,12 +2,12 @@
 
 #include "fields/controls/classImageButton.h"
 #include "fields/controls/classSEARCH_INPUT.h"
+#include "fields/controls/control_making.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"
 #include "fields/state_events.h"
 #include "mainwindow/StatusCanvases.h"
 #include "mainwindow/Toolbar.h"
-#include "mainwindow/control_making.h"
 #include "navigation/CategoryListPage.h"
 #include "navigation/ConfigurationPage.h"
 #include "navigation/DocumentsPage.h"

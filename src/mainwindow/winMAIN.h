@@ -1,7 +1,7 @@
 #pragma once
 
+#include "fields/controls/ControlSet.h"
 #include "fields/seam.h"
-#include "mainwindow/ControlSet.h"
 #include "mainwindow/MenuEnabling.h"
 #include "security/LockHost.h"
 

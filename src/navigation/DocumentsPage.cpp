@@ -2,11 +2,11 @@
 
 #include "fields/category_icons.h"
 #include "fields/controls/Canvas.h"
+#include "fields/controls/ControlSet.h"
+#include "fields/controls/control_making.h"
 #include "fields/count_badge.h"
 #include "fields/picture_drawing.h"
 #include "fields/run_state.h"
-#include "mainwindow/ControlSet.h"
-#include "mainwindow/control_making.h"
 #include "mainwindow/winMAIN.h"
 #include "navigation/core/tile_places.h"
 #include "store/modDATABASE.h"

@@ -1,9 +1,9 @@
 #include "navigation/FavoritesPage.h"
 
+#include "fields/controls/ControlSet.h"
+#include "fields/controls/control_making.h"
 #include "fields/controls/list_selection.h"
 #include "fields/run_state.h"
-#include "mainwindow/ControlSet.h"
-#include "mainwindow/control_making.h"
 #include "mainwindow/winMAIN.h"
 #include "navigation/FavoritesModel.h"
 #include "navigation/StripedRowDelegate.h"

@@ -1,7 +1,7 @@
 #include "navigation/PasswordLookupPage.h"
 
-#include "mainwindow/ControlSet.h"
-#include "mainwindow/control_making.h"
+#include "fields/controls/ControlSet.h"
+#include "fields/controls/control_making.h"
 #include "navigation/PasswordLookupModel.h"
 #include "navigation/StripedRowDelegate.h"
 #include "recordscreen/RecordEntryPage.h"

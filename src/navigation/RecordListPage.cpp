@@ -1,9 +1,9 @@
 #include "navigation/RecordListPage.h"
 
+#include "fields/controls/ControlSet.h"
 #include "fields/controls/ListBoxHeader.h"
+#include "fields/controls/control_making.h"
 #include "fields/run_state.h"
-#include "mainwindow/ControlSet.h"
-#include "mainwindow/control_making.h"
 #include "mainwindow/winMAIN.h"
 #include "navigation/RecordListModel.h"
 #include "navigation/RecordListView.h"

@@ -1,10 +1,10 @@
 #include "recordscreen/EntryPageControls.h"
 
+#include "fields/controls/ControlSet.h"
 #include "fields/controls/myTextArea.h"
 #include "fields/controls/myTextField.h"
 #include "fields/field_types.h"
 #include "fields/run_state.h"
-#include "mainwindow/ControlSet.h"
 #include "mainwindow/winMAIN.h"
 #include "recordscreen/EntryPageDialogs.h"
 #include "recordscreen/RecordEntryPage.h"

@@ -1,7 +1,9 @@
 #include "recordscreen/RecordEntryPage.h"
 
 #include "fields/controls/Canvas.h"
+#include "fields/controls/ControlSet.h"
 #include "fields/controls/ListBoxHeader.h"
+#include "fields/controls/control_making.h"
 #include "fields/controls/error_bubble.h"
 #include "fields/controls/myCANVAS.h"
 #include "fields/controls/myRATING.h"
@@ -9,8 +11,6 @@
 #include "fields/controls/myTextField.h"
 #include "fields/run_state.h"
 #include "fields/state_events.h"
-#include "mainwindow/ControlSet.h"
-#include "mainwindow/control_making.h"
 #include "mainwindow/winMAIN.h"
 #include "recordscreen/EntryPageControls.h"
 #include "recordscreen/PhotoWell.h"

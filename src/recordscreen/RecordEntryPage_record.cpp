@@ -1,5 +1,6 @@
 #include "recordscreen/RecordEntryPage.h"
 
+#include "fields/controls/ControlSet.h"
 #include "fields/controls/myCANVAS.h"
 #include "fields/controls/myRATING.h"
 #include "fields/controls/myTextArea.h"
@@ -10,7 +11,6 @@
 #include "fields/run_state.h"
 #include "fields/sql_literals.h"
 #include "fields/value_validators.h"
-#include "mainwindow/ControlSet.h"
 #include "mainwindow/winMAIN.h"
 #include "recordscreen/SubRecordBlock.h"
 #include "shell/DesktopScripts.h"
