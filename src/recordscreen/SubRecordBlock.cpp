@@ -5,10 +5,10 @@
 #include "fields/controls/list_selection.h"
 #include "fields/controls/ListBoxHeader.h"
 #include "fields/controls/one_window.h"
+#include "fields/controls/page_host.h"
 #include "fields/messages.h"
 #include "fields/picture_drawing.h"
 #include "fields/run_state.h"
-#include "mainwindow/winMAIN.h"
 #include "recordscreen/SegmentedControl.h"
 #include "recordscreen/SubRecordPainter.h"
 #include "recordscreen/core/sub_record_views.h"
@@ -43,15 +43,16 @@ std::optional<int> View_Shown()
 
 // An editor shown modally; exec() deletes it when it closes.
 template <typename Editor>
-void Run_Modal()
+void Run_Modal(Page_Host& host)
 {
-    One_Window<Editor>()->exec();
+    One_Window<Editor>(host)->exec();
 }
 
 } // namespace
 
-SubRecordBlock::SubRecordBlock(const ControlSet& controls, QObject* parent)
+SubRecordBlock::SubRecordBlock(const ControlSet& controls, const Hosted_Page& page, QObject* parent)
     : QObject(parent)
+    , m_page(page)
     , m_list(controls.Get<QTableWidget>(QStringLiteral("inp_LISTBOX")))
     , m_header(controls.Get<ListBoxHeader>(QStringLiteral("inp_HEADER")))
     , m_segments(controls.Get<SegmentedControl>(QStringLiteral("inp_SEGCTRL")))
@@ -79,9 +80,9 @@ void SubRecordBlock::Connect_Controls()
     m_viewport->installEventFilter(this);
 }
 
-winMAIN* SubRecordBlock::Main() const
+Page_Host* SubRecordBlock::Host() const
 {
-    return dynamic_cast<winMAIN*>(m_list->window());
+    return m_page.Host();
 }
 
 // ---------------------------------------------------------------- the list
@@ -127,7 +128,7 @@ void SubRecordBlock::Ref_Record_LOAD()
     m_list->clearSelection();
     m_list->viewport()->update();
     Update_LB_Buttons();
-    if (winMAIN* main = Main())
+    if (Page_Host* main = Host())
         main->Button_Update();
 }
 
@@ -184,7 +185,8 @@ void SubRecordBlock::Ref_Record_EDIT(bool add)
 {
     const std::optional<int> view = View_Shown();
     const QTableWidgetItem* chosen = add ? nullptr : m_list->item(Selected_Row(), 0);
-    if (!view || (!add && !chosen))
+    Page_Host* host = Host();
+    if (!view || (!add && !chosen) || !host)
         return;
     const int row_id = add ? -1 : chosen->data(Qt::UserRole).toInt();
     Module1::Dialog_Setup = 0;
@@ -195,7 +197,7 @@ void SubRecordBlock::Ref_Record_EDIT(bool add)
         modDATABASE::User_Cancel = !add;
         if (*view != kStockView)
             Module1::Dialog_Setup = *view;
-        Run_Editor(*view);
+        Run_Editor(*view, *host);
         Ref_Record_LOAD();
     } while (!modDATABASE::User_Cancel);
 
@@ -214,15 +216,15 @@ void SubRecordBlock::Select_Remembered_Row()
         m_list->clearSelection();
 }
 
-void SubRecordBlock::Run_Editor(int view)
+void SubRecordBlock::Run_Editor(int view, Page_Host& host)
 {
     switch (view) {
-    case kMedications: Run_Modal<winTABLE_RX>(); break;
+    case kMedications: Run_Modal<winTABLE_RX>(host); break;
     case 1:
-    case 2: Run_Modal<winTABLE_RX_CONTACTS>(); break;
+    case 2: Run_Modal<winTABLE_RX_CONTACTS>(host); break;
     case 3:
-    case kAllergies: Run_Modal<winTABLE_RX_CONDITION>(); break;
-    case kStockView: Run_Modal<winTABLE_401K>(); break;
+    case kAllergies: Run_Modal<winTABLE_RX_CONDITION>(host); break;
+    case kStockView: Run_Modal<winTABLE_401K>(host); break;
     default: break;
     }
 }

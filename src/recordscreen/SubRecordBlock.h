@@ -7,13 +7,14 @@
 
 class Canvas;
 class ControlSet;
+class Hosted_Page;
 class ListBoxHeader;
+class Page_Host;
 class QMenu;
 class QPainter;
 class QTableWidget;
 class QToolButton;
 class SegmentedControl;
-class winMAIN;
 namespace SubRecordViews {
 struct Query;
 }
@@ -24,13 +25,14 @@ struct Query;
 // delete and edit commands that open the sub-record editors. It works on
 // the page's controls inp_SEGCTRL, inp_HEADER, inp_LISTBOX, inp_LOGO and
 // btn_data 0-2, and keeps its state in the run state (Medical_Sub_Table,
-// Record_ID, inp_lb_listindex).
+// Record_ID, inp_lb_listindex). It reaches the window through the page's
+// host; without one it opens no editor.
 class SubRecordBlock : public QObject
 {
     Q_OBJECT
 
 public:
-    SubRecordBlock(const ControlSet& controls, QObject* parent);
+    SubRecordBlock(const ControlSet& controls, const Hosted_Page& page, QObject* parent);
 
     // Empties the list and gives it and its header the columns of the view.
     void Setup_Table_Relation();
@@ -67,9 +69,10 @@ private:
     int Add_Row(const QStringList& cells, int id);
     QStringList Row_Texts(int row) const;
     int Selected_Row() const;
-    static void Run_Editor(int view);
-    winMAIN* Main() const;
+    static void Run_Editor(int view, Page_Host& host);
+    Page_Host* Host() const;
 
+    const Hosted_Page& m_page;
     QTableWidget* m_list;
     ListBoxHeader* m_header;
     SegmentedControl* m_segments;

@@ -1,9 +1,10 @@
 #include "subrecords/SubRecordEditor.h"
 
+#include "fields/controls/ControlSet.h"
 #include "fields/controls/myTextField.h"
+#include "fields/controls/page_host.h"
 #include "fields/run_state.h"
 #include "fields/sql_literals.h"
-#include "mainwindow/winMAIN.h"
 #include "shell/core/InterfacePictures.h"
 #include "store/modDATABASE.h"
 #include "subrecords/core/stock_date.h"
@@ -57,8 +58,9 @@ std::optional<qint64> Highest_Row_ID(const QString& table)
 
 } // namespace
 
-SubRecordEditor::SubRecordEditor(const QSize& size, const QString& picture)
+SubRecordEditor::SubRecordEditor(Page_Host& host, const QSize& size, const QString& picture)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_host(host)
     , m_row_id(Module1::Record_ID[1])
 {
     m_new_record = m_row_id < 0;
@@ -122,7 +124,7 @@ void SubRecordEditor::Open_Editor()
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
 
-    winMAIN::Instance()->Set_Title(Title());
+    m_host.Set_Title(Title());
     if (m_new_record) {
         Clear_Record();
         Prefill();
@@ -216,7 +218,7 @@ void SubRecordEditor::pbCANCEL_Action()
 
 void SubRecordEditor::done(int result)
 {
-    winMAIN::Instance()->Set_Title(QString());
+    m_host.Set_Title(QString());
     QDialog::done(result);
 }
 
@@ -226,11 +228,11 @@ bool SubRecordEditor::Save_Parent()
 {
     if (Module1::Record_ID[0] >= 0)
         return true;
-    auto* first = winMAIN::Instance()->Controls().Get<myTextField>(QStringLiteral("inp_TEXT"), 0);
+    auto* first = m_host.Controls().Get<myTextField>(QStringLiteral("inp_TEXT"), 0);
     if (first->text().isEmpty())
         first->setText(Parent_Placeholder());
     Module1::Set_Record_Changed(true);
-    return winMAIN::Save_Changed_Record()() && Module1::Record_ID[0] >= 0;
+    return Page_Host::Save_Changed_Record()() && Module1::Record_ID[0] >= 0;
 }
 
 bool SubRecordEditor::Save_Record()
@@ -299,8 +301,8 @@ void SubRecordEditor::changeEvent(QEvent* event)
     // tells only after this activation; the row is selected once it has.
     QMetaObject::invokeMethod(
         this,
-        [] {
-            auto* list = winMAIN::Instance()->Controls().Get<QTableWidget>(QStringLiteral("inp_LISTBOX"));
+        [this] {
+            auto* list = m_host.Controls().Get<QTableWidget>(QStringLiteral("inp_LISTBOX"));
             if (Module1::inp_lb_listindex < 0)
                 list->clearSelection();
             else

@@ -7,6 +7,7 @@
 #include <QVector>
 #include <memory>
 
+class Page_Host;
 class QLabel;
 class QPushButton;
 class RecordSet;
@@ -18,8 +19,9 @@ class myTextField;
 // parent record first and writes only under the parent it belongs to.
 //
 // The caller sets Module1::Record_ID (parent and row) and Dialog_Setup
-// before opening. Module1::Dialog_Answer afterwards holds the id of the row
-// written, or is empty when nothing was written.
+// before opening, and hands on the host of the page it opens from.
+// Module1::Dialog_Answer afterwards holds the id of the row written, or is
+// empty when nothing was written.
 class SubRecordEditor : public QDialog
 {
     Q_OBJECT
@@ -49,7 +51,7 @@ public:
     void done(int result) override;
 
 protected:
-    SubRecordEditor(const QSize& size, const QString& picture);
+    SubRecordEditor(Page_Host& host, const QSize& size, const QString& picture);
 
     myTextField* Add_Field(const QString& label, const QString& column, FieldType::Code type,
                            const QRect& label_place, const QRect& field_place);
@@ -94,6 +96,7 @@ private:
     StoredValue Value_Of(int index) const;
     void Clear_Changed();
 
+    Page_Host& m_host;
     QVector<myTextField*> m_fields;
     QVector<QLabel*> m_labels;
     bool m_new_record = false;

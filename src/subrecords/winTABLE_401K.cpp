@@ -18,8 +18,8 @@ const QString kNoDates[] = {QStringLiteral("19000101"), QStringLiteral("29991231
 const QString winTABLE_401K::kMissingValueMessage =
     QStringLiteral("Missing Value^Enter both the number of shares and the share price.");
 
-winTABLE_401K::winTABLE_401K()
-    : SubRecordEditor(QSize(300, 146), QStringLiteral("stockmkt"))
+winTABLE_401K::winTABLE_401K(Page_Host& host)
+    : SubRecordEditor(host, QSize(300, 146), QStringLiteral("stockmkt"))
 {
     findChild<QWidget*>(QStringLiteral("Canvas1"))->move(11, 20);
     Add_Field(QStringLiteral("As of Date"), QStringLiteral("DT_TRANS"), FieldType::Date, {80, 20, 90, 20},

@@ -25,7 +25,7 @@ protected:
     bool Reselects_List_Row() const override { return false; }
 
 private:
-    winTABLE_401K();
-    friend winTABLE_401K* One_Window<winTABLE_401K>();
+    explicit winTABLE_401K(Page_Host& host);
+    friend winTABLE_401K* One_Window<winTABLE_401K>(Page_Host&);
     void Focus_After_Prefill();
 };

@@ -19,8 +19,8 @@ enum { kAllergyMode = 4 };
 
 } // namespace
 
-winTABLE_RX::winTABLE_RX()
-    : SubRecordEditor(QSize(550, 148), QStringLiteral("pill_bottle"))
+winTABLE_RX::winTABLE_RX(Page_Host& host)
+    : SubRecordEditor(host, QSize(550, 148), QStringLiteral("pill_bottle"))
 {
     Add_Field(QStringLiteral("Medication"), QStringLiteral("DESCRIPTION"), FieldType::Text, {80, 20, 90, 20},
               {175, 20, 360, 24});
@@ -57,8 +57,8 @@ QString winTABLE_RX::Shown_Value(int index, const QString& stored) const
     return SubRecordEditor::Shown_Value(index, stored);
 }
 
-winTABLE_RX_CONDITION::winTABLE_RX_CONDITION()
-    : SubRecordEditor(QSize(550, 114),
+winTABLE_RX_CONDITION::winTABLE_RX_CONDITION(Page_Host& host)
+    : SubRecordEditor(host, QSize(550, 114),
                       Module1::Dialog_Setup == kAllergyMode ? QStringLiteral("allergy") : QStringLiteral("med64"))
     , m_allergy(Module1::Dialog_Setup == kAllergyMode)
 {

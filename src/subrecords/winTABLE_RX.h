@@ -16,8 +16,8 @@ protected:
     QString Shown_Value(int index, const QString& stored) const override;
 
 private:
-    winTABLE_RX();
-    friend winTABLE_RX* One_Window<winTABLE_RX>();
+    explicit winTABLE_RX(Page_Host& host);
+    friend winTABLE_RX* One_Window<winTABLE_RX>(Page_Host&);
 };
 
 // The condition (mode 3) and allergy (mode 4) editor: one row of
@@ -38,8 +38,8 @@ protected:
     void Extra_Columns(QStringList& columns, QVector<StoredValue>& values, bool inserting) const override;
 
 private:
-    winTABLE_RX_CONDITION();
-    friend winTABLE_RX_CONDITION* One_Window<winTABLE_RX_CONDITION>();
+    explicit winTABLE_RX_CONDITION(Page_Host& host);
+    friend winTABLE_RX_CONDITION* One_Window<winTABLE_RX_CONDITION>(Page_Host&);
 
     bool m_allergy = false;
 };

@@ -35,8 +35,9 @@ QComboBox* Popup(QWidget* parent, const QRect& place)
 
 } // namespace
 
-winTABLE_RX_CONTACTS::winTABLE_RX_CONTACTS()
-    : SubRecordEditor(QSize(515, 172), Module1::Dialog_Setup == 2 ? QStringLiteral("hcp") : QStringLiteral("emer_contact"))
+winTABLE_RX_CONTACTS::winTABLE_RX_CONTACTS(Page_Host& host)
+    : SubRecordEditor(host, QSize(515, 172),
+                      Module1::Dialog_Setup == 2 ? QStringLiteral("hcp") : QStringLiteral("emer_contact"))
     , m_mode(Module1::Dialog_Setup == 2 ? 2 : 1)
 {
     Add_Field(QStringLiteral("Name"), QStringLiteral("NAME"), FieldType::PersonName, {80, 20, 75, 20},

@@ -33,8 +33,8 @@ protected:
     void Loaded(const RecordSet& row) override;
 
 private:
-    winTABLE_RX_CONTACTS();
-    friend winTABLE_RX_CONTACTS* One_Window<winTABLE_RX_CONTACTS>();
+    explicit winTABLE_RX_CONTACTS(Page_Host& host);
+    friend winTABLE_RX_CONTACTS* One_Window<winTABLE_RX_CONTACTS>(Page_Host&);
     void Fill_Order_Rows();
     void Select_Relation(const QString& stored);
     void Select_Order(int stored);

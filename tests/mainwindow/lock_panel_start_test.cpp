@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         modOPTIONS::optionDatabasePath = folder.path();
-        modCRYPTO::Install_Password_Dialogs();
+        modCRYPTO::Install_Password_Dialogs([]() -> Program_Lock& { return winMAIN::Instance()->Lock(); });
         window->show();
         window->Door_CLOSE();
     }

@@ -2,7 +2,9 @@
 #include "support/test_environment.h"
 #include "support/widgets/widget_snapshots.h"
 
+#include "mainwindow/winMAIN.h"
 #include "security/PasswordDialogs.h"
+#include "security/ProgramLock.h"
 #include "security/StrengthMeter.h"
 #include "security/core/password_strength.h"
 #include "security/winPASSWORD1.h"
@@ -134,7 +136,7 @@ TEST(NewPasswordDialog, AnswersTheNewPasswordOrNothingAfterCancel)
         {Way::Return, "N3w-Secret"},
         {Way::Cancel, ""},
     };
-    modCRYPTO::Install_Password_Dialogs();
+    modCRYPTO::Install_Password_Dialogs([]() -> Program_Lock& { return winMAIN::Instance()->Lock(); });
     for (const auto& c : cases) {
         modCRYPTO::Cypher_Key = QStringLiteral("0ld-Key");
         modDATABASE::Database_Is_Encrypted = true;

@@ -31,7 +31,7 @@ protected:
         Module1::Record_ID = {parent, row};
         Module1::Dialog_Setup = mode;
         modDATABASE::User_Cancel = row >= 0;
-        Editor* editor = One_Window<Editor>();
+        Editor* editor = One_Window<Editor>(*window);
         editor->show();
         return editor;
     }
