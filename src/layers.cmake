@@ -1,7 +1,8 @@
 # The layers of the program, lowest first. Each is one target, holdvex_<layer>,
 # built from the files directly in its folders; it may include and use only
 # its own layer and the layers it names. The build makes its targets from
-# this map.
+# this map and the layer check (tools/check-layers.cmake) holds every
+# #include to it.
 set(holdvex_layers base store exchange widgets pages app)
 
 set(holdvex_base_folders fields shell/core navigation/core exchange/core security/core recordscreen/core
