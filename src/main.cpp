@@ -1,7 +1,4 @@
-#include "mainwindow/winMAIN.h"
 #include "recordscreen/EntryPageDialogs.h"
-#include "security/PasswordDialogs.h"
-#include "security/ProgramLock.h"
 #include "shell/Application.h"
 #include "shell/DesktopServices.h"
 #include "shell/FailureLog.h"
@@ -15,7 +12,6 @@ int main(int argc, char** argv)
     App::Install_Desktop_Services();
     App::Install_Platform_Dialogs();
     EntryPageDialogs::Install_Entry_Page_Dialogs();
-    // The database password is asked on the main window's lock panel.
-    modCRYPTO::Install_Password_Dialogs([]() -> Program_Lock& { return winMAIN::Instance()->Lock(); });
+    App::Install_Password_Questions();
     return App::Run(app);
 }
