@@ -10,11 +10,11 @@
 // the 33 tables on the same connection: the floor the rebuild stands on.
 #include "gui_bench_main.h"
 
+#include "fields/controls/ControlSet.h"
 #include "fields/controls/FileBox.h"
 #include "fields/controls/myRATING.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"
-#include "mainwindow/ControlSet.h"
 #include "navigation/CategoryListPage.h"
 #include "shell/core/App.h"
 #include "store/modDATABASE.h"

@@ -1,5 +1,4 @@
 #include "recordscreen/EntryPageDialogs.h"
-#include "security/PasswordDialogs.h"
 #include "shell/Application.h"
 #include "shell/DesktopServices.h"
 #include "shell/FailureLog.h"
@@ -13,6 +12,6 @@ int main(int argc, char** argv)
     App::Install_Desktop_Services();
     App::Install_Platform_Dialogs();
     EntryPageDialogs::Install_Entry_Page_Dialogs();
-    modCRYPTO::Install_Password_Dialogs();
+    App::Install_Password_Questions();
     return App::Run(app);
 }

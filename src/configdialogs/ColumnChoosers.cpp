@@ -1,8 +1,8 @@
 #include "configdialogs/ColumnChoosers.h"
 
+#include "fields/controls/control_making.h"
+#include "fields/controls/page_host.h"
 #include "fields/run_state.h"
-#include "mainwindow/control_making.h"
-#include "mainwindow/winMAIN.h"
 #include "store/modDATABASE.h"
 
 #include <QCheckBox>
@@ -57,8 +57,10 @@ int Selected_Row(const QListWidget* list)
 
 // ---------------------------------------------------------------- common part
 
-ChooserWindow::ChooserWindow(Choice choice, const QSize& size, int list_height, const QString& chosen_heading)
-    : QDialog(winMAIN::Instance(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+ChooserWindow::ChooserWindow(Page_Host& host, Choice choice, const QSize& size, int list_height,
+                             const QString& chosen_heading)
+    : QDialog(host.Host_Window(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_host(host)
     , m_src_table(Module1::src_table)
     , m_table(Module1::current_table)
     , m_choice(choice)
@@ -117,7 +119,7 @@ void ChooserWindow::Open_Chooser()
 {
     Fill(Listbox1, modDATABASE::Available_Fields(m_choice, m_src_table, m_table));
     Fill(Listbox2, modDATABASE::Chosen_Fields(m_choice, m_src_table, m_table));
-    winMAIN::Instance()->Set_Title(Title());
+    m_host.Set_Title(Title());
     Opened();
     m_source = kNone;
     Update_Buttons();
@@ -206,13 +208,13 @@ void ChooserWindow::Update_Data()
         fields << Listbox2->item(row)->data(kFieldNameRole).toString();
     modDATABASE::Write_Choices(m_choice, m_src_table, m_table, fields, Landscape());
     Module1::reload_record_screen = true;
-    winMAIN::Instance()->Switch_Panel(1, true);
+    m_host.Switch_Panel(1, true);
 }
 
 void ChooserWindow::done(int result)
 {
     QDialog::done(result);
-    winMAIN::Instance()->Set_Title(QString());
+    m_host.Set_Title(QString());
 }
 
 // The arrow keys act like the arrow buttons while those are enabled. A key
@@ -253,8 +255,8 @@ bool ChooserWindow::eventFilter(QObject* watched, QEvent* event)
 
 // ---------------------------------------------------------------- column chooser
 
-winCOLUMNS::winCOLUMNS()
-    : ChooserWindow(Choice::Columns, QSize(570, 408), 300, QStringLiteral("Display Columns"))
+winCOLUMNS::winCOLUMNS(Page_Host& host)
+    : ChooserWindow(host, Choice::Columns, QSize(570, 408), 300, QStringLiteral("Display Columns"))
 {
     setObjectName(QStringLiteral("winCOLUMNS"));
     lbl = Add_Label(QString(), QRect(10, 345, 550, 20));
@@ -299,8 +301,8 @@ std::optional<bool> winCOLUMNS::Landscape() const
 
 // ---------------------------------------------------------------- sort chooser
 
-winSORT::winSORT()
-    : ChooserWindow(Choice::Sort, QSize(570, 399), 275, QStringLiteral("Sort Columns"))
+winSORT::winSORT(Page_Host& host)
+    : ChooserWindow(host, Choice::Sort, QSize(570, 399), 275, QStringLiteral("Sort Columns"))
 {
     setObjectName(QStringLiteral("winSORT"));
     Label3 = Add_Label(QStringLiteral("Select between 1 and 3 fields to SORT records by."), QRect(10, 313, 550, 20));
@@ -318,20 +320,20 @@ QString winSORT::Title() const
 
 namespace ConfigDialogs {
 
-void Choose_Columns()
+void Choose_Columns(Page_Host& host)
 {
     // The record list rebuilt by the save sets the source table for its own
     // query; the sort chooser that follows works on the columns' table.
     const QString source = Module1::src_table;
-    if (One_Window<winCOLUMNS>()->exec() != ChooserWindow::kSetSort)
+    if (One_Window<winCOLUMNS>(host)->exec() != ChooserWindow::kSetSort)
         return;
     Module1::src_table = source;
-    Choose_Sort();
+    Choose_Sort(host);
 }
 
-void Choose_Sort()
+void Choose_Sort(Page_Host& host)
 {
-    One_Window<winSORT>()->exec();
+    One_Window<winSORT>(host)->exec();
 }
 
 } // namespace ConfigDialogs

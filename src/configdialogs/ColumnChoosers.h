@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class Page_Host;
 class QCheckBox;
 class QLabel;
 class QListWidget;
@@ -50,7 +51,8 @@ public:
     void done(int result) override;
 
 protected:
-    ChooserWindow(modDATABASE::Choice choice, const QSize& size, int list_height, const QString& chosen_heading);
+    ChooserWindow(Page_Host& host, modDATABASE::Choice choice, const QSize& size, int list_height,
+                  const QString& chosen_heading);
 
     // The last step of a member's constructor, once its own controls exist.
     void Open_Chooser();
@@ -70,6 +72,7 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    Page_Host& m_host;
     const QString m_src_table;
     const QString m_table;
 
@@ -103,8 +106,8 @@ protected:
     std::optional<bool> Landscape() const override;
 
 private:
-    winCOLUMNS();
-    friend winCOLUMNS* One_Window<winCOLUMNS>();
+    explicit winCOLUMNS(Page_Host& host);
+    friend winCOLUMNS* One_Window<winCOLUMNS>(Page_Host&);
 };
 
 // Up to three fields the records are sorted by, all ascending.
@@ -120,17 +123,17 @@ protected:
     QString Title() const override;
 
 private:
-    winSORT();
-    friend winSORT* One_Window<winSORT>();
+    explicit winSORT(Page_Host& host);
+    friend winSORT* One_Window<winSORT>(Page_Host&);
 };
 
 namespace ConfigDialogs {
 
-// Shows the column chooser modal within the main window for
+// Shows the column chooser modal within the host's window for
 // Module1::src_table and Module1::current_table; after "Set Sort" the sort
 // chooser follows for the same configuration table.
-void Choose_Columns();
+void Choose_Columns(Page_Host& host);
 // Shows the sort chooser the same way.
-void Choose_Sort();
+void Choose_Sort(Page_Host& host);
 
 } // namespace ConfigDialogs

@@ -1,17 +1,16 @@
 #include "configdialogs/contact_names.h"
 
 #include "exchange/person_names_rewrite.h"
-#include "mainwindow/winMAIN.h"
+#include "fields/controls/page_host.h"
 
 namespace modTOOLS {
 
-void Fix_Contact_Names()
+void Fix_Contact_Names(Page_Host& host)
 {
-    winMAIN* window = winMAIN::Instance();
-    if (window->Current_Page() != 0)
-        window->Switch_Panel(0, false);
+    if (host.Current_Page() != 0)
+        host.Switch_Panel(0, false);
     Rewrite_Person_Names();
-    window->Task_Complete(QStringLiteral("Data Conversion Complete"));
+    host.Task_Complete(QStringLiteral("Data Conversion Complete"));
 }
 
 } // namespace modTOOLS

@@ -3,10 +3,10 @@
 #include "configdialogs/contact_names.h"
 #include "fields/banner.h"
 #include "fields/controls/Canvas.h"
+#include "fields/controls/page_host.h"
 #include "fields/field_types.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"
-#include "mainwindow/winMAIN.h"
 #include "shell/core/InterfacePictures.h"
 #include "shell/core/modOPTIONS.h"
 
@@ -58,13 +58,14 @@ QString Minutes_Row(int minutes)
 
 } // namespace
 
-winOPTIONS* winOPTIONS::instance()
+winOPTIONS* winOPTIONS::instance(Page_Host& host)
 {
-    return One_Window<winOPTIONS>();
+    return One_Window<winOPTIONS>(host);
 }
 
-winOPTIONS::winOPTIONS()
-    : QDialog(winMAIN::Instance(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+winOPTIONS::winOPTIONS(Page_Host& host)
+    : QDialog(host.Host_Window(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_host(host)
 {
     setObjectName(QStringLiteral("winOPTIONS"));
     setWindowTitle(QStringLiteral("Untitled"));
@@ -236,8 +237,8 @@ void winOPTIONS::pbOK_Action()
 {
     Store_Options();
     if (Store_Name_Order())
-        modTOOLS::Fix_Contact_Names();
-    winMAIN::Instance()->Reset_Lockdown();
+        modTOOLS::Fix_Contact_Names(m_host);
+    m_host.Reset_Lockdown();
     done(QDialog::Accepted);
 }
 
@@ -248,9 +249,9 @@ void winOPTIONS::pbCANCEL_Action()
 
 namespace ConfigDialogs {
 
-void Show_Preferences()
+void Show_Preferences(Page_Host& host)
 {
-    winOPTIONS::instance()->exec();
+    winOPTIONS::instance(host)->exec();
 }
 
 } // namespace ConfigDialogs

@@ -8,6 +8,7 @@
 #include <functional>
 
 class Canvas;
+class Page_Host;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -26,8 +27,8 @@ class winOPTIONS : public QDialog
     Q_OBJECT
 
 public:
-    // The open dialog, or a new one.
-    static winOPTIONS* instance();
+    // The open dialog, or a new one over the host's window.
+    static winOPTIONS* instance(Page_Host& host);
 
     Canvas* Canvas1 = nullptr;
     QGroupBox* GroupBox1 = nullptr;
@@ -54,8 +55,8 @@ public:
     void reject() override {}
 
 private:
-    winOPTIONS();
-    friend winOPTIONS* One_Window<winOPTIONS>();
+    explicit winOPTIONS(Page_Host& host);
+    friend winOPTIONS* One_Window<winOPTIONS>(Page_Host&);
 
     // A popup over a whole-number option: the row shows the option, Ok
     // stores the row's value (row x step + first for the given rows). A value
@@ -83,12 +84,13 @@ private:
     void Store_Options();
     bool Store_Name_Order();
 
+    Page_Host& m_host;
     QVector<Option_Popup> m_popups;
 };
 
 namespace ConfigDialogs {
 
-// Shows the preferences modal over the main window until Ok or Cancel.
-void Show_Preferences();
+// Shows the preferences modal over the host's window until Ok or Cancel.
+void Show_Preferences(Page_Host& host);
 
 } // namespace ConfigDialogs

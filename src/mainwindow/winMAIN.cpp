@@ -2,12 +2,12 @@
 
 #include "fields/controls/classImageButton.h"
 #include "fields/controls/classSEARCH_INPUT.h"
+#include "fields/controls/control_making.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"
 #include "fields/state_events.h"
 #include "mainwindow/StatusCanvases.h"
 #include "mainwindow/Toolbar.h"
-#include "mainwindow/control_making.h"
 #include "navigation/CategoryListPage.h"
 #include "navigation/ConfigurationPage.h"
 #include "navigation/DocumentsPage.h"
@@ -17,6 +17,7 @@
 #include "navigation/RecordListPage.h"
 #include "recordscreen/RecordEntryPage.h"
 #include "security/ProgramLock.h"
+#include "shell/DesktopScripts.h"
 #include "shell/MenuBar1.h"
 #include "shell/SetWindow.h"
 #include "shell/Startup.h"
@@ -118,10 +119,33 @@ void winMAIN::Reset()
     delete g_window;
 }
 
-Seam<bool()>& winMAIN::Save_Changed_Record()
+// The pages are deleted with the window's widgets, once this window's own
+// members are gone: from here on they reach it no more.
+winMAIN::~winMAIN()
 {
-    static Seam<bool()> seam([] { return true; });
-    return seam;
+    for (int index = 0; index < m_pages->count(); ++index)
+        if (auto* page = dynamic_cast<Hosted_Page*>(m_pages->widget(index)))
+            page->Set_Host(nullptr);
+}
+
+QAction* winMAIN::Menu_Item(const QString& code_name)
+{
+    return MenuBar1::Item(code_name);
+}
+
+bool winMAIN::Has_Menu_Handler(const QString& code_name)
+{
+    return MenuBar1::Has_Handler(code_name);
+}
+
+void winMAIN::Send_Email(const QString& to, const QString& subject)
+{
+    App::Send_Email(to, subject);
+}
+
+void winMAIN::Send_logon(const QString& url, const QString& user, const QString& password)
+{
+    App::Send_logon(url, user, password);
 }
 
 winMAIN::winMAIN()
@@ -222,21 +246,20 @@ void winMAIN::Create_Pages(QWidget* content)
     m_pages = m_controls.Add(QStringLiteral("PagePanel1"), new QStackedWidget(content));
     m_pages->setGeometry(kPagePanel);
     Fill(*m_pages, modOPTIONS::optionSKIN_BGCOLOR);
-    m_category_page = new CategoryListPage(m_controls);
-    m_pages->addWidget(m_category_page);
-    m_record_list_page = new RecordListPage(m_controls);
-    m_pages->addWidget(m_record_list_page);
-    m_entry_page = new RecordEntryPage(m_controls);
-    m_pages->addWidget(m_entry_page);
-    m_configuration_page = new ConfigurationPage(m_controls);
-    m_pages->addWidget(m_configuration_page);
-    m_favorites_page = new FavoritesPage(m_controls);
-    m_pages->addWidget(m_favorites_page);
-    m_pages->addWidget(new IconGridPage(m_controls, *m_category_page));
-    m_documents_page = new DocumentsPage(m_controls);
-    m_pages->addWidget(m_documents_page);
-    m_password_page = new PasswordLookupPage(m_controls);
-    m_pages->addWidget(m_password_page);
+    // A page reaches this window from the moment it lies on the panel.
+    const auto take = [this](auto* page) {
+        m_pages->addWidget(page);
+        page->Set_Host(this);
+        return page;
+    };
+    m_category_page = take(new CategoryListPage(m_controls));
+    m_record_list_page = take(new RecordListPage(m_controls));
+    m_entry_page = take(new RecordEntryPage(m_controls));
+    m_configuration_page = take(new ConfigurationPage(m_controls));
+    m_favorites_page = take(new FavoritesPage(m_controls));
+    take(new IconGridPage(m_controls, *m_category_page));
+    m_documents_page = take(new DocumentsPage(m_controls));
+    m_password_page = take(new PasswordLookupPage(m_controls));
     m_pages->setCurrentIndex(0);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fields/seam.h"
-#include "mainwindow/ControlSet.h"
+#include "fields/controls/ControlSet.h"
+#include "fields/controls/page_host.h"
 #include "mainwindow/MenuEnabling.h"
 #include "security/LockHost.h"
 
@@ -27,16 +27,18 @@ class RecordListPage;
 // stacked panel below the strip, the completion notice and the lock doors
 // over them. Every control is created once, with the window, and is reached
 // by its name (and index) through Controls().
-class winMAIN : public QMainWindow, private Lock_Host
+class winMAIN : public QMainWindow, public Page_Host, private Lock_Host
 {
 public:
     // Made, and opened, at the first call.
     static winMAIN* Instance();
     // Deletes the window, menu bar included (tests).
     static void Reset();
+    ~winMAIN() override;
 
-    const ControlSet& Controls() const { return m_controls; }
-    RecordEntryPage& Entry_Page() const { return *m_entry_page; }
+    QWidget* Host_Window() override { return this; }
+    const ControlSet& Controls() const override { return m_controls; }
+    RecordEntryPage& Entry_Page() const override { return *m_entry_page; }
 
     // The doors, the lock panel and the idle lock over the window.
     Program_Lock& Lock() const { return *m_lock; }
@@ -54,7 +56,7 @@ public:
     bool allowed_to_change_menus = false;
 
     // The idle lock comes due optionLockDown minutes from now.
-    void Reset_Lockdown();
+    void Reset_Lockdown() override;
     QDateTime Lockdown_Time() const;
 
     // The one way to change the page (0-7): saves a changed record, lays
@@ -62,37 +64,30 @@ public:
     // its reload flag asks for it, shows it and titles the window. With
     // force, the page shown is built again. Ends with the toolbar enabling
     // and the record position.
-    void Switch_Panel(int page, bool force);
-    int Current_Page() const;
+    void Switch_Panel(int page, bool force) override;
+    int Current_Page() const override;
     // The window title: the text, or the title of the page shown when it is
     // empty.
     void Set_Title(const QString& text) override;
-
-    // The category list's (or icon grid's) selection is a real category.
-    bool click_is_ok = false;
-    // The configuration list's row last chosen (-1: none).
-    int last_row = -1;
-    // The configuration page's new title was typed since the page was built.
-    bool new_cat_name_changed = false;
 
     // Shows and enables the toolbar button, or hides and disables it; the
     // record steppers and the position label come and go together.
     void Set_Button_State(int index, bool on);
     // Places the button (a coordinate of 0 or less stays) and switches it
     // on; answers where the next button of a row begins.
-    int Button_Activate(int index, int left, int top);
+    int Button_Activate(int index, int left, int top) override;
     void Button_Deactivate(int index);
     // Redraws the visible buttons of the record tools (PREV to SNAP).
     void Refresh_Buttons();
     // Enables the shown page's buttons by the page and record state.
-    void Button_Update();
+    void Button_Update() override;
 
     // Selects that row of the record list when it exists, then refreshes
     // the position label.
-    void Set_Pointer(int row);
+    void Set_Pointer(int row) override;
     // The record position ("3 of 12") and the enabling of the record
     // steppers and the favourites buttons.
-    void update_nav_label();
+    void update_nav_label() override;
 
     // A key that no control took. Return or Enter open the selected
     // category or record; Control-G shows the next search hit and is the
@@ -101,27 +96,26 @@ public:
     // The key handler shared by the lists, canvases and entry fields: the
     // idle time starts again and the window's key rules apply. The key is
     // never taken (false).
-    bool Handle_Key(const QString& key, bool command_held);
+    bool Handle_Key(const QString& key, bool command_held) override;
 
     // Takes a command word of the toolbar, keys and menus (any letter case):
     // saves a changed record first (except for CANCEL), runs the handler
     // that the word's owner registered (Command_Registry), then titles the
     // window and updates the toolbar. A word without a handler is told to
     // the user.
-    void action_COMMAND(const QString& word);
+    void action_COMMAND(const QString& word) override;
 
     // The record commands.
-    void action_ADD();
+    void action_ADD() override;
     void action_CANCEL();
     // Opens the record list's current record on the record-entry page.
-    void action_CURRENT_RECORD();
+    void action_CURRENT_RECORD() override;
     // Selects the row step rows from the selected one, when it exists.
     void action_MOVE_POINTER(int step);
     // Deletes the current record (id 0 or more) with everything that hangs
     // on it, or with kDeleteAll every record of the category; any other id
     // deletes nothing.
-    void action_DELETE_PRIMARY(int id);
-    static constexpr int kDeleteAll = -999;
+    void action_DELETE_PRIMARY(int id) override;
 
     // Brings the menu items up to date with the page and record state;
     // nothing while the doors are closed, whose opening does it.
@@ -139,13 +133,15 @@ public:
 
     // Shows the completion notice with the text for 1500 ms, centred a third
     // of the way down the window.
-    void Task_Complete(const QString& text);
+    void Task_Complete(const QString& text) override;
     // The notice's time is up.
     void Timer_complete_Action();
 
-    // Saves a record changed on the record-entry page before the database
-    // closes; the record-entry page installs it. False when the save failed.
-    static Seam<bool()>& Save_Changed_Record();
+    // The menu bar and the desktop's scripts, for the pages.
+    QAction* Menu_Item(const QString& code_name) override;
+    bool Has_Menu_Handler(const QString& code_name) override;
+    void Send_Email(const QString& to, const QString& subject) override;
+    void Send_logon(const QString& url, const QString& user, const QString& password) override;
 
     // Where the content's top goes when the window becomes active: never
     // above twice the main screen's available top plus one, so that the

@@ -181,7 +181,7 @@ void winMAIN::Command_PREF()
         return;
     }
     Module1::src_table = QStringLiteral("zsys_category_display");
-    ConfigDialogs::Choose_Columns();
+    ConfigDialogs::Choose_Columns(*this);
 }
 
 // The printed list's columns, or its sort fields for the categories that
@@ -192,9 +192,9 @@ void winMAIN::Command_WIZ()
     const QString table = Module1::current_table;
     if (table.compare(QLatin1String("JUST_NOTES"), Qt::CaseInsensitive) == 0
         || table.compare(QLatin1String("RECIPES"), Qt::CaseInsensitive) == 0)
-        ConfigDialogs::Choose_Sort();
+        ConfigDialogs::Choose_Sort(*this);
     else
-        ConfigDialogs::Choose_Columns();
+        ConfigDialogs::Choose_Columns(*this);
 }
 
 void winMAIN::Command_PAGE()

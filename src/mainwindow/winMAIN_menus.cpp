@@ -110,7 +110,7 @@ void winMAIN::registerMenuHandlers()
     MenuBar1::Handle(QStringLiteral("menu_WIN_ABOUT"), about);
     const auto preferences = [this] {
         if (allowed_to_change_menus)
-            ConfigDialogs::Show_Preferences();
+            ConfigDialogs::Show_Preferences(*this);
     };
     MenuBar1::Handle(QStringLiteral("menu_PREF"), preferences);
     MenuBar1::Handle(QStringLiteral("menu_WIN_OPTIONS"), preferences);

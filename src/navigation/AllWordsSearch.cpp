@@ -1,15 +1,17 @@
 #include "navigation/AllWordsSearch.h"
 
+#include "fields/controls/ControlSet.h"
 #include "fields/controls/classSEARCH_INPUT.h"
+#include "fields/controls/page_host.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"
-#include "mainwindow/winMAIN.h"
 #include "navigation/core/all_words_match.h"
 #include "navigation/core/modSEARCH.h"
 #include "store/record_search.h"
 
-AllWordsSearch::AllWordsSearch(Show_In_List show_in_list)
-    : m_show_in_list(std::move(show_in_list))
+AllWordsSearch::AllWordsSearch(const Hosted_Page& owner, Show_In_List show_in_list)
+    : m_owner(owner)
+    , m_show_in_list(std::move(show_in_list))
 {
 }
 
@@ -17,6 +19,9 @@ AllWordsSearch::AllWordsSearch(Show_In_List show_in_list)
 // on to the next hit.
 void AllWordsSearch::Search_FOR(const QString& text)
 {
+    Page_Host* host = m_owner.Host();
+    if (!host)
+        return;
     modSEARCH::search_results.clear();
     const QStringList words = modSEARCH::Search_Words(text);
     if (words.isEmpty())
@@ -26,7 +31,7 @@ void AllWordsSearch::Search_FOR(const QString& text)
     if (modDATABASE::Read_Sort_Keys(Module1::current_table, keys))
         modDATABASE::Find_All_Words(Module1::current_table, words, keys, modSEARCH::search_results);
     const int found = int(modSEARCH::search_results.size());
-    winMAIN::Instance()->Controls().Get<classSEARCH_INPUT>(QStringLiteral("mySpotlight"))->Found(found);
+    host->Controls().Get<classSEARCH_INPUT>(QStringLiteral("mySpotlight"))->Found(found);
     if (found > 0)
         Search_Next();
     else
@@ -37,20 +42,20 @@ void AllWordsSearch::Search_FOR(const QString& text)
 
 void AllWordsSearch::Search_Next()
 {
-    if (modSEARCH::search_results.isEmpty())
+    Page_Host* host = m_owner.Host();
+    if (!host || modSEARCH::search_results.isEmpty())
         return;
     // A record that cannot be saved stays open, and the search where it stood.
-    if (!winMAIN::Save_Changed_Record()())
+    if (!Page_Host::Save_Changed_Record()())
         return;
     if (++modSEARCH::last_search_index >= modSEARCH::search_results.size())
         modSEARCH::last_search_index = 0;
     const int id = modSEARCH::search_results.at(modSEARCH::last_search_index);
-    winMAIN* window = winMAIN::Instance();
     // The record list is brought up to date behind the page shown.
     Module1::no_switch = true;
-    window->action_COMMAND(QStringLiteral("GO"));
+    host->action_COMMAND(QStringLiteral("GO"));
     Module1::Record_ID[0] = id;
     Module1::no_switch = false;
     m_show_in_list(id);
-    window->action_CURRENT_RECORD();
+    host->action_CURRENT_RECORD();
 }

@@ -3,10 +3,13 @@
 #include <QString>
 #include <functional>
 
+class Hosted_Page;
+
 // The all-words search of the current category: Return or Tab in the search
 // box finds the records that hold every word typed, and the hits open one
 // after another on the record-entry page, in the order of the record list,
-// the first again after the last. The search state is modSEARCH's.
+// the first again after the last. The search state is modSEARCH's. It
+// reaches the window through its owner's host; without one it does nothing.
 class AllWordsSearch
 {
 public:
@@ -14,7 +17,7 @@ public:
     // scroll it into view.
     using Show_In_List = std::function<void(int record_id)>;
 
-    explicit AllWordsSearch(Show_In_List show_in_list);
+    AllWordsSearch(const Hosted_Page& owner, Show_In_List show_in_list);
 
     // Searches the current category for the words of the text, shows the hit
     // count and opens the next hit, or tells that nothing was found. A text
@@ -24,5 +27,6 @@ public:
     void Search_Next();
 
 private:
+    const Hosted_Page& m_owner;
     Show_In_List m_show_in_list;
 };

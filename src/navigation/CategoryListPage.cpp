@@ -1,16 +1,14 @@
 #include "navigation/CategoryListPage.h"
 
 #include "fields/category_icons.h"
+#include "fields/controls/ControlSet.h"
 #include "fields/controls/FileBox.h"
+#include "fields/controls/control_making.h"
 #include "fields/count_badge.h"
 #include "fields/messages.h"
 #include "fields/picture_drawing.h"
 #include "fields/run_state.h"
-#include "mainwindow/ControlSet.h"
-#include "mainwindow/control_making.h"
-#include "mainwindow/winMAIN.h"
 #include "navigation/category_cells.h"
-#include "shell/MenuBar1.h"
 #include "shell/core/InterfacePictures.h"
 #include "store/category_queries.h"
 #include "store/modDATABASE.h"
@@ -96,11 +94,6 @@ CategoryListPage::CategoryListPage(ControlSet& controls, QWidget* parent)
     m_list->viewport()->installEventFilter(this);
 }
 
-winMAIN* CategoryListPage::Window() const
-{
-    return dynamic_cast<winMAIN*>(window());
-}
-
 // ---------------------------------------------------------------- building
 
 void CategoryListPage::Listbox_CATEGORY_Load()
@@ -162,7 +155,7 @@ bool CategoryListPage::lb_CATEGORY_CellClick(int row, int column)
     const QTableWidgetItem* cell = m_list->item(row, column);
     const bool real = CategoryCells::Is_Real(cell);
     // GO follows the pick also when it lands in the row already selected.
-    if (winMAIN* w = Window()) {
+    if (Page_Host* w = Host()) {
         w->click_is_ok = real;
         w->Button_Update();
     }
@@ -187,14 +180,14 @@ void CategoryListPage::lb_CATEGORY_Change()
         if (CategoryCells::Is_Real(cell))
             Module1::Set_Current_Table({CategoryCells::Table_Of(cell), cell->text()});
     }
-    if (winMAIN* w = Window())
+    if (Page_Host* w = Host())
         w->Button_Update();
     m_list->verticalScrollBar()->setValue(0);
 }
 
 void CategoryListPage::lb_CATEGORY_DoubleClick()
 {
-    winMAIN* w = Window();
+    Page_Host* w = Host();
     if (w && w->click_is_ok)
         w->action_COMMAND(QStringLiteral("GO"));
 }
@@ -231,8 +224,8 @@ void CategoryListPage::Delete_All_Gesture()
         + QStringLiteral("' will be lost.^^ARE YOU STILL REALLY SURE?");
     if (Module1::Show_Message(last, kWarningFlags) != Module1::kYes)
         return;
-    if (winMAIN* w = Window())
-        w->action_DELETE_PRIMARY(winMAIN::kDeleteAll);
+    if (Page_Host* w = Host())
+        w->action_DELETE_PRIMARY(Page_Host::kDeleteAll);
 }
 
 // ---------------------------------------------------------------- context menu
@@ -250,6 +243,7 @@ std::unique_ptr<QMenu> CategoryListPage::Context_Menu()
 {
     auto menu = std::make_unique<QMenu>();
     const bool printable = Can_Print_Report();
+    Page_Host* host = Host();
     const auto add = [&menu](const QString& caption, const QString& tag, bool enabled, const QString& icon) {
         QAction* item = menu->addAction(QIcon(QPixmap::fromImage(Pictures::named(icon))), caption);
         item->setData(tag);
@@ -258,8 +252,8 @@ std::unique_ptr<QMenu> CategoryListPage::Context_Menu()
     add(QStringLiteral("Go"), QStringLiteral("GO"), true, QStringLiteral("small_traffic"));
     menu->addSeparator();
     // The report is the one the menu bar's Print gives.
-    add(QStringLiteral("Print Report"), QStringLiteral("RPT"), printable && MenuBar1::Has_Handler(QStringLiteral("menu_PRINT")),
-        QStringLiteral("small_printer"));
+    add(QStringLiteral("Print Report"), QStringLiteral("RPT"),
+        printable && host && host->Has_Menu_Handler(QStringLiteral("menu_PRINT")), QStringLiteral("small_printer"));
     add(QStringLiteral("Report Wizard"), QStringLiteral("WIZ"), printable, QStringLiteral("small_wizard"));
     connect(menu.get(), &QMenu::triggered, this, [this](QAction* item) { Context_Menu_Action(item->data().toString()); });
     return menu;
@@ -267,12 +261,12 @@ std::unique_ptr<QMenu> CategoryListPage::Context_Menu()
 
 void CategoryListPage::Context_Menu_Action(const QString& tag)
 {
-    winMAIN* w = Window();
+    Page_Host* w = Host();
     const auto is = [&tag](const char* word) { return tag.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; };
     if (is("GO") && w)
         w->action_COMMAND(QStringLiteral("GO"));
-    else if (is("RPT"))
-        MenuBar1::Item(QStringLiteral("menu_PRINT"))->trigger();
+    else if (is("RPT") && w)
+        w->Menu_Item(QStringLiteral("menu_PRINT"))->trigger();
     else if (is("WIZ") && w)
         w->action_COMMAND(QStringLiteral("WIZ"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fields/controls/page_host.h"
 #include "store/category_queries.h"
 
 #include <QWidget>
@@ -9,13 +10,12 @@ class ControlSet;
 class FileBox;
 class QMenu;
 class QPainter;
-class winMAIN;
 
 // Page 0 of the main window: the categories as a list of folder tabs. Each
 // cell carries its category's table name and record count in its tag, so
 // painting reads no database; the counts are read again only when the list
 // is rebuilt (the category reload flag).
-class CategoryListPage : public QWidget
+class CategoryListPage : public QWidget, public Hosted_Page
 {
     Q_OBJECT
 
@@ -51,7 +51,6 @@ private:
     bool lb_CATEGORY_CellTextPaint(QPainter& g, const QRect& cell, int row, int column, int y) const;
     void lb_CATEGORY_DoubleClick();
     void Show_Context_Menu(const QPoint& at);
-    winMAIN* Window() const;
 
     FileBox* m_list = nullptr;
     // The button and keys of the mouse-down being handled.

@@ -1,15 +1,14 @@
 #include "navigation/ConfigurationPage.h"
 
 #include "fields/category_icons.h"
+#include "fields/controls/control_making.h"
+#include "fields/controls/ControlSet.h"
 #include "fields/controls/list_selection.h"
 #include "fields/controls/ListBoxHeader.h"
 #include "fields/list_colours.h"
 #include "fields/picture_drawing.h"
 #include "fields/run_state.h"
 #include "fields/state_events.h"
-#include "mainwindow/ControlSet.h"
-#include "mainwindow/control_making.h"
-#include "mainwindow/winMAIN.h"
 #include "store/category_queries.h"
 #include "store/modDATABASE.h"
 
@@ -151,7 +150,7 @@ ConfigurationPage::ConfigurationPage(ControlSet& controls, QWidget* parent)
     m_list->viewport()->installEventFilter(this);
     connect(m_list, &QTableWidget::itemSelectionChanged, this, &ConfigurationPage::lb_CONFIGURE_Change);
     connect(m_name, &QLineEdit::textChanged, this, [this] {
-        if (winMAIN* w = Window())
+        if (Page_Host* w = Host())
             w->new_cat_name_changed = true;
     });
     connect(m_name, &QLineEdit::returnPressed, this, &ConfigurationPage::Update_New_Cat_Name);
@@ -163,11 +162,6 @@ Seam<void()>& ConfigurationPage::User_Fields_Dialog()
 {
     static Seam<void()> seam([] {});
     return seam;
-}
-
-winMAIN* ConfigurationPage::Window() const
-{
-    return dynamic_cast<winMAIN*>(window());
 }
 
 QString ConfigurationPage::Table_Of(int row) const
@@ -272,7 +266,7 @@ void ConfigurationPage::lb_CONFIGURE_Change()
 
 void ConfigurationPage::Update_New_Cat_Name()
 {
-    winMAIN* w = Window();
+    Page_Host* w = Host();
     if (!w)
         return;
     if (w->last_row < 0 || w->last_row >= m_list->rowCount())
@@ -319,7 +313,7 @@ void ConfigurationPage::Drag_Row(int from, int insert_before)
     const int to = insert_before > from ? insert_before - 1 : insert_before;
     if (from < 0 || from >= m_list->rowCount() || to == from)
         return;
-    winMAIN* w = Window();
+    Page_Host* w = Host();
     // The title field keeps its row, wherever that row moves.
     const QString edited = w && w->last_row >= 0 ? Table_Of(w->last_row) : QString();
     m_moving = true;
@@ -351,7 +345,7 @@ void ConfigurationPage::pbDEFAULTS_Action()
     if (!modDATABASE::Reset_Categories())
         return;
     Module1::reload_category_screen = true;
-    if (winMAIN* w = Window())
+    if (Page_Host* w = Host())
         w->Switch_Panel(0, false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fields/controls/page_host.h"
 #include "fields/seam.h"
 
 #include <QWidget>
@@ -8,12 +9,11 @@ class ControlSet;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
-class winMAIN;
 
 // Page 3 of the main window: the categories to rename, hide, show and
 // reorder. The shown flag and a title are stored at once; the order the
 // rows are dragged into is stored when the page is left.
-class ConfigurationPage : public QWidget
+class ConfigurationPage : public QWidget, public Hosted_Page
 {
     Q_OBJECT
 
@@ -53,7 +53,6 @@ private:
     int Row_Of(const QString& table) const;
     QString Table_Of(int row) const;
     int Selected_Row() const;
-    winMAIN* Window() const;
 
     QTableWidget* m_list = nullptr;
     QLineEdit* m_name = nullptr;

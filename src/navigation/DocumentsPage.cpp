@@ -2,12 +2,11 @@
 
 #include "fields/category_icons.h"
 #include "fields/controls/Canvas.h"
+#include "fields/controls/ControlSet.h"
+#include "fields/controls/control_making.h"
 #include "fields/count_badge.h"
 #include "fields/picture_drawing.h"
 #include "fields/run_state.h"
-#include "mainwindow/ControlSet.h"
-#include "mainwindow/control_making.h"
-#include "mainwindow/winMAIN.h"
 #include "navigation/core/tile_places.h"
 #include "store/modDATABASE.h"
 
@@ -52,11 +51,6 @@ DocumentsPage::DocumentsPage(ControlSet& controls, QWidget* parent)
 QString DocumentsPage::PDOC_Title()
 {
     return modDATABASE::Get_Table_Description(QStringLiteral("DOCUMENTS"));
-}
-
-winMAIN* DocumentsPage::Window() const
-{
-    return dynamic_cast<winMAIN*>(window());
 }
 
 // Worked out from the title font rather than kept from the last paint, so
@@ -107,6 +101,6 @@ void DocumentsPage::canvasDocuments_MouseDown(int x, int y)
 // documents category itself, which leaves the page as it is.
 void DocumentsPage::canvasDocuments_DoubleClick()
 {
-    if (winMAIN* w = Window())
+    if (Page_Host* w = Host())
         w->action_COMMAND(QStringLiteral("GO"));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fields/controls/page_host.h"
+
 #include <QPoint>
 #include <QVector>
 #include <QWidget>
@@ -7,12 +9,11 @@
 class Canvas;
 class ControlSet;
 class QPainter;
-class winMAIN;
 
 // Page 6 of the main window: the personal-document categories as tiles,
 // drawn from Module1::personal_docs (table, title and record count a line),
 // which the page switch rebuilds each time the category views are shown.
-class DocumentsPage : public QWidget
+class DocumentsPage : public QWidget, public Hosted_Page
 {
     Q_OBJECT
 
@@ -32,7 +33,6 @@ public:
     void canvasDocuments_DoubleClick();
 
 private:
-    winMAIN* Window() const;
 
     Canvas* m_canvas = nullptr;
 };

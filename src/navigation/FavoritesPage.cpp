@@ -1,10 +1,9 @@
 #include "navigation/FavoritesPage.h"
 
+#include "fields/controls/ControlSet.h"
+#include "fields/controls/control_making.h"
 #include "fields/controls/list_selection.h"
 #include "fields/run_state.h"
-#include "mainwindow/ControlSet.h"
-#include "mainwindow/control_making.h"
-#include "mainwindow/winMAIN.h"
 #include "navigation/FavoritesModel.h"
 #include "navigation/StripedRowDelegate.h"
 #include "store/modDATABASE.h"
@@ -39,7 +38,10 @@ FavoritesPage::FavoritesPage(ControlSet& controls, QWidget* parent)
     // A row dragged to a new place is stored when the page is left.
     connect(m_model, &QAbstractItemModel::rowsMoved, this, [] { Module1::ReOrder = true; });
     // A click selects the row before the toolbar follows it (FAV_DEL).
-    connect(m_list, &QAbstractItemView::pressed, this, [] { winMAIN::Instance()->update_nav_label(); });
+    connect(m_list, &QAbstractItemView::pressed, this, [this] {
+        if (Page_Host* host = Host())
+            host->update_nav_label();
+    });
 
     QLabel* hint = controls.Add(QStringLiteral("lbl"), 4,
                                 Make_Label(this, QStringLiteral("Drag rows to change display order."), 16, Qt::AlignHCenter));
@@ -52,7 +54,8 @@ void FavoritesPage::listbox_FAVORITES_Load()
     QVector<modDATABASE::Favorite_Record> favorites;
     modDATABASE::Read_Favorites(favorites);
     m_model->Reset(favorites);
-    winMAIN::Instance()->update_nav_label();
+    if (Page_Host* host = Host())
+        host->update_nav_label();
 }
 
 void FavoritesPage::Leave_Favorites_Screen()
@@ -73,20 +76,20 @@ void FavoritesPage::Delete_Selected_Favorite()
 void FavoritesPage::Open_Selected_Favorite()
 {
     const int row = Selected_Row();
-    if (row < 0)
+    Page_Host* host = Host();
+    if (row < 0 || !host)
         return;
     // A record that cannot be saved stays open.
-    if (!winMAIN::Save_Changed_Record()())
+    if (!Page_Host::Save_Changed_Record()())
         return;
     const modDATABASE::Favorite_Record favorite = m_model->Favorite(row);
     Module1::Set_Current_Table({favorite.table, modDATABASE::Get_Table_Description(favorite.table)});
-    winMAIN* window = winMAIN::Instance();
     // The record list of the category is loaded behind the page shown.
     Module1::no_switch = true;
-    window->action_COMMAND(QStringLiteral("GO"));
+    host->action_COMMAND(QStringLiteral("GO"));
     Module1::Record_ID[0] = favorite.record_id;
     Module1::no_switch = false;
-    window->action_CURRENT_RECORD();
+    host->action_CURRENT_RECORD();
 }
 
 int FavoritesPage::Selected_Row() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fields/controls/page_host.h"
+
 #include <QWidget>
 
 class ControlSet;
@@ -7,7 +9,7 @@ class FavoritesModel;
 class QTableView;
 
 // Page 4 of the main window: the favourite records, in the order the user drags them into.
-class FavoritesPage : public QWidget
+class FavoritesPage : public QWidget, public Hosted_Page
 {
     Q_OBJECT
 

@@ -2,12 +2,11 @@
 
 #include "fields/category_icons.h"
 #include "fields/controls/Canvas.h"
+#include "fields/controls/ControlSet.h"
 #include "fields/controls/FileBox.h"
+#include "fields/controls/control_making.h"
 #include "fields/count_badge.h"
 #include "fields/picture_drawing.h"
-#include "mainwindow/ControlSet.h"
-#include "mainwindow/control_making.h"
-#include "mainwindow/winMAIN.h"
 #include "navigation/CategoryListPage.h"
 #include "navigation/category_cells.h"
 #include "navigation/core/tile_places.h"
@@ -53,11 +52,6 @@ IconGridPage::IconGridPage(ControlSet& controls, CategoryListPage& categories, Q
     connect(m_list->model(), &QAbstractItemModel::rowsInserted, m_canvas, repaint);
     connect(m_list->model(), &QAbstractItemModel::rowsRemoved, m_canvas, repaint);
     connect(m_list, &QTableWidget::itemSelectionChanged, m_canvas, repaint);
-}
-
-winMAIN* IconGridPage::Window() const
-{
-    return dynamic_cast<winMAIN*>(window());
 }
 
 QVector<QPoint> IconGridPage::Places() const
@@ -123,7 +117,7 @@ void IconGridPage::Paint_Tile(QPainter& g, const QPoint& at, int row, int column
 
 void IconGridPage::canvasICONS_MouseDown(int x, int y)
 {
-    winMAIN* w = Window();
+    Page_Host* w = Host();
     if (w) {
         w->Reset_Lockdown();
         w->click_is_ok = false;
@@ -146,7 +140,7 @@ void IconGridPage::canvasICONS_MouseDown(int x, int y)
 
 void IconGridPage::canvasICONS_DoubleClick()
 {
-    winMAIN* w = Window();
+    Page_Host* w = Host();
     if (w && w->click_is_ok)
         w->action_COMMAND(QStringLiteral("GO"));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fields/controls/page_host.h"
+
 #include <QPoint>
 #include <QVector>
 #include <QWidget>
@@ -9,12 +11,11 @@ class CategoryListPage;
 class ControlSet;
 class FileBox;
 class QPainter;
-class winMAIN;
 
 // Page 5 of the main window: the categories as a grid of large icons. The
 // grid keeps nothing of its own: it draws the cells of the category list
 // and uses the list's selection, so both views show the same choice.
-class IconGridPage : public QWidget
+class IconGridPage : public QWidget, public Hosted_Page
 {
     Q_OBJECT
 
@@ -32,7 +33,6 @@ private:
     // The list cell of the tile at a place: x its column, y its row.
     QPoint Cell_Of(int place) const;
     void Paint_Tile(QPainter& g, const QPoint& at, int row, int column) const;
-    winMAIN* Window() const;
 
     Canvas* m_canvas = nullptr;
     FileBox* m_list = nullptr;

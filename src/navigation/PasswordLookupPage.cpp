@@ -1,7 +1,7 @@
 #include "navigation/PasswordLookupPage.h"
 
-#include "mainwindow/ControlSet.h"
-#include "mainwindow/control_making.h"
+#include "fields/controls/ControlSet.h"
+#include "fields/controls/control_making.h"
 #include "navigation/PasswordLookupModel.h"
 #include "navigation/StripedRowDelegate.h"
 #include "recordscreen/RecordEntryPage.h"
@@ -190,16 +190,21 @@ void PasswordLookupPage::display_password_info(const modDATABASE::Password_Entry
 void PasswordLookupPage::pwBTN_Copy_Action(int index)
 {
     const modDATABASE::Password_Entry& e = m_shown;
+    Page_Host* host = Host();
+    if (index >= 4 && !host)
+        return;
     switch (index) {
     case 0: QGuiApplication::clipboard()->setText(e.website); break;
     case 1: QGuiApplication::clipboard()->setText(e.username); break;
     case 2: QGuiApplication::clipboard()->setText(e.cust_number); break;
     case 3: QGuiApplication::clipboard()->setText(e.password); break;
     // A domain vendor may know the user by the customer number alone.
-    case 4: RecordEntryPage::Website_Login(e.website, e.username.isEmpty() ? e.cust_number : e.username, e.password); break;
-    case 5: RecordEntryPage::Website_Login(QString(), e.username, e.password); break;
-    case 6: RecordEntryPage::Website_Login(QString(), e.cust_number, e.password); break;
-    case 7: RecordEntryPage::Website_Login(QString(), QString(), e.password); break;
+    case 4:
+        RecordEntryPage::Website_Login(*host, e.website, e.username.isEmpty() ? e.cust_number : e.username, e.password);
+        break;
+    case 5: RecordEntryPage::Website_Login(*host, QString(), e.username, e.password); break;
+    case 6: RecordEntryPage::Website_Login(*host, QString(), e.cust_number, e.password); break;
+    case 7: RecordEntryPage::Website_Login(*host, QString(), QString(), e.password); break;
     default: break;
     }
 }

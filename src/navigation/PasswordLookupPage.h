@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fields/controls/page_host.h"
 #include "store/password_entries.h"
 
 #include <QWidget>
@@ -14,7 +15,7 @@ class QToolButton;
 class classSTRENGTH;
 
 // Page 7 of the main window: the quick password lookup, a list of the password-bearing records and the details of the one chosen.
-class PasswordLookupPage : public QWidget
+class PasswordLookupPage : public QWidget, public Hosted_Page
 {
     Q_OBJECT
 

@@ -1,10 +1,9 @@
 #include "navigation/RecordListPage.h"
 
+#include "fields/controls/ControlSet.h"
 #include "fields/controls/ListBoxHeader.h"
+#include "fields/controls/control_making.h"
 #include "fields/run_state.h"
-#include "mainwindow/ControlSet.h"
-#include "mainwindow/control_making.h"
-#include "mainwindow/winMAIN.h"
 #include "navigation/RecordListModel.h"
 #include "navigation/RecordListView.h"
 #include "recordscreen/RecordEntryPage.h"
@@ -47,7 +46,7 @@ RecordListPage::RecordListPage(ControlSet& controls, QWidget* parent)
     : QWidget(parent)
     , m_controls(controls)
     , m_list(controls.Add(QStringLiteral("lb_SELECT"), new RecordListView(this)))
-    , m_search([this](int record_id) { Show_Record(record_id); })
+    , m_search(*this, [this](int record_id) { Show_Record(record_id); })
 {
     setObjectName(QStringLiteral("RecordListPage"));
     Place(*m_list, QRect(20, 161, 960, 488), kPageOrigin);
@@ -75,18 +74,13 @@ RecordListPage::RecordListPage(ControlSet& controls, QWidget* parent)
     connect(m_list, &QWidget::customContextMenuRequested, this, &RecordListPage::Show_Context_Menu);
 }
 
-winMAIN* RecordListPage::Window() const
-{
-    return dynamic_cast<winMAIN*>(window());
-}
-
 void RecordListPage::Listbox_SELECT_Load()
 {
     const int previous_row = m_list->Selected_Row();
     if (Module1::current_table.isEmpty())
         return;
     if (Is(Module1::current_table, "DOCUMENTS")) {
-        if (winMAIN* main = Window())
+        if (Page_Host* main = Host())
             main->Switch_Panel(6, false);
         return;
     }
@@ -103,7 +97,7 @@ void RecordListPage::Listbox_SELECT_Load()
     // Cleared before the page switch, which would load the list again.
     Module1::reload_record_screen = false;
     if (empty) {
-        if (winMAIN* main = Window())
+        if (Page_Host* main = Host())
             main->action_ADD();
     }
     else
@@ -157,7 +151,7 @@ void RecordListPage::Empty_List()
 // list got shorter, the first when none was).
 void RecordListPage::Show_List(int previous_row)
 {
-    winMAIN* main = Window();
+    Page_Host* main = Host();
     if (main)
         main->Switch_Panel(1, false);
     int row = std::min(previous_row, m_list->Rows().rowCount() - 1);
@@ -178,11 +172,11 @@ void RecordListPage::lb_SELECT_Change()
     if (m_keeping_row)
         return;
     const int row = m_list->Selected_Row();
-    winMAIN* main = Window();
+    Page_Host* main = Host();
     const bool valid = row >= 0 && row < m_list->Rows().rowCount();
     // The entry page is left for the row's record only once the record it
     // shows is saved; a refused save keeps both the page and the row.
-    if (valid && main && main->Current_Page() == 2 && !winMAIN::Save_Changed_Record()()) {
+    if (valid && main && main->Current_Page() == 2 && !Page_Host::Save_Changed_Record()()) {
         Keep_Row(Module1::Record_Pointer);
         main->update_nav_label();
         return;
@@ -214,7 +208,7 @@ void RecordListPage::Keep_Row(int row)
 // A double click below the last record opens nothing: only a row reports one.
 void RecordListPage::lb_SELECT_DoubleClick()
 {
-    if (winMAIN* main = Window()) {
+    if (Page_Host* main = Host()) {
         main->Reset_Lockdown();
         main->action_CURRENT_RECORD();
     }
@@ -237,7 +231,7 @@ QMenu* RecordListPage::lb_SELECT_ConstructContextualMenu()
         item->setData(tag);
         item->setEnabled(m_controls.Get<QWidget>(QStringLiteral("btn_tool"), button)->isEnabled());
         connect(item, &QAction::triggered, this, [this, tag] {
-            if (winMAIN* main = Window())
+            if (Page_Host* main = Host())
                 main->action_COMMAND(tag);
         });
     };

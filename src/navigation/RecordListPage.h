@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fields/controls/page_host.h"
 #include "store/record_list_rows.h"
 #include "navigation/AllWordsSearch.h"
 
@@ -9,12 +10,11 @@ class ControlSet;
 class ListBoxHeader;
 class QMenu;
 class RecordListView;
-class winMAIN;
 
 // Page 1 of the main window: the records of the current category, one row
 // each, under a drawn title bar. The list's selection is the current
 // record, also while the record-entry page shows it.
-class RecordListPage : public QWidget
+class RecordListPage : public QWidget, public Hosted_Page
 {
     Q_OBJECT
 
@@ -50,7 +50,6 @@ public:
     void Show_Record(int record_id);
 
 private:
-    winMAIN* Window() const;
     bool Load_Rows(QVector<modDATABASE::List_Column>& columns, modDATABASE::List_Rows& rows);
     void Fill_List(const QVector<modDATABASE::List_Column>& columns, modDATABASE::List_Rows rows, bool membership);
     void Empty_List();

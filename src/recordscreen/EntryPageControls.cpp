@@ -1,15 +1,13 @@
 #include "recordscreen/EntryPageControls.h"
 
+#include "fields/controls/ControlSet.h"
 #include "fields/controls/myTextArea.h"
 #include "fields/controls/myTextField.h"
+#include "fields/controls/page_host.h"
 #include "fields/field_types.h"
 #include "fields/run_state.h"
-#include "mainwindow/ControlSet.h"
-#include "mainwindow/winMAIN.h"
 #include "recordscreen/EntryPageDialogs.h"
 #include "recordscreen/RecordEntryPage.h"
-#include "shell/DesktopScripts.h"
-#include "shell/MenuBar1.h"
 #include "shell/core/InterfacePictures.h"
 #include "shell/core/modOPTIONS.h"
 #include "store/SQLiteDatabase.h"
@@ -64,9 +62,9 @@ QIcon Menu_Icon(const char* picture)
 
 // A copy of the Edit menu's item (caption, name, shortcut) that runs the
 // same command on target, whichever control has the focus.
-void Add_Edit_Copy(QMenu& menu, QWidget& target, const Edit_Item& edit)
+void Add_Edit_Copy(Page_Host& host, QMenu& menu, QWidget& target, const Edit_Item& edit)
 {
-    const QAction* original = MenuBar1::Item(QString::fromLatin1(edit.code_name));
+    const QAction* original = host.Menu_Item(QString::fromLatin1(edit.code_name));
     QAction* item = menu.addAction(original->text());
     item->setObjectName(original->objectName());
     item->setShortcut(original->shortcut());
@@ -76,12 +74,14 @@ void Add_Edit_Copy(QMenu& menu, QWidget& target, const Edit_Item& edit)
                      [&target, command = edit.command] { QMetaObject::invokeMethod(&target, command); });
 }
 
-void Add_Edit_Items(QMenu& menu, QWidget& target)
+void Add_Edit_Items(Page_Host* host, QMenu& menu, QWidget& target)
 {
+    if (!host)
+        return;
     for (const Edit_Item& edit : kEditItems)
-        Add_Edit_Copy(menu, target, edit);
+        Add_Edit_Copy(*host, menu, target, edit);
     menu.addSeparator();
-    Add_Edit_Copy(menu, target, kSelectAll);
+    Add_Edit_Copy(*host, menu, target, kSelectAll);
 }
 
 // A menu caption shows an ampersand as itself, not as an access key.
@@ -212,7 +212,7 @@ void EntryPageControls::inp_TEXT_myTextChange(int index)
 // The window's answer is not wanted: the field goes on to handle the key.
 void EntryPageControls::inp_TEXT_KeyDown_Event(const QString& key)
 {
-    auto* main = dynamic_cast<winMAIN*>(m_page.window());
+    Page_Host* main = m_page.Host();
     if (!main)
         return;
     const bool command_held = QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
@@ -237,7 +237,7 @@ void EntryPageControls::Show_Menu(QWidget& control, const QPoint& at, int index,
 void EntryPageControls::inp_TEXT_ConstructContextualMenu(int index, QMenu& menu)
 {
     auto* field = m_controls.Get<myTextField>(QStringLiteral("inp_TEXT"), index);
-    Add_Edit_Items(menu, *field);
+    Add_Edit_Items(m_page.Host(), menu, *field);
     if (field->field_type == FieldType::Password) {
         menu.addSeparator();
         QAction* check = menu.addAction(kCheckPassword);
@@ -285,7 +285,7 @@ void EntryPageControls::inp_TEXT_ContextualMenuAction(int index, const QAction* 
 
 void EntryPageControls::inp_NOTES_ConstructContextualMenu(int index, QMenu& menu)
 {
-    Add_Edit_Items(menu, *m_controls.Get<myTextArea>(QStringLiteral("inp_NOTES"), index));
+    Add_Edit_Items(m_page.Host(), menu, *m_controls.Get<myTextArea>(QStringLiteral("inp_NOTES"), index));
 }
 
 // ---------------------------------------------------------------- notes tools
@@ -377,10 +377,15 @@ QString EntryPageControls::Date_Time_Stamp()
 void EntryPageControls::inp_ICON_BTN_Action(int index)
 {
     switch (index) {
-    case 0: App::Send_Email(m_page.Get_Address(FieldType::Email), QString()); break;
+    case 0:
+        if (Page_Host* host = m_page.Host())
+            host->Send_Email(m_page.Get_Address(FieldType::Email), QString());
+        break;
     case 1:
-        RecordEntryPage::Website_Login(m_page.Get_Address(FieldType::WebLink), m_page.Get_Field(QStringLiteral("username")),
-                                       m_page.Get_Address(FieldType::Password));
+        if (Page_Host* host = m_page.Host())
+            RecordEntryPage::Website_Login(*host, m_page.Get_Address(FieldType::WebLink),
+                                           m_page.Get_Field(QStringLiteral("username")),
+                                           m_page.Get_Address(FieldType::Password));
         break;
     case 2: EntryPageDialogs::Photo_Viewer()(); break;
     default:

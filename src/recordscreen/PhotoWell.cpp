@@ -1,9 +1,9 @@
 #include "recordscreen/PhotoWell.h"
 
+#include "fields/controls/ControlSet.h"
 #include "fields/controls/myCANVAS.h"
 #include "fields/controls/photo_field.h"
 #include "fields/picture_drawing.h"
-#include "mainwindow/ControlSet.h"
 #include "recordscreen/EntryPageDialogs.h"
 #include "shell/core/InterfacePictures.h"
 

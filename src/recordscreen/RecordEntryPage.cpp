@@ -1,7 +1,9 @@
 #include "recordscreen/RecordEntryPage.h"
 
 #include "fields/controls/Canvas.h"
+#include "fields/controls/ControlSet.h"
 #include "fields/controls/ListBoxHeader.h"
+#include "fields/controls/control_making.h"
 #include "fields/controls/error_bubble.h"
 #include "fields/controls/myCANVAS.h"
 #include "fields/controls/myRATING.h"
@@ -9,9 +11,6 @@
 #include "fields/controls/myTextField.h"
 #include "fields/run_state.h"
 #include "fields/state_events.h"
-#include "mainwindow/ControlSet.h"
-#include "mainwindow/control_making.h"
-#include "mainwindow/winMAIN.h"
 #include "recordscreen/EntryPageControls.h"
 #include "recordscreen/PhotoWell.h"
 #include "recordscreen/SegmentedControl.h"
@@ -107,16 +106,16 @@ RecordEntryPage::RecordEntryPage(ControlSet& controls, QWidget* parent)
     Create_Controls();
     m_entry_controls = new EntryPageControls(*this, m_controls);
     new PhotoWell(m_controls, this);
-    m_sub_records = new SubRecordBlock(m_controls, this);
+    m_sub_records = new SubRecordBlock(m_controls, *this, this);
     Set_Entry_Page_Host(this);
     Follow_State_Events();
     // Leaving the page or closing the window saves a changed record here.
-    winMAIN::Save_Changed_Record().Install([this] { return RECORD_SAVE(); });
+    Page_Host::Save_Changed_Record().Install([this] { return RECORD_SAVE(); });
 }
 
 RecordEntryPage::~RecordEntryPage()
 {
-    winMAIN::Save_Changed_Record().Restore_Default();
+    Page_Host::Save_Changed_Record().Restore_Default();
     if (&entryPage() == this)
         Set_Entry_Page_Host(nullptr);
 }
@@ -292,7 +291,7 @@ void RecordEntryPage::Hide_Error_Bubble()
 
 void RecordEntryPage::Build_Screen(const QString& table, const QString& title)
 {
-    if (auto* main = dynamic_cast<winMAIN*>(window()))
+    if (Page_Host* main = Host())
         main->Set_Title(title);
     const ScreenMetrics metrics = Measure();
     const QVector<ScreenRow> rows = modDATABASE::Read_Screen_Rows(table);

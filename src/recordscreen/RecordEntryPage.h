@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fields/controls/entry_page_host.h"
+#include "fields/controls/page_host.h"
 #include "fields/stored_value.h"
 #include "recordscreen/core/screen_plan.h"
 
@@ -24,7 +25,7 @@ class myTextField;
 // and single controls (photo well, rating, sub-record block, error bubble,
 // focus sink), all created once with the window; each category's screen is
 // laid out on them by showing, placing and relabelling members.
-class RecordEntryPage : public QWidget, public EntryPageHost
+class RecordEntryPage : public QWidget, public EntryPageHost, public Hosted_Page
 {
     Q_OBJECT
 
@@ -89,9 +90,9 @@ public:
     void Update_Address_Buttons();
     // The text of the shown text field bound to the column (any case).
     QString Get_Field(const QString& column) const;
-    // Logs in to the web site with the user name and password trimmed; the
-    // link goes as it is.
-    static void Website_Login(const QString& link, const QString& user, const QString& password);
+    // Logs in to the web site through the host with the user name and
+    // password trimmed; the link goes as it is.
+    static void Website_Login(Page_Host& host, const QString& link, const QString& user, const QString& password);
     // Whether table has a row id; a missing row is told to the user, a
     // failed query is shown in the database error box.
     static bool Record_Exists(const QString& table, int id);

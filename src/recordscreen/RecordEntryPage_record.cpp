@@ -1,5 +1,6 @@
 #include "recordscreen/RecordEntryPage.h"
 
+#include "fields/controls/ControlSet.h"
 #include "fields/controls/myCANVAS.h"
 #include "fields/controls/myRATING.h"
 #include "fields/controls/myTextArea.h"
@@ -10,10 +11,7 @@
 #include "fields/run_state.h"
 #include "fields/sql_literals.h"
 #include "fields/value_validators.h"
-#include "mainwindow/ControlSet.h"
-#include "mainwindow/winMAIN.h"
 #include "recordscreen/SubRecordBlock.h"
-#include "shell/DesktopScripts.h"
 #include "shell/core/modOPTIONS.h"
 #include "store/SQLiteDatabase.h"
 #include "store/modDATABASE.h"
@@ -211,7 +209,7 @@ void RecordEntryPage::RECORD_NEW()
 void RecordEntryPage::Set_Current_Record()
 {
     Module1::Record_Mode = 1;
-    if (auto* main = dynamic_cast<winMAIN*>(window())) {
+    if (Page_Host* main = Host()) {
         main->Button_Activate(2, -1, -1);
         main->Button_Update();
         main->Set_Title(QString());
@@ -259,9 +257,9 @@ QString RecordEntryPage::Get_Field(const QString& column) const
     return QString();
 }
 
-void RecordEntryPage::Website_Login(const QString& link, const QString& user, const QString& password)
+void RecordEntryPage::Website_Login(Page_Host& host, const QString& link, const QString& user, const QString& password)
 {
-    App::Send_logon(link, user.trimmed(), password.trimmed());
+    host.Send_logon(link, user.trimmed(), password.trimmed());
 }
 
 // ---------------------------------------------------------------- saving
@@ -312,7 +310,7 @@ bool RecordEntryPage::RECORD_SAVE()
     Module1::Record_Mode = 1;
     Clear_Changed_Marks();
     Module1::Set_Record_Changed(false);
-    if (auto* main = dynamic_cast<winMAIN*>(window()))
+    if (Page_Host* main = Host())
         main->update_nav_label();
     return true;
 }

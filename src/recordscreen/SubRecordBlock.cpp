@@ -1,15 +1,15 @@
 #include "recordscreen/SubRecordBlock.h"
 
 #include "fields/controls/Canvas.h"
+#include "fields/controls/ControlSet.h"
 #include "fields/controls/list_selection.h"
 #include "fields/controls/ListBoxHeader.h"
 #include "fields/controls/myTextField.h"
 #include "fields/controls/one_window.h"
+#include "fields/controls/page_host.h"
 #include "fields/messages.h"
 #include "fields/picture_drawing.h"
 #include "fields/run_state.h"
-#include "mainwindow/ControlSet.h"
-#include "mainwindow/winMAIN.h"
 #include "recordscreen/SegmentedControl.h"
 #include "recordscreen/SubRecordPainter.h"
 #include "recordscreen/core/sub_record_views.h"
@@ -51,8 +51,9 @@ void Run_Modal(SubRecordParent& parent)
 
 } // namespace
 
-SubRecordBlock::SubRecordBlock(const ControlSet& controls, QObject* parent)
+SubRecordBlock::SubRecordBlock(const ControlSet& controls, const Hosted_Page& page, QObject* parent)
     : QObject(parent)
+    , m_page(page)
     , m_title(controls.Get<myTextField>(QStringLiteral("inp_TEXT"), 0))
     , m_list(controls.Get<QTableWidget>(QStringLiteral("inp_LISTBOX")))
     , m_header(controls.Get<ListBoxHeader>(QStringLiteral("inp_HEADER")))
@@ -81,9 +82,9 @@ void SubRecordBlock::Connect_Controls()
     m_viewport->installEventFilter(this);
 }
 
-winMAIN* SubRecordBlock::Main() const
+Page_Host* SubRecordBlock::Host() const
 {
-    return dynamic_cast<winMAIN*>(m_list->window());
+    return m_page.Host();
 }
 
 // ---------------------------------------------------------------- the list
@@ -129,8 +130,8 @@ void SubRecordBlock::Ref_Record_LOAD()
     m_list->clearSelection();
     m_list->viewport()->update();
     Update_LB_Buttons();
-    if (winMAIN* main = Main())
-        main->Button_Update();
+    if (Page_Host* host = Host())
+        host->Button_Update();
 }
 
 // A failed query has shown its error and adds nothing. On the stock view
@@ -186,7 +187,7 @@ void SubRecordBlock::Ref_Record_EDIT(bool add)
 {
     const std::optional<int> view = View_Shown();
     const QTableWidgetItem* chosen = add ? nullptr : m_list->item(Selected_Row(), 0);
-    if (!view || (!add && !chosen))
+    if (!view || (!add && !chosen) || !Host())
         return;
     const int row_id = add ? -1 : chosen->data(Qt::UserRole).toInt();
     Module1::Dialog_Setup = 0;
@@ -250,7 +251,13 @@ void SubRecordBlock::Set_Parent_Title(const QString& title)
 bool SubRecordBlock::Store_Parent()
 {
     Module1::Set_Record_Changed(true);
-    return winMAIN::Save_Changed_Record()();
+    return Page_Host::Save_Changed_Record()();
+}
+
+void SubRecordBlock::Set_Window_Title(const QString& title)
+{
+    if (Page_Host* host = Host())
+        host->Set_Title(title);
 }
 
 // An editor coming up asks for this once the list has remembered its row.

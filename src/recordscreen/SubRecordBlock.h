@@ -9,14 +9,15 @@
 
 class Canvas;
 class ControlSet;
+class Hosted_Page;
 class ListBoxHeader;
+class Page_Host;
 class QMenu;
 class QPainter;
 class QTableWidget;
 class QToolButton;
 class SegmentedControl;
 class myTextField;
-class winMAIN;
 namespace SubRecordViews {
 struct Query;
 }
@@ -28,13 +29,14 @@ struct Query;
 // the page's controls inp_SEGCTRL, inp_HEADER, inp_LISTBOX, inp_LOGO and
 // btn_data 0-2, and keeps its state in the run state (Medical_Sub_Table,
 // Record_ID, inp_lb_listindex). To the editors it opens it is the parent
-// record: Record_ID[0], titled by the page's first text field.
+// record: Record_ID[0], titled by the page's first text field. It reaches
+// the window through the page's host; without one it opens no editor.
 class SubRecordBlock : public QObject, public SubRecordParent
 {
     Q_OBJECT
 
 public:
-    SubRecordBlock(const ControlSet& controls, QObject* parent);
+    SubRecordBlock(const ControlSet& controls, const Hosted_Page& page, QObject* parent);
 
     // Empties the list and gives it and its header the columns of the view.
     void Setup_Table_Relation();
@@ -64,6 +66,7 @@ public:
     // Saves the page's record, marked changed so that the save writes it.
     bool Store_Parent() override;
     void Reselect_List_Row() override;
+    void Set_Window_Title(const QString& title) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -79,8 +82,9 @@ private:
     QStringList Row_Texts(int row) const;
     int Selected_Row() const;
     void Run_Editor(int view);
-    winMAIN* Main() const;
+    Page_Host* Host() const;
 
+    const Hosted_Page& m_page;
     myTextField* m_title;
     QTableWidget* m_list;
     ListBoxHeader* m_header;

@@ -1,16 +1,14 @@
 #include "security/PasswordDialogs.h"
 
-#include "mainwindow/winMAIN.h"
 #include "security/ProgramLock.h"
 #include "security/winPASSWORD1.h"
 #include "store/database_key.h"
 
 namespace modCRYPTO {
 
-void Install_Password_Dialogs()
+void Install_Password_Dialogs(std::function<Program_Lock&()> lock_panel)
 {
-    // The database password is asked on the main window's lock panel.
-    DB_Password_Prompt().Install([] { return winMAIN::Instance()->Lock().Get_DB_Password(); });
+    DB_Password_Prompt().Install([lock_panel = std::move(lock_panel)] { return lock_panel().Get_DB_Password(); });
     New_Password_Prompt().Install(Ask_New_Password);
 }
 

@@ -2,7 +2,7 @@
 
 #include "fields/banner.h"
 #include "fields/controls/Canvas.h"
-#include "mainwindow/control_making.h"
+#include "fields/controls/control_making.h"
 #include "security/StrengthMeter.h"
 #include "security/core/password_strength.h"
 #include "shell/core/InterfacePictures.h"

@@ -1,8 +1,8 @@
 #include "security/winPASS_GEN.h"
 
+#include "fields/controls/control_making.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"
-#include "mainwindow/control_making.h"
 #include "security/StrengthMeter.h"
 #include "security/core/password_strength.h"
 

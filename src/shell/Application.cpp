@@ -1,7 +1,7 @@
 #include "shell/Application.h"
 
 #include "shell/FailureLog.h"
-#include "shell/RuntimeException.h"
+#include "shell/core/RuntimeException.h"
 
 namespace App {
 

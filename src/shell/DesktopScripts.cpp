@@ -2,9 +2,9 @@
 
 #include "fields/messages.h"
 #include "shell/DesktopServices.h"
-#include "shell/RuntimeException.h"
 #include "shell/ScriptingBridge.h"
 #include "shell/core/ProgramIdentity.h"
+#include "shell/core/RuntimeException.h"
 
 #include <QUrl>
 

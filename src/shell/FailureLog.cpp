@@ -2,9 +2,9 @@
 
 #include "fields/messages.h"
 #include "fields/run_state.h"
-#include "shell/CallStack.h"
-#include "shell/RuntimeException.h"
 #include "shell/core/App.h"
+#include "shell/core/CallStack.h"
+#include "shell/core/RuntimeException.h"
 #include "shell/core/modOPTIONS.h"
 #include "store/modDATABASE.h"
 

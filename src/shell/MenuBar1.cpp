@@ -1,8 +1,8 @@
 #include "shell/MenuBar1.h"
 
-#include "shell/RuntimeException.h"
 #include "shell/core/CommandRegistry.h"
 #include "shell/core/MenuBarItems.h"
+#include "shell/core/RuntimeException.h"
 
 #include <QApplication>
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "shell/ScriptInterpreter.h"
 
-#include "shell/RuntimeException.h"
+#include "shell/core/RuntimeException.h"
 
 #include <QStringList>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "shell/ScriptingBridge.h"
 
 #include "shell/DesktopServices.h"
-#include "shell/RuntimeException.h"
 #include "shell/ScriptInterpreter.h"
+#include "shell/core/RuntimeException.h"
 
 namespace App {
 

@@ -4,6 +4,8 @@
 #include "fields/picture_drawing.h"
 #include "fields/run_state.h"
 #include "mainwindow/winMAIN.h"
+#include "security/PasswordDialogs.h"
+#include "security/ProgramLock.h"
 #include "shell/MenuBar1.h"
 #include "shell/PrinterSetup.h"
 #include "shell/core/App.h"
@@ -65,6 +67,11 @@ void closeMainWindow()
 }
 
 } // namespace
+
+void Install_Password_Questions()
+{
+    modCRYPTO::Install_Password_Dialogs([]() -> Program_Lock& { return winMAIN::Instance()->Lock(); });
+}
 
 Seam<void(const QString& step)>& Startup_Step()
 {

@@ -22,6 +22,10 @@ bool Initialize_App();
 // and writes the settings file.
 void Close_Down();
 
+// Installs the password questions: the database password is asked on the
+// main window's lock panel, a new password in the new-password dialog.
+void Install_Password_Questions();
+
 // Told the name of each start-up step as it begins, so that the order can
 // be followed; does nothing by default.
 Seam<void(const QString& step)>& Startup_Step();

@@ -3,7 +3,6 @@
 #include "fields/controls/myTextField.h"
 #include "fields/run_state.h"
 #include "fields/sql_literals.h"
-#include "mainwindow/winMAIN.h"
 #include "shell/core/InterfacePictures.h"
 #include "store/modDATABASE.h"
 #include "store/record_writer.h"
@@ -129,7 +128,7 @@ void SubRecordEditor::Open_Editor()
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
 
-    winMAIN::Instance()->Set_Title(Title());
+    m_parent.Set_Window_Title(Title());
     if (m_new_record) {
         Clear_Record();
         Prefill();
@@ -223,7 +222,7 @@ void SubRecordEditor::pbCANCEL_Action()
 
 void SubRecordEditor::done(int result)
 {
-    winMAIN::Instance()->Set_Title(QString());
+    m_parent.Set_Window_Title(QString());
     QDialog::done(result);
 }
 

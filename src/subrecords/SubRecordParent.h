@@ -19,6 +19,9 @@ public:
     // Selects again the list row that was selected when the list lost the
     // focus, or none.
     virtual void Reselect_List_Row() = 0;
+    // Titles the main window while the editor shows; an empty title gives
+    // the window back its own.
+    virtual void Set_Window_Title(const QString& title) = 0;
 
 protected:
     ~SubRecordParent() = default;

@@ -25,7 +25,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Module1::current_table = table;
         Module1::src_table = source;
-        Window* chooser = One_Window<Window>();
+        Window* chooser = One_Window<Window>(*window);
         chooser->show();
         return chooser;
     }

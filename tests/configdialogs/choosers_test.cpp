@@ -378,7 +378,7 @@ TEST_P(SetSort, SavesThenSortsTheSameList)
                              EXPECT_NE(qobject_cast<winSORT*>(&chooser), nullptr);
                              chooser.btnCANCEL->click();
                          }});
-    ConfigDialogs::Choose_Columns();
+    ConfigDialogs::Choose_Columns(*window);
     EXPECT_EQ(sort_title, QString::fromLatin1(GetParam().sort_title));
     EXPECT_EQ(modDATABASE::Get_Landscape(kBank), modDATABASE::Is_Report_Table(QString::fromLatin1(GetParam().source)));
     EXPECT_EQ(window->Current_Page(), 1);

@@ -43,7 +43,7 @@ TEST_F(Look, TheChoosersKeepTheirPlaces)
 TEST_F(Look, ThePreferencesDrawTheirBanner)
 {
     modOPTIONS::Reset_Options();
-    winOPTIONS* dialog = winOPTIONS::instance();
+    winOPTIONS* dialog = winOPTIONS::instance(*window);
     dialog->show();
     const QImage picture = Snapshot(*dialog, QStringLiteral("preferences"));
     const QColor background = picture.pixelColor(picture.width() - 2, picture.height() - 2);

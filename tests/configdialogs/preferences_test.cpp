@@ -31,7 +31,7 @@ protected:
     winOPTIONS* Open()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        winOPTIONS* dialog = winOPTIONS::instance();
+        winOPTIONS* dialog = winOPTIONS::instance(*window);
         dialog->show();
         return dialog;
     }

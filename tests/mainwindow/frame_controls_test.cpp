@@ -10,8 +10,8 @@
 #include "mainwindow/Toolbar.h"
 #include "mainwindow/winMAIN.h"
 #include "navigation/core/modSEARCH.h"
-#include "shell/RuntimeException.h"
 #include "shell/UpdateCheck.h"
+#include "shell/core/RuntimeException.h"
 #include "shell/core/modOPTIONS.h"
 #include "store/modDATABASE.h"
 

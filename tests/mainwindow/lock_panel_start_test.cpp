@@ -3,9 +3,9 @@
 #include "support/widgets/widget_snapshots.h"
 
 #include "mainwindow/winMAIN.h"
-#include "security/PasswordDialogs.h"
 #include "security/ProgramLock.h"
 #include "shell/MenuBar1.h"
+#include "shell/Startup.h"
 #include "shell/core/App.h"
 #include "shell/core/modOPTIONS.h"
 #include "store/database_key.h"
@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         modOPTIONS::optionDatabasePath = folder.path();
-        modCRYPTO::Install_Password_Dialogs();
+        App::Install_Password_Questions();
         window->show();
         window->Door_CLOSE();
     }

@@ -3,6 +3,7 @@
 #include "support/widgets/main_window_test.h"
 
 #include "fields/controls/classSEARCH_INPUT.h"
+#include "fields/controls/page_host.h"
 #include "fields/run_state.h"
 #include "navigation/AllWordsSearch.h"
 #include "navigation/core/modSEARCH.h"
@@ -35,7 +36,9 @@ protected:
     QLineEdit* field() const { return control<QLineEdit>("SRCHText"); }
 
     QVector<int> shown_in_list;
-    AllWordsSearch search{[this](int id) { shown_in_list << id; }};
+    // An owner in the main window, as the record list page is.
+    Hosted_Page owner{window};
+    AllWordsSearch search{owner, [this](int id) { shown_in_list << id; }};
 };
 
 TEST_F(AllWordsSearchTest, TheHitsOpenOneAfterAnotherInTheListsOrderAndWrapAround)

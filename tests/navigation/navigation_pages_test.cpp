@@ -4,7 +4,7 @@
 
 #include "fields/controls/ListBoxHeader.h"
 #include "mainwindow/winMAIN.h"
-#include "shell/RuntimeException.h"
+#include "shell/core/RuntimeException.h"
 
 #include <QHeaderView>
 #include <QLabel>

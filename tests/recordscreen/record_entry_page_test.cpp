@@ -10,7 +10,7 @@
 #include "mainwindow/winMAIN.h"
 #include "recordscreen/RecordEntryPage.h"
 #include "recordscreen/SegmentedControl.h"
-#include "shell/RuntimeException.h"
+#include "shell/core/RuntimeException.h"
 
 #include <QComboBox>
 #include <QHeaderView>

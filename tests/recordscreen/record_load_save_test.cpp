@@ -930,7 +930,8 @@ TEST_F(RecordLoadSave, WebsiteLoginTrimsTheUserNameAndPasswordButNotTheLink)
         return true;
     });
     // Blanks alone are no user name or password: the link is only opened.
-    RecordEntryPage::Website_Login(QStringLiteral("bank.example/ x"), QStringLiteral("  "), QStringLiteral(" \t"));
+    RecordEntryPage::Website_Login(*window, QStringLiteral("bank.example/ x"), QStringLiteral("  "),
+                                   QStringLiteral(" \t"));
     EXPECT_EQ(opened, QStringList{QStringLiteral("http://bank.example/ x")});
 }
 

@@ -2,12 +2,12 @@
 #include "support/widgets/main_window_test.h"
 #include "support/widgets/widget_snapshots.h"
 
+#include "fields/controls/control_making.h"
 #include "fields/controls/myCANVAS.h"
 #include "fields/controls/myRATING.h"
 #include "fields/controls/myTextArea.h"
 #include "fields/controls/myTextField.h"
 #include "fields/run_state.h"
-#include "mainwindow/control_making.h"
 #include "recordscreen/RecordEntryPage.h"
 #include "recordscreen/SegmentedControl.h"
 #include "shell/core/ProgramIdentity.h"

@@ -2,10 +2,10 @@
 #include "support/test_environment.h"
 #include "support/widgets/widget_snapshots.h"
 
-#include "security/PasswordDialogs.h"
 #include "security/StrengthMeter.h"
 #include "security/core/password_strength.h"
 #include "security/winPASSWORD1.h"
+#include "shell/Startup.h"
 #include "store/database_key.h"
 #include "store/modDATABASE.h"
 
@@ -134,7 +134,7 @@ TEST(NewPasswordDialog, AnswersTheNewPasswordOrNothingAfterCancel)
         {Way::Return, "N3w-Secret"},
         {Way::Cancel, ""},
     };
-    modCRYPTO::Install_Password_Dialogs();
+    App::Install_Password_Questions();
     for (const auto& c : cases) {
         modCRYPTO::Cypher_Key = QStringLiteral("0ld-Key");
         modDATABASE::Database_Is_Encrypted = true;

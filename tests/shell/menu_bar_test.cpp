@@ -1,9 +1,9 @@
 #include "support/test_environment.h"
 
 #include "shell/MenuBar1.h"
-#include "shell/RuntimeException.h"
 #include "shell/core/CommandRegistry.h"
 #include "shell/core/MenuBarItems.h"
+#include "shell/core/RuntimeException.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "support/test_environment.h"
 
 #include "shell/DesktopServices.h"
-#include "shell/RuntimeException.h"
 #include "shell/ScriptInterpreter.h"
 #include "shell/ScriptingBridge.h"
+#include "shell/core/RuntimeException.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "fields/messages.h"
 #include "shell/Application.h"
 #include "shell/FailureLog.h"
-#include "shell/RuntimeException.h"
+#include "shell/core/RuntimeException.h"
 #include "store/modDATABASE.h"
 
 #include <QDir>

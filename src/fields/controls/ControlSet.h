@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/RuntimeException.h"
+#include "shell/core/RuntimeException.h"
 
 #include <QHash>
 #include <QObject>

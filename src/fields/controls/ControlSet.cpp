@@ -1,4 +1,4 @@
-#include "mainwindow/ControlSet.h"
+#include "fields/controls/ControlSet.h"
 
 namespace {
 

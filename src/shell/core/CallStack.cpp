@@ -1,4 +1,4 @@
-#include "shell/CallStack.h"
+#include "shell/core/CallStack.h"
 
 #include <cstdlib>
 #include <cxxabi.h>

@@ -1,6 +1,6 @@
-#include "shell/RuntimeException.h"
+#include "shell/core/RuntimeException.h"
 
-#include "shell/CallStack.h"
+#include "shell/core/CallStack.h"
 
 RuntimeException::RuntimeException(const QString& message)
     : std::runtime_error(message.toStdString())

@@ -1,4 +1,4 @@
-#include "mainwindow/control_making.h"
+#include "fields/controls/control_making.h"
 
 #include "shell/core/InterfacePictures.h"
 

@@ -1,0 +1,7 @@
+#include "fields/controls/page_host.h"
+
+Seam<bool()>& Page_Host::Save_Changed_Record()
+{
+    static Seam<bool()> seam([] { return true; });
+    return seam;
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "fields/seam.h"
+
+#include <QString>
+
+class ControlSet;
+class QAction;
+class QWidget;
+class RecordEntryPage;
+
+// What the pages and the dialogs over them ask of the window that shows
+// them: its commands, the page switch, the toolbar, the title, the record
+// position, the idle lock, the menu bar's items and the desktop's mail and
+// log-in. The main window is the host; it hands itself to each page as it
+// takes the page in, and whoever opens a dialog hands it on.
+class Page_Host
+{
+public:
+    virtual ~Page_Host() = default;
+
+    // The window itself: the parent of the dialogs shown over it.
+    virtual QWidget* Host_Window() = 0;
+    // Every control of the window and its pages, by name.
+    virtual const ControlSet& Controls() const = 0;
+    virtual RecordEntryPage& Entry_Page() const = 0;
+
+    // A command word of the toolbar, keys and menus; saves a changed record
+    // first.
+    virtual void action_COMMAND(const QString& word) = 0;
+    virtual void action_ADD() = 0;
+    virtual void action_CURRENT_RECORD() = 0;
+    // Deletes the current record (id 0 or more), or with kDeleteAll every
+    // record of the category.
+    virtual void action_DELETE_PRIMARY(int id) = 0;
+    static constexpr int kDeleteAll = -999;
+
+    // Shows page 0-7; with force the page is built again.
+    virtual void Switch_Panel(int page, bool force) = 0;
+    virtual int Current_Page() const = 0;
+    // The window title; the empty text gives back the page's own.
+    virtual void Set_Title(const QString& text) = 0;
+    // Places toolbar button index (a coordinate of 0 or less stays) and
+    // switches it on.
+    virtual int Button_Activate(int index, int left, int top) = 0;
+    // Enables the shown page's toolbar buttons by the page and record state.
+    virtual void Button_Update() = 0;
+    // Selects that row of the record list, then shows the record position.
+    virtual void Set_Pointer(int row) = 0;
+    virtual void update_nav_label() = 0;
+    // The idle lock comes due its full time from now.
+    virtual void Reset_Lockdown() = 0;
+    // The key rules of the window for a key that a control passed on.
+    virtual bool Handle_Key(const QString& key, bool command_held) = 0;
+    // Shows the completion notice with the text.
+    virtual void Task_Complete(const QString& text) = 0;
+
+    // The menu bar's item of that code name, and whether it has a handler.
+    virtual QAction* Menu_Item(const QString& code_name) = 0;
+    virtual bool Has_Menu_Handler(const QString& code_name) = 0;
+    // A new message to the address in the mail program; a log-in to a web
+    // site in the browser.
+    virtual void Send_Email(const QString& to, const QString& subject) = 0;
+    virtual void Send_logon(const QString& url, const QString& user, const QString& password) = 0;
+
+    // Saves a record changed on the record-entry page before the record, the
+    // page or the database is left; the record-entry page installs it. False
+    // when the save failed.
+    static Seam<bool()>& Save_Changed_Record();
+
+    // What the page switch and the category and configuration pages share:
+    // the category list's (or icon grid's) selection is a real category; the
+    // configuration list's row last chosen (-1: none); the configuration
+    // page's new title was typed since the page was built.
+    bool click_is_ok = false;
+    int last_row = -1;
+    bool new_cat_name_changed = false;
+};
+
+// A page's way to its host: none until a window takes the page in, and none
+// again once that window is being taken down, so that nothing the page does
+// meanwhile reaches a window that is not whole.
+class Hosted_Page
+{
+public:
+    explicit Hosted_Page(Page_Host* host = nullptr)
+        : m_host(host)
+    {
+    }
+    virtual ~Hosted_Page() = default;
+
+    void Set_Host(Page_Host* host) { m_host = host; }
+    Page_Host* Host() const { return m_host; }
+
+private:
+    Page_Host* m_host;
+};

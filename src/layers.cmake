@@ -1,0 +1,28 @@
+# The layers of the program, lowest first. Each is one target, holdvex_<layer>,
+# built from the files directly in its folders; it may include and use only
+# its own layer and the layers it names. The build makes its targets from
+# this map and the layer check (tools/check-layers.cmake) holds every
+# #include to it.
+set(holdvex_layers base store exchange widgets pages app)
+
+set(holdvex_base_folders fields shell/core navigation/core exchange/core security/core recordscreen/core
+    subrecords/core)
+set(holdvex_base_uses "")
+
+set(holdvex_store_folders store)
+set(holdvex_store_uses base)
+
+set(holdvex_exchange_folders exchange)
+set(holdvex_exchange_uses store base)
+
+set(holdvex_widgets_folders fields/controls)
+set(holdvex_widgets_uses base)
+
+set(holdvex_pages_folders navigation recordscreen subrecords configdialogs security)
+set(holdvex_pages_uses widgets exchange store base)
+
+set(holdvex_app_folders mainwindow shell)
+set(holdvex_app_uses pages widgets exchange store base)
+
+# Layers that must build without Qt Widgets and Qt Print Support.
+set(holdvex_widget_free_layers base store exchange)
