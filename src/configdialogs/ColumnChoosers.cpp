@@ -1,7 +1,7 @@
 #include "configdialogs/ColumnChoosers.h"
 
 #include "fields/controls/control_making.h"
-#include "fields/controls/page_host.h"
+#include "fields/controls/PageHost.h"
 #include "fields/run_state.h"
 #include "store/modDATABASE.h"
 

@@ -1,7 +1,7 @@
 #include "configdialogs/contact_names.h"
 
 #include "exchange/person_names_rewrite.h"
-#include "fields/controls/page_host.h"
+#include "fields/controls/PageHost.h"
 
 namespace modTOOLS {
 

@@ -3,7 +3,7 @@
 #include "configdialogs/contact_names.h"
 #include "fields/banner.h"
 #include "fields/controls/Canvas.h"
-#include "fields/controls/page_host.h"
+#include "fields/controls/PageHost.h"
 #include "fields/field_types.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fields/controls/ControlSet.h"
-#include "fields/controls/page_host.h"
+#include "fields/controls/PageHost.h"
 #include "mainwindow/MenuEnabling.h"
 #include "security/LockHost.h"
 

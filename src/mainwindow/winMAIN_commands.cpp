@@ -11,7 +11,7 @@
 #include "navigation/RecordListModel.h"
 #include "navigation/RecordListView.h"
 #include "recordscreen/RecordEntryPage.h"
-#include "shell/core/CommandRegistry.h"
+#include "shell/core/command_registry.h"
 #include "store/modDATABASE.h"
 #include "store/record_deletion.h"
 #include "store/record_writer.h"

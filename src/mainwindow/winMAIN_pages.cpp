@@ -17,7 +17,7 @@
 #include "recordscreen/RecordEntryPage.h"
 #include "recordscreen/SubRecordBlock.h"
 #include "shell/MenuBar1.h"
-#include "shell/core/CommandRegistry.h"
+#include "shell/core/command_registry.h"
 #include "shell/core/modOPTIONS.h"
 #include "store/modDATABASE.h"
 #include "store/run_state_queries.h"

@@ -2,7 +2,7 @@
 
 #include "fields/controls/ControlSet.h"
 #include "fields/controls/classSEARCH_INPUT.h"
-#include "fields/controls/page_host.h"
+#include "fields/controls/PageHost.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"
 #include "navigation/core/all_words_match.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fields/controls/page_host.h"
+#include "fields/controls/PageHost.h"
 
 #include <QPoint>
 #include <QVector>

@@ -3,7 +3,7 @@
 #include "fields/controls/ControlSet.h"
 #include "fields/controls/myTextArea.h"
 #include "fields/controls/myTextField.h"
-#include "fields/controls/page_host.h"
+#include "fields/controls/PageHost.h"
 #include "fields/field_types.h"
 #include "fields/run_state.h"
 #include "recordscreen/EntryPageDialogs.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fields/controls/entry_page_host.h"
-#include "fields/controls/page_host.h"
+#include "fields/controls/PageHost.h"
 #include "fields/stored_value.h"
 #include "recordscreen/core/screen_plan.h"
 

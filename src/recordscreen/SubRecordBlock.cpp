@@ -6,7 +6,7 @@
 #include "fields/controls/ListBoxHeader.h"
 #include "fields/controls/myTextField.h"
 #include "fields/controls/one_window.h"
-#include "fields/controls/page_host.h"
+#include "fields/controls/PageHost.h"
 #include "fields/messages.h"
 #include "fields/picture_drawing.h"
 #include "fields/run_state.h"

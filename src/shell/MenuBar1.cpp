@@ -1,6 +1,6 @@
 #include "shell/MenuBar1.h"
 
-#include "shell/core/CommandRegistry.h"
+#include "shell/core/command_registry.h"
 #include "shell/core/MenuBarItems.h"
 #include "shell/core/RuntimeException.h"
 

@@ -1,6 +1,6 @@
 #include "store/SQLiteDatabase.h"
 
-#include "shell/core/PrivateFiles.h"
+#include "shell/core/private_files.h"
 #include "store/sqlcipher.h"
 
 #include <QByteArray>

@@ -25,7 +25,8 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Module1::current_table = table;
         Module1::src_table = source;
-        Window* chooser = One_Window<Window>(*window);
+        Page_Host& host = *window;
+        Window* chooser = One_Window<Window>(host);
         chooser->show();
         return chooser;
     }

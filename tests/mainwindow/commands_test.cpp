@@ -6,7 +6,7 @@
 #include "fields/run_state.h"
 #include "mainwindow/Toolbar.h"
 #include "recordscreen/RecordEntryPage.h"
-#include "shell/core/CommandRegistry.h"
+#include "shell/core/command_registry.h"
 #include "store/SQLiteDatabase.h"
 #include "support/widgets/dialog_script.h"
 #include "support/widgets/record_list_fill.h"

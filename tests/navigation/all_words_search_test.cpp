@@ -3,7 +3,7 @@
 #include "support/widgets/main_window_test.h"
 
 #include "fields/controls/classSEARCH_INPUT.h"
-#include "fields/controls/page_host.h"
+#include "fields/controls/PageHost.h"
 #include "fields/run_state.h"
 #include "navigation/AllWordsSearch.h"
 #include "navigation/core/modSEARCH.h"

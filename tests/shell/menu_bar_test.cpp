@@ -1,7 +1,7 @@
 #include "support/test_environment.h"
 
 #include "shell/MenuBar1.h"
-#include "shell/core/CommandRegistry.h"
+#include "shell/core/command_registry.h"
 #include "shell/core/MenuBarItems.h"
 #include "shell/core/RuntimeException.h"
 

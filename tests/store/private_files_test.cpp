@@ -1,6 +1,6 @@
 #include "store_fixture.h"
 
-#include "shell/core/PrivateFiles.h"
+#include "shell/core/private_files.h"
 
 #include <QFile>
 #include <functional>

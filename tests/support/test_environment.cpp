@@ -4,7 +4,7 @@
 #include "fields/run_state.h"
 #include "navigation/core/modSEARCH.h"
 #include "shell/core/App.h"
-#include "shell/core/CommandRegistry.h"
+#include "shell/core/command_registry.h"
 #include "shell/core/MenuBarItems.h"
 #include "shell/core/ProgramIdentity.h"
 #include "shell/core/StartupObjects.h"

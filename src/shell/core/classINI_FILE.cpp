@@ -1,7 +1,7 @@
 #include "shell/core/classINI_FILE.h"
 
 #include "fields/messages.h"
-#include "shell/core/PrivateFiles.h"
+#include "shell/core/private_files.h"
 
 #include <QDir>
 #include <QFile>

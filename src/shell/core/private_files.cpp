@@ -1,4 +1,4 @@
-#include "shell/core/PrivateFiles.h"
+#include "shell/core/private_files.h"
 
 #include <QFile>
 #include <QSaveFile>

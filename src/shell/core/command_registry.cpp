@@ -1,4 +1,4 @@
-#include "shell/core/CommandRegistry.h"
+#include "shell/core/command_registry.h"
 
 #include <QHash>
 #include <QObject>

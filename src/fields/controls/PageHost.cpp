@@ -1,4 +1,4 @@
-#include "fields/controls/page_host.h"
+#include "fields/controls/PageHost.h"
 
 Seam<bool()>& Page_Host::Save_Changed_Record()
 {
