@@ -3,7 +3,7 @@
 // columns, joined, are LIKE every word, in the record list's order. The
 // search also turns dates into the chosen date format and notes into their
 // plain text before comparing, which the tool's scan does not.
-#include "gui_bench_main.h"
+#include "bench_main.h"
 
 #include "fields/messages.h"
 #include "fields/run_state.h"
@@ -15,6 +15,7 @@
 #include "store/record_search.h"
 #include "store/run_state_queries.h"
 
+#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -144,5 +145,5 @@ BENCHMARK(BM_CommandLineToolLikeScan)->DenseRange(0, 2)->Unit(benchmark::kMillis
 
 int main(int argc, char** argv)
 {
-    return Run_Gui_Benchmarks(argc, argv);
+    return Run_Benchmarks<QGuiApplication>(argc, argv);
 }

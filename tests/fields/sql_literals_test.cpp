@@ -170,6 +170,7 @@ TEST(DisplayToLiteral, StoredDate)
 TEST_F(LiteralDatabase, DisplayStoredAndShownAgainForEveryCode)
 {
     FieldSettings settings;
+    BeginBatch();
     using namespace FieldType;
     const struct
     {
@@ -200,6 +201,7 @@ TEST_F(LiteralDatabase, DisplayStoredAndShownAgainForEveryCode)
 TEST_F(LiteralDatabase, HostileTextChangesNoStatement)
 {
     FieldSettings settings;
+    BeginBatch();
     const QString schema = Query(QStringLiteral("SELECT group_concat(sql, ';') FROM sqlite_master"));
     for (FieldType::Code code : kEveryFieldType) {
         for (const char* text : kHostile) {
@@ -263,6 +265,7 @@ TEST_F(LiteralDatabase, BoundNumbersMatchTheirLiteralsDigitForDigit)
 TEST_F(LiteralDatabase, NumbersComeBackAsTheyWereTyped)
 {
     FieldSettings settings;
+    BeginBatch();
     const QString longDigits(400, QLatin1Char('7'));
     const struct
     {
@@ -303,6 +306,7 @@ TEST_F(LiteralDatabase, NumbersComeBackAsTheyWereTyped)
 TEST_F(LiteralDatabase, SignsAndSeparatorsAloneStoreNull)
 {
     FieldSettings settings;
+    BeginBatch();
     for (FieldType::Code code : {FieldType::Integer, FieldType::Decimal, FieldType::Currency}) {
         for (const char* text : {"$", "€", ",", ".", "-", "+", "-$ ,"}) {
             StoreBothWays(QString::fromUtf8(text), code);

@@ -201,6 +201,9 @@ TEST_P(LockedWindow, QuitIsTheOneThingTheLockedWindowOffers)
                       QTest::keyClick(focus ? focus : static_cast<QWidget*>(&locked), Qt::Key_Q, Qt::ControlModifier);
                   }});
     MenuBar1::Item(QStringLiteral("menu_LOCKDOWN"))->trigger();
+    // The window went before Control came up; let it up, or the tests after
+    // this one would see it held.
+    QTest::keyRelease(window, Qt::Key_Control);
 
     EXPECT_EQ(offered, (QStringList{QStringLiteral("menuFILE"), QStringLiteral("FileQuit")}));
     EXPECT_FALSE(script.ran_out);

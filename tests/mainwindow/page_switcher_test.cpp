@@ -38,7 +38,7 @@ protected:
     void connect_with_records(int records)
     {
         modOPTIONS::optionDatabasePath = folder.path();
-        ASSERT_TRUE(modDATABASE::DB_Connect());
+        ASSERT_TRUE(TestEnvironment::Connect_New_Database());
         ASSERT_TRUE(modDATABASE::DB_Execute(QStringLiteral("CREATE TABLE TEST_ROWS (ID INTEGER PRIMARY KEY)")));
         for (int i = 0; i < records; ++i)
             ASSERT_TRUE(modDATABASE::DB_Execute(QStringLiteral("INSERT INTO TEST_ROWS DEFAULT VALUES")));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/database_template.h"
 #include "support/query_rows.h"
 #include "support/test_environment.h"
 
@@ -39,7 +40,7 @@ protected:
     // A new database with every table, its new-file message answered.
     void Create_Database()
     {
-        ASSERT_TRUE(modDATABASE::DB_Connect());
+        ASSERT_TRUE(TestEnvironment::Connect_New_Database());
         messages.Clear();
     }
 

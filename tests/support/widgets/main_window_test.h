@@ -5,6 +5,7 @@
 #include "mainwindow/winMAIN.h"
 #include "shell/core/modOPTIONS.h"
 #include "store/modDATABASE.h"
+#include "support/database_template.h"
 #include "support/test_environment.h"
 
 #include <QFile>
@@ -51,7 +52,7 @@ protected:
     void SetUp() override
     {
         modOPTIONS::optionDatabasePath = m_folder.path();
-        ASSERT_TRUE(modDATABASE::DB_Connect());
+        ASSERT_TRUE(TestEnvironment::Connect_New_Database());
         messages.Clear();
     }
     void TearDown() override
