@@ -63,9 +63,7 @@ protected:
         }
         ASSERT_TRUE(modDATABASE::DB_Execute(QStringLiteral("INSERT INTO CONTACTS (ID, NAME) VALUES(5, 'Alice Smith')")));
         window->show();
-        window->Door_OPEN();
-        for (int step = 0; step < 35; ++step)
-            window->Lock().timer_door_Action();
+        Open_Doors();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("Personal Contacts")});

@@ -50,9 +50,7 @@ protected:
     void Lock_And_Unlock() const
     {
         window->Door_CLOSE();
-        window->Door_OPEN();
-        while (window->Lock().Doors().Opening())
-            window->Lock().timer_door_Action();
+        Open_Doors();
     }
 
     void Expect(const Seen& seen) const

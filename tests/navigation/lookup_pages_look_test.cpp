@@ -29,9 +29,7 @@ protected:
         Module1::reload_favorites = true;
         window->show();
         window->Door_CLOSE();
-        window->Door_OPEN();
-        for (int step = 0; step < 35; ++step)
-            window->Lock().timer_door_Action();
+        Open_Doors();
     }
 
     // Closed while its controls all exist: an entry field that holds the

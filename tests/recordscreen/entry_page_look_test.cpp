@@ -24,9 +24,7 @@ protected:
     {
         window->show();
         window->Door_CLOSE();
-        window->Door_OPEN();
-        for (int step = 0; step < 35; ++step)
-            window->Lock().timer_door_Action();
+        Open_Doors();
     }
 
     // Every menu the page opens is shown, kept as a picture and dismissed;

@@ -3,6 +3,8 @@
 #include "fields/controls/classImageButton.h"
 #include "fields/run_state.h"
 #include "mainwindow/winMAIN.h"
+#include "security/LockDoors.h"
+#include "security/ProgramLock.h"
 #include "shell/core/modOPTIONS.h"
 #include "store/modDATABASE.h"
 #include "support/database_template.h"
@@ -41,6 +43,14 @@ protected:
     {
         Module1::Set_Current_Table({table, table});
         window->action_ADD();
+    }
+
+    // Opens the doors as a start does and runs their slide to its end.
+    void Open_Doors() const
+    {
+        window->Door_OPEN();
+        while (window->Lock().Doors().Opening())
+            window->Lock().timer_door_Action();
     }
 };
 
