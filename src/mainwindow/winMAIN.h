@@ -228,4 +228,7 @@ private:
     // What the page switcher chose for the view buttons of the page shown.
     bool m_view_buttons_wanted = false;
     bool m_closed = false;
+    // Counts the page builds, so that a build can tell that its page's load
+    // went on to build another.
+    int m_page_builds = 0;
 };

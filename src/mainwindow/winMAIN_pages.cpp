@@ -146,6 +146,7 @@ void winMAIN::Build_Page(int page)
 {
     m_controls.Get<QWidget>(QStringLiteral("canvas_page_top"))->show();
     Write_Back_Order();
+    const int build = ++m_page_builds;
     // Whatever the new page shows, it must not lose an edit in progress: a
     // record that could not be saved keeps its page.
     if (!Save_Changed_Record()())
@@ -174,6 +175,10 @@ void winMAIN::Build_Page(int page)
     case 7: Build_Password_Page(); break;
     default: break;
     }
+    // The list of an empty category goes on to a new record: the page that
+    // its load built and titled stays shown.
+    if (m_page_builds != build)
+        return;
     m_pages->setCurrentIndex(page);
     if (page == 3)
         m_controls.Get<QWidget>(QStringLiteral("ListBoxHeader3"))->update();

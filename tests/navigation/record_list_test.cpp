@@ -383,6 +383,15 @@ TEST_F(RecordList, AnEmptyCategoryOpensANewRecord)
     EXPECT_FALSE(Module1::reload_record_screen);
 }
 
+TEST_F(RecordList, SwitchingToTheListOfAnEmptyCategoryShowsTheNewRecord)
+{
+    Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("CONTACTS")});
+    Module1::reload_record_screen = true;
+    window->Switch_Panel(1, true);
+    EXPECT_EQ(window->Current_Page(), 2);
+    EXPECT_EQ(Module1::Record_Mode, 0);
+}
+
 TEST_F(RecordList, AFailedQueryStopsAfterItsErrorBox)
 {
     // A list column whose field the table lacks makes the row query fail.
