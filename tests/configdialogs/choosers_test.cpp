@@ -14,6 +14,13 @@ const QString kDisplay = QStringLiteral("zsys_category_display");
 const QString kReport = QStringLiteral("zsys_report");
 const QString kBank = QStringLiteral("BANK_ACCOUNTS");
 
+// The record list of an empty category goes on to a new record: a category
+// whose list is to be seen holds one.
+void Add_Bank_Account()
+{
+    ASSERT_TRUE(modDATABASE::DB_Execute(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, BANK_NAME) VALUES (1, 'First Bank')")));
+}
+
 using Choosers = ChooserTest;
 
 struct Arrows
@@ -240,6 +247,7 @@ TEST_F(Choosers, UpAndDownReorderTheChosenRows)
 // record list, rebuilt, under its own title.
 TEST_F(Choosers, OkWritesTheColumnsAndShowsTheRecordList)
 {
+    Add_Bank_Account();
     winCOLUMNS* chooser = Open<winCOLUMNS>(kBank, kDisplay);
     Pick(chooser->Listbox2, 2);
     chooser->btnUP->click();
@@ -363,6 +371,7 @@ class SetSort : public ChooserTest, public ::testing::WithParamInterface<SetSort
 // set the source table for its own query meanwhile.
 TEST_P(SetSort, SavesThenSortsTheSameList)
 {
+    Add_Bank_Account();
     window->show();
     Module1::current_table = kBank;
     Module1::src_table = QString::fromLatin1(GetParam().source);
