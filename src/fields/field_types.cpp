@@ -263,6 +263,11 @@ QString FormatTime(const QDateTime& moment)
     return Display_Time(moment.time().hour(), moment.time().minute());
 }
 
+QString Stamp_Text(const QDateTime& moment)
+{
+    return FormatDate(moment, 0, false) + QLatin1Char(' ') + FormatTime(moment);
+}
+
 int FIX_YEAR(int year)
 {
     if (year < 50)

@@ -59,6 +59,10 @@ QString FormatDate(const QDate& date, int date_format, bool without_day);
 QString FormatDate(const QDateTime& moment, int date_format, bool without_day);
 // hh:mm with "am" or "pm" on a 12-hour clock.
 QString FormatTime(const QDateTime& moment);
+// A date-time stamp as the DT_CREATED and DT_UPDATED fields show it: the
+// fixed date format 0 and the time, whatever format the user chose; the
+// converter reads either back.
+QString Stamp_Text(const QDateTime& moment);
 int FIX_YEAR(int year);
 QString TRUE_FALSE(bool value);
 

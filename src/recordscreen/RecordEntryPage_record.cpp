@@ -36,13 +36,6 @@ constexpr int kKeptValueRole = Qt::UserRole + 1;
 const QString kRecordMissing = QStringLiteral("This record no longer exists.");
 const QString kRecordNotUpdated = QStringLiteral("The record was not saved: it is no longer in the database.");
 
-// Time fields show the fixed date format 0 until the next load, whatever
-// format the user chose; the converter reads either back.
-QString Time_Text(const QDateTime& moment)
-{
-    return Module1::FormatDate(moment, 0, false) + QLatin1Char(' ') + Module1::FormatTime(moment);
-}
-
 // A failed write shows what it failed on; true when it was written.
 bool Shown(const modDATABASE::Write_Result& result)
 {
@@ -225,7 +218,7 @@ void RecordEntryPage::Stamp_Field(const QString& column, const QDateTime& moment
         myTextField* field = Placed_Text(i);
         if (!field || field->DataField.compare(column, Qt::CaseInsensitive) != 0)
             continue;
-        field->setText(Time_Text(moment));
+        field->setText(Module1::Stamp_Text(moment));
         field->Changed = mark;
         return;
     }

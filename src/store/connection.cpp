@@ -277,8 +277,7 @@ bool DB_Connect()
 bool DB_Create(bool new_file)
 {
     const QDateTime now = Module1::Now();
-    const QString stamp = Module1::OUTPUT_TEXT(
-        Module1::FormatDate(now, 0, false) + QLatin1Char(' ') + Module1::FormatTime(now), FieldType::DateTime);
+    const QString stamp = Module1::OUTPUT_TEXT(Module1::Stamp_Text(now), FieldType::DateTime);
     DB_IS_CONNECTED = true;
     bool importPending = false;
 

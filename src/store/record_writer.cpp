@@ -63,8 +63,7 @@ QString Marks(qsizetype count)
 // What a DT_UPDATED field shows of the moment, stored as that field stores it.
 StoredValue Stamp_Value(const QDateTime& moment)
 {
-    return Module1::OUTPUT_VALUE(Module1::FormatDate(moment, 0, false) + QLatin1Char(' ') + Module1::FormatTime(moment),
-                                 FieldType::DateTime);
+    return Module1::OUTPUT_VALUE(Module1::Stamp_Text(moment), FieldType::DateTime);
 }
 
 } // namespace
