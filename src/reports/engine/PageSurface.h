@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+#include <memory>
+
+class QPagedPaintDevice;
+class QPaintDevice;
+
+// What a report draws on: the pages of one print job, a PDF page or the
+// chart window's canvas. Every position and size is in device pixels of
+// the surface, y downward from the top of its drawing area; text is drawn
+// at a baseline. The surface keeps the drawing state (font, size, bold,
+// colour, pen) the way the reports set it between calls.
+//
+// A job's surface opens its painter at the first drawing, so that a report
+// that draws nothing leaves no page and no file; it ends the job when it
+// is destroyed.
+class Page_Surface
+{
+public:
+    // Draws with a painter that someone else owns (a window's canvas).
+    explicit Page_Surface(QPainter& painter);
+    // Draws the pages of a print job on the device, which it owns.
+    explicit Page_Surface(std::unique_ptr<QPagedPaintDevice> job);
+    virtual ~Page_Surface();
+
+    Page_Surface(const Page_Surface&) = delete;
+    Page_Surface& operator=(const Page_Surface&) = delete;
+
+    // The drawing area in device pixels.
+    int Width() const;
+    int Height() const;
+    // The device's resolution (dots per inch); 72 for a screen canvas.
+    int Dpi_X() const;
+    int Dpi_Y() const;
+
+    // The job's device (nothing for a canvas).
+    QPagedPaintDevice* Job() const;
+    // The painter, opened on the job when it is not yet (for drawing that
+    // the surface does not wrap, such as styled notes).
+    QPainter& Painter();
+    // Whether anything has been drawn since the job started.
+    bool Drawn() const;
+
+    // Text state. The size is in device pixels (Font_Size gives it for
+    // points), fractions kept.
+    void Set_Font_Name(const QString& name);
+    QString Font_Name() const;
+    void Set_Text_Size(double pixels);
+    double Text_Size() const;
+    void Set_Bold(bool bold);
+    bool Bold() const;
+    void Set_Italic(bool italic);
+    void Set_Underline(bool underline);
+    void Set_Colour(const QColor& colour);
+    QColor Colour() const;
+    void Set_Pen_Width(int pixels);
+    QFont Font() const;
+
+    // Metrics in the font, size and weight set now.
+    double Text_Height() const;
+    double Text_Ascent() const;
+    double String_Width(const QString& text) const;
+
+    // Text on one line at a baseline, unlimited.
+    void Draw_Text(const QString& text, double x, double baseline);
+    // Text on one line, shortened with an ellipsis to the width.
+    void Draw_Text_Condensed(const QString& text, double x, double baseline, double width);
+    // Text wrapped at the width, every line starting at x, the first on the
+    // baseline; Wrapped_Height is the height the wrapped lines take.
+    void Draw_Text_Wrapped(const QString& text, double x, double baseline, double width);
+    double Wrapped_Height(const QString& text, double width) const;
+
+    void Draw_Line(double x1, double y1, double x2, double y2);
+    void Fill_Rect(double x, double y, double width, double height);
+    void Draw_Rect(double x, double y, double width, double height);
+    void Fill_Round_Rect(double x, double y, double width, double height, double corner_width, double corner_height);
+    void Draw_Round_Rect(double x, double y, double width, double height, double corner_width, double corner_height);
+    void Fill_Oval(double x, double y, double width, double height);
+    void Draw_Oval(double x, double y, double width, double height);
+    // A filled sector of the ellipse in the rectangle, without border; the
+    // angles are in radians, counted from three o'clock, growing clockwise.
+    void Fill_Sector(double x, double y, double width, double height, double start, double arc);
+    // The picture scaled into the rectangle (its proportions are the
+    // caller's to keep).
+    void Draw_Picture(const QImage& picture, const QRectF& target);
+
+    // The job goes on on a new, empty page (nothing on a canvas).
+    void Next_Page();
+
+private:
+    QPainter& painterForDrawing();
+    void applyPen();
+
+    std::unique_ptr<QPagedPaintDevice> m_job;
+    std::unique_ptr<QPainter> m_own_painter;
+    QPainter* m_painter = nullptr;
+    QPaintDevice* m_device = nullptr;
+    QFont m_font;
+    QColor m_colour = Qt::black;
+    int m_pen_width = 1;
+    bool m_drawn = false;
+};
