@@ -3,6 +3,8 @@
 #include "fields/messages.h"
 #include "fields/run_state.h"
 #include "navigation/core/modSEARCH.h"
+#include "reports/engine/page_framework.h"
+#include "reports/engine/report_routines.h"
 #include "shell/core/App.h"
 #include "shell/core/command_registry.h"
 #include "shell/core/MenuBarItems.h"
@@ -39,6 +41,8 @@ void resetEveryModule()
     modDATABASE::Reset();
     modCRYPTO::Reset();
     App::Reset_Startup_Objects();
+    modREPORTS::Reset_Engine_State();
+    Report_Routines::Reset();
     for (const auto& reset : g_extraResets)
         reset();
     TestEnvironment::Refuse_Messages();
