@@ -193,6 +193,7 @@ int Page_START(Page_Surface& g, bool columnar, bool show_page_number)
         first_row = int(y + line_space);
     }
     g.Set_Bold(false);
+    page_state = Page_State::Page_Open;
     return first_row;
 }
 
@@ -263,8 +264,11 @@ void Section_END(Page_Surface& g, int y)
 
 void Page_END(Page_Surface& g, bool last)
 {
-    if (!last)
-        g.Next_Page();
+    if (last)
+        return;
+    g.Next_Page();
+    // The new page is empty: the next page check closes nothing.
+    page_state = Page_State::Page_Advanced;
 }
 
 void Report_End(Page_Surface& g)

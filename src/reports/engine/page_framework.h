@@ -24,10 +24,11 @@ struct Resolution
 };
 
 // Where the report stands with its pages. A report sets No_Page_Yet before
-// its first row; Page_Advanced after it turned the page itself; Close_Page
-// when the page must end before the next row (a section too near the
-// bottom, the end of an inventory item). Page_Turn opens the next page and
-// sets Page_Open; only then is row_y a place on the page.
+// its first row, and Close_Page when the page must end before the next row
+// (a section too near the bottom, the end of an inventory item). Page_START
+// opens a page (Page_Open: only then is row_y a place on the page, and only
+// then does Section_END draw); Page_END moving on to a new, empty page
+// leaves Page_Advanced, so that the next page check closes nothing.
 enum class Page_State
 {
     No_Page_Yet,
