@@ -42,9 +42,6 @@ Seam<std::unique_ptr<QPagedPaintDevice>(const Print_Request&)>& Print_Job()
 
 namespace {
 
-// The job being printed, for the page ends that the styled notes ask for.
-Page_Surface* s_open_job = nullptr;
-
 // The resolution that sizes are worked out with: never 0, never below 72.
 double sizingDpi()
 {
@@ -66,27 +63,25 @@ QImage bandIcon(int icon)
 }
 
 // The surface of a print job that tells the styled notes' page ends to the
-// engine while it lives.
+// engine while it lives, and puts back whatever page end was there before.
 class Job_Surface : public Page_Surface
 {
 public:
     explicit Job_Surface(std::unique_ptr<QPagedPaintDevice> device)
         : Page_Surface(std::move(device))
+        , m_outer_page_end(Module1::Page_End().Current())
     {
-        s_open_job = this;
-        Module1::Page_End().Install([](QPainter& painter, bool last) {
-            if (s_open_job && &s_open_job->Painter() == &painter)
-                Page_END(*s_open_job, last);
-            else if (!last)
-                if (auto* pages = dynamic_cast<QPagedPaintDevice*>(painter.device()))
-                    pages->newPage();
+        Module1::Page_End().Install([this](QPainter& painter, bool last) {
+            if (painter.device() == Job())
+                Page_END(*this, last);
+            else
+                m_outer_page_end(painter, last);
         });
     }
-    ~Job_Surface() override
-    {
-        if (s_open_job == this)
-            s_open_job = nullptr;
-    }
+    ~Job_Surface() override { Module1::Page_End().Install(m_outer_page_end); }
+
+private:
+    std::function<void(QPainter&, bool)> m_outer_page_end;
 };
 
 } // namespace
@@ -352,7 +347,6 @@ void Reset_Engine_State()
     right_margin = 0;
     top_y = 0;
     continue_flag = false;
-    s_open_job = nullptr;
 }
 
 } // namespace modREPORTS
