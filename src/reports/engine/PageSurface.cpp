@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <cmath>
 #include <numbers>
 
@@ -10,11 +11,39 @@ namespace {
 
 constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 
-// A size in device pixels as the font's point size on that device.
-double pointsForPixels(double pixels, const QPaintDevice* device)
+// The resolution that fonts are sized with on the device: a device that
+// reports none is taken as a screen.
+int fontDpi(const QPaintDevice* device)
 {
     const int dpi = device ? device->logicalDpiY() : 72;
-    return pixels * 72.0 / (dpi > 0 ? dpi : 72);
+    return dpi > 0 ? dpi : 72;
+}
+
+// The text with its line ends as the line breaks that a layout keeps.
+QString withLineBreaks(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    text.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    return text;
+}
+
+// The text laid out in lines of the width, broken between words where it
+// can and inside a word only when the word alone is wider than a line, so
+// that no line runs past the width.
+void layOut(QTextLayout& layout, double width)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
 }
 
 } // namespace
@@ -83,7 +112,7 @@ QPainter& Page_Surface::painterForDrawing()
         m_painter = m_own_painter.get();
     }
     m_drawn = true;
-    m_painter->setFont(m_font);
+    m_painter->setFont(deviceFont());
     m_painter->setRenderHint(QPainter::Antialiasing, true);
     m_painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
     return *m_painter;
@@ -109,13 +138,15 @@ QString Page_Surface::Font_Name() const
 void Page_Surface::Set_Text_Size(double pixels)
 {
     if (pixels > 0)
-        m_font.setPointSizeF(pointsForPixels(pixels, m_device));
+        m_font.setPointSizeF(pixels * 72.0 / fontDpi(m_device));
 }
 
 double Page_Surface::Text_Size() const
 {
-    const int dpi = m_device ? m_device->logicalDpiY() : 72;
-    return m_font.pointSizeF() * (dpi > 0 ? dpi : 72) / 72.0;
+    // A canvas's font may come sized in pixels.
+    if (m_font.pointSizeF() <= 0)
+        return m_font.pixelSize();
+    return m_font.pointSizeF() * fontDpi(m_device) / 72.0;
 }
 
 void Page_Surface::Set_Bold(bool bold)
@@ -133,9 +164,19 @@ void Page_Surface::Set_Italic(bool italic)
     m_font.setItalic(italic);
 }
 
+bool Page_Surface::Italic() const
+{
+    return m_font.italic();
+}
+
 void Page_Surface::Set_Underline(bool underline)
 {
     m_font.setUnderline(underline);
+}
+
+bool Page_Surface::Underline() const
+{
+    return m_font.underline();
 }
 
 void Page_Surface::Set_Colour(const QColor& colour)
@@ -153,24 +194,40 @@ void Page_Surface::Set_Pen_Width(int pixels)
     m_pen_width = std::max(1, pixels);
 }
 
+int Page_Surface::Pen_Width() const
+{
+    return m_pen_width;
+}
+
 QFont Page_Surface::Font() const
 {
-    return m_font;
+    return deviceFont();
+}
+
+QFont Page_Surface::deviceFont() const
+{
+    // A device that reports no resolution would size a font in points to
+    // nothing; it is given the size in whole pixels instead.
+    if (!m_device || m_device->logicalDpiY() > 0 || m_font.pointSizeF() <= 0)
+        return m_font;
+    QFont font = m_font;
+    font.setPixelSize(std::max(1, int(std::lround(Text_Size()))));
+    return font;
 }
 
 double Page_Surface::Text_Height() const
 {
-    return QFontMetricsF(m_font, m_device).height();
+    return QFontMetricsF(deviceFont(), m_device).height();
 }
 
 double Page_Surface::Text_Ascent() const
 {
-    return QFontMetricsF(m_font, m_device).ascent();
+    return QFontMetricsF(deviceFont(), m_device).ascent();
 }
 
 double Page_Surface::String_Width(const QString& text) const
 {
-    return QFontMetricsF(m_font, m_device).horizontalAdvance(text);
+    return QFontMetricsF(deviceFont(), m_device).horizontalAdvance(text);
 }
 
 void Page_Surface::Draw_Text(const QString& text, double x, double baseline)
@@ -186,7 +243,7 @@ void Page_Surface::Draw_Text_Condensed(const QString& text, double x, double bas
 {
     if (width <= 0)
         return;
-    Draw_Text(QFontMetricsF(m_font, m_device).elidedText(text, Qt::ElideRight, width), x, baseline);
+    Draw_Text(QFontMetricsF(deviceFont(), m_device).elidedText(text, Qt::ElideRight, width), x, baseline);
 }
 
 void Page_Surface::Draw_Text_Wrapped(const QString& text, double x, double baseline, double width)
@@ -195,18 +252,18 @@ void Page_Surface::Draw_Text_Wrapped(const QString& text, double x, double basel
         return;
     QPainter& g = painterForDrawing();
     applyPen();
-    const double top = baseline - Text_Ascent();
-    g.drawText(QRectF(x, top, width, Wrapped_Height(text, width) + Text_Height()),
-               Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+    QTextLayout layout(withLineBreaks(text), deviceFont(), m_device);
+    layOut(layout, width);
+    layout.draw(&g, QPointF(x, baseline - layout.lineAt(0).ascent()));
 }
 
 double Page_Surface::Wrapped_Height(const QString& text, double width) const
 {
     if (text.isEmpty() || width <= 0)
         return 0;
-    const QRectF room(0, 0, width, 1e7);
-    return QFontMetricsF(m_font, m_device).boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text)
-        .height();
+    QTextLayout layout(withLineBreaks(text), deviceFont(), m_device);
+    layOut(layout, width);
+    return layout.boundingRect().height();
 }
 
 void Page_Surface::Draw_Line(double x1, double y1, double x2, double y2)

@@ -56,10 +56,14 @@ public:
     void Set_Bold(bool bold);
     bool Bold() const;
     void Set_Italic(bool italic);
+    bool Italic() const;
     void Set_Underline(bool underline);
+    bool Underline() const;
     void Set_Colour(const QColor& colour);
     QColor Colour() const;
     void Set_Pen_Width(int pixels);
+    int Pen_Width() const;
+    // The font that the text is drawn in.
     QFont Font() const;
 
     // Metrics in the font, size and weight set now.
@@ -72,7 +76,8 @@ public:
     // Text on one line, shortened with an ellipsis to the width.
     void Draw_Text_Condensed(const QString& text, double x, double baseline, double width);
     // Text wrapped at the width, every line starting at x, the first on the
-    // baseline; Wrapped_Height is the height the wrapped lines take.
+    // baseline; Wrapped_Height is the height the wrapped lines take. Lines
+    // break between words, and inside a word only when it alone is wider.
     void Draw_Text_Wrapped(const QString& text, double x, double baseline, double width);
     double Wrapped_Height(const QString& text, double width) const;
 
@@ -95,6 +100,7 @@ public:
 
 private:
     QPainter& painterForDrawing();
+    QFont deviceFont() const;
     void applyPen();
 
     std::unique_ptr<QPagedPaintDevice> m_job;
