@@ -2,6 +2,7 @@
 
 #include "fields/controls/entry_page_host.h"
 #include "fields/picture_drawing.h"
+#include "fields/picture_fitting.h"
 #include "shell/core/FileTypes.h"
 
 #include <QContextMenuEvent>
@@ -24,23 +25,7 @@ myCANVAS::myCANVAS(QWidget* parent)
 
 QImage myCANVAS::Get_Image(int max_width, int max_height, bool force) const
 {
-    if (xImage.isNull())
-        return QImage();
-    if (xImage.width() <= max_width && xImage.height() <= max_height && !force)
-        return xImage;
-    const float ratio = float(xImage.width()) / float(xImage.height());
-    int w = max_width;
-    int h = int(float(max_width) / ratio);
-    if (max_height < h) {
-        w = int(ratio * float(max_height));
-        h = max_height;
-    }
-    if (QSize(w, h) == xImage.size())
-        return xImage;
-    if (w <= 0 || h <= 0)
-        return QImage();
-    return xImage.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_ARGB32);
+    return Module1::Fit_Picture(xImage, max_width, max_height, force);
 }
 
 void myCANVAS::Image(const QImage& picture)
