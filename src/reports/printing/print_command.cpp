@@ -76,7 +76,8 @@ Report_Call Report_For(const QString& table, int choice, int selected_id)
         return Call(Report_Routines::kItemDetail, choice);
     }
     if (Is(table, "MEDICATIONS"))
-        return Call(choice == kThirdReport ? Report_Routines::kMedicalCard : Report_Routines::kMedicalReport, selected_id);
+        return Call(choice == kThirdReport ? Report_Routines::kMedicalCard : Report_Routines::kMedicalReport,
+                    selected_id);
     if (Is(table, "STOCK_401K")) {
         switch (choice) {
         case kWholeList: return Call(Report_Routines::kStockDetail, selected_id);

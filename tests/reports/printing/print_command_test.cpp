@@ -140,6 +140,8 @@ TEST_F(Print_Command, ThePrintItemSkipsTheChooserExceptForRecipes)
         {"BANK_ACCOUNTS", Call(modREPORTS::kGenericReport, 0)},
         {"INVENTORY", Call(modREPORTS::kGenericReport, 0)},
         {"JUST_NOTES", Call(modREPORTS::kNotesReport, 0)},
+        // In the list's second column.
+        {"WEBSITES", Call(modREPORTS::kGenericReport, 0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
@@ -171,9 +173,11 @@ TEST_F(Print_Command, ThePrintItemSkipsTheChooserExceptForRecipes)
     Print_Item()->trigger();
     EXPECT_EQ(reports_run, std::vector<Report_Call>{Call(Report_Routines::kRecipe, -1)});
 
-    // Neither for the two categories that print their own lists.
-    for (const char* table : {"MEDICATIONS", "STOCK_401K"}) {
+    // Neither for the two categories that print their own lists, nor for
+    // a category without records.
+    for (const char* table : {"MEDICATIONS", "STOCK_401K"})
         Add_Records(QString::fromLatin1(table), 1);
+    for (const char* table : {"MEDICATIONS", "STOCK_401K", "VEHICLES"}) {
         Choose_Category(QString::fromLatin1(table));
         EXPECT_FALSE(Print_Item()->isEnabled()) << table;
     }
@@ -240,7 +244,8 @@ TEST_F(Print_Command, PrintGoesThroughTheChooserIntoThePrintJob)
         if (!g)
             return;
         g->Set_Text_Size(modREPORTS::Font_Size(14));
-        g->Draw_Text(QStringLiteral("Item sheet of record %1").arg(id), modREPORTS::Font_Size(72), modREPORTS::Font_Size(100));
+        g->Draw_Text(QStringLiteral("Item sheet of record %1").arg(id), modREPORTS::Font_Size(72),
+                     modREPORTS::Font_Size(100));
     });
     Show_List(QStringLiteral("INVENTORY"));
     control<RecordListView>("lb_SELECT")->selectRow(1);
@@ -288,7 +293,8 @@ TEST_F(Print_Command, SnapPrintsThePageAreaOnOneLandscapePage)
     EXPECT_EQ(requests[0].orientation, QPageLayout::Landscape);
     const QString info = Tool_Output(QStringLiteral("pdfinfo"), {Job_File(1)});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
-    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
+    const QRegularExpression page_size(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)"));
+    const QRegularExpressionMatch size = page_size.match(info);
     ASSERT_TRUE(size.hasMatch()) << info.toStdString();
     EXPECT_GT(size.captured(1).toDouble(), size.captured(2).toDouble());
     TestEnvironment::Keep_File(Job_File(1), QStringLiteral("snapshot_contact.pdf"));

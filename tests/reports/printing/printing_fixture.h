@@ -99,7 +99,8 @@ protected:
     // Reports the print command runs are recorded instead.
     void Record_Reports()
     {
-        modREPORTS::Report_Runner().Install([this](const modREPORTS::Report_Call& call) { reports_run.push_back(call); });
+        modREPORTS::Report_Runner().Install(
+            [this](const modREPORTS::Report_Call& call) { reports_run.push_back(call); });
     }
 
 private:

@@ -120,7 +120,7 @@ TEST_F(Report_Chooser, OffersTheReportsOfTheCategoryOneUnderTheOther)
                 EXPECT_EQ(radio->pos(), QPoint(47, top + 1));
                 EXPECT_EQ(icon->geometry(), QRect(10, top, 32, 32));
             }
-            EXPECT_EQ(sheet.puAVERY->isVisible(), c.list_open && QString::fromLatin1(c.table) == QLatin1String("CONTACTS"));
+            EXPECT_EQ(sheet.puAVERY->isVisible(), c.list_open && table == QLatin1String("CONTACTS"));
             if (sheet.puAVERY->isVisible()) {
                 EXPECT_EQ(sheet.puAVERY->geometry(), QRect(47, c.height - 80, 244, 20));
             }
@@ -216,7 +216,8 @@ TEST_F(Report_Chooser, TheLabelStockPopupFollowsAndSetsTheOption)
     });
     window->action_COMMAND(QStringLiteral("PRINT"));
     EXPECT_EQ(modOPTIONS::optionAVERY, QStringLiteral("5162"));
-    EXPECT_EQ(reports_run, std::vector<modREPORTS::Report_Call>({{QString::fromLatin1(Report_Routines::kMailingLabels), 0}}));
+    const modREPORTS::Report_Call labels{QString::fromLatin1(Report_Routines::kMailingLabels), 0};
+    EXPECT_EQ(reports_run, std::vector<modREPORTS::Report_Call>{labels});
 }
 
 } // namespace
