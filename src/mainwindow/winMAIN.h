@@ -85,6 +85,7 @@ public:
     // Selects that row of the record list when it exists, then refreshes
     // the position label.
     void Set_Pointer(int row) override;
+    std::optional<int> Selected_Record_ID() const override;
     // The record position ("3 of 12") and the enabling of the record
     // steppers and the favourites buttons.
     void update_nav_label() override;
@@ -110,6 +111,11 @@ public:
     void action_CANCEL();
     // Opens the record list's current record on the record-entry page.
     void action_CURRENT_RECORD() override;
+    // Prints the record shown on the record-entry page: the item sheet of
+    // INVENTORY and the recipe of RECIPES once their routines exist, and
+    // for every other category the picture of the page area with its
+    // banner, stretched over one landscape page.
+    void Action_SNAP();
     // Selects the row step rows from the selected one, when it exists.
     void action_MOVE_POINTER(int step);
     // Deletes the current record (id 0 or more) with everything that hangs

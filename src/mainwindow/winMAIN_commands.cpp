@@ -11,10 +11,16 @@
 #include "navigation/RecordListModel.h"
 #include "navigation/RecordListView.h"
 #include "recordscreen/RecordEntryPage.h"
+#include "reports/engine/page_framework.h"
+#include "reports/engine/report_routines.h"
+#include "reports/printing/print_command.h"
 #include "shell/core/command_registry.h"
 #include "store/modDATABASE.h"
 #include "store/record_deletion.h"
 #include "store/record_writer.h"
+
+#include <QImage>
+#include <QStackedWidget>
 
 using namespace Toolbar;
 
@@ -129,9 +135,11 @@ void winMAIN::Register_Commands()
         {"SHW_PW", &winMAIN::Command_SHW_PW},
         {"CUR_REC", &winMAIN::action_CURRENT_RECORD},
         {"WIZ", &winMAIN::Command_WIZ},
+        {"SNAP", &winMAIN::Action_SNAP},
     };
     for (const auto& [word, action] : words)
         Command_Registry::Register(QString::fromLatin1(word), [this, action = action] { (this->*action)(); }, this);
+    modREPORTS::Register_Print_Command(*this, this);
 }
 
 void winMAIN::action_COMMAND(const QString& word)
@@ -195,6 +203,33 @@ void winMAIN::Command_WIZ()
         ConfigDialogs::Choose_Sort(*this);
     else
         ConfigDialogs::Choose_Columns(*this);
+}
+
+void winMAIN::Action_SNAP()
+{
+    const QString table = Module1::current_table;
+    if (table.compare(QLatin1String("INVENTORY"), Qt::CaseInsensitive) == 0
+        && Report_Routines::Run(QString::fromLatin1(Report_Routines::kItemDetail), -1))
+        return;
+    if (table.compare(QLatin1String("RECIPES"), Qt::CaseInsensitive) == 0
+        && Report_Routines::Has(QString::fromLatin1(Report_Routines::kRecipe))) {
+        // A recipe never saved has no sheet; -1 would print every recipe.
+        if (Module1::Record_ID[0] >= 0)
+            Report_Routines::Run(QString::fromLatin1(Report_Routines::kRecipe), Module1::Record_ID[0]);
+        return;
+    }
+    const std::unique_ptr<Page_Surface> page = modREPORTS::Get_Printer_Graphic(2);
+    if (!page)
+        return;
+    // The page area as it looks, its banner over its top as on the screen.
+    QImage picture(m_pages->size(), QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    m_pages->render(&picture);
+    auto* banner = m_controls.Get<QWidget>(QStringLiteral("canvas_page_top"));
+    if (!banner->isHidden())
+        banner->render(&picture, QPoint(0, 0), QRegion(), QWidget::DrawChildren);
+    // Stretched to the whole page, which keeps the page's proportions.
+    page->Draw_Picture(picture, QRectF(0, 0, page->Width(), page->Height()));
 }
 
 void winMAIN::Command_PAGE()

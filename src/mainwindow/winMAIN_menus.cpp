@@ -9,6 +9,7 @@
 #include "mainwindow/Toolbar.h"
 #include "navigation/CategoryListPage.h"
 #include "recordscreen/RecordEntryPage.h"
+#include "reports/printing/print_command.h"
 #include "security/ProgramLock.h"
 #include "security/winPASS_GEN.h"
 #include "shell/DesktopScripts.h"
@@ -116,6 +117,7 @@ void winMAIN::registerMenuHandlers()
     MenuBar1::Handle(QStringLiteral("menu_WIN_OPTIONS"), preferences);
     MenuBar1::Handle_Word(QStringLiteral("menu_Report"), QStringLiteral("WIZ"),
                           [this](const QString& word) { action_COMMAND(word); });
+    MenuBar1::Handle(QStringLiteral("menu_PRINT"), [this] { modREPORTS::PRINT_Report(*this, true); });
     MenuBar1::Handle(QStringLiteral("menu_UPDATES"), [] { modUPDATE::Check_for_Update(true); });
     MenuBar1::Handle(QStringLiteral("menu_LOCKDOWN"), [this] { m_lock->lockdown_program(true, true); });
     MenuBar1::Handle(QStringLiteral("menu_PW_GEN"), [] { modCRYPTO::Show_Password_Generator(); });

@@ -12,7 +12,9 @@
 #include "navigation/DocumentsPage.h"
 #include "navigation/FavoritesPage.h"
 #include "navigation/PasswordLookupPage.h"
+#include "navigation/RecordListModel.h"
 #include "navigation/RecordListPage.h"
+#include "navigation/RecordListView.h"
 #include "navigation/core/modSEARCH.h"
 #include "recordscreen/RecordEntryPage.h"
 #include "recordscreen/SubRecordBlock.h"
@@ -398,6 +400,14 @@ void winMAIN::Button_Update()
 int winMAIN::Selected_Record_Row() const
 {
     return Selected_Row(*m_controls.Get<QTableView>(QStringLiteral("lb_SELECT")));
+}
+
+std::optional<int> winMAIN::Selected_Record_ID() const
+{
+    const int row = Selected_Record_Row();
+    if (row < 0)
+        return std::nullopt;
+    return m_controls.Get<RecordListView>(QStringLiteral("lb_SELECT"))->Rows().Record_ID(row);
 }
 
 void winMAIN::Set_Pointer(int row)

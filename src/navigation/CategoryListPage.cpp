@@ -9,6 +9,7 @@
 #include "fields/picture_drawing.h"
 #include "fields/run_state.h"
 #include "navigation/category_cells.h"
+#include "reports/printing/print_command.h"
 #include "shell/core/InterfacePictures.h"
 #include "store/category_queries.h"
 #include "store/modDATABASE.h"
@@ -243,7 +244,6 @@ std::unique_ptr<QMenu> CategoryListPage::Context_Menu()
 {
     auto menu = std::make_unique<QMenu>();
     const bool printable = Can_Print_Report();
-    Page_Host* host = Host();
     const auto add = [&menu](const QString& caption, const QString& tag, bool enabled, const QString& icon) {
         QAction* item = menu->addAction(QIcon(QPixmap::fromImage(Pictures::named(icon))), caption);
         item->setData(tag);
@@ -251,9 +251,7 @@ std::unique_ptr<QMenu> CategoryListPage::Context_Menu()
     };
     add(QStringLiteral("Go"), QStringLiteral("GO"), true, QStringLiteral("small_traffic"));
     menu->addSeparator();
-    // The report is the one the menu bar's Print gives.
-    add(QStringLiteral("Print Report"), QStringLiteral("RPT"),
-        printable && host && host->Has_Menu_Handler(QStringLiteral("menu_PRINT")), QStringLiteral("small_printer"));
+    add(QStringLiteral("Print Report"), QStringLiteral("RPT"), printable, QStringLiteral("small_printer"));
     add(QStringLiteral("Report Wizard"), QStringLiteral("WIZ"), printable, QStringLiteral("small_wizard"));
     connect(menu.get(), &QMenu::triggered, this, [this](QAction* item) { Context_Menu_Action(item->data().toString()); });
     return menu;
@@ -266,7 +264,7 @@ void CategoryListPage::Context_Menu_Action(const QString& tag)
     if (is("GO") && w)
         w->action_COMMAND(QStringLiteral("GO"));
     else if (is("RPT") && w)
-        w->Menu_Item(QStringLiteral("menu_PRINT"))->trigger();
+        modREPORTS::PRINT_Report(*w, true);
     else if (is("WIZ") && w)
         w->action_COMMAND(QStringLiteral("WIZ"));
 }

@@ -4,6 +4,7 @@
 #include "fields/controls/winMsgBOX.h"
 #include "fields/messages.h"
 #include "fields/picture_drawing.h"
+#include "shell/PrintDialog.h"
 #include "shell/UpdateCheck.h"
 #include "shell/core/FileTypes.h"
 #include "shell/core/InterfacePictures.h"
@@ -96,6 +97,7 @@ void Install_Platform_Dialogs()
     modUPDATE::Update_Question().Install(askUpdate);
     modUPDATE::Open_Downloaded_File().Install(
         [](const QString& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); });
+    Install_Print_Dialog();
 }
 
 } // namespace App

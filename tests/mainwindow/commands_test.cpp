@@ -126,6 +126,9 @@ TEST_F(Commands, AWordRegisteredLateRunsAndEnablesItsButtonWhileItsOwnerLives)
         EXPECT_EQ(messages.Texts().size(), registered ? 0 : 1);
     };
 
+    // The word is taken from the window's own printing, so that the late
+    // handler can be seen coming and going.
+    Command_Registry::Register(QStringLiteral("PRINT"), {});
     int printed = 0;
     offered_and_told(false);
     {

@@ -230,7 +230,7 @@ TEST_F(CategoryList, TheContextMenuOffersReportsOnlyForACategoryWithRecords)
         EXPECT_TRUE(items.at(1)->isSeparator());
         EXPECT_EQ(items.at(2)->text(), QStringLiteral("Print Report"));
         EXPECT_EQ(items.at(3)->text(), QStringLiteral("Report Wizard"));
-        EXPECT_FALSE(items.at(2)->isEnabled()) << "printing is not there yet";
+        EXPECT_EQ(items.at(2)->isEnabled(), c.reports);
         EXPECT_EQ(items.at(3)->isEnabled(), c.reports);
     }
 }

@@ -3,6 +3,7 @@
 #include "fields/seam.h"
 
 #include <QString>
+#include <optional>
 
 class ControlSet;
 class QAction;
@@ -47,6 +48,9 @@ public:
     virtual void Button_Update() = 0;
     // Selects that row of the record list, then shows the record position.
     virtual void Set_Pointer(int row) = 0;
+    // The record id of the record list's selected row; nothing when no row
+    // is selected.
+    virtual std::optional<int> Selected_Record_ID() const = 0;
     virtual void update_nav_label() = 0;
     // The idle lock comes due its full time from now.
     virtual void Reset_Lockdown() = 0;

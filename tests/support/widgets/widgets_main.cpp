@@ -2,6 +2,8 @@
 
 #include "fields/controls/entry_page_host.h"
 #include "mainwindow/winMAIN.h"
+#include "reports/engine/page_framework.h"
+#include "reports/engine/report_routines.h"
 #include "shell/MenuBar1.h"
 #include "shell/PrinterSetup.h"
 #include "shell/ScriptingBridge.h"
@@ -21,6 +23,8 @@ int main(int argc, char** argv)
         winMAIN::Reset();
         MenuBar1::Reset();
         Module1::Reset_Printer_Setup();
+        Report_Routines::Reset();
+        modREPORTS::Reset_Engine_State();
     });
     return TestEnvironment::Run(argc, argv);
 }

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "support/widgets/dialog_script.h"
+#include "support/widgets/main_window_test.h"
+
+#include "navigation/RecordListView.h"
+#include "reports/engine/print_job.h"
+#include "reports/engine/report_routines.h"
+#include "reports/printing/print_command.h"
+#include "reports/printing/winREPORT_TYPE.h"
+
+#include <QComboBox>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <vector>
+
+// The print command through the real main window over a new database: the
+// reports it runs are recorded, and print jobs go to PDF files in a
+// folder of the test.
+class Printing_Test : public Connected_Main_Window_Test
+{
+protected:
+    void SetUp() override
+    {
+        Connected_Main_Window_Test::SetUp();
+        window->show();
+    }
+    void TearDown() override
+    {
+        Module1::Set_Record_Changed(false);
+        Connected_Main_Window_Test::TearDown();
+    }
+
+    static void Run(const QString& sql) { ASSERT_TRUE(modDATABASE::DB_Execute(sql)) << sql.toStdString(); }
+
+    // Records 1 to count of the category.
+    static void Add_Records(const QString& table, int count)
+    {
+        for (int id = 1; id <= count; ++id)
+            Run(QStringLiteral("INSERT INTO %1 (ID) VALUES(%2)").arg(table).arg(id));
+    }
+
+    // The category's record list, its first row selected (or none).
+    void Show_List(const QString& table, bool row_selected = true)
+    {
+        Module1::Set_Current_Table({table, table});
+        Module1::reload_record_screen = true;
+        window->Switch_Panel(1, true);
+        ASSERT_EQ(window->Current_Page(), 1);
+        if (!row_selected)
+            control<RecordListView>("lb_SELECT")->clearSelection();
+    }
+
+    // Every routine of the later reports, recorded as it runs.
+    void Register_Every_Routine()
+    {
+        using namespace Report_Routines;
+        for (const char* name : {kMedicalReport, kMedicalCard, kHomeInventory, kItemDetail, kRecipe, kStockDetail,
+                                 kStockSummary, kTrendChart, kPieChart, kMailingLabels}) {
+            const QString routine = QString::fromLatin1(name);
+            Register(routine, [this, routine](int argument) { routines_run.push_back({routine, argument}); });
+        }
+    }
+
+    // Print jobs become PDF files job1.pdf, job2.pdf ... of the test's
+    // folder, in the orientation and at the resolution asked for.
+    void Print_To_Files()
+    {
+        modREPORTS::Print_Job().Install([this](const modREPORTS::Print_Request& request) {
+            requests.push_back(request);
+            auto writer = std::make_unique<QPdfWriter>(Job_File(int(requests.size())));
+            if (request.orientation)
+                writer->setPageOrientation(*request.orientation);
+            if (request.dpi > 0)
+                writer->setResolution(request.dpi);
+            return std::unique_ptr<QPagedPaintDevice>(std::move(writer));
+        });
+    }
+
+    QString Job_File(int job) const { return m_files.filePath(QStringLiteral("job%1.pdf").arg(job)); }
+
+    static QString Tool_Output(const QString& program, const QStringList& arguments)
+    {
+        QProcess run;
+        run.start(program, arguments);
+        EXPECT_TRUE(run.waitForFinished(20000)) << program.toStdString();
+        return QString::fromUtf8(run.readAllStandardOutput());
+    }
+
+    // The reports the print command ran, the routines of the later reports
+    // that ran, and the print jobs asked for.
+    std::vector<modREPORTS::Report_Call> reports_run;
+    std::vector<modREPORTS::Report_Call> routines_run;
+    std::vector<modREPORTS::Print_Request> requests;
+
+    // Reports the print command runs are recorded instead.
+    void Record_Reports()
+    {
+        modREPORTS::Report_Runner().Install(
+            [this](const modREPORTS::Report_Call& call) { reports_run.push_back(call); });
+    }
+
+private:
+    QTemporaryDir m_files;
+};
+
+namespace modREPORTS {
+inline void PrintTo(const Report_Call& call, std::ostream* os)
+{
+    *os << call.routine.toStdString() << "(" << call.argument << ")";
+}
+} // namespace modREPORTS
