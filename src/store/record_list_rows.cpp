@@ -71,11 +71,15 @@ bool Step_Rows(sqlite3_stmt* stmt, const List_Row_Query& query, List_Rows& rows)
 
 } // namespace
 
-bool Read_List_Columns(const QString& table, QVector<List_Column>& columns)
+namespace {
+
+// The columns that a configuration table (the record list's or the printed
+// list's) gives the category, in column order.
+bool Read_Columns(const QString& config_table, const QString& table, QVector<List_Column>& columns)
 {
     columns.clear();
     SQL = QStringLiteral("SELECT DISTINCT a.field_name, b.field_label, b.Width, b.inp_type, a.column_order "
-                         "FROM zsys_category_display a, zsys_screens b "
+                         "FROM ") + config_table + QStringLiteral(" a, zsys_screens b "
                          "WHERE a.tablename=?1 COLLATE NOCASE AND a.column_order>0 "
                          "AND a.tablename=b.tablename COLLATE NOCASE AND a.field_name=b.field_name COLLATE NOCASE "
                          "ORDER BY a.column_order");
@@ -91,6 +95,18 @@ bool Read_List_Columns(const QString& table, QVector<List_Column>& columns)
         columns.append(column);
     }
     return true;
+}
+
+} // namespace
+
+bool Read_List_Columns(const QString& table, QVector<List_Column>& columns)
+{
+    return Read_Columns(QStringLiteral("zsys_category_display"), table, columns);
+}
+
+bool Read_Report_Columns(const QString& table, QVector<List_Column>& columns)
+{
+    return Read_Columns(QStringLiteral("zsys_report"), table, columns);
 }
 
 bool Read_List_Rows(const List_Row_Query& query, List_Rows& rows)

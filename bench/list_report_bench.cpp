@@ -1,0 +1,213 @@
+// The printed column list of 10,000 contacts to a PDF file, beside the same
+// cell texts drawn in the same font and places on the same kind of PDF
+// writer with plain drawText calls, in the same run. The plain drawing's
+// texts are read and converted before its clock runs; it reports the column
+// list's time as a multiple of its own (column_list_ratio). The column list
+// also reports the program's peak resident memory (MB) and its pages.
+#include "bench_main.h"
+
+#include "fields/messages.h"
+#include "fields/run_state.h"
+#include "reports/engine/page_framework.h"
+#include "reports/engine/print_job.h"
+#include "reports/lists/list_reports.h"
+#include "shell/core/modOPTIONS.h"
+#include "store/modDATABASE.h"
+#include "store/record_list_rows.h"
+#include "store/run_state_queries.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cmath>
+
+namespace {
+
+constexpr int kContacts = 10000;
+
+// Milliseconds per run of the column list, for the ratio that the plain
+// drawing reports after it.
+double g_column_list_ms = 0;
+
+const char* const kGiven[] = {"Anna", "Bernd", "Chloé", "David", "Eşref", "Fatima", "Gustav", "Hiroshi", "Ines", "José"};
+const char* const kCompanies[] = {"Acme Tools", "Blue Harbor Logistics", "Cedar & Sons", "Delta Printing", "Eastside Dental"};
+const char* const kCities[] = {"Springfield", "Riverton", "Lakeside", "Fairview", "Georgetown"};
+
+bool Fill_Contacts()
+{
+    modDATABASE::Transaction group;
+    quint32 seed = 12345;
+    for (int id = 1; id <= kContacts; ++id) {
+        seed = seed * 1103515245u + 12345u;
+        const QString name = QStringLiteral("Surname%1, %2").arg(seed % 1000003u).arg(QString::fromUtf8(kGiven[id % 10]));
+        const QVector<StoredValue> values{
+            StoredValue::FromInteger(id),
+            StoredValue::FromText(name),
+            StoredValue::FromText(QString::fromUtf8(kCompanies[seed % 5])),
+            StoredValue::FromText(QStringLiteral("%1 Main Street").arg(seed % 9000 + 1)),
+            StoredValue::FromText(QString::fromUtf8(kCities[id % 5])),
+            StoredValue::FromText(QStringLiteral("IL")),
+            StoredValue::FromText(QStringLiteral("62701%1").arg(id % 10000, 4, 10, QLatin1Char('0'))),
+            StoredValue::FromText(QStringLiteral("(217) 555-%1").arg(id % 10000, 4, 10, QLatin1Char('0'))),
+            StoredValue::FromText(QStringLiteral("contact%1@example.com").arg(id))};
+        if (!modDATABASE::DB_Execute_Bound(
+                QStringLiteral("INSERT INTO CONTACTS (ID,NAME,COMPANY,ADDRESS,CITY,STATE,ZIP,PHONE,EMAIL) "
+                               "VALUES (?1,?2,?3,?4,?5,?6,?7,?8,?9)"),
+                values))
+            return false;
+    }
+    return group.Commit();
+}
+
+struct Contacts_File
+{
+    QTemporaryDir folder;
+    bool ready = false;
+
+    Contacts_File()
+    {
+        Module1::Message_Presenter().Install([](const QString&, int) { return Module1::kOk; });
+        modOPTIONS::Set_Defaults();
+        modOPTIONS::optionDatabasePath = folder.path();
+        ready = modDATABASE::DB_Connect() && Fill_Contacts();
+        Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("Personal Contacts")});
+    }
+    ~Contacts_File() { modDATABASE::Reset(); }
+};
+
+double Peak_Resident_MB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+// The PDF writer that both sides print on: letter paper, quarter-inch
+// margins, 200 dpi (the "Economy" print quality).
+std::unique_ptr<QPdfWriter> Pdf_Writer(const QString& file)
+{
+    auto pdf = std::make_unique<QPdfWriter>(file);
+    pdf->setResolution(200);
+    pdf->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18)));
+    return pdf;
+}
+
+void BM_ColumnListOfContacts(benchmark::State& state)
+{
+    Contacts_File file;
+    if (!file.ready) {
+        state.SkipWithError("the contacts could not be written");
+        return;
+    }
+    const QString pdf = file.folder.filePath(QStringLiteral("list.pdf"));
+    modREPORTS::Print_Job().Install([&](const modREPORTS::Print_Request&) {
+        return std::unique_ptr<QPagedPaintDevice>(Pdf_Writer(pdf));
+    });
+    QElapsedTimer clock;
+    clock.start();
+    for (auto _ : state)
+        modREPORTS::PRINT_Generic_Report();
+    g_column_list_ms = double(clock.elapsed()) / double(state.iterations());
+    state.counters["pages"] = modREPORTS::page_num;
+    state.counters["pdf_MB"] = QFileInfo(pdf).size() / 1048576.0;
+    state.counters["peak_rss_MB"] = Peak_Resident_MB();
+}
+BENCHMARK(BM_ColumnListOfContacts)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same cells, read and turned into their texts before the clock runs,
+// drawn with one drawText each at the column list's places and size.
+void BM_PlainDrawTextSameCells(benchmark::State& state)
+{
+    Contacts_File file;
+    if (!file.ready) {
+        state.SkipWithError("the contacts could not be written");
+        return;
+    }
+    const QString pdf = file.folder.filePath(QStringLiteral("plain.pdf"));
+    // The column list once, for its column widths, row height and margin.
+    modREPORTS::Print_Job().Install([&](const modREPORTS::Print_Request&) {
+        return std::unique_ptr<QPagedPaintDevice>(Pdf_Writer(pdf));
+    });
+    modREPORTS::PRINT_Generic_Report();
+    const std::vector<int> wide = modREPORTS::wide;
+    const std::vector<int> types = modREPORTS::typ;
+    const int left = modREPORTS::left_margin;
+    const double line_space = modREPORTS::line_space;
+
+    Module1::src_table = QStringLiteral("zsys_report");
+    modDATABASE::List_Row_Query query;
+    query.table = QStringLiteral("CONTACTS");
+    query.fields = modREPORTS::col;
+    query.order_by = Module1::Get_Sort_Order(query.table);
+    modDATABASE::List_Rows rows;
+    modDATABASE::Read_List_Rows(query, rows);
+    QStringList cells;
+    for (int row = 0; row < rows.ids.size(); ++row)
+        for (int i = 0; i < int(wide.size()); ++i)
+            cells << modREPORTS::Report_Text(rows.Cell(row, i).toString(), types[size_t(i)]);
+
+    // The font of the column list: its size (16 points, or the one it
+    // shrank to) is the one that gives its row height.
+    QFont font(modOPTIONS::optionFONTReport);
+    {
+        auto probe = Pdf_Writer(pdf);
+        const auto row_height = [&](int points) {
+            font.setPointSize(points);
+            return std::floor(1.5 * QFontMetricsF(font, probe.get()).height());
+        };
+        if (row_height(modOPTIONS::optionFONTInputSize) != line_space)
+            for (int points = 24; points >= 8 && row_height(points) != line_space; --points) {
+            }
+    }
+
+    int pages = 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (auto _ : state) {
+        auto writer = Pdf_Writer(pdf);
+        QPainter g(writer.get());
+        g.setFont(font);
+        const QFontMetricsF metrics(font, writer.get());
+        const double pad = metrics.horizontalAdvance(QLatin1Char('W')) / 2;
+        const double bottom = writer->height();
+        double y = line_space * 4;
+        pages = 1;
+        for (int row = 0; row < rows.ids.size(); ++row) {
+            if (y >= bottom) {
+                writer->newPage();
+                ++pages;
+                y = line_space * 4;
+            }
+            double x = left;
+            const double baseline = y - line_space / 2 + metrics.ascent() / 2;
+            for (int i = 0; i < int(wide.size()); ++i) {
+                g.drawText(QPointF(x + pad, baseline), cells[row * int(wide.size()) + i]);
+                x += wide[size_t(i)];
+            }
+            y += line_space;
+        }
+    }
+    const double plain_ms = double(clock.elapsed()) / double(state.iterations());
+    state.counters["pages"] = pages;
+    state.counters["pdf_MB"] = QFileInfo(pdf).size() / 1048576.0;
+    if (g_column_list_ms > 0)
+        state.counters["column_list_ratio"] = g_column_list_ms / plain_ms;
+}
+BENCHMARK(BM_PlainDrawTextSameCells)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return Run_Benchmarks<QGuiApplication>(argc, argv);
+}
