@@ -27,6 +27,26 @@ public:
     }
     Type type() const override { return QPaintEngine::User; }
 
+    // A line drawn with a dash pattern as the dashes that show; a solid
+    // line as itself.
+    std::vector<QLineF> dashes(const QLineF& line) const
+    {
+        if (m_pen.style() == Qt::SolidLine || m_pen.style() == Qt::NoPen)
+            return {line};
+        const QList<qreal> pattern = m_pen.dashPattern();
+        const double unit = std::max(1.0, m_pen.widthF());
+        std::vector<QLineF> shown;
+        double at = 0;
+        for (qsizetype i = 0; at < line.length() && !pattern.isEmpty(); ++i) {
+            const double step = pattern[i % pattern.size()] * unit;
+            if (i % 2 == 0)
+                shown.push_back(QLineF(line.pointAt(at / line.length()),
+                                       line.pointAt(std::min(at + step, line.length()) / line.length())));
+            at += step;
+        }
+        return shown;
+    }
+
     void updateState(const QPaintEngineState& now) override
     {
         m_pen = now.pen();
@@ -37,11 +57,12 @@ public:
 
     void drawLines(const QLineF* lines, int count) override
     {
-        for (int i = 0; i < count; ++i) {
-            Recorded_Drawing::Item item = made(Recorded_Drawing::Item::Line);
-            item.line = m_transform.map(lines[i]);
-            m_drawing.items.push_back(item);
-        }
+        for (int i = 0; i < count; ++i)
+            for (const QLineF& dash : dashes(m_transform.map(lines[i]))) {
+                Recorded_Drawing::Item item = made(Recorded_Drawing::Item::Line);
+                item.line = dash;
+                m_drawing.items.push_back(item);
+            }
     }
     void drawRects(const QRectF* rects, int count) override
     {

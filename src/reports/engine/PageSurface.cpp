@@ -101,7 +101,10 @@ bool Page_Surface::Drawn() const
 
 QPainter& Page_Surface::Painter()
 {
-    return painterForDrawing();
+    QPainter& g = painterForDrawing();
+    // Whoever draws with it may change its font.
+    m_painter_font_stale = true;
+    return g;
 }
 
 QPainter& Page_Surface::painterForDrawing()
@@ -112,7 +115,10 @@ QPainter& Page_Surface::painterForDrawing()
         m_painter = m_own_painter.get();
     }
     m_drawn = true;
-    m_painter->setFont(deviceFont());
+    if (m_painter_font_stale) {
+        m_painter->setFont(deviceFont());
+        m_painter_font_stale = false;
+    }
     m_painter->setRenderHint(QPainter::Antialiasing, true);
     m_painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
     return *m_painter;
@@ -128,6 +134,7 @@ void Page_Surface::applyPen()
 void Page_Surface::Set_Font_Name(const QString& name)
 {
     m_font.setFamily(name);
+    fontChanged();
 }
 
 QString Page_Surface::Font_Name() const
@@ -137,8 +144,10 @@ QString Page_Surface::Font_Name() const
 
 void Page_Surface::Set_Text_Size(double pixels)
 {
-    if (pixels > 0)
-        m_font.setPointSizeF(pixels * 72.0 / fontDpi(m_device));
+    if (pixels <= 0)
+        return;
+    m_font.setPointSizeF(pixels * 72.0 / fontDpi(m_device));
+    fontChanged();
 }
 
 double Page_Surface::Text_Size() const
@@ -152,6 +161,7 @@ double Page_Surface::Text_Size() const
 void Page_Surface::Set_Bold(bool bold)
 {
     m_font.setBold(bold);
+    fontChanged();
 }
 
 bool Page_Surface::Bold() const
@@ -162,6 +172,7 @@ bool Page_Surface::Bold() const
 void Page_Surface::Set_Italic(bool italic)
 {
     m_font.setItalic(italic);
+    fontChanged();
 }
 
 bool Page_Surface::Italic() const
@@ -172,6 +183,7 @@ bool Page_Surface::Italic() const
 void Page_Surface::Set_Underline(bool underline)
 {
     m_font.setUnderline(underline);
+    fontChanged();
 }
 
 bool Page_Surface::Underline() const
@@ -204,6 +216,21 @@ QFont Page_Surface::Font() const
     return deviceFont();
 }
 
+void Page_Surface::fontChanged()
+{
+    m_metrics.reset();
+    m_painter_font_stale = true;
+}
+
+const QFontMetricsF& Page_Surface::metrics() const
+{
+    // Measuring is most of a report's work: the metrics of the font in
+    // force are made once, not for every text.
+    if (!m_metrics)
+        m_metrics.emplace(deviceFont(), m_device);
+    return *m_metrics;
+}
+
 QFont Page_Surface::deviceFont() const
 {
     // A device that reports no resolution would size a font in points to
@@ -217,17 +244,17 @@ QFont Page_Surface::deviceFont() const
 
 double Page_Surface::Text_Height() const
 {
-    return QFontMetricsF(deviceFont(), m_device).height();
+    return metrics().height();
 }
 
 double Page_Surface::Text_Ascent() const
 {
-    return QFontMetricsF(deviceFont(), m_device).ascent();
+    return metrics().ascent();
 }
 
 double Page_Surface::String_Width(const QString& text) const
 {
-    return QFontMetricsF(deviceFont(), m_device).horizontalAdvance(text);
+    return metrics().horizontalAdvance(text);
 }
 
 void Page_Surface::Draw_Text(const QString& text, double x, double baseline)
@@ -243,7 +270,7 @@ void Page_Surface::Draw_Text_Condensed(const QString& text, double x, double bas
 {
     if (width <= 0)
         return;
-    Draw_Text(QFontMetricsF(deviceFont(), m_device).elidedText(text, Qt::ElideRight, width), x, baseline);
+    Draw_Text(metrics().elidedText(text, Qt::ElideRight, width), x, baseline);
 }
 
 void Page_Surface::Draw_Text_Wrapped(const QString& text, double x, double baseline, double width)
@@ -270,6 +297,16 @@ void Page_Surface::Draw_Line(double x1, double y1, double x2, double y2)
 {
     QPainter& g = painterForDrawing();
     applyPen();
+    g.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void Page_Surface::Draw_Dashed_Line(double x1, double y1, double x2, double y2, double dash, double gap)
+{
+    QPainter& g = painterForDrawing();
+    // Flat ends keep each dash exactly its length; the pattern counts in pen widths.
+    QPen pen(m_colour, m_pen_width, Qt::CustomDashLine, Qt::FlatCap);
+    pen.setDashPattern({dash / m_pen_width, gap / m_pen_width});
+    g.setPen(pen);
     g.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 

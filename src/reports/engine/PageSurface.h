@@ -2,11 +2,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QPagedPaintDevice;
 class QPaintDevice;
@@ -82,6 +84,9 @@ public:
     double Wrapped_Height(const QString& text, double width) const;
 
     void Draw_Line(double x1, double y1, double x2, double y2);
+    // A line of dashes, each dash long and gap apart, the first at (x1, y1):
+    // one stroke however many dashes, so that long reports stay small.
+    void Draw_Dashed_Line(double x1, double y1, double x2, double y2, double dash, double gap);
     void Fill_Rect(double x, double y, double width, double height);
     void Draw_Rect(double x, double y, double width, double height);
     void Fill_Round_Rect(double x, double y, double width, double height, double corner_width, double corner_height);
@@ -101,6 +106,8 @@ public:
 private:
     QPainter& painterForDrawing();
     QFont deviceFont() const;
+    void fontChanged();
+    const QFontMetricsF& metrics() const;
     void applyPen();
 
     std::unique_ptr<QPagedPaintDevice> m_job;
@@ -111,4 +118,6 @@ private:
     QColor m_colour = Qt::black;
     int m_pen_width = 1;
     bool m_drawn = false;
+    bool m_painter_font_stale = true;
+    mutable std::optional<QFontMetricsF> m_metrics;
 };

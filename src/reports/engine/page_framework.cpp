@@ -284,9 +284,12 @@ void Dotted_Line(Page_Surface& g, int x1, int x2, int y)
         g.Draw_Line(x1, y, x2, y);
         return;
     }
+    // Dashes at x1, x1 + period, ... while a whole dash fits before x2.
     const int dash = period / 2;
-    for (int x = x1; x <= x2 - dash; x += period)
-        g.Draw_Line(x, y, std::min(x2, x + dash), y);
+    if (x2 - dash < x1)
+        return;
+    const int last = x1 + (x2 - dash - x1) / period * period;
+    g.Draw_Dashed_Line(x1, y, last + dash, y, dash, period - dash);
 }
 
 void rptOutput_Text(Page_Surface& g, const QString& label, const QString& value, int x, int y)
