@@ -252,11 +252,10 @@ void PRINT_Generic_Report_Single(int id)
     }
     label_at(QStringLiteral("Notes:"));
 
-    // The notes' first line stands on the label's line.
+    // The notes' block begins at the label's baseline.
     Load_Note(rs->Field(QStringLiteral("NOTES")).StringValue(), note);
-    const int top = int(y - g->Text_Ascent());
-    const int height = int(g->Height() - g->Text_Height() - top);
-    Module1::Output_Styled_Text(g->Painter(), note, x_value, top, g->Width() - x_value - 20, height, kNotePoints, true);
+    const int height = int(g->Height() - g->Text_Height() - y);
+    Module1::Output_Styled_Text(g->Painter(), note, x_value, y, g->Width() - x_value - 20, height, kNotePoints, true);
     Report_End(*g);
 }
 
@@ -300,8 +299,8 @@ void PRINT_Notes_Report(int id)
 
         g->Set_Font_Name(modOPTIONS::optionFONTReport);
         g->Set_Text_Size(Font_Size(10));
-        // The values keep the single sheet's 5 points from their labels.
-        const int value_x = int(label_edge + 5 * Printer_Magnify(false));
+        // Labels end and values begin at the label edge.
+        const int value_x = label_edge;
         const double value_room = g->Width() - value_x;
         const QString description =
             Module1::INPUT_TEXT(rs->Field(QStringLiteral("DESCRIPTION")).StringValue(), FieldType::Text);

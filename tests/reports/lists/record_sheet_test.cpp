@@ -55,10 +55,12 @@ TEST_F(RecordSheetTest, LabelsLineUpBesideDisplayValues)
         EXPECT_GT(word.y_min, y) << label.toStdString();
         y = word.y_min;
     }
-    // The notes begin beside their label, on its line.
+    // The notes' block begins in the value column at the label's baseline.
     const Pdf_Word notes = Find_Word(words, QStringLiteral("Call"));
+    const Pdf_Word label = Find_Word(words, QStringLiteral("Notes:"));
     EXPECT_NEAR(notes.x_min, value_x, 1);
-    EXPECT_NEAR(notes.y_max, Find_Word(words, QStringLiteral("Notes:")).y_max, 2);
+    EXPECT_GT(notes.y_min, label.y_min + (label.y_max - label.y_min) / 2);
+    EXPECT_LT(notes.y_min, label.y_max);
 }
 
 // Notes longer than the room under the rows go on on the next pages.
