@@ -4,9 +4,9 @@
 // texts are read and converted before its clock runs; it reports the column
 // list's time as a multiple of its own (column_list_ratio). The column list
 // also reports the program's peak resident memory (MB) and its pages.
+#include "bench_database.h"
 #include "bench_main.h"
 
-#include "fields/messages.h"
 #include "fields/run_state.h"
 #include "reports/engine/page_framework.h"
 #include "reports/engine/print_job.h"
@@ -23,7 +23,6 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cmath>
 
@@ -65,20 +64,14 @@ bool Fill_Contacts()
     return group.Commit();
 }
 
-struct Contacts_File
+// The contacts in a database of their own, the current category.
+struct Contacts_File : Bench_Database
 {
-    QTemporaryDir folder;
-    bool ready = false;
-
     Contacts_File()
+        : Bench_Database(Fill_Contacts)
     {
-        Module1::Message_Presenter().Install([](const QString&, int) { return Module1::kOk; });
-        modOPTIONS::Set_Defaults();
-        modOPTIONS::optionDatabasePath = folder.path();
-        ready = modDATABASE::DB_Connect() && Fill_Contacts();
         Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("Personal Contacts")});
     }
-    ~Contacts_File() { modDATABASE::Reset(); }
 };
 
 double Peak_Resident_MB()

@@ -3,14 +3,13 @@
 // beside the same row statement run by the sqlcipher command-line tool in
 // the same run. The shown list also reports the program's peak resident
 // memory (MB).
+#include "bench_database.h"
 #include "gui_bench_main.h"
 
-#include "fields/messages.h"
 #include "fields/run_state.h"
 #include "mainwindow/winMAIN.h"
 #include "navigation/RecordListPage.h"
 #include "navigation/RecordListView.h"
-#include "shell/core/modOPTIONS.h"
 #include "store/modDATABASE.h"
 #include "store/record_list_rows.h"
 #include "store/run_state_queries.h"
@@ -18,7 +17,6 @@
 #include <QFile>
 #include <QPixmap>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -46,19 +44,13 @@ bool Fill_Contacts()
     return group.Commit();
 }
 
-struct Contacts_File
+// The contacts in a database of their own.
+struct Contacts_File : Bench_Database
 {
-    QTemporaryDir folder;
-    bool ready = false;
-
     Contacts_File()
+        : Bench_Database(Fill_Contacts)
     {
-        Module1::Message_Presenter().Install([](const QString&, int) { return Module1::kOk; });
-        modOPTIONS::Set_Defaults();
-        modOPTIONS::optionDatabasePath = folder.path();
-        ready = modDATABASE::DB_Connect() && Fill_Contacts();
     }
-    ~Contacts_File() { modDATABASE::Reset(); }
 };
 
 double Peak_Resident_MB()
