@@ -209,12 +209,16 @@ void winREPORT_TYPE::Event_Open()
     }
 
     int y = Restack();
+    bool offered = false;
     for (QRadioButton* radio : rbRPT_Type) {
         if (!radio->isHidden() && radio->isEnabled()) {
             radio->setChecked(true);
+            offered = true;
             break;
         }
     }
+    // With every row dimmed there is nothing to accept.
+    pbOK->setEnabled(offered);
     Module1::Report_ID = modREPORTS::kNoChoice;
     if (!rbRPT_Type[kRowMailingLabels]->isHidden()) {
         puAVERY->move(kRadioLeft, y + 4);

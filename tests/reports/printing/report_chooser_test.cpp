@@ -125,6 +125,7 @@ TEST_F(Report_Chooser, OffersTheReportsOfTheCategoryOneUnderTheOther)
                 EXPECT_EQ(sheet.puAVERY->geometry(), QRect(47, c.height - 80, 244, 20));
             }
             EXPECT_EQ(sheet.pbOK->geometry(), QRect(222, c.height - 34, 80, 20));
+            EXPECT_EQ(sheet.pbOK->isEnabled(), c.checked >= 0);
             EXPECT_EQ(sheet.pbCANCEL->geometry(), QRect(130, c.height - 34, 80, 20));
             if (table == QLatin1String("STOCK_401K")) {
                 EXPECT_EQ(Module1::Dialog_Setup, c.page == kOpenRecord ? 1 : -1);
