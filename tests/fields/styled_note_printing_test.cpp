@@ -1,3 +1,4 @@
+#include "support/print_jobs.h"
 #include "support/test_environment.h"
 
 #include "fields/styled_note_printing.h"
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -62,14 +62,6 @@ double printedHeight(const QTextDocument& note, QPaintDevice* device, int width,
     return Module1::Print_Layout(note, device, width, size)->documentLayout()->documentSize().height();
 }
 
-QString pdfText(const QString& pdf)
-{
-    QProcess run;
-    run.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(run.waitForFinished(20000));
-    return QString::fromUtf8(run.readAllStandardOutput());
-}
-
 } // namespace
 
 TEST(StyledNotePrinting, LongNoteRunsOverPagesWithEveryLineOnce)
@@ -88,7 +80,7 @@ TEST(StyledNotePrinting, LongNoteRunsOverPagesWithEveryLineOnce)
         // A block of 4 inches on each page, one inch in from the top left.
         Module1::Output_Styled_Text(g, note, dpi, dpi, 6 * dpi, 4 * dpi, 12, true);
     }
-    const QString text = pdfText(pdf);
+    const QString text = Pdf::Text(pdf);
     TestEnvironment::Keep_File(pdf, QStringLiteral("styled_note.pdf"));
 
     // 120 lines of 12 points (about 14 points a line) in 288-point blocks.
@@ -121,7 +113,7 @@ TEST(StyledNotePrinting, WithoutContinueOnlyTheFirstBlockPrints)
         Module1::Output_Styled_Text(g, note, dpi, dpi, 6 * dpi, 2 * dpi, 0, false);
     }
     EXPECT_EQ(pages.ends, 0);
-    const QString text = pdfText(pdf);
+    const QString text = Pdf::Text(pdf);
     TestEnvironment::Keep_File(pdf, QStringLiteral("styled_note_first_block.pdf"));
 
     // One page holding the lines of the first block, and nothing after them.

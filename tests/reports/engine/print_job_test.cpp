@@ -139,7 +139,7 @@ TEST_F(PrintJob, StyledNotesTurnTheJobsPagesAndTheOuterPageEndComesBack)
         last = text.indexOf(line);
     }
     EXPECT_EQ(text.count(QStringLiteral("Page : 1")), 1);
-    TestEnvironment::Keep_File(printer.File(), QStringLiteral("engine_styled_notes.pdf"));
+    printer.Keep(QStringLiteral("engine_styled_notes"));
 }
 
 TEST_F(PrintJob, ColumnPagePrintsBandsRowsAndGrid)
@@ -197,5 +197,5 @@ TEST_F(PrintJob, ColumnPagePrintsBandsRowsAndGrid)
     EXPECT_FALSE(text.contains(QStringLiteral("narrow column")));
     EXPECT_FALSE(text.contains(QStringLiteral("past its cell")));
     EXPECT_GE(text.count(QChar(0x2026)), 2);
-    TestEnvironment::Keep_File(printer.File(), QStringLiteral("engine_column_page.pdf"));
+    printer.Keep(QStringLiteral("engine_column_page"));
 }

@@ -25,24 +25,24 @@ TEST_F(ListReportTest, AwkwardValuesPrintShortenedWithinThePage)
     modREPORTS::PRINT_Generic_Report();
     ASSERT_TRUE(Printed());
     Keep(QStringLiteral("column_list_awkward"));
-    QString text = Pdf_Text(Pdf());
+    QString text = Pdf::Text(Printout());
     EXPECT_TRUE(text.contains(QStringLiteral("Dan '")));
     EXPECT_FALSE(text.contains(QLatin1Char('`')));
     EXPECT_TRUE(text.contains(QStringLiteral("…")));
     EXPECT_FALSE(text.contains(long_value));
-    for (const Pdf_Word& word : Pdf_Words(Pdf()))
-        EXPECT_LE(word.x_max, Pdf_Page_Width(Pdf()) - 18 + 0.5) << word.text.toStdString();
+    for (const Pdf::Word& word : Pdf::Words(Printout()))
+        EXPECT_LE(word.x_max, Pdf::Page_Size(Printout()).width() - 18 + 0.5) << word.text.toStdString();
 
-    QFile::remove(Pdf());
+    QFile::remove(Printout());
     modREPORTS::PRINT_Generic_Report_Single(5);
     ASSERT_TRUE(Printed());
     Keep(QStringLiteral("record_sheet_awkward"));
-    text = Pdf_Text(Pdf());
+    text = Pdf::Text(Printout());
     EXPECT_TRUE(text.contains(QStringLiteral("Dan 'Danny' Brown")));
     EXPECT_TRUE(text.contains(QStringLiteral("…")));
     EXPECT_TRUE(text.contains(QStringLiteral("it`s")));   // notes print as written
-    for (const Pdf_Word& word : Pdf_Words(Pdf()))
-        EXPECT_LE(word.x_max, Pdf_Page_Width(Pdf()) - 18 + 0.5) << word.text.toStdString();
+    for (const Pdf::Word& word : Pdf::Words(Printout()))
+        EXPECT_LE(word.x_max, Pdf::Page_Size(Printout()).width() - 18 + 0.5) << word.text.toStdString();
 }
 
 TEST_F(ListReportTest, AOneMegabyteNoteRunsOverItsPages)
@@ -55,7 +55,7 @@ TEST_F(ListReportTest, AOneMegabyteNoteRunsOverItsPages)
            {QStringLiteral("1"), QString(200, QLatin1Char('d')), Stored_Note(big)});
     modREPORTS::PRINT_Notes_Report(1);
     ASSERT_TRUE(Printed());
-    const QStringList pages = Pdf_Pages(Pdf());
+    const QStringList pages = Pdf::Page_Texts(Printout());
     EXPECT_GT(pages.size(), 100);
     EXPECT_TRUE(pages.first().contains(QStringLiteral("Word0 ")));
     EXPECT_TRUE(pages.last().contains(big.trimmed().section(QLatin1Char(' '), -1)));
@@ -70,18 +70,18 @@ TEST_F(ListReportTest, EveryResolutionPrintsTheSamePages)
     QStringList pages;
     for (const int dpi : {72, 200, 2400}) {
         SCOPED_TRACE(dpi);
-        printer_dpi = dpi;
-        QFile::remove(Pdf());
+        printer.Set_Dpi(dpi);
+        QFile::remove(Printout());
         modREPORTS::PRINT_Generic_Report();
         ASSERT_TRUE(Printed());
-        pages << Pdf_Info(Pdf(), QStringLiteral("Pages"));
-        const QString text = Pdf_Text(Pdf());
+        pages << Pdf::Info(Printout(), QStringLiteral("Pages"));
+        const QString text = Pdf::Text(Printout());
         EXPECT_TRUE(text.contains(QStringLiteral("Contact01")));
         EXPECT_TRUE(text.contains(QStringLiteral("Contact60")));
-        QFile::remove(Pdf());
+        QFile::remove(Printout());
         modREPORTS::PRINT_Generic_Report_Single(1);
         ASSERT_TRUE(Printed());
-        EXPECT_TRUE(Pdf_Text(Pdf()).contains(QStringLiteral("Note text")));
+        EXPECT_TRUE(Pdf::Text(Printout()).contains(QStringLiteral("Note text")));
     }
     EXPECT_EQ(pages.count(pages.first()), pages.size()) << pages.join(QLatin1Char(' ')).toStdString();
 }

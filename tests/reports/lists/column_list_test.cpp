@@ -11,10 +11,10 @@ const QStringList kContactColumns = {QStringLiteral("NAME"),  QStringLiteral("CO
                                      QStringLiteral("PHONE"), QStringLiteral("EMAIL")};
 
 // The widest right edge of any word on the pages.
-double Rightmost(const QVector<Pdf_Word>& words)
+double Rightmost(const QVector<Pdf::Word>& words)
 {
     double right = 0;
-    for (const Pdf_Word& word : words)
+    for (const Pdf::Word& word : words)
         right = std::max(right, word.x_max);
     return right;
 }
@@ -44,33 +44,33 @@ TEST_F(ColumnListTest, ContactsPrintUnderTheirLabelsInSortOrderOnThePagesOrienta
     for (const auto& c : cases) {
         SCOPED_TRACE(c.landscape);
         ASSERT_TRUE(modDATABASE::Put_Landscape(QStringLiteral("CONTACTS"), c.landscape));
-        QFile::remove(Pdf());
+        QFile::remove(Printout());
         modREPORTS::PRINT_Generic_Report();
         ASSERT_TRUE(Printed());
         Keep(c.landscape ? QStringLiteral("column_list_landscape") : QStringLiteral("column_list"));
-        EXPECT_EQ(Pdf_Info(Pdf(), QStringLiteral("Page size")), c.page_size);
-        EXPECT_EQ(Pdf_Info(Pdf(), QStringLiteral("Pages")), QStringLiteral("1"));
+        EXPECT_EQ(Pdf::Info(Printout(), QStringLiteral("Page size")), c.page_size);
+        EXPECT_EQ(Pdf::Info(Printout(), QStringLiteral("Pages")), QStringLiteral("1"));
 
-        const QString text = Pdf_Text(Pdf());
+        const QString text = Pdf::Text(Printout());
         EXPECT_TRUE(text.contains(QStringLiteral("Mar 4, 2026")));
         EXPECT_TRUE(text.contains(QStringLiteral("Page : 1")));
         EXPECT_TRUE(text.contains(QStringLiteral("Personal Contacts")));
         // The band's labels in column order, over the rows in the order of
         // the sort fields (names compared in lower case).
-        const QVector<Pdf_Word> words = Pdf_Words(Pdf());
+        const QVector<Pdf::Word> words = Pdf::Words(Printout());
         double x = 0;
         for (const QString& label : {QStringLiteral("Name"), QStringLiteral("Company"), QStringLiteral("Address"),
                                      QStringLiteral("City"), QStringLiteral("State"), QStringLiteral("Zipcode"),
                                      QStringLiteral("Phone"), QStringLiteral("Cell"), QStringLiteral("Website")}) {
-            const Pdf_Word word = Find_Word(words, label);
+            const Pdf::Word word = Pdf::Find_Word(words, label);
             EXPECT_GT(word.x_min, x) << label.toStdString();
-            EXPECT_LT(word.y_max, Find_Word(words, QStringLiteral("anna")).y_min) << label.toStdString();
+            EXPECT_LT(word.y_max, Pdf::Find_Word(words, QStringLiteral("anna")).y_min) << label.toStdString();
             x = word.x_min;
         }
         EXPECT_LT(text.indexOf(QStringLiteral("anna O'Brien")), text.indexOf(QStringLiteral("Zoe Adams")));
         EXPECT_TRUE(text.contains(QStringLiteral("62701-9999")));
         EXPECT_FALSE(text.contains(QLatin1Char('`')));
-        EXPECT_EQ(request.orientation, c.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        EXPECT_EQ(printer.Requests().back().orientation, c.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     }
     EXPECT_TRUE(messages.Texts().isEmpty());
 }
@@ -88,13 +88,13 @@ TEST_F(ColumnListTest, AmountsAlignRightAndPasswordsStayHidden)
     for (const bool shown : {false, true}) {
         SCOPED_TRACE(shown);
         modOPTIONS::optionShowPassword = shown;
-        QFile::remove(Pdf());
+        QFile::remove(Printout());
         modREPORTS::PRINT_Generic_Report();
         ASSERT_TRUE(Printed());
-        const QVector<Pdf_Word> words = Pdf_Words(Pdf());
-        const QString text = Pdf_Text(Pdf());
-        Pdf_Word small, large;
-        for (const Pdf_Word& word : words) {
+        const QVector<Pdf::Word> words = Pdf::Words(Printout());
+        const QString text = Pdf::Text(Printout());
+        Pdf::Word small, large;
+        for (const Pdf::Word& word : words) {
             if (word.text.endsWith(QLatin1String("12.50")))
                 small = word;
             if (word.text.endsWith(QLatin1String("34.56")))
@@ -104,7 +104,7 @@ TEST_F(ColumnListTest, AmountsAlignRightAndPasswordsStayHidden)
         ASSERT_FALSE(large.text.isEmpty());
         EXPECT_NEAR(small.x_max, large.x_max, 0.5);
         EXPECT_GT(small.x_min, large.x_min + 5);
-        EXPECT_NEAR(Find_Word(words, QStringLiteral("Editor")).x_min, Find_Word(words, QStringLiteral("Compiler")).x_min,
+        EXPECT_NEAR(Pdf::Find_Word(words, QStringLiteral("Editor")).x_min, Pdf::Find_Word(words, QStringLiteral("Compiler")).x_min,
                     0.5);
         EXPECT_EQ(text.count(QStringLiteral("[Password]")), shown ? 0 : 1);
         EXPECT_EQ(text.contains(QStringLiteral("hunter2")), shown);
@@ -137,25 +137,25 @@ TEST_F(ColumnListTest, WideTablesShrinkTheirTextDownToEightPointsAndFitThePage)
                 {column, QString::number(c.columns.indexOf(column) + 1)});
         }
         Insert(QStringLiteral("CONTACTS"), kContactColumns, QStringList(kContactColumns.size(), c.value));
-        QFile::remove(Pdf());
+        QFile::remove(Printout());
         modREPORTS::PRINT_Generic_Report();
         ASSERT_TRUE(Printed());
-        const QVector<Pdf_Word> words = Pdf_Words(Pdf());
-        const Pdf_Word label = Find_Word(words, QStringLiteral("Name"));
+        const QVector<Pdf::Word> words = Pdf::Words(Printout());
+        const Pdf::Word label = Pdf::Find_Word(words, QStringLiteral("Name"));
         const double height = label.y_max - label.y_min;
-        const double page_width = Pdf_Page_Width(Pdf());
+        const double page_width = Pdf::Page_Size(Printout()).width();
         EXPECT_LE(Rightmost(words), page_width - 18 + 0.5);
         if (c.name == QLatin1String("fits")) {
             full_height = height;
             // Centred on the page.
-            const Pdf_Word cell = Find_Word(words, QStringLiteral("Short"));
+            const Pdf::Word cell = Pdf::Find_Word(words, QStringLiteral("Short"));
             EXPECT_NEAR(cell.x_min + cell.x_max, page_width, 60);
         } else if (c.name == QLatin1String("shrinks")) {
             EXPECT_LT(height, full_height * 0.95);
             EXPECT_GT(height, full_height * 0.55);
         } else {
             EXPECT_NEAR(height / full_height, 0.5, 0.04);
-            EXPECT_TRUE(Pdf_Text(Pdf()).contains(QStringLiteral("…")));
+            EXPECT_TRUE(Pdf::Text(Printout()).contains(QStringLiteral("…")));
         }
     }
 }
@@ -170,18 +170,18 @@ TEST_F(ColumnListTest, RowsRunOverPagesUnderAFreshHeading)
     modREPORTS::PRINT_Generic_Report();
     ASSERT_TRUE(Printed());
     Keep(QStringLiteral("column_list_pages"));
-    const QStringList pages = Pdf_Pages(Pdf());
+    const QStringList pages = Pdf::Page_Texts(Printout());
     ASSERT_GE(pages.size(), 2);
-    EXPECT_EQ(Pdf_Info(Pdf(), QStringLiteral("Pages")), QString::number(pages.size()));
-    const QVector<Pdf_Word> words = Pdf_Words(Pdf());
-    const double page_height = Pdf_Page_Height(Pdf());
+    EXPECT_EQ(Pdf::Info(Printout(), QStringLiteral("Pages")), QString::number(pages.size()));
+    const QVector<Pdf::Word> words = Pdf::Words(Printout());
+    const double page_height = Pdf::Page_Size(Printout()).height();
     int next = 1;
     for (int page = 1; page <= pages.size(); ++page) {
         SCOPED_TRACE(page);
         EXPECT_TRUE(pages[page - 1].contains(QStringLiteral("Page : ") + QString::number(page)));
-        const Pdf_Word band = Find_Word(words, QStringLiteral("Name"), page);
+        const Pdf::Word band = Pdf::Find_Word(words, QStringLiteral("Name"), page);
         bool first_on_page = true;
-        for (const Pdf_Word& word : words) {
+        for (const Pdf::Word& word : words) {
             if (word.page != page || !word.text.contains(QRegularExpression(QStringLiteral("^Contact\\d+$"))))
                 continue;
             EXPECT_EQ(word.text, QStringLiteral("Contact%1").arg(next, 3, 10, QLatin1Char('0')));
@@ -220,10 +220,10 @@ TEST_P(NothingToPrintTest, LeavesNoFile)
         Run(statement);
     if (c.with_contact)
         Add_Contact(QStringLiteral("Zoe Adams"), QStringLiteral("Beta Ltd"));
-    cancel = c.cancel;
+    printer.Cancel(c.cancel);
     modREPORTS::PRINT_Generic_Report();
     EXPECT_FALSE(Printed());
-    EXPECT_EQ(dialogs, c.dialogs);
+    EXPECT_EQ(printer.Jobs(), c.dialogs);
     if (c.message.isEmpty()) {
         EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
     } else {

@@ -34,30 +34,30 @@ TEST_F(NotesReportTest, OneNoteUnderItsDescriptionAndDate)
     modREPORTS::PRINT_Notes_Report(2);
     ASSERT_TRUE(Printed());
     Keep(QStringLiteral("notes_report"));
-    EXPECT_EQ(Pdf_Info(Pdf(), QStringLiteral("Pages")), QStringLiteral("1"));
-    const QString text = Pdf_Text(Pdf());
+    EXPECT_EQ(Pdf::Info(Printout(), QStringLiteral("Pages")), QStringLiteral("1"));
+    const QString text = Pdf::Text(Printout());
     EXPECT_TRUE(text.contains(QStringLiteral("Page : 1")));
     EXPECT_TRUE(text.contains(QStringLiteral("Sam's birthday")));
     EXPECT_TRUE(text.contains(Module1::INPUT_TEXT(QStringLiteral("202603041705"), FieldType::DateTime)));
     EXPECT_TRUE(text.contains(QStringLiteral("Buy a cake")));
     EXPECT_FALSE(text.contains(QStringLiteral("Milk")));
     EXPECT_FALSE(text.contains(QLatin1Char('`')));
-    const QVector<Pdf_Word> words = Pdf_Words(Pdf());
+    const QVector<Pdf::Word> words = Pdf::Words(Printout());
     // Both labels end at one edge, the longer one starting at the page's
     // left edge.
     // The colons of the two labels (not the page number's, in the heading).
-    const double heading_bottom = Find_Word(words, QStringLiteral("Notes")).y_max;
-    QVector<Pdf_Word> colons;
-    for (const Pdf_Word& word : words)
+    const double heading_bottom = Pdf::Find_Word(words, QStringLiteral("Notes")).y_max;
+    QVector<Pdf::Word> colons;
+    for (const Pdf::Word& word : words)
         if (word.text.startsWith(QLatin1String(":")) && word.y_min > heading_bottom)
             colons.append(word);
     ASSERT_EQ(colons.size(), 2);
     EXPECT_NEAR(colons[0].x_min, colons[1].x_min, 0.5);
-    EXPECT_NEAR(Find_Word(words, QStringLiteral("Date")).x_min, 18, 0.5);
+    EXPECT_NEAR(Pdf::Find_Word(words, QStringLiteral("Date")).x_min, 18, 0.5);
     // The values begin where the labels end.
     EXPECT_TRUE(text.contains(QStringLiteral("Description :Sam's birthday")));
-    EXPECT_LT(Find_Word(words, QStringLiteral("Description")).y_min, Find_Word(words, QStringLiteral("Updated")).y_min);
-    EXPECT_LT(Find_Word(words, QStringLiteral("Updated")).y_max, Find_Word(words, QStringLiteral("Buy")).y_min);
+    EXPECT_LT(Pdf::Find_Word(words, QStringLiteral("Description")).y_min, Pdf::Find_Word(words, QStringLiteral("Updated")).y_min);
+    EXPECT_LT(Pdf::Find_Word(words, QStringLiteral("Updated")).y_max, Pdf::Find_Word(words, QStringLiteral("Buy")).y_min);
 }
 
 // Every note, the most recently changed first and the undated last, each
@@ -71,7 +71,7 @@ TEST_F(NotesReportTest, EveryNoteNewestFirstEachOnItsOwnSheets)
     modREPORTS::PRINT_Notes_Report(0);
     ASSERT_TRUE(Printed());
     Keep(QStringLiteral("notes_report_all"));
-    const QStringList pages = Pdf_Pages(Pdf());
+    const QStringList pages = Pdf::Page_Texts(Printout());
     ASSERT_GE(pages.size(), 4);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Page : 1")));
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Newest line 001")));
@@ -96,9 +96,9 @@ TEST_F(NotesReportTest, NoNoteOrACancelledDialogPrintsNothing)
     Add_Note(1, QStringLiteral("Older"), QStringLiteral("202601020304"), QStringLiteral("older text"));
     modREPORTS::PRINT_Notes_Report(7);
     EXPECT_FALSE(Printed());
-    cancel = true;
+    printer.Cancel(true);
     modREPORTS::PRINT_Notes_Report(1);
     EXPECT_FALSE(Printed());
-    EXPECT_EQ(dialogs, 3);
+    EXPECT_EQ(printer.Jobs(), 3);
     EXPECT_TRUE(messages.Texts().isEmpty());
 }

@@ -36,8 +36,8 @@ TEST_F(RecordSheetTest, LabelsLineUpBesideDisplayValues)
     modREPORTS::PRINT_Generic_Report_Single(Add_Contact(QStringLiteral("Call after six.")));
     ASSERT_TRUE(Printed());
     Keep(QStringLiteral("record_sheet"));
-    EXPECT_EQ(Pdf_Info(Pdf(), QStringLiteral("Pages")), QStringLiteral("1"));
-    const QString text = Pdf_Text(Pdf());
+    EXPECT_EQ(Pdf::Info(Printout(), QStringLiteral("Pages")), QStringLiteral("1"));
+    const QString text = Pdf::Text(Printout());
     for (const QString& part : {QStringLiteral("Personal Contacts"), QStringLiteral("Page : 1"),
                                 QStringLiteral("Sean O'Brien"), QStringLiteral("Smith's Tools"),
                                 QStringLiteral("62701-9999"), QStringLiteral("(217) 555-0100"),
@@ -45,19 +45,19 @@ TEST_F(RecordSheetTest, LabelsLineUpBesideDisplayValues)
         EXPECT_TRUE(text.contains(part)) << part.toStdString();
     EXPECT_FALSE(text.contains(QLatin1Char('`')));
 
-    const QVector<Pdf_Word> words = Pdf_Words(Pdf());
-    const double value_x = Find_Word(words, QStringLiteral("Sean")).x_min;
+    const QVector<Pdf::Word> words = Pdf::Words(Printout());
+    const double value_x = Pdf::Find_Word(words, QStringLiteral("Sean")).x_min;
     double y = 0;
     for (const QString& label : {QStringLiteral("Name:"), QStringLiteral("Company:"), QStringLiteral("Address:"),
                                  QStringLiteral("Zipcode:"), QStringLiteral("Website:"), QStringLiteral("Notes:")}) {
-        const Pdf_Word word = Find_Word(words, label);
+        const Pdf::Word word = Pdf::Find_Word(words, label);
         EXPECT_NEAR(value_x - word.x_max, 5, 1) << label.toStdString();
         EXPECT_GT(word.y_min, y) << label.toStdString();
         y = word.y_min;
     }
     // The notes' block begins in the value column at the label's baseline.
-    const Pdf_Word notes = Find_Word(words, QStringLiteral("Call"));
-    const Pdf_Word label = Find_Word(words, QStringLiteral("Notes:"));
+    const Pdf::Word notes = Pdf::Find_Word(words, QStringLiteral("Call"));
+    const Pdf::Word label = Pdf::Find_Word(words, QStringLiteral("Notes:"));
     EXPECT_NEAR(notes.x_min, value_x, 1);
     EXPECT_GT(notes.y_min, label.y_min + (label.y_max - label.y_min) / 2);
     EXPECT_LT(notes.y_min, label.y_max);
@@ -69,7 +69,7 @@ TEST_F(RecordSheetTest, LongNotesContinueOnTheNextPage)
     modREPORTS::PRINT_Generic_Report_Single(Add_Contact(Note_Lines(150)));
     ASSERT_TRUE(Printed());
     Keep(QStringLiteral("record_sheet_long_notes"));
-    const QStringList pages = Pdf_Pages(Pdf());
+    const QStringList pages = Pdf::Page_Texts(Printout());
     ASSERT_GE(pages.size(), 2);
     const QString all = pages.join(QString());
     int at = 0;
@@ -89,8 +89,8 @@ TEST_F(RecordSheetTest, NoRecordOrACancelledDialogPrintsNothing)
     Add_Contact(QStringLiteral("x"));
     modREPORTS::PRINT_Generic_Report_Single(99);
     EXPECT_FALSE(Printed());
-    EXPECT_EQ(dialogs, 1);
-    cancel = true;
+    EXPECT_EQ(printer.Jobs(), 1);
+    printer.Cancel(true);
     modREPORTS::PRINT_Generic_Report_Single(12);
     EXPECT_FALSE(Printed());
     EXPECT_TRUE(messages.Texts().isEmpty());

@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -263,13 +262,12 @@ TEST_F(Print_Command, PrintGoesThroughTheChooserIntoThePrintJob)
     Print_To_Files();
     When_Shown<winREPORT_TYPE>([](winREPORT_TYPE& sheet) { sheet.pbCANCEL->click(); });
     window->action_COMMAND(QStringLiteral("PRINT"));
-    EXPECT_TRUE(requests.empty());
+    EXPECT_TRUE(printer->Requests().empty());
 
     choose_item_sheet();
     window->action_COMMAND(QStringLiteral("PRINT"));
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_TRUE(Tool_Output(QStringLiteral("pdftotext"), {Job_File(1), QStringLiteral("-")})
-                    .contains(QStringLiteral("Item sheet of record 2")));
+    ASSERT_EQ(printer->Requests().size(), 1u);
+    EXPECT_TRUE(Pdf::Text(Job_File(1)).contains(QStringLiteral("Item sheet of record 2")));
 }
 
 // ---------------------------------------------------------------- snapshot
@@ -289,27 +287,22 @@ TEST_F(Print_Command, SnapPrintsThePageAreaOnOneLandscapePage)
 
     Print_To_Files();
     window->action_COMMAND(QStringLiteral("SNAP"));
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].orientation, QPageLayout::Landscape);
-    const QString info = Tool_Output(QStringLiteral("pdfinfo"), {Job_File(1)});
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
-    const QRegularExpression page_size(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)"));
-    const QRegularExpressionMatch size = page_size.match(info);
-    ASSERT_TRUE(size.hasMatch()) << info.toStdString();
-    EXPECT_GT(size.captured(1).toDouble(), size.captured(2).toDouble());
-    TestEnvironment::Keep_File(Job_File(1), QStringLiteral("snapshot_contact.pdf"));
+    ASSERT_EQ(printer->Requests().size(), 1u);
+    EXPECT_EQ(printer->Requests()[0].orientation, QPageLayout::Landscape);
+    EXPECT_EQ(Pdf::Pages(Job_File(1)), 1);
+    const QSizeF size = Pdf::Page_Size(Job_File(1));
+    ASSERT_FALSE(size.isEmpty());
+    EXPECT_GT(size.width(), size.height());
+    printer->Keep(QStringLiteral("snapshot_contact"));
 
     // The picture covers the page's whole drawing area: its corners carry
     // the window's colours.
-    const QString png_base = QDir(TestEnvironment::Snapshot_Folder()).filePath(QStringLiteral("snapshot_contact"));
-    Tool_Output(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
-                                              QStringLiteral("-singlefile"), Job_File(1), png_base});
-    const QImage page(png_base + QStringLiteral(".png"));
+    const QImage page = Pdf::First_Page(
+        Job_File(1), 72, QDir(TestEnvironment::Snapshot_Folder()).filePath(QStringLiteral("snapshot_contact")));
     ASSERT_FALSE(page.isNull());
-    QPdfWriter same_paper(Job_File(2));
-    same_paper.setPageOrientation(QPageLayout::Landscape);
-    const QRect area = same_paper.pageLayout().paintRectPoints();
-    EXPECT_EQ(page.size(), same_paper.pageLayout().fullRectPoints().size());
+    const QPageLayout same_paper = printer->Layout(1);
+    const QRect area = same_paper.paintRectPoints();
+    EXPECT_EQ(page.size(), same_paper.fullRectPoints().size());
     for (const QPoint corner : {area.topLeft() + QPoint(2, 2), area.bottomRight() - QPoint(2, 2)})
         EXPECT_NE(page.pixelColor(corner), QColor(Qt::white)) << corner.x() << "," << corner.y();
 }
@@ -318,7 +311,6 @@ TEST_F(Print_Command, SnapPrintsThePageAreaOnOneLandscapePage)
 // exist; until then, and for a recipe never saved, as every other category.
 TEST_F(Print_Command, SnapUsesTheSheetsOfInventoryAndRecipes)
 {
-    Print_To_Files();
     Add_Records(QStringLiteral("INVENTORY"), 2);
     Add_Records(QStringLiteral("RECIPES"), 2);
     struct Case
@@ -340,7 +332,7 @@ TEST_F(Print_Command, SnapUsesTheSheetsOfInventoryAndRecipes)
         SCOPED_TRACE(std::string(c.table) + " " + std::to_string(c.record) + (c.registered ? " registered" : ""));
         Report_Routines::Reset();
         routines_run.clear();
-        requests.clear();
+        Print_To_Files();
         if (c.registered)
             Register_Every_Routine();
         if (c.record < 0)
@@ -349,7 +341,7 @@ TEST_F(Print_Command, SnapUsesTheSheetsOfInventoryAndRecipes)
             Open(QString::fromLatin1(c.table), c.record);
         window->action_COMMAND(QStringLiteral("SNAP"));
         EXPECT_EQ(routines_run, c.runs);
-        EXPECT_EQ(requests.size(), c.jobs);
+        EXPECT_EQ(printer->Requests().size(), c.jobs);
         Module1::Set_Record_Changed(false);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/print_jobs.h"
 #include "support/widgets/dialog_script.h"
 #include "support/widgets/main_window_test.h"
 
@@ -10,16 +11,14 @@
 #include "reports/printing/winREPORT_TYPE.h"
 
 #include <QComboBox>
-#include <QPdfWriter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
+#include <optional>
 #include <vector>
 
 // The print command through the real main window over a new database: the
-// reports it runs are recorded, and print jobs go to PDF files in a
-// folder of the test.
+// reports it runs are recorded, and print jobs go to PDF files once the
+// test answers the print dialog.
 class Printing_Test : public Connected_Main_Window_Test
 {
 protected:
@@ -65,36 +64,18 @@ protected:
         }
     }
 
-    // Print jobs become PDF files job1.pdf, job2.pdf ... of the test's
-    // folder, in the orientation and at the resolution asked for.
-    void Print_To_Files()
-    {
-        modREPORTS::Print_Job().Install([this](const modREPORTS::Print_Request& request) {
-            requests.push_back(request);
-            auto writer = std::make_unique<QPdfWriter>(Job_File(int(requests.size())));
-            if (request.orientation)
-                writer->setPageOrientation(*request.orientation);
-            if (request.dpi > 0)
-                writer->setResolution(request.dpi);
-            return std::unique_ptr<QPagedPaintDevice>(std::move(writer));
-        });
-    }
+    // From now on print jobs become PDF files, counted afresh from job 1;
+    // until the first call the print dialog keeps its default.
+    void Print_To_Files() { printer.emplace(); }
 
-    QString Job_File(int job) const { return m_files.filePath(QStringLiteral("job%1.pdf").arg(job)); }
+    // The file of job n (none while the dialog keeps its default).
+    QString Job_File(int job) const { return printer ? printer->File(job) : QString(); }
 
-    static QString Tool_Output(const QString& program, const QStringList& arguments)
-    {
-        QProcess run;
-        run.start(program, arguments);
-        EXPECT_TRUE(run.waitForFinished(20000)) << program.toStdString();
-        return QString::fromUtf8(run.readAllStandardOutput());
-    }
-
-    // The reports the print command ran, the routines of the later reports
-    // that ran, and the print jobs asked for.
+    // The reports the print command ran and the routines of the later
+    // reports that ran.
     std::vector<modREPORTS::Report_Call> reports_run;
     std::vector<modREPORTS::Report_Call> routines_run;
-    std::vector<modREPORTS::Print_Request> requests;
+    std::optional<Pdf_Print_Job> printer;
 
     // Reports the print command runs are recorded instead.
     void Record_Reports()
@@ -102,9 +83,6 @@ protected:
         modREPORTS::Report_Runner().Install(
             [this](const modREPORTS::Report_Call& call) { reports_run.push_back(call); });
     }
-
-private:
-    QTemporaryDir m_files;
 };
 
 namespace modREPORTS {
