@@ -1,0 +1,46 @@
+#pragma once
+
+#include "exchange/core/transfer_file.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// Bringing records into the database: from a transfer file, or from any
+// reader that gives records (the vCard import). Only category tables at
+// the top and their own sub-record tables under a parent are taken; only
+// columns the table has; every value bound; new ids as the database gives
+// them. The whole import is one transaction with each record (and its
+// sub-rows) on its own: a record that fails is left out whole.
+namespace modTOOLS {
+
+// What an import did and what it left out.
+struct Import_Result
+{
+    int records = 0;            // top-level records written
+    int sub_rows = 0;           // sub-record rows written under them
+    int skipped = 0;            // records left out (with their sub-rows)
+    QString first_error;        // the first refused statement's message
+    QStringList unknown_tables; // tables the database lacks, or not taken
+    QStringList left_out_columns;   // "TABLE.COLUMN" the table lacks
+    bool unreadable = false;    // the file could not be read (or broke off)
+
+    // Whether anything was left out or broke off.
+    bool Clean() const;
+    // The text of the warning that lists what was left out.
+    QString Summary() const;
+};
+
+// The next record to import and its table; nothing at the end.
+using Record_Source = std::function<std::optional<Transfer_Reader::Item>()>;
+
+// Writes every record the source gives.
+Import_Result Import_Records(const Record_Source& source);
+
+// The whole import of a transfer file: the header check, the records, the
+// completion notice or the summary, the reload of the pages. An empty file
+// name asks the user for one.
+void Import_Transfer_File(const QString& file);
+
+} // namespace modTOOLS
