@@ -3,6 +3,7 @@
 #include "mainwindow/winMAIN.h"
 
 #include "configdialogs/winOPTIONS.h"
+#include "exchange/recipe_import.h"
 #include "fields/controls/FileBox.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"
@@ -133,6 +134,11 @@ void winMAIN::registerMenuHandlers()
     MenuBar1::Handle(QStringLiteral("Menu_Encrypt_Exports"), [this] {
         modOPTIONS::option_encrypt_exports = !modOPTIONS::option_encrypt_exports;
         Event_EnableMenuItems();
+    });
+
+    MenuBar1::Handle(QStringLiteral("ImportDataMarbeth_RECIPE"), [this] {
+        if (Save_Changed_Record()())
+            modDATABASE::marbeths_recipes();
     });
 
     MenuBar1::Handle(QStringLiteral("menu_TUTORIAL"), [this] { menu_TUTORIAL_Action(); });
