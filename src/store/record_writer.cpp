@@ -57,7 +57,11 @@ Write_Result Select_Value(const QString& statement, DatabaseField& value)
 
 QString Marks(qsizetype count)
 {
-    return QStringList(QList<QString>(count, QStringLiteral("?"))).join(QLatin1Char(','));
+    QString marks;
+    marks.reserve(2 * count);
+    for (qsizetype i = 0; i < count; ++i)
+        marks += i == 0 ? QStringLiteral("?") : QStringLiteral(",?");
+    return marks;
 }
 
 // What a DT_UPDATED field shows of the moment, stored as that field stores it.
@@ -88,16 +92,24 @@ Write_Result Next_Record_ID(const QString& table)
 
 Write_Result Insert_Record(const QString& table, int id, const Column_Values& values)
 {
-    QString columns = QStringLiteral("ID");
-    QVector<StoredValue> bound{StoredValue::FromInteger(id)};
+    // Built in place: an import runs this a hundred thousand times.
+    QString statement;
+    statement.reserve(40 + table.size() + values.size() * 24);
+    statement += QStringLiteral("INSERT INTO ");
+    statement += SQLiteDatabase::Quoted_Name(table);
+    statement += QStringLiteral(" (ID");
+    QVector<StoredValue> bound;
+    bound.reserve(values.size() + 1);
+    bound.append(StoredValue::FromInteger(id));
     for (const auto& [column, value] : values) {
-        columns += QLatin1Char(',') + SQLiteDatabase::Quoted_Name(column);
+        statement += QLatin1Char(',');
+        statement += SQLiteDatabase::Quoted_Name(column);
         bound.append(value);
     }
-    Write_Result result = Execute(QStringLiteral("INSERT INTO ") + SQLiteDatabase::Quoted_Name(table)
-                                      + QStringLiteral(" (") + columns + QStringLiteral(") VALUES(")
-                                      + Marks(bound.size()) + QLatin1Char(')'),
-                                  bound);
+    statement += QStringLiteral(") VALUES(");
+    statement += Marks(bound.size());
+    statement += QLatin1Char(')');
+    Write_Result result = Execute(statement, bound);
     if (result.Ok())
         result.id = id;
     return result;
