@@ -63,34 +63,49 @@ public:
 
 private:
 
-    const QHash<QString, int>* Kinds(const QString& table)
+    // Which columns of a table's rows travel, with their field types: the
+    // same for every row of the table, so worked out once.
+    struct Plan
     {
-        auto found = m_kinds.find(table);
-        if (found == m_kinds.end()) {
-            QHash<QString, int> kinds;
-            if (!Ok(modDATABASE::Field_Kinds(table, kinds)))
-                return nullptr;
-            found = m_kinds.insert(table, kinds);
+        QVector<Transfer_Field> fields;   // names and field types, no values
+        QVector<int> columns;             // the row's column of each field
+        int id_column = -1;
+    };
+
+    const Plan* Plan_For(const QString& table, const RecordSet& row)
+    {
+        auto found = m_plans.find(table);
+        if (found != m_plans.end())
+            return &found.value();
+        QHash<QString, int> kinds;
+        if (!Ok(modDATABASE::Field_Kinds(table, kinds)))
+            return nullptr;
+        Plan plan;
+        for (int c = 0; c < row.FieldCount(); ++c) {
+            const QString column = row.ColumnName(c);
+            const QString key = column.toUpper();
+            if (key == QLatin1String("ID"))
+                plan.id_column = c;
+            if (Stays_Home(key))
+                continue;
+            // A column without a layout row has no field type of its own.
+            plan.fields.append({column, kinds.value(key, 0), QString()});
+            plan.columns.append(c);
         }
-        return &found.value();
+        return &m_plans.insert(table, plan).value();
     }
 
     // The row's columns as they travel; id is the row's own when it has one.
     bool Read_Record(const QString& table, const RecordSet& row, Transfer_Record& record, std::optional<int>& id)
     {
-        const QHash<QString, int>* kinds = Kinds(table);
-        if (!kinds)
+        const Plan* plan = Plan_For(table, row);
+        if (!plan)
             return false;
-        for (int c = 0; c < row.FieldCount(); ++c) {
-            const QString column = row.ColumnName(c);
-            const QString key = column.toUpper();
-            if (key == QLatin1String("ID"))
-                id = row.IdxField(c).IntegerValue();
-            if (Stays_Home(key))
-                continue;
-            // A column without a layout row has no field type of its own.
-            record.fields.append({column, kinds->value(key, 0), row.IdxField(c).StringValue()});
-        }
+        if (plan->id_column >= 0)
+            id = row.IdxField(plan->id_column).IntegerValue();
+        record.fields = plan->fields;
+        for (qsizetype f = 0; f < record.fields.size(); ++f)
+            record.fields[f].value = row.IdxField(plan->columns[f]).StringValue();
         return true;
     }
 
@@ -122,7 +137,7 @@ private:
     }
 
     Transfer_Writer& m_out;
-    QHash<QString, QHash<QString, int>> m_kinds;
+    QHash<QString, Plan> m_plans;
     Write_Result m_failure;
 };
 

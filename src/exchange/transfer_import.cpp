@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
+#include <map>
+#include <optional>
 
 namespace modTOOLS {
 namespace {
@@ -29,6 +31,14 @@ struct Target
 {
     QString name;
     QHash<QString, QString> columns;
+    std::optional<int> next_id;   // the id of the next record written into it
+
+    struct Field_Plan
+    {
+        QStringList names;      // the fields of the record it was made for
+        QVector<int> slots;     // each field's place in columns, -1: not written
+        QStringList columns;    // the columns written, in order
+    } plan;
 };
 
 // What the import checks a file's records against, read from the database
@@ -45,7 +55,7 @@ public:
     }
 
     // A table of the file's top level: a category of this database.
-    const Target* Top(const QString& table)
+    Target* Top(const QString& table)
     {
         const QString name = m_top.value(table.trimmed().toUpper());
         return name.isEmpty() ? nullptr : Columns_Of(name);
@@ -53,7 +63,7 @@ public:
 
     // A sub-table of the file under a record of parent: one of the parent's
     // own sub-record tables.
-    const Target* Sub(const QString& parent, const QString& table)
+    Target* Sub(const QString& parent, const QString& table)
     {
         for (const QString& own : modDATABASE::Sub_Record_Tables(parent))
             if (own.compare(table.trimmed(), Qt::CaseInsensitive) == 0)
@@ -62,23 +72,24 @@ public:
     }
 
 private:
-    const Target* Columns_Of(const QString& table)
+    Target* Columns_Of(const QString& table)
     {
         auto found = m_targets.find(table);
         if (found == m_targets.end()) {
-            Target target{table, {}};
+            Target target{table, {}, std::nullopt, {}};
             QStringList columns;
             modDATABASE::Table_Columns(table, columns);
             for (const QString& column : columns)
                 target.columns.insert(column.toUpper(), column);
-            found = m_targets.insert(table, target);
+            found = m_targets.emplace(table, std::move(target)).first;
         }
         // A table that lists no columns is not there after all.
-        return found->columns.isEmpty() ? nullptr : &found.value();
+        return found->second.columns.isEmpty() ? nullptr : &found->second;
     }
 
     QHash<QString, QString> m_top;
-    QHash<QString, Target> m_targets;
+    // Node-based: a target stays where it is while others are added.
+    std::map<QString, Target> m_targets;
 };
 
 void Note_Once(QStringList& names, const QString& name)
@@ -87,12 +98,18 @@ void Note_Once(QStringList& names, const QString& name)
         names << name;
 }
 
-// The record's values for the columns the table has, ids left out: the
-// database gives new ones. Any other column is named in the result.
-Column_Values Values_Of(const Transfer_Record& record, const Target& target, Import_Result& result)
+// Where each field of a record goes: its place among the columns written,
+// or none. Worked out anew only when a record names other fields than the
+// record before it, which in a file of the writer is once per table.
+void Plan_Fields(const Transfer_Record& record, Target& target, Import_Result& result)
 {
-    Column_Values values;
+    Target::Field_Plan& plan = target.plan;
+    plan.names.clear();
+    plan.slots.clear();
+    plan.columns.clear();
     for (const Transfer_Field& field : record.fields) {
+        plan.names << field.name;
+        plan.slots << -1;
         QString key = field.name.trimmed().toUpper();
         if (key == QLatin1String("ID") || key == QLatin1String("SUB_ID"))
             continue;
@@ -105,12 +122,32 @@ Column_Values Values_Of(const Transfer_Record& record, const Target& target, Imp
             continue;
         }
         // A column named twice takes the later value.
-        auto same = std::find_if(values.begin(), values.end(), [&](const auto& value) { return value.first == column; });
-        if (same != values.end())
-            same->second = StoredValue::FromText(field.value);
-        else
-            values.append({column, StoredValue::FromText(field.value)});
+        qsizetype slot = plan.columns.indexOf(column);
+        if (slot < 0) {
+            slot = plan.columns.size();
+            plan.columns << column;
+        }
+        plan.slots.last() = int(slot);
     }
+}
+
+// The record's values for the columns the table has, ids left out: the
+// database gives new ones. Any other column is named in the result.
+Column_Values Values_Of(const Transfer_Record& record, Target& target, Import_Result& result)
+{
+    const Target::Field_Plan& plan = target.plan;
+    bool same = plan.names.size() == record.fields.size();
+    for (qsizetype f = 0; same && f < record.fields.size(); ++f)
+        same = plan.names[f] == record.fields[f].name;
+    if (!same)
+        Plan_Fields(record, target, result);
+
+    Column_Values values(plan.columns.size());
+    for (qsizetype c = 0; c < plan.columns.size(); ++c)
+        values[c].first = plan.columns[c];
+    for (qsizetype f = 0; f < record.fields.size(); ++f)
+        if (plan.slots[f] >= 0)
+            values[plan.slots[f]].second = StoredValue::FromText(record.fields[f].value);
     return values;
 }
 
@@ -125,10 +162,18 @@ bool Refused(const Write_Result& written, const QString& table, Import_Result& r
     return true;
 }
 
-// Writes one record with its sub-rows, all or nothing.
+bool Has_Sub_Rows(const Transfer_Record& record)
+{
+    return std::any_of(record.sub_tables.begin(), record.sub_tables.end(),
+                       [](const Transfer_Sub_Table& sub) { return !sub.rows.isEmpty(); });
+}
+
+// Writes one record with its sub-rows, all or nothing. A record alone is
+// one statement, which the database takes whole or not at all; one with
+// sub-rows is grouped with them.
 void Import_Record(const Transfer_Reader::Item& item, Targets& targets, Import_Result& result)
 {
-    const Target* table = targets.Top(item.table);
+    Target* table = targets.Top(item.table);
     if (!table) {
         Note_Once(result.unknown_tables, item.table.trimmed());
         ++result.skipped;
@@ -136,16 +181,27 @@ void Import_Record(const Transfer_Reader::Item& item, Targets& targets, Import_R
     }
     const Column_Values values = Values_Of(item.record, *table, result);
 
-    modDATABASE::Transaction record;
-    const Write_Result next = modDATABASE::Next_Record_ID(table->name);
-    const Write_Result written = next.Ok() ? modDATABASE::Insert_Record(table->name, int(next.id), values) : next;
+    std::optional<modDATABASE::Transaction> group;
+    if (Has_Sub_Rows(item.record))
+        group.emplace();
+    // The import holds the write lock throughout, so the highest id is
+    // asked once and counted on from there.
+    if (!table->next_id) {
+        const Write_Result next = modDATABASE::Next_Record_ID(table->name);
+        if (Refused(next, table->name, result)) {
+            ++result.skipped;
+            return;
+        }
+        table->next_id = int(next.id);
+    }
+    const Write_Result written = modDATABASE::Insert_Record(table->name, *table->next_id, values);
     if (Refused(written, table->name, result)) {
         ++result.skipped;
         return;
     }
     int sub_rows = 0;
     for (const Transfer_Sub_Table& sub : item.record.sub_tables) {
-        const Target* sub_table = targets.Sub(table->name, sub.name);
+        Target* sub_table = targets.Sub(table->name, sub.name);
         if (!sub_table) {
             Note_Once(result.unknown_tables, sub.name.trimmed() + QStringLiteral(" under ") + table->name);
             continue;
@@ -160,7 +216,7 @@ void Import_Record(const Transfer_Reader::Item& item, Targets& targets, Import_R
             ++sub_rows;
         }
     }
-    if (!record.Commit()) {
+    if (group && !group->Commit()) {
         Write_Result refused;
         refused.status = Write_Result::Status::Failed;
         refused.message = modDATABASE::DB->ErrorMessage();
@@ -168,6 +224,7 @@ void Import_Record(const Transfer_Reader::Item& item, Targets& targets, Import_R
         ++result.skipped;
         return;
     }
+    ++*table->next_id;
     ++result.records;
     result.sub_rows += sub_rows;
 }
