@@ -47,7 +47,7 @@ public:
         const QStringList sub_tables = modDATABASE::Sub_Record_Tables(table);
         bool written = true;
         const Write_Result read = modDATABASE::Read_Rows(table, id, [&](const RecordSet& row) {
-            written = Write_Row(table, row, sub_tables);
+            written = Export_Record(table, row, sub_tables);
             return written;
         });
         return Ok(read) && written && m_out.End_Table();
@@ -111,7 +111,7 @@ private:
 
     // Every sub-record table of the category goes with each record, an
     // empty one too, so that the file shows the record has none.
-    bool Write_Row(const QString& table, const RecordSet& row, const QStringList& sub_tables)
+    bool Export_Record(const QString& table, const RecordSet& row, const QStringList& sub_tables)
     {
         Transfer_Record record;
         std::optional<int> id;

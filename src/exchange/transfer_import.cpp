@@ -171,7 +171,7 @@ bool Has_Sub_Rows(const Transfer_Record& record)
 // Writes one record with its sub-rows, all or nothing. A record alone is
 // one statement, which the database takes whole or not at all; one with
 // sub-rows is grouped with them.
-void Import_Record(const Transfer_Reader::Item& item, Targets& targets, Import_Result& result)
+void Write_DB_Record(const Transfer_Reader::Item& item, Targets& targets, Import_Result& result)
 {
     Target* table = targets.Top(item.table);
     if (!table) {
@@ -276,7 +276,7 @@ Import_Result Import_Records(const Record_Source& source)
     Targets targets;
     modDATABASE::Transaction import;
     while (const std::optional<Transfer_Reader::Item> item = source())
-        Import_Record(*item, targets, result);
+        Write_DB_Record(*item, targets, result);
     // A refused commit keeps nothing (and has been shown).
     if (result.records > 0 && !import.Commit()) {
         if (result.first_error.isEmpty())

@@ -92,23 +92,29 @@ Write_Result Next_Record_ID(const QString& table)
 
 Write_Result Insert_Record(const QString& table, int id, const Column_Values& values)
 {
-    // Built in place: an import runs this a hundred thousand times.
-    QString statement;
-    statement.reserve(40 + table.size() + values.size() * 24);
-    statement += QStringLiteral("INSERT INTO ");
-    statement += SQLiteDatabase::Quoted_Name(table);
-    statement += QStringLiteral(" (ID");
+    // An import inserts record after record into the same columns: the
+    // statement of the last insert serves again while they stay the same.
+    static QString last_table;
+    static QStringList last_columns;
+    static QString statement;
+    bool same = table == last_table && last_columns.size() == values.size() && !statement.isEmpty();
+    for (qsizetype i = 0; same && i < values.size(); ++i)
+        same = last_columns.at(i) == values.at(i).first;
+    if (!same) {
+        last_table = table;
+        last_columns.clear();
+        statement = QStringLiteral("INSERT INTO ") + SQLiteDatabase::Quoted_Name(table) + QStringLiteral(" (ID");
+        for (const auto& value : values) {
+            last_columns << value.first;
+            statement += QLatin1Char(',') + SQLiteDatabase::Quoted_Name(value.first);
+        }
+        statement += QStringLiteral(") VALUES(") + Marks(values.size() + 1) + QLatin1Char(')');
+    }
     QVector<StoredValue> bound;
     bound.reserve(values.size() + 1);
     bound.append(StoredValue::FromInteger(id));
-    for (const auto& [column, value] : values) {
-        statement += QLatin1Char(',');
-        statement += SQLiteDatabase::Quoted_Name(column);
-        bound.append(value);
-    }
-    statement += QStringLiteral(") VALUES(");
-    statement += Marks(bound.size());
-    statement += QLatin1Char(')');
+    for (const auto& value : values)
+        bound.append(value.second);
     Write_Result result = Execute(statement, bound);
     if (result.Ok())
         result.id = id;
