@@ -252,7 +252,7 @@ void Unreadable_File(const QString& name, const QString& reason)
 bool Import_Result::Clean() const
 {
     return skipped == 0 && first_error.isEmpty() && unknown_tables.isEmpty() && left_out_columns.isEmpty()
-        && !unreadable;
+        && !unreadable && skipped_lines == 0;
 }
 
 QString Import_Result::Summary() const
@@ -265,6 +265,8 @@ QString Import_Result::Summary() const
         lines << QStringLiteral("Columns left out: ") + Names(left_out_columns);
     if (!first_error.isEmpty())
         lines << QStringLiteral("First error: ") + first_error;
+    if (skipped_lines > 0)
+        lines << QStringLiteral("Lines of the file not understood: %1").arg(skipped_lines);
     if (unreadable)
         lines << QStringLiteral("The file could not be read to its end.");
     return lines.join(QLatin1Char('^'));
@@ -325,6 +327,7 @@ void Import_Transfer_File(const QString& chosen)
     }
     Import_Result result = Import_Records([&reader] { return reader.Next(); });
     result.unreadable = result.unreadable || reader.Damaged() || !reader.Complete();
+    result.skipped_lines += reader.Skipped_Lines();
     Finish_Import(result);
 }
 

@@ -25,6 +25,7 @@ struct Import_Result
     QStringList unknown_tables; // tables the database lacks, or not taken
     QStringList left_out_columns;   // "TABLE.COLUMN" the table lacks
     bool unreadable = false;    // the file could not be read (or broke off)
+    int skipped_lines = 0;      // lines of the file that were not understood
 
     // Whether anything was left out or broke off.
     bool Clean() const;

@@ -521,6 +521,21 @@ TEST_F(TransferFiles, ImportTakesWholeRecordsOnlyAndSaysWhatItLeftOut)
          {"SELECT m.ID, m.NAME, r.DESCRIPTION FROM MEDICATIONS m JOIN ZREF_INFO_RX r ON r.SUB_ID=m.ID ORDER BY r.ID"
           "|1|Bob|B,1|Bob|C"},
          {"1 records imported, 1 left out.", "First error: ZREF_INFO_CONTACTS: refused"}},
+        {"lines that are no tags, a record cut off",
+         {},
+         {"<TABLE name='CONTACTS' records=2>", "<RECORD>", "<FIELD name='NAME' kind=13 value='Ann' />",
+          "\x01garbage\xff", "<FIELD name='CITY' kind=0 value='Oslo' />", "</RECORD>", "<RECORD>",
+          "<FIELD name='NAME' kind=13 value='Left open' />", "</TABLE>"},
+         {{"CONTACTS", 1}},
+         {"SELECT NAME, CITY FROM CONTACTS|Ann|Oslo"},
+         {"1 records imported, 0 left out.", "Lines of the file not understood: 3"}},
+        {"a file cut off",
+         {},
+         {"<TABLE name='CONTACTS' records=2>", "<RECORD>", "<FIELD name='NAME' kind=13 value='Ann' />", "</RECORD>",
+          "<RECORD>", "<FIELD name='NAME' kind=13 value='Cut off' />", "CUT"},
+         {{"CONTACTS", 1}},
+         {"SELECT NAME FROM CONTACTS|Ann"},
+         {"1 records imported, 0 left out.", "The file could not be read to its end."}},
         {"older expiry column, stored forms as they stand",
          {},
          {"<TABLE name='CREDIT_CARDS' records=1>", "<RECORD>", "<FIELD name='DT_EXPIRES' kind=2 value='20301200' />",
@@ -538,7 +553,10 @@ TEST_F(TransferFiles, ImportTakesWholeRecordsOnlyAndSaysWhatItLeftOut)
         const QMap<QString, int> before = Row_Counts();
         const QString file = QDir(TestEnvironment::Home()).filePath(QStringLiteral("hostile.qmholdvex"));
         QFile::remove(file);
-        ASSERT_TRUE(Write_File(file, Plain_File(Texts(c.lines))));
+        QByteArray bytes = Plain_File(Texts(c.lines));
+        if (const qsizetype cut = bytes.indexOf("CUT\n"); cut >= 0)
+            bytes.truncate(cut);
+        ASSERT_TRUE(Write_File(file, bytes));
         notices.clear();
         refreshes = 0;
         Import(file);
