@@ -25,6 +25,7 @@ struct Import_Result
     QStringList unknown_tables; // tables the database lacks, or not taken
     QStringList left_out_columns;   // "TABLE.COLUMN" the table lacks
     bool unreadable = false;    // the file could not be read (or broke off)
+    int skipped_lines = 0;      // lines of the file that were not understood
 
     // Whether anything was left out or broke off.
     bool Clean() const;
@@ -37,6 +38,11 @@ using Record_Source = std::function<std::optional<Transfer_Reader::Item>()>;
 
 // Writes every record the source gives.
 Import_Result Import_Records(const Record_Source& source);
+
+// Tells the user what an import did (the completion notice, or the summary
+// as a warning when anything was left out) and has the category and record
+// lists built again.
+void Finish_Import(const Import_Result& result);
 
 // The whole import of a transfer file: the header check, the records, the
 // completion notice or the summary, the reload of the pages. An empty file

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
+#include <utility>
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -226,8 +227,16 @@ bool SQLiteDatabase::CreateDatabaseFile()
     return true;
 }
 
+void SQLiteDatabase::dropKept()
+{
+    if (m_kept)
+        sqlite3_finalize(std::exchange(m_kept, nullptr));
+    m_keptText.clear();
+}
+
 void SQLiteDatabase::Close()
 {
+    dropKept();
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -246,6 +255,8 @@ void SQLiteDatabase::Close_For_Exit()
 {
     if (!m_db)
         return;
+    m_kept = nullptr;
+    m_keptText.clear();
     while (sqlite3_stmt* stmt = sqlite3_next_stmt(m_db, nullptr))
         sqlite3_finalize(stmt);
     sqlite3_close(m_db);
@@ -277,19 +288,25 @@ std::unique_ptr<RecordSet> SQLiteDatabase::run(const QString& sql, const QVector
     }
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt* stmt = nullptr;
-    const char* tail = nullptr;
-    if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &stmt, &tail) != SQLITE_OK) {
-        takeError();
-        return nullptr;
-    }
-    if (!stmt) {
-        SetError(kMisuse, QStringLiteral("no statement to run"));
-        return nullptr;
-    }
-    if (tail && !onlyBlanksOrComments(tail)) {
-        sqlite3_finalize(stmt);
-        SetError(kMisuse, QStringLiteral("only one statement may be run at a time"));
-        return nullptr;
+    if (m_kept && text == m_keptText) {
+        stmt = std::exchange(m_kept, nullptr);
+        sqlite3_clear_bindings(stmt);
+    } else {
+        dropKept();
+        const char* tail = nullptr;
+        if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &stmt, &tail) != SQLITE_OK) {
+            takeError();
+            return nullptr;
+        }
+        if (!stmt) {
+            SetError(kMisuse, QStringLiteral("no statement to run"));
+            return nullptr;
+        }
+        if (tail && !onlyBlanksOrComments(tail)) {
+            sqlite3_finalize(stmt);
+            SetError(kMisuse, QStringLiteral("only one statement may be run at a time"));
+            return nullptr;
+        }
     }
     for (int i = 0; i < values.size(); ++i)
         bind(stmt, i + 1, values.at(i));
@@ -319,14 +336,25 @@ std::unique_ptr<RecordSet> SQLiteDatabase::run(const QString& sql, const QVector
     // Read the error right away: a later statement would reset it.
     if (rc != SQLITE_DONE)
         takeError();
-    sqlite3_finalize(stmt);
-    if (Error())
+    if (Error()) {
+        sqlite3_finalize(stmt);
         return nullptr;
+    }
+    // Kept for a run of the same statement right after this one.
+    sqlite3_reset(stmt);
+    m_kept = stmt;
+    m_keptText = text;
     return std::make_unique<RecordSet>(std::move(columns), std::move(rows));
 }
 
 QString SQLiteDatabase::Quoted_Name(const QString& name)
 {
+    // Most names hold no quote: no copy to search and replace through.
+    if (!name.contains(QLatin1Char('"'))) {
+        QString quoted;
+        quoted.reserve(name.size() + 2);
+        return quoted.append(QLatin1Char('"')).append(name).append(QLatin1Char('"'));
+    }
     return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 

@@ -2,6 +2,7 @@
 
 #include "fields/stored_value.h"
 
+#include <QByteArray>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -9,6 +10,7 @@
 #include <memory>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // One value of a record set row. NULL reads as empty text and as 0.
 class DatabaseField
@@ -156,7 +158,15 @@ private:
     bool rowCounts(const QString& schema, QMap<QString, qint64>& counts);
     std::unique_ptr<RecordSet> run(const QString& sql, const QVector<StoredValue>& values, bool wantRows);
 
+    // Drops the statement kept from the last run.
+    void dropKept();
+
     sqlite3* m_db = nullptr;
+    // The last statement run, reset and kept for a run of the same text
+    // right after it (an import inserts row after row with one statement);
+    // any other statement, and the closing of the file, finalizes it.
+    sqlite3_stmt* m_kept = nullptr;
+    QByteArray m_keptText;
     // The journal files that were not there before this connection opened.
     QStringList m_madeByOpening;
     int m_errorCode = 0;

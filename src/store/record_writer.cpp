@@ -57,7 +57,11 @@ Write_Result Select_Value(const QString& statement, DatabaseField& value)
 
 QString Marks(qsizetype count)
 {
-    return QStringList(QList<QString>(count, QStringLiteral("?"))).join(QLatin1Char(','));
+    QString marks;
+    marks.reserve(2 * count);
+    for (qsizetype i = 0; i < count; ++i)
+        marks += i == 0 ? QStringLiteral("?") : QStringLiteral(",?");
+    return marks;
 }
 
 // What a DT_UPDATED field shows of the moment, stored as that field stores it.
@@ -88,16 +92,30 @@ Write_Result Next_Record_ID(const QString& table)
 
 Write_Result Insert_Record(const QString& table, int id, const Column_Values& values)
 {
-    QString columns = QStringLiteral("ID");
-    QVector<StoredValue> bound{StoredValue::FromInteger(id)};
-    for (const auto& [column, value] : values) {
-        columns += QLatin1Char(',') + SQLiteDatabase::Quoted_Name(column);
-        bound.append(value);
+    // An import inserts record after record into the same columns: the
+    // statement of the last insert serves again while they stay the same.
+    static QString last_table;
+    static QStringList last_columns;
+    static QString statement;
+    bool same = table == last_table && last_columns.size() == values.size() && !statement.isEmpty();
+    for (qsizetype i = 0; same && i < values.size(); ++i)
+        same = last_columns.at(i) == values.at(i).first;
+    if (!same) {
+        last_table = table;
+        last_columns.clear();
+        statement = QStringLiteral("INSERT INTO ") + SQLiteDatabase::Quoted_Name(table) + QStringLiteral(" (ID");
+        for (const auto& value : values) {
+            last_columns << value.first;
+            statement += QLatin1Char(',') + SQLiteDatabase::Quoted_Name(value.first);
+        }
+        statement += QStringLiteral(") VALUES(") + Marks(values.size() + 1) + QLatin1Char(')');
     }
-    Write_Result result = Execute(QStringLiteral("INSERT INTO ") + SQLiteDatabase::Quoted_Name(table)
-                                      + QStringLiteral(" (") + columns + QStringLiteral(") VALUES(")
-                                      + Marks(bound.size()) + QLatin1Char(')'),
-                                  bound);
+    QVector<StoredValue> bound;
+    bound.reserve(values.size() + 1);
+    bound.append(StoredValue::FromInteger(id));
+    for (const auto& value : values)
+        bound.append(value.second);
+    Write_Result result = Execute(statement, bound);
     if (result.Ok())
         result.id = id;
     return result;

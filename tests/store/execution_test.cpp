@@ -104,6 +104,31 @@ TEST_F(Execution, TypedValuesBindAsTheyAre)
     EXPECT_TRUE(messages.Saw(QStringLiteral("no such table")));
 }
 
+// One statement run again and again (as an import does) takes only the
+// values of each run: none are left over from the run before, and a run
+// that failed leaves nothing behind.
+TEST_F(Execution, AStatementRunAgainTakesOnlyItsOwnValues)
+{
+    Run(QStringLiteral("CREATE TABLE REPEATED (ID INTEGER PRIMARY KEY, A, B)"));
+    const QString insert = QStringLiteral("INSERT INTO REPEATED (ID, A, B) VALUES (?1, ?2, ?3)");
+    const QString select = QStringLiteral("SELECT quote(A)||quote(B) FROM REPEATED WHERE ID=?1");
+    SQLiteDatabase& db = *modDATABASE::DB;
+    EXPECT_TRUE(db.SQLExecute(insert, QStringList{QStringLiteral("1"), QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_TRUE(db.SQLExecute(insert, QStringList{QStringLiteral("2"), QStringLiteral("c")}));
+    EXPECT_FALSE(db.SQLExecute(insert, QStringList{QStringLiteral("2"), QStringLiteral("twice")}));
+    EXPECT_TRUE(db.SQLExecute(insert, QStringList{QStringLiteral("3")}));
+    for (const auto& [id, row] : {std::pair{"1", "'a''b'"}, std::pair{"2", "'c'NULL"}, std::pair{"3", "NULLNULL"}}) {
+        auto rs = db.SQLSelect(select, {QString::fromLatin1(id)});
+        ASSERT_TRUE(rs);
+        EXPECT_EQ(rs->IdxField(0).StringValue(), QString::fromLatin1(row)) << id;
+    }
+    // Nothing kept holds the table: it goes, and the file closes.
+    Run(QStringLiteral("DROP TABLE REPEATED"));
+    db.Close();
+    EXPECT_FALSE(db.IsOpen());
+    EXPECT_TRUE(db.Connect());
+}
+
 TEST_F(Execution, RecordSetReadsColumnsByNameIgnoringCase)
 {
     std::unique_ptr<RecordSet> rs;

@@ -1,0 +1,334 @@
+#include "exchange/transfer_import.h"
+
+#include "exchange/core/modTOOLS.h"
+#include "fields/messages.h"
+#include "fields/run_state.h"
+#include "shell/core/FileTypes.h"
+#include "store/category_queries.h"
+#include "store/modDATABASE.h"
+#include "store/record_writer.h"
+#include "store/transfer_queries.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <algorithm>
+#include <map>
+#include <optional>
+
+namespace modTOOLS {
+namespace {
+
+using modDATABASE::Column_Values;
+using modDATABASE::Write_Result;
+
+// The most names of one kind that the summary lists.
+constexpr int kNamesShown = 10;
+
+// A table that records may go into, with its columns by their names in
+// capitals.
+struct Target
+{
+    QString name;
+    QHash<QString, QString> columns;
+    std::optional<int> next_id;   // the id of the next record written into it
+
+    struct Field_Plan
+    {
+        QStringList names;      // the fields of the record it was made for
+        QVector<int> slots;     // each field's place in columns, -1: not written
+        QStringList columns;    // the columns written, in order
+    } plan;
+};
+
+// What the import checks a file's records against, read from the database
+// once per import (and once per table).
+class Targets
+{
+public:
+    Targets()
+    {
+        QStringList tables;
+        if (modDATABASE::Transfer_Tables(tables).Ok())
+            for (const QString& table : tables)
+                m_top.insert(table.toUpper(), table);
+    }
+
+    // A table of the file's top level: a category of this database.
+    Target* Top(const QString& table)
+    {
+        const QString name = m_top.value(table.trimmed().toUpper());
+        return name.isEmpty() ? nullptr : Columns_Of(name);
+    }
+
+    // A sub-table of the file under a record of parent: one of the parent's
+    // own sub-record tables.
+    Target* Sub(const QString& parent, const QString& table)
+    {
+        for (const QString& own : modDATABASE::Sub_Record_Tables(parent))
+            if (own.compare(table.trimmed(), Qt::CaseInsensitive) == 0)
+                return Columns_Of(own);
+        return nullptr;
+    }
+
+private:
+    Target* Columns_Of(const QString& table)
+    {
+        auto found = m_targets.find(table);
+        if (found == m_targets.end()) {
+            Target target{table, {}, std::nullopt, {}};
+            QStringList columns;
+            modDATABASE::Table_Columns(table, columns);
+            for (const QString& column : columns)
+                target.columns.insert(column.toUpper(), column);
+            found = m_targets.emplace(table, std::move(target)).first;
+        }
+        // A table that lists no columns is not there after all.
+        return found->second.columns.isEmpty() ? nullptr : &found->second;
+    }
+
+    QHash<QString, QString> m_top;
+    // Node-based: a target stays where it is while others are added.
+    std::map<QString, Target> m_targets;
+};
+
+void Note_Once(QStringList& names, const QString& name)
+{
+    if (!names.contains(name))
+        names << name;
+}
+
+// Where each field of a record goes: its place among the columns written,
+// or none. Worked out anew only when a record names other fields than the
+// record before it, which in a file of the writer is once per table.
+void Plan_Fields(const Transfer_Record& record, Target& target, Import_Result& result)
+{
+    Target::Field_Plan& plan = target.plan;
+    plan.names.clear();
+    plan.slots.clear();
+    plan.columns.clear();
+    for (const Transfer_Field& field : record.fields) {
+        plan.names << field.name;
+        plan.slots << -1;
+        QString key = field.name.trimmed().toUpper();
+        if (key == QLatin1String("ID") || key == QLatin1String("SUB_ID"))
+            continue;
+        // Older files name the expiry column so.
+        if (key == QLatin1String("DT_EXPIRES"))
+            key = QStringLiteral("DT_EXPIRE");
+        const QString column = target.columns.value(key);
+        if (column.isEmpty()) {
+            Note_Once(result.left_out_columns, target.name + QLatin1Char('.') + field.name.trimmed());
+            continue;
+        }
+        // A column named twice takes the later value.
+        qsizetype slot = plan.columns.indexOf(column);
+        if (slot < 0) {
+            slot = plan.columns.size();
+            plan.columns << column;
+        }
+        plan.slots.last() = int(slot);
+    }
+}
+
+// The record's values for the columns the table has, ids left out: the
+// database gives new ones. Any other column is named in the result.
+Column_Values Values_Of(const Transfer_Record& record, Target& target, Import_Result& result)
+{
+    const Target::Field_Plan& plan = target.plan;
+    bool same = plan.names.size() == record.fields.size();
+    for (qsizetype f = 0; same && f < record.fields.size(); ++f)
+        same = plan.names[f] == record.fields[f].name;
+    if (!same)
+        Plan_Fields(record, target, result);
+
+    Column_Values values(plan.columns.size());
+    for (qsizetype c = 0; c < plan.columns.size(); ++c)
+        values[c].first = plan.columns[c];
+    for (qsizetype f = 0; f < record.fields.size(); ++f)
+        if (plan.slots[f] >= 0)
+            values[plan.slots[f]].second = StoredValue::FromText(record.fields[f].value);
+    return values;
+}
+
+bool Refused(const Write_Result& written, const QString& table, Import_Result& result)
+{
+    if (written.Ok())
+        return false;
+    if (result.first_error.isEmpty())
+        result.first_error = table + QStringLiteral(": ")
+            + (written.status == Write_Result::Status::Not_Connected ? QStringLiteral("no database is open")
+                                                                      : written.message);
+    return true;
+}
+
+bool Has_Sub_Rows(const Transfer_Record& record)
+{
+    return std::any_of(record.sub_tables.begin(), record.sub_tables.end(),
+                       [](const Transfer_Sub_Table& sub) { return !sub.rows.isEmpty(); });
+}
+
+// Writes one record with its sub-rows, all or nothing. A record alone is
+// one statement, which the database takes whole or not at all; one with
+// sub-rows is grouped with them.
+void Write_DB_Record(const Transfer_Reader::Item& item, Targets& targets, Import_Result& result)
+{
+    Target* table = targets.Top(item.table);
+    if (!table) {
+        Note_Once(result.unknown_tables, item.table.trimmed());
+        ++result.skipped;
+        return;
+    }
+    const Column_Values values = Values_Of(item.record, *table, result);
+
+    std::optional<modDATABASE::Transaction> group;
+    if (Has_Sub_Rows(item.record))
+        group.emplace();
+    // The import holds the write lock throughout, so the highest id is
+    // asked once and counted on from there.
+    if (!table->next_id) {
+        const Write_Result next = modDATABASE::Next_Record_ID(table->name);
+        if (Refused(next, table->name, result)) {
+            ++result.skipped;
+            return;
+        }
+        table->next_id = int(next.id);
+    }
+    const Write_Result written = modDATABASE::Insert_Record(table->name, *table->next_id, values);
+    if (Refused(written, table->name, result)) {
+        ++result.skipped;
+        return;
+    }
+    int sub_rows = 0;
+    for (const Transfer_Sub_Table& sub : item.record.sub_tables) {
+        Target* sub_table = targets.Sub(table->name, sub.name);
+        if (!sub_table) {
+            Note_Once(result.unknown_tables, sub.name.trimmed() + QStringLiteral(" under ") + table->name);
+            continue;
+        }
+        for (const Transfer_Record& row : sub.rows) {
+            const Write_Result sub_written =
+                modDATABASE::Insert_Sub_Row(sub_table->name, int(written.id), Values_Of(row, *sub_table, result));
+            if (Refused(sub_written, sub_table->name, result)) {
+                ++result.skipped;
+                return;
+            }
+            ++sub_rows;
+        }
+    }
+    if (group && !group->Commit()) {
+        Write_Result refused;
+        refused.status = Write_Result::Status::Failed;
+        refused.message = modDATABASE::DB->ErrorMessage();
+        Refused(refused, table->name, result);
+        ++result.skipped;
+        return;
+    }
+    ++*table->next_id;
+    ++result.records;
+    result.sub_rows += sub_rows;
+}
+
+QString Names(const QStringList& names)
+{
+    QString text = names.mid(0, kNamesShown).join(QStringLiteral(", "));
+    if (names.size() > kNamesShown)
+        text += QStringLiteral(" and %1 more").arg(names.size() - kNamesShown);
+    return text;
+}
+
+void Refuse_File(const QString& name)
+{
+    Module1::myMsgBox(QLatin1Char('*') + name + QStringLiteral(" is not a valid import file."), 0);
+}
+
+void Unreadable_File(const QString& name, const QString& reason)
+{
+    Module1::myMsgBox(QLatin1Char('!') + name + QStringLiteral(" could not be read.^") + reason, 0);
+}
+
+} // namespace
+
+bool Import_Result::Clean() const
+{
+    return skipped == 0 && first_error.isEmpty() && unknown_tables.isEmpty() && left_out_columns.isEmpty()
+        && !unreadable && skipped_lines == 0;
+}
+
+QString Import_Result::Summary() const
+{
+    QStringList lines{QStringLiteral("Not everything was imported"),
+                      QStringLiteral("%1 records imported, %2 left out.").arg(records).arg(skipped)};
+    if (!unknown_tables.isEmpty())
+        lines << QStringLiteral("Tables not imported: ") + Names(unknown_tables);
+    if (!left_out_columns.isEmpty())
+        lines << QStringLiteral("Columns left out: ") + Names(left_out_columns);
+    if (!first_error.isEmpty())
+        lines << QStringLiteral("First error: ") + first_error;
+    if (skipped_lines > 0)
+        lines << QStringLiteral("Lines of the file not understood: %1").arg(skipped_lines);
+    if (unreadable)
+        lines << QStringLiteral("The file could not be read to its end.");
+    return lines.join(QLatin1Char('^'));
+}
+
+Import_Result Import_Records(const Record_Source& source)
+{
+    Import_Result result;
+    Targets targets;
+    modDATABASE::Transaction import;
+    while (const std::optional<Transfer_Reader::Item> item = source())
+        Write_DB_Record(*item, targets, result);
+    // A refused commit keeps nothing (and has been shown).
+    if (result.records > 0 && !import.Commit()) {
+        if (result.first_error.isEmpty())
+            result.first_error = QStringLiteral("the records could not be stored");
+        result.skipped += result.records;
+        result.records = 0;
+        result.sub_rows = 0;
+    }
+    return result;
+}
+
+void Finish_Import(const Import_Result& result)
+{
+    if (result.Clean())
+        Task_Complete(QStringLiteral("Data Import Complete"));
+    else
+        Module1::myMsgBox(QLatin1Char('*') + result.Summary(), 0);
+    Module1::reload_category_screen = true;
+    Module1::reload_record_screen = true;
+    Refresh_After_Import()();
+}
+
+void Import_Transfer_File(const QString& chosen)
+{
+    const FileTypes::FileType type = FileTypes2::Export();
+    const QString file = chosen.isEmpty() ? Choose_Import_File()(type.name, type.extensions.value(0)) : chosen;
+    if (file.isEmpty())
+        return;
+    const QString name = QFileInfo(file).fileName();
+    if (!type.Matches(file)) {
+        Refuse_File(name);
+        return;
+    }
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) {
+        Unreadable_File(name, in.errorString());
+        return;
+    }
+    Transfer_Reader reader(in);
+    if (!reader.Read_Header()) {
+        if (in.error() != QFileDevice::NoError)
+            Unreadable_File(name, in.errorString());
+        else
+            Refuse_File(name);
+        return;
+    }
+    Import_Result result = Import_Records([&reader] { return reader.Next(); });
+    result.unreadable = result.unreadable || reader.Damaged() || !reader.Complete();
+    result.skipped_lines += reader.Skipped_Lines();
+    Finish_Import(result);
+}
+
+} // namespace modTOOLS
