@@ -3,6 +3,8 @@
 #include "mainwindow/winMAIN.h"
 
 #include "configdialogs/winOPTIONS.h"
+#include "exchange/vcard_export.h"
+#include "exchange/vcard_import.h"
 #include "fields/controls/FileBox.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"
@@ -133,6 +135,25 @@ void winMAIN::registerMenuHandlers()
     MenuBar1::Handle(QStringLiteral("Menu_Encrypt_Exports"), [this] {
         modOPTIONS::option_encrypt_exports = !modOPTIONS::option_encrypt_exports;
         Event_EnableMenuItems();
+    });
+
+    // The contacts as vCard cards: every contact, or the one selected in the
+    // record list (or shown on the record-entry page), after a changed
+    // record was saved.
+    MenuBar1::Handle(QStringLiteral("menu_EXPORT_Vcard_ALL"), [this] {
+        if (Save_Changed_Record()())
+            modTOOLS::EXPORT_VCARD(-1, true, true, false);
+    });
+    MenuBar1::Handle(QStringLiteral("menu_EXPORT_Vcard_Single"), [this] {
+        if (!Save_Changed_Record()())
+            return;
+        const int id = Current_Page() == 2 ? Module1::Record_ID[0] : Selected_Record_ID().value_or(0);
+        if (id > 0)
+            modTOOLS::EXPORT_VCARD(id, true, true, false);
+    });
+    MenuBar1::Handle(QStringLiteral("menu_VCARD_IMPORT"), [this] {
+        if (Save_Changed_Record()() && modTOOLS::IMPORT_VCARD())
+            Switch_Panel(1, true);
     });
 
     MenuBar1::Handle(QStringLiteral("menu_TUTORIAL"), [this] { menu_TUTORIAL_Action(); });
