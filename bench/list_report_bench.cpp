@@ -34,41 +34,11 @@ constexpr int kContacts = 10000;
 // drawing reports after it.
 double g_column_list_ms = 0;
 
-const char* const kGiven[] = {"Anna", "Bernd", "Chloé", "David", "Eşref", "Fatima", "Gustav", "Hiroshi", "Ines", "José"};
-const char* const kCompanies[] = {"Acme Tools", "Blue Harbor Logistics", "Cedar & Sons", "Delta Printing", "Eastside Dental"};
-const char* const kCities[] = {"Springfield", "Riverton", "Lakeside", "Fairview", "Georgetown"};
-
-bool Fill_Contacts()
-{
-    modDATABASE::Transaction group;
-    quint32 seed = 12345;
-    for (int id = 1; id <= kContacts; ++id) {
-        seed = seed * 1103515245u + 12345u;
-        const QString name = QStringLiteral("Surname%1, %2").arg(seed % 1000003u).arg(QString::fromUtf8(kGiven[id % 10]));
-        const QVector<StoredValue> values{
-            StoredValue::FromInteger(id),
-            StoredValue::FromText(name),
-            StoredValue::FromText(QString::fromUtf8(kCompanies[seed % 5])),
-            StoredValue::FromText(QStringLiteral("%1 Main Street").arg(seed % 9000 + 1)),
-            StoredValue::FromText(QString::fromUtf8(kCities[id % 5])),
-            StoredValue::FromText(QStringLiteral("IL")),
-            StoredValue::FromText(QStringLiteral("62701%1").arg(id % 10000, 4, 10, QLatin1Char('0'))),
-            StoredValue::FromText(QStringLiteral("(217) 555-%1").arg(id % 10000, 4, 10, QLatin1Char('0'))),
-            StoredValue::FromText(QStringLiteral("contact%1@example.com").arg(id))};
-        if (!modDATABASE::DB_Execute_Bound(
-                QStringLiteral("INSERT INTO CONTACTS (ID,NAME,COMPANY,ADDRESS,CITY,STATE,ZIP,PHONE,EMAIL) "
-                               "VALUES (?1,?2,?3,?4,?5,?6,?7,?8,?9)"),
-                values))
-            return false;
-    }
-    return group.Commit();
-}
-
 // The contacts in a database of their own, the current category.
 struct Contacts_File : Bench_Database
 {
     Contacts_File()
-        : Bench_Database(Fill_Contacts)
+        : Bench_Database([] { return Fill_Contacts(kContacts); })
     {
         Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("Personal Contacts")});
     }

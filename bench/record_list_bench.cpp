@@ -23,32 +23,11 @@ namespace {
 
 constexpr int kContacts = 100000;
 
-const char* const kGiven[] = {"Anna", "Bernd", "Chloé", "David", "Eşref", "Fatima", "Gustav", "Hiroshi", "Ines", "José"};
-const char* const kCompanies[] = {"Acme Tools", "Blue Harbor Logistics", "Cedar & Sons", "Delta Printing", "Eastside Dental"};
-
-// The contacts in no particular order, so that the list's sort has work to do.
-bool Fill_Contacts()
-{
-    modDATABASE::Transaction group;
-    quint32 seed = 12345;
-    for (int id = 1; id <= kContacts; ++id) {
-        seed = seed * 1103515245u + 12345u;
-        const QString name = QStringLiteral("Surname%1, %2").arg(seed % 1000003u).arg(QString::fromUtf8(kGiven[id % 10]));
-        const QVector<StoredValue> values{StoredValue::FromInteger(id), StoredValue::FromText(name),
-                                          StoredValue::FromText(QString::fromUtf8(kCompanies[seed % 5])),
-                                          StoredValue::FromText(QStringLiteral("555-%1").arg(id, 6, 10, QLatin1Char('0')))};
-        if (!modDATABASE::DB_Execute_Bound(
-                QStringLiteral("INSERT INTO CONTACTS (ID,NAME,COMPANY,PHONE) VALUES (?1,?2,?3,?4)"), values))
-            return false;
-    }
-    return group.Commit();
-}
-
 // The contacts in a database of their own.
 struct Contacts_File : Bench_Database
 {
     Contacts_File()
-        : Bench_Database(Fill_Contacts)
+        : Bench_Database([] { return Fill_Contacts(kContacts); })
     {
     }
 };

@@ -8,7 +8,7 @@
 //     vcard_fuzz [inputs=100000] [seed=20]
 #include "bench_database.h"
 
-#include "../tests/exchange/vcard_mutations.h"
+#include "exchange/vcard_mutations.h"
 
 #include "exchange/core/vcard_contacts.h"
 #include "exchange/vcard_import.h"

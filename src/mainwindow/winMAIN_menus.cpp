@@ -3,6 +3,7 @@
 #include "mainwindow/winMAIN.h"
 
 #include "configdialogs/winOPTIONS.h"
+#include "exchange/recipe_import.h"
 #include "exchange/vcard_export.h"
 #include "exchange/vcard_import.h"
 #include "fields/controls/FileBox.h"
@@ -154,6 +155,10 @@ void winMAIN::registerMenuHandlers()
     MenuBar1::Handle(QStringLiteral("menu_VCARD_IMPORT"), [this] {
         if (Save_Changed_Record()() && modTOOLS::IMPORT_VCARD())
             Switch_Panel(1, true);
+    });
+    MenuBar1::Handle(QStringLiteral("ImportDataMarbeth_RECIPE"), [this] {
+        if (Save_Changed_Record()())
+            modDATABASE::marbeths_recipes();
     });
 
     MenuBar1::Handle(QStringLiteral("menu_TUTORIAL"), [this] { menu_TUTORIAL_Action(); });

@@ -8,12 +8,16 @@
 namespace modDATABASE {
 namespace {
 
+// The PC_ID of the row that makes a named list exist while it has no member.
+constexpr int kListMarker = -999;
+
 // A table that holds rows of a category's records, with the column that
 // names the record.
 struct Dependent
 {
     QString table;
     QString id_column;
+    bool named_list = false; // its marker rows name the list, not a record
 };
 
 QVector<Dependent> Dependents(const QString& table)
@@ -22,9 +26,9 @@ QVector<Dependent> Dependents(const QString& table)
     for (const QString& sub_table : Sub_Record_Tables(table))
         dependents.append({sub_table, QStringLiteral("SUB_ID")});
     if (table.compare(QLatin1String("CONTACTS"), Qt::CaseInsensitive) == 0)
-        dependents.append({QStringLiteral("ZSYS_MAILING_LIST"), QStringLiteral("PC_ID")});
+        dependents.append({QStringLiteral("ZSYS_MAILING_LIST"), QStringLiteral("PC_ID"), true});
     if (table.compare(QLatin1String("RECIPES"), Qt::CaseInsensitive) == 0)
-        dependents.append({QStringLiteral("ZSYS_COOKBOOK"), QStringLiteral("PC_ID")});
+        dependents.append({QStringLiteral("ZSYS_COOKBOOK"), QStringLiteral("PC_ID"), true});
     return dependents;
 }
 
@@ -69,6 +73,40 @@ bool Delete_All_Records(const QString& table)
         statements.append({QStringLiteral("DELETE FROM ") + dependent.table, {}});
     statements.append({QStringLiteral("DELETE FROM ZSYS_FAVORITES WHERE lower(Table_Name)=lower(?1)"), {table}});
     return Run_In_One_Transaction(statements);
+}
+
+Write_Result Delete_Records_For_Replacement(const QString& table)
+{
+    Write_Result result;
+    if (!DB_Connected()) {
+        result.status = Write_Result::Status::Not_Connected;
+        return result;
+    }
+    if (!Is_Registered_Category(table)) {
+        result.status = Write_Result::Status::Failed;
+        result.message = QStringLiteral("no such category");
+        result.statement = table;
+        return result;
+    }
+    QVector<std::pair<QString, QVector<StoredValue>>> statements = {{QStringLiteral("DELETE FROM ") + table, {}}};
+    for (const Dependent& dependent : Dependents(table)) {
+        QString statement = QStringLiteral("DELETE FROM ") + dependent.table;
+        if (dependent.named_list)
+            statement += QStringLiteral(" WHERE ") + dependent.id_column + QStringLiteral("<>") + QString::number(kListMarker);
+        statements.append({statement, {}});
+    }
+    statements.append({QStringLiteral("DELETE FROM ZSYS_FAVORITES WHERE lower(Table_Name)=lower(?1)"),
+                       {StoredValue::FromText(table)}});
+    for (const auto& [statement, values] : statements) {
+        if (!DB_Execute_Unreported(statement, values)) {
+            result.status = Write_Result::Status::Failed;
+            result.code = DB->ErrorCode();
+            result.message = DB->ErrorMessage();
+            result.statement = statement;
+            return result;
+        }
+    }
+    return result;
 }
 
 } // namespace modDATABASE

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/record_writer.h"
+
 #include <QString>
 
 namespace modDATABASE {
@@ -12,5 +14,11 @@ bool Delete_Record(const QString& table, int id);
 
 // Deletes every record of a category the same way.
 bool Delete_All_Records(const QString& table);
+
+// Deletes every record of a category with what names it, but keeps the
+// mailing lists and cookbooks themselves (their marker rows), for records
+// about to be replaced: it shows nothing and runs inside the caller's
+// Transaction, so the old records come back when the new ones fail.
+Write_Result Delete_Records_For_Replacement(const QString& table);
 
 } // namespace modDATABASE

@@ -2,6 +2,7 @@
 #include "support/widgets/main_window_test.h"
 
 #include "exchange/core/modTOOLS.h"
+#include "exchange/recipe_import.h"
 #include "exchange/vcard_export.h"
 #include "fields/controls/myTextField.h"
 #include "fields/messages.h"
@@ -13,11 +14,13 @@
 #include "store/SQLiteDatabase.h"
 #include "store/database_key.h"
 #include "store/location_dialogs.h"
+#include "support/query_rows.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -203,6 +206,33 @@ TEST_F(MenuHandlers, ContactsGoOutAndComeInAsCards)
     for (const char* item : {"menu_VCARD_EXPORT", "menu_VCARD_IMPORT"})
         EXPECT_FALSE(MenuBar1::Item(QString::fromLatin1(item))->isEnabled()) << item;
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+}
+
+// The recipe import, reached only through its hidden item, saves the open
+// record first and puts the Desktop's recipe file in place of the recipes.
+TEST_F(MenuHandlers, TheRecipeImportItemReplacesTheRecipes)
+{
+    ASSERT_TRUE(modDATABASE::DB_Execute(QStringLiteral("INSERT INTO RECIPES (ID, TITLE) VALUES(3, 'Old Stew')")));
+    ASSERT_TRUE(QDir().mkpath(modOPTIONS::Desktop_Folder()));
+    ASSERT_TRUE(QFile::copy(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../exchange/data/recipe.SQL")),
+                            modDATABASE::Recipe_File_Path()));
+    QStringList notices;
+    Scoped_Seam<void(const QString&)> notice(modTOOLS::Completion_Notice(), [&](const QString& text) { notices << text; });
+    Module1::Set_Current_Table({QStringLiteral("BANK_ACCOUNTS"), QStringLiteral("Bank Accounts")});
+    Module1::Record_ID[0] = 7;
+    window->action_CURRENT_RECORD();
+    for (int i = 0; i < RecordEntryPage::kTextFields; ++i) {
+        auto* field = control<myTextField>("inp_TEXT", i);
+        if (field->DataField == QLatin1String("DESCRIPTION"))
+            field->setText(QStringLiteral("edited"));
+    }
+
+    Choose("ImportDataMarbeth_RECIPE");
+    QFile::remove(modDATABASE::Recipe_File_Path());
+    EXPECT_EQ(Kept_Record(), QStringLiteral("edited"));
+    EXPECT_EQ(Query_Rows(QStringLiteral("SELECT ID, TITLE FROM RECIPES ORDER BY ID")),
+              QStringList({QStringLiteral("100|Tomato Soup"), QStringLiteral("101|Grandma`s Apple Pie")}));
+    EXPECT_EQ(notices, QStringList({QStringLiteral("done")}));
 }
 
 TEST_F(MenuHandlers, TheWebSiteGetsASchemeOnlyWhenItHasNone)
