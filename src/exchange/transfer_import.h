@@ -38,6 +38,11 @@ using Record_Source = std::function<std::optional<Transfer_Reader::Item>()>;
 // Writes every record the source gives.
 Import_Result Import_Records(const Record_Source& source);
 
+// Tells the user what an import did (the completion notice, or the summary
+// as a warning when anything was left out) and has the category and record
+// lists built again.
+void Finish_Import(const Import_Result& result);
+
 // The whole import of a transfer file: the header check, the records, the
 // completion notice or the summary, the reload of the pages. An empty file
 // name asks the user for one.

@@ -1,5 +1,6 @@
 #include "mainwindow/winMAIN.h"
 
+#include "exchange/core/modTOOLS.h"
 #include "fields/controls/classImageButton.h"
 #include "fields/controls/classSEARCH_INPUT.h"
 #include "fields/controls/control_making.h"
@@ -177,6 +178,16 @@ winMAIN::winMAIN()
             g_window->Show_Download_Label(text, colour);
         else
             qWarning().noquote() << text;
+    });
+    // The exports and imports end on this window: the notice, and the list
+    // shown built again with the records that came in.
+    modTOOLS::Completion_Notice().Install([](const QString& text) {
+        if (g_window)
+            g_window->Task_Complete(text);
+    });
+    modTOOLS::Refresh_After_Import().Install([] {
+        if (g_window && (g_window->Current_Page() == 0 || g_window->Current_Page() == 1))
+            g_window->Switch_Panel(g_window->Current_Page(), true);
     });
 }
 

@@ -172,6 +172,7 @@ private:
     void Change_Database_Key(const QString& key);
     void menu_ENCRYPT_Action();
     void menu_MOVE_DB_Action();
+    void menu_EXPORT_RECORD_Action();
     void menu_TUTORIAL_Action();
     bool menu_WEBSITE_Action();
     void menu_EMAIL_Action();

@@ -3,7 +3,9 @@
 #include "mainwindow/winMAIN.h"
 
 #include "configdialogs/winOPTIONS.h"
+#include "exchange/core/modTOOLS.h"
 #include "exchange/recipe_import.h"
+#include "exchange/transfer_export.h"
 #include "exchange/vcard_export.h"
 #include "exchange/vcard_import.h"
 #include "fields/controls/FileBox.h"
@@ -138,6 +140,20 @@ void winMAIN::registerMenuHandlers()
         Event_EnableMenuItems();
     });
 
+    // A changed record is saved before it is exported or imported over.
+    MenuBar1::Handle(QStringLiteral("menu_EXPORT_DB"), [] {
+        if (Save_Changed_Record()())
+            modTOOLS::Export_Database();
+    });
+    MenuBar1::Handle(QStringLiteral("menu_EXPORT_TABLE"), [] {
+        if (Save_Changed_Record()())
+            modTOOLS::Export_Table(Module1::current_table, -1);
+    });
+    MenuBar1::Handle(QStringLiteral("menu_EXPORT_RECORD"), [this] { menu_EXPORT_RECORD_Action(); });
+    MenuBar1::Handle(QStringLiteral("menu_IMPORT_DATA"), [] {
+        if (Save_Changed_Record()())
+            modTOOLS::IMPORT_Data();
+    });
     // The contacts as vCard cards: every contact, or the one selected in the
     // record list (or shown on the record-entry page), after a changed
     // record was saved.
@@ -186,6 +202,17 @@ void winMAIN::Change_Database_Key(const QString& key)
         return;
     m_controls.Get<QWidget>(QStringLiteral("canvasLogo"))->update();
     Event_EnableMenuItems();
+}
+
+// The record selected in the record list, or the one shown on the
+// record-entry page (saved first, so that a new record has its id).
+void winMAIN::menu_EXPORT_RECORD_Action()
+{
+    if (!Save_Changed_Record()())
+        return;
+    const int id = Current_Page() == 2 ? Module1::Record_ID[0] : Selected_Record_ID().value_or(0);
+    if (id > 0)
+        modTOOLS::Export_Table(Module1::current_table, id);
 }
 
 // Cancelling keeps the folder in use; the file in the old folder is never

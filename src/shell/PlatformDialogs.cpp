@@ -1,5 +1,7 @@
 #include "shell/PlatformDialogs.h"
 
+#include "exchange/core/modTOOLS.h"
+#include "exchange/transfer_import.h"
 #include "fields/controls/photo_field.h"
 #include "fields/controls/winMsgBOX.h"
 #include "fields/messages.h"
@@ -8,6 +10,7 @@
 #include "shell/UpdateCheck.h"
 #include "shell/core/FileTypes.h"
 #include "shell/core/InterfacePictures.h"
+#include "shell/core/modOPTIONS.h"
 #include "store/location_dialogs.h"
 
 #include <QApplication>
@@ -85,7 +88,27 @@ QString choosePicture(const QString& title, const QString& folder, const QString
     return dialog.selectedFiles().constFirst();
 }
 
+// The file of an import, among the files of its type; the extension in
+// capitals counts too, as the import takes it.
+QString chooseImportFile(const QString& type_name, const QString& extension)
+{
+    const FileTypes::FileType type{type_name, {extension, extension.toUpper()}, QString(), QString()};
+    QFileDialog dialog(nullptr, QString(), modOPTIONS::Desktop_Folder());
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setNameFilter(type.Dialog_Filter());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 } // namespace
+
+void Install_Exchange()
+{
+    modTOOLS::Importer().Install(modTOOLS::Import_Transfer_File);
+    modTOOLS::Choose_Import_File().Install(chooseImportFile);
+}
 
 void Install_Platform_Dialogs()
 {
@@ -98,6 +121,7 @@ void Install_Platform_Dialogs()
     modUPDATE::Open_Downloaded_File().Install(
         [](const QString& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); });
     Install_Print_Dialog();
+    Install_Exchange();
 }
 
 } // namespace App

@@ -3,13 +3,16 @@
 
 #include "exchange/core/modTOOLS.h"
 #include "exchange/recipe_import.h"
+#include "exchange/transfer_export.h"
 #include "exchange/vcard_export.h"
 #include "fields/controls/myTextField.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"
+#include "mainwindow/StatusCanvases.h"
 #include "recordscreen/RecordEntryPage.h"
 #include "shell/DesktopServices.h"
 #include "shell/MenuBar1.h"
+#include "shell/PlatformDialogs.h"
 #include "shell/core/ProgramIdentity.h"
 #include "store/SQLiteDatabase.h"
 #include "store/database_key.h"
@@ -20,7 +23,9 @@
 #include <QApplication>
 #include <QTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -294,6 +299,64 @@ TEST_F(MenuHandlers, EncryptExportsTwiceIsBackWhereItWas)
     EXPECT_EQ(MenuBar1::Item(QStringLiteral("Menu_Encrypt_Exports"))->isChecked(), !before);
     Choose("Menu_Encrypt_Exports");
     EXPECT_EQ(modOPTIONS::option_encrypt_exports, before);
+}
+
+// The export items write their files to the Desktop and the import item
+// reads one back into the list shown; each ends with the notice.
+TEST_F(MenuHandlers, ExportAndImportItemsOnTheRecordList)
+{
+    App::Install_Exchange();
+    modOPTIONS::option_encrypt_exports = false;
+    const QString table_file = modTOOLS::Export_File_Path(QStringLiteral("BANK_ACCOUNTS"), -1);
+    Scoped_Seam<QString(const QString&, const QString&)> chooser(
+        modTOOLS::Choose_Import_File(), [&](const QString&, const QString&) { return table_file; });
+    Module1::Set_Current_Table({QStringLiteral("BANK_ACCOUNTS"), QStringLiteral("Bank Accounts")});
+    window->Switch_Panel(1, true);
+    control<QTableView>("lb_SELECT")->clearSelection();
+    window_menus_up_to_date();
+    EXPECT_FALSE(MenuBar1::Item(QStringLiteral("menu_EXPORT_RECORD"))->isEnabled()) << "no row selected";
+    window->Set_Pointer(0);
+
+    const auto notice = [this] { return control<CompletionNotice>("msg_complete"); };
+    for (const auto& [item, file] : {std::pair{"menu_EXPORT_RECORD", modTOOLS::Export_File_Path(QStringLiteral("BANK_ACCOUNTS"), 7)},
+                                     std::pair{"menu_EXPORT_TABLE", table_file},
+                                     std::pair{"menu_EXPORT_DB", modTOOLS::Export_File_Path(QStringLiteral("ALL"), -1)}}) {
+        Choose(item);
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << item;
+        EXPECT_TRUE(written.readAll().contains("value='kept'")) << item;
+        EXPECT_TRUE(notice()->isVisible());
+        EXPECT_EQ(notice()->Text(), QStringLiteral("Export Complete"));
+    }
+
+    Choose("menu_IMPORT_DATA");
+    EXPECT_EQ(notice()->Text(), QStringLiteral("Data Import Complete"));
+    EXPECT_EQ(window->Current_Page(), 1);
+    EXPECT_EQ(control<QTableView>("lb_SELECT")->model()->rowCount(), 2);
+    EXPECT_TRUE(messages.Texts().isEmpty());
+}
+
+// On the record-entry page the record shown is exported, with the edits
+// that were not saved yet.
+TEST_F(MenuHandlers, ExportCurrentRecordOnTheEntryPageTakesTheShownRecord)
+{
+    modOPTIONS::option_encrypt_exports = false;
+    Module1::Set_Current_Table({QStringLiteral("BANK_ACCOUNTS"), QStringLiteral("Bank Accounts")});
+    window->Switch_Panel(1, true);
+    window->Set_Pointer(0);
+    window->action_CURRENT_RECORD();
+    ASSERT_EQ(window->Current_Page(), 2);
+    for (int i = 0; i < RecordEntryPage::kTextFields; ++i) {
+        auto* field = control<myTextField>("inp_TEXT", i);
+        if (field->DataField == QLatin1String("DESCRIPTION"))
+            field->setText(QStringLiteral("edited"));
+    }
+    Choose("menu_EXPORT_RECORD");
+    EXPECT_FALSE(Module1::Record_Changed);
+    EXPECT_EQ(Kept_Record(), QStringLiteral("edited"));
+    QFile written(modTOOLS::Export_File_Path(QStringLiteral("BANK_ACCOUNTS"), 7));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("value='edited'"));
 }
 
 // Move to an empty folder: the file is copied, the old one stays, and the

@@ -1,6 +1,8 @@
 #include "support/widgets/recording_main_window.h"
 #include "support/widgets/widget_snapshots.h"
 
+#include "exchange/core/modTOOLS.h"
+#include "exchange/transfer_import.h"
 #include "fields/controls/myCANVAS.h"
 #include "fields/controls/photo_field.h"
 #include "fields/picture_drawing.h"
@@ -11,6 +13,8 @@
 #include "store/location_dialogs.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -69,6 +73,35 @@ TEST(PlatformDialogs, PhotoChooserOffersEveryPictureTypeInOneFilter)
     EXPECT_EQ(title, QStringLiteral("Open Image File"));
     EXPECT_EQ(filters, QStringList{QStringLiteral("image/jpeg;image/png (*.jfif *.jpe *.jpeg *.jpg *.png)")});
     EXPECT_EQ(well.Image().size(), QSize(40, 30));
+}
+
+// The import's chooser starts on the Desktop and offers the files of the
+// type asked for, the extension in capitals too; the transfer-file import is
+// what an import call reaches.
+TEST(PlatformDialogs, ImportChooserOffersTheFilesOfItsType)
+{
+    App::Install_Platform_Dialogs();
+    using Import = void (*)(const QString&);
+    const Import* importer = modTOOLS::Importer().Current().target<Import>();
+    ASSERT_TRUE(importer);
+    EXPECT_EQ(*importer, &modTOOLS::Import_Transfer_File);
+
+    const QString chosen = QDir(modOPTIONS::Desktop_Folder()).filePath(QStringLiteral("saved.qmholdvex"));
+    QFile file(chosen);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QStringList filters;
+    QString folder;
+    WhenShown<QFileDialog>([&](QFileDialog& chooser) {
+        filters = chooser.nameFilters();
+        folder = chooser.directory().absolutePath();
+        chooser.selectFile(chosen);
+        static_cast<QDialog&>(chooser).accept();
+    });
+    EXPECT_EQ(modTOOLS::Choose_Import_File()(QStringLiteral("Export"), QStringLiteral(".qmholdvex")), chosen);
+    EXPECT_EQ(filters, QStringList{QStringLiteral("Export (*.qmholdvex *.QMHOLDVEX)")});
+    EXPECT_EQ(folder, QDir(modOPTIONS::Desktop_Folder()).absolutePath());
+    QFile::remove(chosen);
 }
 
 TEST(PlatformDialogs, LocationQuestionShowsTheNoteIcon)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exchange/core/line_cipher.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVector>
@@ -33,7 +35,10 @@ struct Transfer_Sub_Table
     QString name;
     QVector<Transfer_Record> rows;
 
-    bool operator==(const Transfer_Sub_Table&) const = default;
+    // Written out, not defaulted: a defaulted one would make the containers
+    // of these mutually nested types ask for each other's before either is
+    // known, and comparing a QVector of records would not compile.
+    bool operator==(const Transfer_Sub_Table&) const;
 };
 
 struct Transfer_Record
@@ -41,7 +46,7 @@ struct Transfer_Record
     QVector<Transfer_Field> fields;
     QVector<Transfer_Sub_Table> sub_tables;
 
-    bool operator==(const Transfer_Record&) const = default;
+    bool operator==(const Transfer_Record&) const;
 };
 
 // "<XML name='<program name>'>"
@@ -59,7 +64,7 @@ QString XML_Value(const QString& escaped);
 class Transfer_Writer
 {
 public:
-    // salt: empty for a plain file.
+    // salt: empty for a plain file (Draw_Salt gives a new one).
     Transfer_Writer(QIODevice& out, const QString& salt);
 
     bool Begin();   // the salt line and the header
@@ -70,23 +75,28 @@ public:
     bool Failed() const;
 
 private:
-    bool writeLine(const QString& line);
+    bool writeFields(const Transfer_Record& record, int level);
+    bool writeLine(int level, const QString& line);
+    bool writeBytes(const QByteArray& bytes);
 
     QIODevice& m_out;
     QString m_salt;
-    QByteArray m_line_key;
-    int m_indent = 0;
+    Line_Cipher m_cipher;
     bool m_failed = false;
 };
 
 // Reads a transfer file from a device, one top-level record at a time
 // with its sub-tables, so that a file of any size is read in little
 // memory. Lines longer than the cap (a photo is one long line) end the
-// reading as damaged.
+// reading as damaged. Tags are taken in any letter case and their
+// attributes by position, in the order the writer uses; a record that is
+// not whole (cut off, or outside a table) is left out.
 class Transfer_Reader
 {
 public:
     static constexpr qint64 kLineCap = 64 * 1024 * 1024;
+    // The most that a header line (and the salt line) may take.
+    static constexpr qint64 kHeaderCap = 4096;
 
     explicit Transfer_Reader(QIODevice& in);
 
@@ -106,6 +116,39 @@ public:
     // tags are skipped and counted.
     bool Damaged() const;
     int Skipped_Lines() const;
+    // Whether the final line was read with no record left open: a file
+    // that was cut off lacks it.
+    bool Complete() const;
+
+private:
+    enum class Raw { Line, End, Too_Long, Failed };
+    Raw readRaw(qint64 cap, QByteArray& line);
+    // The next line trimmed, deciphered while a line key is set; a salt
+    // line sets the key. Nothing at the end or when reading stops.
+    std::optional<QString> readLine(qint64 cap);
+    void dropSubRow();
+    void closeSubTable();
+    void dropRecord();
+
+    QIODevice& m_in;
+    QByteArray m_buffer;
+    qsizetype m_pos = 0;        // the first byte not yet taken
+    qsizetype m_scanned = 0;    // the bytes from m_pos known to hold no line feed
+    bool m_at_end = false;
+    bool m_stopped = false;     // at the end, or reading gave up
+    Raw m_last_raw = Raw::Line;
+    bool m_first_line = true;
+    bool m_salt_read = false;   // the last line was a salt line
+    bool m_damaged = false;
+    bool m_final_line = false;
+    int m_skipped = 0;
+    Line_Cipher m_cipher;
+
+    QString m_table;
+    std::optional<Transfer_Record> m_record;
+    std::optional<Transfer_Sub_Table> m_sub_table;
+    std::optional<Transfer_Record> m_sub_row;
+    bool m_stray_sub_table = false;  // a sub-table outside a record
 };
 
 } // namespace modTOOLS

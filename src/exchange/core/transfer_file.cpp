@@ -1,0 +1,503 @@
+#include "exchange/core/transfer_file.h"
+
+#include "shell/core/ProgramIdentity.h"
+
+#include <QIODevice>
+#include <cstring>
+
+namespace modTOOLS {
+
+bool Transfer_Sub_Table::operator==(const Transfer_Sub_Table& other) const
+{
+    return name == other.name && rows == other.rows;
+}
+
+bool Transfer_Record::operator==(const Transfer_Record& other) const
+{
+    return fields == other.fields && sub_tables == other.sub_tables;
+}
+
+QString XML_Header()
+{
+    return QStringLiteral("<XML name='") + PGM_Name + QStringLiteral("'>");
+}
+
+QString XML_Safe(const QString& value)
+{
+    qsizetype at = 0;
+    while (at < value.size()) {
+        const char16_t c = value[at].unicode();
+        if (c == u'&' || c == u'<' || c == u'>' || c == u'\'' || c == u'"')
+            break;
+        ++at;
+    }
+    if (at == value.size())
+        return value;   // the common case, photos and notes included
+    QString out = value.left(at);
+    out.reserve(value.size() + 16);
+    for (; at < value.size(); ++at) {
+        const QChar c = value[at];
+        switch (c.unicode()) {
+        case u'&': out += QLatin1StringView("&amp;"); break;
+        case u'<': out += QLatin1StringView("&lt;"); break;
+        case u'>': out += QLatin1StringView("&gt;"); break;
+        case u'\'': out += QLatin1StringView("&apos;"); break;
+        case u'"': out += QLatin1StringView("&quot;"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// One pass gives what the replacements of "&lt;", "&gt;", "&apos;",
+// "&quot;" and lastly "&amp;" give one after the other: an entity holds no
+// other "&", so no two overlap, and only the ampersand, replaced last, could
+// have made a new one. Entities are taken in any letter case.
+QString XML_Value(const QString& escaped)
+{
+    QStringView value = escaped;
+    if (value.startsWith(u'\''))
+        value = value.size() >= 2 ? value.sliced(1, value.size() - 2) : QStringView();
+    if (!value.contains(u'&'))
+        return value.toString();
+    static const struct
+    {
+        QLatin1StringView entity;
+        QChar c;
+    } entities[] = {{QLatin1StringView("lt;"), u'<'},
+                    {QLatin1StringView("gt;"), u'>'},
+                    {QLatin1StringView("apos;"), u'\''},
+                    {QLatin1StringView("quot;"), u'"'},
+                    {QLatin1StringView("amp;"), u'&'}};
+    QString out;
+    out.reserve(value.size());
+    for (qsizetype at = 0; at < value.size(); ++at) {
+        const QChar c = value[at];
+        if (c == u'&') {
+            const QStringView rest = value.sliced(at + 1);
+            bool replaced = false;
+            for (const auto& e : entities) {
+                if (rest.startsWith(e.entity, Qt::CaseInsensitive)) {
+                    out += e.c;
+                    at += e.entity.size();
+                    replaced = true;
+                    break;
+                }
+            }
+            if (replaced)
+                continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- writer
+
+Transfer_Writer::Transfer_Writer(QIODevice& out, const QString& salt)
+    : m_out(out)
+    , m_salt(salt)
+    , m_cipher(salt.isEmpty() ? Line_Cipher() : Line_Cipher(Line_Key(salt)))
+{
+}
+
+bool Transfer_Writer::Begin()
+{
+    // The salt line goes first and stays plain: the reader needs it to
+    // find the key of every later line.
+    if (!m_salt.isEmpty() && !writeBytes(Salt_Line(m_salt).toLatin1() + '\n'))
+        return false;
+    return writeLine(0, XML_Header());
+}
+
+bool Transfer_Writer::Begin_Table(const QString& table, qint64 rows)
+{
+    return writeLine(1, QStringLiteral("<TABLE name='") + table + QStringLiteral("' records=") + QString::number(rows)
+                            + QLatin1Char('>'));
+}
+
+bool Transfer_Writer::Write_Record(const Transfer_Record& record)
+{
+    if (!writeLine(2, QStringLiteral("<RECORD>")) || !writeFields(record, 3))
+        return false;
+    for (const Transfer_Sub_Table& sub : record.sub_tables) {
+        if (!writeLine(4, QStringLiteral("<SUBTABLE name='") + sub.name + QStringLiteral("' records=")
+                              + QString::number(sub.rows.size()) + QLatin1Char('>')))
+            return false;
+        // Sub-record rows hold fields only; the format has no deeper level.
+        for (const Transfer_Record& row : sub.rows) {
+            if (!writeLine(5, QStringLiteral("<RECORD>")) || !writeFields(row, 6)
+                || !writeLine(5, QStringLiteral("</RECORD>")))
+                return false;
+        }
+        if (!writeLine(4, QStringLiteral("</SUBTABLE>")))
+            return false;
+    }
+    return writeLine(2, QStringLiteral("</RECORD>"));
+}
+
+bool Transfer_Writer::End_Table()
+{
+    return writeLine(1, QStringLiteral("</TABLE>"));
+}
+
+bool Transfer_Writer::Finish()
+{
+    return writeLine(0, QStringLiteral("</XML>"));
+}
+
+bool Transfer_Writer::Failed() const
+{
+    return m_failed;
+}
+
+bool Transfer_Writer::writeFields(const Transfer_Record& record, int level)
+{
+    for (const Transfer_Field& field : record.fields) {
+        if (!writeLine(level, QStringLiteral("<FIELD name='") + field.name + QStringLiteral("' kind=")
+                                  + QString::number(field.kind) + QStringLiteral(" value='") + XML_Safe(field.value)
+                                  + QStringLiteral("' />")))
+            return false;
+    }
+    return true;
+}
+
+// An enciphered line has no indentation: the blanks would tell the
+// nesting, and the cipher restarts on every line anyway.
+bool Transfer_Writer::writeLine(int level, const QString& line)
+{
+    if (m_cipher.Active())
+        return writeBytes(m_cipher.Encipher_Line(line) + '\n');
+    return writeBytes(QByteArray(3 * level, ' ') + line.toUtf8() + '\n');
+}
+
+bool Transfer_Writer::writeBytes(const QByteArray& bytes)
+{
+    if (m_failed)
+        return false;
+    if (m_out.write(bytes) != bytes.size())
+        m_failed = true;
+    return !m_failed;
+}
+
+// ---------------------------------------------------------------- reader
+
+namespace {
+
+constexpr qsizetype kChunk = 64 * 1024;
+
+// The tag of a trimmed line: the text before the first blank, or in a line
+// without one, before the first ">".
+QStringView tagOf(QStringView line)
+{
+    qsizetype end = line.indexOf(u' ');
+    if (end < 0)
+        end = line.indexOf(u'>');
+    return end < 0 ? line : line.first(end);
+}
+
+bool isTag(QStringView tag, QLatin1StringView name)
+{
+    return tag.compare(name, Qt::CaseInsensitive) == 0;
+}
+
+QString withoutApostrophes(QStringView text)
+{
+    QString out = text.toString();
+    out.remove(u'\'');
+    return out;
+}
+
+// The name of a table or sub-table line: from the first "=" to the next
+// blank, or to the end without the final ">".
+QString elementName(QStringView line)
+{
+    const qsizetype equals = line.indexOf(u'=');
+    if (equals < 0)
+        return QString();
+    QStringView name = line.sliced(equals + 1);
+    const qsizetype blank = name.indexOf(u' ');
+    if (blank >= 0)
+        name = name.first(blank);
+    else if (name.endsWith(u'>'))
+        name.chop(1);
+    return withoutApostrophes(name);
+}
+
+// A field line by position: the name between the first "=" and the next
+// blank, the code between the next "=" and the blank after it, the value
+// everything after the "=" that follows the code. A line without its code
+// ("name=... value=...") still gives its value.
+std::optional<Transfer_Field> fieldOf(QStringView line, QStringView tag)
+{
+    QStringView rest = line.sliced(tag.size());
+    rest = rest.size() >= 2 ? rest.first(rest.size() - 2).trimmed() : QStringView();
+    const qsizetype equals = rest.indexOf(u'=');
+    if (equals < 0)
+        return std::nullopt;
+    const qsizetype name_end = rest.indexOf(u' ', equals + 1);
+    Transfer_Field field;
+    field.name = withoutApostrophes(rest.sliced(equals + 1, (name_end < 0 ? rest.size() : name_end) - equals - 1));
+    if (field.name.isEmpty())
+        return std::nullopt;
+    if (name_end < 0)
+        return field;
+    const qsizetype code_equals = rest.indexOf(u'=', name_end);
+    if (code_equals < 0)
+        return field;
+    if (rest.sliced(name_end, code_equals - name_end).trimmed().compare(QLatin1StringView("value"), Qt::CaseInsensitive)
+        == 0) {
+        field.value = XML_Value(rest.sliced(code_equals + 1).toString());
+        return field;
+    }
+    const qsizetype code_end = rest.indexOf(u' ', code_equals + 1);
+    field.kind = rest.sliced(code_equals + 1, (code_end < 0 ? rest.size() : code_end) - code_equals - 1).toInt();
+    if (code_end < 0)
+        return field;
+    const qsizetype value_equals = rest.indexOf(u'=', code_end);
+    if (value_equals >= 0)
+        field.value = XML_Value(rest.sliced(value_equals + 1).toString());
+    return field;
+}
+
+} // namespace
+
+Transfer_Reader::Transfer_Reader(QIODevice& in)
+    : m_in(in)
+{
+}
+
+// Takes the next line out of the buffer, reading the device in chunks and
+// never holding more than the cap and one chunk of a line: a line without
+// end is not read whole.
+Transfer_Reader::Raw Transfer_Reader::readRaw(qint64 cap, QByteArray& line)
+{
+    for (;;) {
+        const qsizetype have = m_buffer.size() - m_pos;
+        const char* start = m_buffer.constData() + m_pos;
+        const void* feed = have > m_scanned ? std::memchr(start + m_scanned, '\n', size_t(have - m_scanned)) : nullptr;
+        if (feed) {
+            const qsizetype length = static_cast<const char*>(feed) - start;
+            if (length > cap)
+                return Raw::Too_Long;
+            line = QByteArray(start, length);
+            m_pos += length + 1;
+            m_scanned = 0;
+            return Raw::Line;
+        }
+        m_scanned = have;
+        if (have > cap)
+            return Raw::Too_Long;
+        if (m_at_end) {
+            if (have == 0)
+                return Raw::End;
+            line = QByteArray(start, have);
+            m_pos = m_buffer.size();
+            m_scanned = 0;
+            return Raw::Line;
+        }
+        if (m_pos > 0) {
+            m_buffer.remove(0, m_pos);
+            m_pos = 0;
+        }
+        const qsizetype want = qMin<qint64>(kChunk, cap + 1 - have);
+        m_buffer.resize(have + want);
+        const qint64 got = m_in.read(m_buffer.data() + have, want);
+        m_buffer.resize(have + qMax<qint64>(got, 0));
+        if (got < 0)
+            return Raw::Failed;
+        if (got == 0)
+            m_at_end = true;
+    }
+}
+
+std::optional<QString> Transfer_Reader::readLine(qint64 cap)
+{
+    m_salt_read = false;
+    if (m_stopped)
+        return std::nullopt;
+    QByteArray raw;
+    m_last_raw = readRaw(cap, raw);
+    if (m_last_raw != Raw::Line) {
+        m_stopped = true;
+        m_damaged = m_last_raw != Raw::End;
+        return std::nullopt;
+    }
+    if (m_first_line) {
+        m_first_line = false;
+        if (raw.startsWith("\xEF\xBB\xBF"))
+            raw.remove(0, 3);
+    }
+    const QByteArrayView trimmed = QByteArrayView(raw).trimmed();
+    if (Is_Salt_Line(trimmed)) {
+        // A later salt line replaces the key of the lines after it.
+        m_cipher = Line_Cipher(Line_Key(Salt_Of_Line(trimmed)));
+        m_salt_read = true;
+        return kSalt_Prefix.toString();
+    }
+    if (m_cipher.Active())
+        return m_cipher.Decipher_Line(trimmed).trimmed();
+    return QString::fromUtf8(raw).trimmed();
+}
+
+bool Transfer_Reader::Read_Header()
+{
+    if (!m_in.isReadable()) {
+        m_stopped = m_damaged = true;
+        return false;
+    }
+    std::optional<QString> line = readLine(kHeaderCap);
+    if (line && m_salt_read)
+        line = readLine(kHeaderCap);
+    if (line && line->compare(XML_Header(), Qt::CaseInsensitive) == 0)
+        return true;
+    // A first line that does not end within the cap is no header, not a
+    // damaged file; only a device that failed makes it unreadable.
+    if (m_last_raw == Raw::Too_Long)
+        m_damaged = false;
+    m_stopped = true;
+    return false;
+}
+
+namespace {
+
+// The lines that a record took, its start line included.
+int linesOf(const Transfer_Record& record)
+{
+    int lines = 1 + int(record.fields.size());
+    for (const Transfer_Sub_Table& sub : record.sub_tables) {
+        lines += 1;
+        for (const Transfer_Record& row : sub.rows)
+            lines += linesOf(row);
+    }
+    return lines;
+}
+
+} // namespace
+
+void Transfer_Reader::dropSubRow()
+{
+    if (m_sub_row)
+        m_skipped += linesOf(*m_sub_row);
+    m_sub_row.reset();
+}
+
+void Transfer_Reader::closeSubTable()
+{
+    // A sub-row without its end line is left out.
+    dropSubRow();
+    if (m_sub_table && m_record)
+        m_record->sub_tables.append(std::move(*m_sub_table));
+    m_sub_table.reset();
+}
+
+void Transfer_Reader::dropRecord()
+{
+    closeSubTable();
+    if (m_record)
+        m_skipped += linesOf(*m_record);
+    m_record.reset();
+}
+
+std::optional<Transfer_Reader::Item> Transfer_Reader::Next()
+{
+    const auto is = [](QStringView tag, const char* name) { return isTag(tag, QLatin1StringView(name)); };
+    while (std::optional<QString> read = readLine(kLineCap)) {
+        if (m_salt_read)
+            continue;
+        const QStringView line = *read;
+        const QStringView tag = tagOf(line);
+        m_final_line = false;
+
+        // The rows of a sub-table outside any record belong nowhere.
+        if (m_stray_sub_table) {
+            const bool ends = is(tag, "</SUBTABLE");
+            if (ends || !(is(tag, "<TABLE") || is(tag, "</TABLE") || is(tag, "</XML"))) {
+                m_stray_sub_table = !ends;
+                ++m_skipped;
+                continue;
+            }
+            m_stray_sub_table = false;
+        }
+
+        if (is(tag, "<FIELD")) {
+            std::optional<Transfer_Field> field = fieldOf(line, tag);
+            if (field && m_sub_row)
+                m_sub_row->fields.append(std::move(*field));
+            else if (field && m_record && !m_sub_table)
+                m_record->fields.append(std::move(*field));
+            else
+                ++m_skipped;
+        } else if (is(tag, "<RECORD")) {
+            if (m_sub_table) {
+                dropSubRow();
+                m_sub_row = Transfer_Record();
+            } else {
+                // A record that never ended is left out.
+                dropRecord();
+                m_record = Transfer_Record();
+            }
+        } else if (is(tag, "</RECORD")) {
+            if (m_sub_row) {
+                m_sub_table->rows.append(std::move(*m_sub_row));
+                m_sub_row.reset();
+            } else if (m_record) {
+                closeSubTable();
+                if (!m_table.isEmpty()) {
+                    Item item{m_table, std::move(*m_record)};
+                    m_record.reset();
+                    return item;
+                }
+                dropRecord();   // a record outside a table
+                ++m_skipped;
+            } else
+                ++m_skipped;
+        } else if (is(tag, "<SUBTABLE")) {
+            if (m_record) {
+                closeSubTable();
+                m_sub_table = Transfer_Sub_Table{elementName(line), {}};
+            } else {
+                m_stray_sub_table = true;
+                ++m_skipped;
+            }
+        } else if (is(tag, "</SUBTABLE")) {
+            if (m_sub_table)
+                closeSubTable();
+            else
+                ++m_skipped;
+        } else if (is(tag, "<TABLE")) {
+            dropRecord();
+            m_table = elementName(line);
+        } else if (is(tag, "</TABLE")) {
+            dropRecord();
+            m_table.clear();
+        } else if (is(tag, "</XML")) {
+            dropRecord();
+            m_table.clear();
+            m_final_line = true;
+        } else if (!is(tag, "<XML"))
+            ++m_skipped;    // no tag of the format
+    }
+    // A record that the end of the file cut off is left out.
+    if (m_record)
+        m_final_line = false;
+    dropRecord();
+    return std::nullopt;
+}
+
+bool Transfer_Reader::Damaged() const
+{
+    return m_damaged;
+}
+
+int Transfer_Reader::Skipped_Lines() const
+{
+    return m_skipped;
+}
+
+bool Transfer_Reader::Complete() const
+{
+    return m_final_line && !m_damaged;
+}
+
+} // namespace modTOOLS

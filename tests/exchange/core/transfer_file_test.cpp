@@ -1,0 +1,525 @@
+#include "exchange/core/transfer_file.h"
+
+#include "shell/core/ProgramIdentity.h"
+
+#include <QBuffer>
+#include <QRandomGenerator>
+#include <cstring>
+#include <gtest/gtest.h>
+
+using namespace modTOOLS;
+
+namespace {
+
+struct Table
+{
+    QString name;
+    QVector<Transfer_Record> records;
+};
+
+Transfer_Record record(std::initializer_list<std::pair<const char*, QString>> fields,
+                       QVector<Transfer_Sub_Table> subs = {})
+{
+    Transfer_Record out;
+    int kind = 0;
+    for (const auto& [name, value] : fields) {
+        out.fields.append({QString::fromLatin1(name), kind == 2 ? -3 : kind, value});
+        ++kind;
+    }
+    out.sub_tables = std::move(subs);
+    return out;
+}
+
+QByteArray written(const QVector<Table>& tables, const QString& salt = QString())
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    Transfer_Writer writer(buffer, salt);
+    EXPECT_TRUE(writer.Begin());
+    for (const Table& table : tables) {
+        writer.Begin_Table(table.name, table.records.size());
+        for (const Transfer_Record& r : table.records)
+            writer.Write_Record(r);
+        writer.End_Table();
+    }
+    EXPECT_TRUE(writer.Finish());
+    EXPECT_FALSE(writer.Failed());
+    return buffer.data();
+}
+
+struct Read
+{
+    bool header = false;
+    QVector<Table> tables;  // consecutive records of one table together
+    bool damaged = false;
+    bool complete = false;
+    int skipped = 0;
+};
+
+Read readBack(QIODevice& device)
+{
+    Read out;
+    Transfer_Reader reader(device);
+    out.header = reader.Read_Header();
+    while (std::optional<Transfer_Reader::Item> item = reader.Next()) {
+        if (out.tables.isEmpty() || out.tables.last().name != item->table)
+            out.tables.append({item->table, {}});
+        out.tables.last().records.append(item->record);
+    }
+    out.damaged = reader.Damaged();
+    out.complete = reader.Complete();
+    out.skipped = reader.Skipped_Lines();
+    return out;
+}
+
+Read readBack(const QByteArray& bytes)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    return readBack(buffer);
+}
+
+// A device that makes its bytes as they are read: a line of any length
+// costs no memory until someone holds it.
+class Endless_Line : public QIODevice
+{
+public:
+    Endless_Line(QByteArray head, qint64 length)
+        : m_head(std::move(head))
+        , m_length(length)
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    qint64 handedOut() const { return m_pos; }
+
+protected:
+    qint64 readData(char* data, qint64 max) override
+    {
+        const qint64 n = qMin(max, m_length - m_pos);
+        for (qint64 k = 0; k < n; ++k)
+            data[k] = m_pos + k < m_head.size() ? m_head[m_pos + k] : 'x';
+        m_pos += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_head;
+    qint64 m_length;
+    qint64 m_pos = 0;
+};
+
+// A device that fails after some bytes, when reading or writing.
+class Failing_Device : public QIODevice
+{
+public:
+    Failing_Device(QByteArray bytes, qint64 good, OpenMode mode)
+        : m_bytes(std::move(bytes))
+        , m_good(good)
+    {
+        open(mode);
+    }
+    bool isSequential() const override { return true; }
+    QByteArray m_bytes;
+    int writes_after_failure = 0;
+
+protected:
+    qint64 readData(char* data, qint64 max) override
+    {
+        if (m_pos >= m_good)
+            return -1;
+        const qint64 n = std::min({max, m_good - m_pos, qint64(m_bytes.size()) - m_pos});
+        memcpy(data, m_bytes.constData() + m_pos, size_t(n));
+        m_pos += n;
+        return n;
+    }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        if (m_pos + size > m_good) {
+            ++writes_after_failure;
+            return -1;
+        }
+        m_bytes.append(data, size);
+        m_pos += size;
+        return size;
+    }
+
+private:
+    qint64 m_good;
+    qint64 m_pos = 0;
+};
+
+const QString kEveryKind = QStringLiteral("a & b < c > d ' e \" f\tg &lt; &amp; Zoë Ærø 東京 Привет 😀 \\ ` = />");
+
+} // namespace
+
+TEST(TransferFile, EscapingBothWays)
+{
+    const struct
+    {
+        const char* stored;
+        const char* escaped;
+    } cases[] = {
+        {"Garage <left> & shed", "Garage &lt;left&gt; &amp; shed"},
+        {"O'Neil \"Jr\"", "O&apos;Neil &quot;Jr&quot;"},
+        {"&lt; stays &amp;", "&amp;lt; stays &amp;amp;"},
+        {"tab\there, Zoë", "tab\there, Zoë"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        const QString stored = QString::fromUtf8(c.stored);
+        EXPECT_EQ(XML_Safe(stored), QString::fromUtf8(c.escaped)) << c.stored;
+        EXPECT_EQ(XML_Value(QLatin1Char('\'') + XML_Safe(stored) + QLatin1Char('\'')), stored) << c.stored;
+    }
+    // Unquoted values are taken as they stand; entities in any case.
+    EXPECT_EQ(XML_Value(QStringLiteral("42")), QStringLiteral("42"));
+    EXPECT_EQ(XML_Value(QStringLiteral("''")), QString());
+    EXPECT_EQ(XML_Value(QStringLiteral("'")), QString());
+    EXPECT_EQ(XML_Value(QStringLiteral("'&LT;&Apos;&amp;GT;&'")), QStringLiteral("<'&GT;&"));
+    EXPECT_EQ(XML_Header(), QStringLiteral("<XML name='") + PGM_Name + QStringLiteral("'>"));
+}
+
+TEST(TransferFile, WritesTheWorkedExampleByteForByte)
+{
+    Transfer_Record notes;
+    notes.fields = {{QStringLiteral("DT_CREATED"), 11, QStringLiteral("201403051730")},
+                    {QStringLiteral("DESCRIPTION"), 0, QStringLiteral("Garage <left> & shed")},
+                    {QStringLiteral("NOTES"), 7, QString()}};
+    EXPECT_EQ(written({{QStringLiteral("JUST_NOTES"), {notes}}}),
+              QByteArray("<XML name='Holdvex'>\n"
+                         "   <TABLE name='JUST_NOTES' records=1>\n"
+                         "      <RECORD>\n"
+                         "         <FIELD name='DT_CREATED' kind=11 value='201403051730' />\n"
+                         "         <FIELD name='DESCRIPTION' kind=0 value='Garage &lt;left&gt; &amp; shed' />\n"
+                         "         <FIELD name='NOTES' kind=7 value='' />\n"
+                         "      </RECORD>\n"
+                         "   </TABLE>\n"
+                         "</XML>\n"));
+}
+
+TEST(TransferFile, NestsSubTablesInTheirRecord)
+{
+    Transfer_Record rx;
+    rx.fields = {{QStringLiteral("DOSE"), 0, QStringLiteral("5 mg")}};
+    Transfer_Record medication;
+    medication.fields = {{QStringLiteral("DESCRIPTION"), 0, QStringLiteral("Ibuprofen")}};
+    medication.sub_tables = {{QStringLiteral("ZREF_INFO_RX"), {rx}},
+                             {QStringLiteral("ZREF_INFO_CONTACTS"), {}},
+                             {QStringLiteral("ZREF_INFO_MED_CONDITIONS"), {}}};
+    const QByteArray file = written({{QStringLiteral("MEDICATIONS"), {medication}}});
+    EXPECT_EQ(file, QByteArray("<XML name='Holdvex'>\n"
+                               "   <TABLE name='MEDICATIONS' records=1>\n"
+                               "      <RECORD>\n"
+                               "         <FIELD name='DESCRIPTION' kind=0 value='Ibuprofen' />\n"
+                               "            <SUBTABLE name='ZREF_INFO_RX' records=1>\n"
+                               "               <RECORD>\n"
+                               "                  <FIELD name='DOSE' kind=0 value='5 mg' />\n"
+                               "               </RECORD>\n"
+                               "            </SUBTABLE>\n"
+                               "            <SUBTABLE name='ZREF_INFO_CONTACTS' records=0>\n"
+                               "            </SUBTABLE>\n"
+                               "            <SUBTABLE name='ZREF_INFO_MED_CONDITIONS' records=0>\n"
+                               "            </SUBTABLE>\n"
+                               "      </RECORD>\n"
+                               "   </TABLE>\n"
+                               "</XML>\n"));
+    const Read read = readBack(file);
+    ASSERT_EQ(read.tables.size(), 1);
+    EXPECT_EQ(read.tables[0].records, QVector<Transfer_Record>{medication});
+}
+
+// Records of every kind of text come back as they went, from plain and
+// from enciphered files alike.
+TEST(TransferFile, RecordsComeBackFromPlainAndEncipheredFiles)
+{
+    const QVector<Table> tables = {
+        {QStringLiteral("CONTACTS"),
+         {record({{"NAME", kEveryKind}, {"EMPTY", QString()}, {"DT_EXPIRES", QStringLiteral("20250101")}}),
+          record({{"PHOTO", QString(1024 * 1024, u'Q') + kEveryKind}, {"SPACED", QStringLiteral("  x  ")}})}},
+        {QStringLiteral("JUST_NOTES"), {}},
+        {QStringLiteral("STOCK_401K"),
+         {record({{"ACCOUNT", QStringLiteral("Plan")}},
+                 {{QStringLiteral("ZREF_INFO_401K"),
+                   {record({{"AMOUNT", QStringLiteral("12.50")}}), record({{"MEMO", kEveryKind}})}}})}},
+    };
+    QVector<Table> expected = tables;
+    expected.remove(1);     // a table without records gives nothing
+
+    for (const QString& salt : {QString(), QStringLiteral("12345678"), Draw_Salt()}) {
+        const Read read = readBack(written(tables, salt));
+        EXPECT_TRUE(read.header) << salt.toStdString();
+        EXPECT_TRUE(read.complete);
+        EXPECT_FALSE(read.damaged);
+        EXPECT_EQ(read.skipped, 0);
+        ASSERT_EQ(read.tables.size(), expected.size());
+        for (qsizetype t = 0; t < expected.size(); ++t) {
+            EXPECT_EQ(read.tables[t].name, expected[t].name);
+            EXPECT_TRUE(read.tables[t].records == expected[t].records) << expected[t].name.toStdString();
+        }
+    }
+}
+
+TEST(TransferFile, AnEncipheredFileShowsNothingButItsSaltLine)
+{
+    const Transfer_Record same = record({{"DESCRIPTION", QStringLiteral("same")}});
+    const QByteArray file = written({{QStringLiteral("JUST_NOTES"), {same, same}}}, QStringLiteral("12345678"));
+    QList<QByteArray> lines = file.split('\n');
+    ASSERT_EQ(lines.takeLast(), QByteArray());   // every line ends in a line feed
+    ASSERT_EQ(lines.size(), 11);
+    EXPECT_EQ(lines[0], "SALT:PwSzlEd/6iw=");
+    EXPECT_EQ(lines[1], "zOdX3LDTJzUlxBpPyxyc0Am87x0=");
+    for (qsizetype n = 1; n < lines.size(); ++n) {
+        EXPECT_FALSE(lines[n].startsWith(' ')) << n;
+        for (char c : lines[n])
+            ASSERT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/' || c == '=') << n;
+    }
+    // The two records are written as the same lines.
+    EXPECT_EQ(lines.mid(3, 3), lines.mid(6, 3));
+}
+
+TEST(TransferFile, TheHeaderCheckRefusesOtherFiles)
+{
+    const QByteArray plain = written({});
+    const QByteArray enciphered = written({}, QStringLiteral("23456789"));
+    QByteArray wrongSalt = enciphered;
+    wrongSalt.replace(0, 17, Salt_Line(QStringLiteral("23456780")).toLatin1());
+    QByteArray binary(5000, '\0');
+    for (qsizetype n = 0; n < binary.size(); ++n)
+        binary[n] = char(n * 7 + 3);
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+        bool passes;
+    } cases[] = {
+        {"plain", plain, true},
+        {"enciphered", enciphered, true},
+        {"other letter case and CR LF", "\xEF\xBB\xBF<xml NAME='HOLDVEX'>\r\n</XML>\r\n", true},
+        {"another program", "<XML name='Holdvexx'>\n</XML>\n", false},
+        {"a wrong salt", wrongSalt, false},
+        {"a salt line and a plain header", "SALT:PwSzlEd/6iw=\n<XML name='Holdvex'>\n", false},
+        {"empty", "", false},
+        {"blank lines", "\n\n<XML name='Holdvex'>\n", false},
+        {"garbage", "hello, world\n", false},
+        {"binary", binary, false},
+        {"a vCard", "BEGIN:VCARD\nVERSION:3.0\nEND:VCARD\n", false},
+    };
+    for (const auto& c : cases) {
+        const Read read = readBack(c.bytes);
+        EXPECT_EQ(read.header, c.passes) << c.what;
+        EXPECT_FALSE(read.damaged) << c.what;
+        if (!c.passes) {
+            EXPECT_TRUE(read.tables.isEmpty()) << c.what;
+        }
+    }
+}
+
+// A file without a line end is not read beyond the first few kilobytes to
+// refuse it, nor beyond the cap when its header passed.
+TEST(TransferFile, LongLinesEndTheReadingWithinTheCap)
+{
+    Endless_Line noHeader(QByteArray(), 100 * 1024 * 1024);
+    const Read refused = readBack(noHeader);
+    EXPECT_FALSE(refused.header);
+    EXPECT_FALSE(refused.damaged);
+    EXPECT_LE(noHeader.handedOut(), 32 * 1024);     // the device's own buffer included
+
+    Endless_Line photo(written({}).left(21) + "   <TABLE name='CONTACTS' records=1>\n      <RECORD>\n"
+                                               "         <FIELD name='PHOTO' kind=9 value='",
+                       100 * 1024 * 1024);
+    const Read read = readBack(photo);
+    EXPECT_TRUE(read.header);
+    EXPECT_TRUE(read.damaged);
+    EXPECT_FALSE(read.complete);
+    EXPECT_TRUE(read.tables.isEmpty());
+    EXPECT_LE(photo.handedOut(), Transfer_Reader::kLineCap + 256 * 1024);
+
+    // A line of many reads is still one line.
+    QByteArray file = written({{QStringLiteral("CONTACTS"), {record({{"PHOTO", QString()}})}}});
+    const QByteArray big(3 * 1024 * 1024 + 7, 'Q');
+    file.replace("value=''", "value='" + big + "'");
+    const Read bigRead = readBack(file);
+    ASSERT_EQ(bigRead.tables.size(), 1);
+    EXPECT_EQ(bigRead.tables[0].records[0].fields[0].value.size(), big.size());
+}
+
+TEST(TransferFile, AFailingDeviceIsReported)
+{
+    const QByteArray file = written({{QStringLiteral("JUST_NOTES"), {record({{"DESCRIPTION", kEveryKind}})}}});
+    Failing_Device reading(file, file.size() - 20, QIODevice::ReadOnly);
+    const Read read = readBack(reading);
+    EXPECT_TRUE(read.header);
+    EXPECT_TRUE(read.damaged);
+    EXPECT_FALSE(read.complete);
+
+    Failing_Device writing(QByteArray(), 60, QIODevice::WriteOnly);
+    Transfer_Writer writer(writing, QString());
+    EXPECT_TRUE(writer.Begin());
+    EXPECT_TRUE(writer.Begin_Table(QStringLiteral("JUST_NOTES"), 1));
+    EXPECT_FALSE(writer.Write_Record(record({{"DESCRIPTION", kEveryKind}})));
+    EXPECT_TRUE(writer.Failed());
+    EXPECT_FALSE(writer.End_Table());
+    EXPECT_FALSE(writer.Finish());
+    EXPECT_EQ(writing.writes_after_failure, 1);
+    EXPECT_EQ(writing.m_bytes, file.left(writing.m_bytes.size()));
+}
+
+// What the writer never writes is read without harm: each case gives the
+// records that stand whole in it.
+TEST(TransferFile, DamagedStructureGivesTheWholeRecordsOnly)
+{
+    const QByteArray header = "<XML name='Holdvex'>\n";
+    const QByteArray field = "<FIELD name='A' kind=0 value='1' />\n";
+    const QByteArray record = "<RECORD>\n" + field + "</RECORD>\n";
+    const struct
+    {
+        const char* what;
+        QByteArray body;
+        int records;
+        int skipped;
+        bool complete;
+    } cases[] = {
+        {"whole", "<TABLE name='T'>\n" + record + "</TABLE>\n</XML>\n", 1, 0, true},
+        {"CR LF and tabs", "\t<table name='T' records=1>\r\n\t" + QByteArray(record).replace('\n', "\r\n") + "</TABLE>\r\n</xml>\r\n",
+         1, 0, true},
+        {"lines that are no tags", "<TABLE name='T'>\nhello\n\n" + record + "<BOGUS>\n</TABLE>\n</XML>\n", 1, 3, true},
+        {"a record outside a table", record + "<TABLE name='T'>\n" + record + "</TABLE>\n" + record + "</XML>\n", 1, 6,
+         true},
+        {"a record without its end", "<TABLE name='T'>\n<RECORD>\n" + field + record + "</XML>\n", 1, 2, true},
+        {"a record cut off", "<TABLE name='T'>\n" + record + "<RECORD>\n" + field, 1, 2, false},
+        {"a field outside a record", "<TABLE name='T'>\n" + field + record + "</RECORD>\n</XML>\n", 1, 2, true},
+        {"a sub-table outside a record", "<TABLE name='T'>\n<SUBTABLE name='S'>\n" + record + "</SUBTABLE>\n" + record,
+         1, 5, false},
+        {"a sub-table without its end",
+         "<TABLE name='T'>\n<RECORD>\n<SUBTABLE name='S'>\n" + record + "</RECORD>\n" + record, 2, 0, false},
+        {"a sub-row without its end", "<TABLE name='T'>\n<RECORD>\n<SUBTABLE name='S'>\n<RECORD>\n" + field
+                                          + "</SUBTABLE>\n</RECORD>\n",
+         1, 2, false},
+        {"nothing after the header", "", 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        const Read read = readBack(header + c.body);
+        int records = 0;
+        for (const Table& table : read.tables)
+            records += int(table.records.size());
+        EXPECT_EQ(records, c.records) << c.what;
+        EXPECT_EQ(read.skipped, c.skipped) << c.what;
+        EXPECT_EQ(read.complete, c.complete) << c.what;
+        EXPECT_FALSE(read.damaged) << c.what;
+    }
+}
+
+// Attributes are taken by position, as the writer orders them; a missing
+// or wrong code does no harm and old names stay as they are.
+TEST(TransferFile, FieldsAreTakenByPosition)
+{
+    const struct
+    {
+        const char* line;
+        const char* name;
+        int kind;
+        const char* value;
+    } cases[] = {
+        {"<FIELD name='DT_EXPIRES' kind=11 value='20250101' />", "DT_EXPIRES", 11, "20250101"},
+        {"<field NAME='A' KIND=-4 VALUE='x = y' />", "A", -4, "x = y"},
+        {"<FIELD name='A' kind=zz value='&apos;q&apos;' />", "A", 0, "'q'"},
+        {"<FIELD name='A' kind= value='v' />", "A", 0, "v"},
+        {"<FIELD name='A' value='v w' />", "A", 0, "v w"},
+        {"<FIELD name='A' kind=3 value=17 />", "A", 3, "17"},
+        {"<FIELD name='A' kind=3 />", "A", 3, ""},
+        {"<FIELD name=A kind=1 value=b/>", "A", 1, "b"},
+    };
+    for (const auto& c : cases) {
+        const Read read = readBack("<XML name='Holdvex'>\n<TABLE name='T'>\n<RECORD>\n" + QByteArray(c.line)
+                                   + "\n</RECORD>\n");
+        ASSERT_EQ(read.tables.size(), 1) << c.line;
+        const QVector<Transfer_Field> expected{{QString::fromLatin1(c.name), c.kind, QString::fromUtf8(c.value)}};
+        EXPECT_EQ(read.tables[0].records[0].fields, expected) << c.line;
+    }
+    const Read nameless = readBack(QByteArray("<XML name='Holdvex'>\n<TABLE name='T'>\n<RECORD>\n<FIELD />\n"
+                                              "<FIELD name='' kind=0 value='' />\n</RECORD>\n"));
+    ASSERT_EQ(nameless.tables.size(), 1);
+    EXPECT_TRUE(nameless.tables[0].records[0].fields.isEmpty());
+    EXPECT_EQ(nameless.skipped, 2);
+}
+
+// A salt line in the middle gives the key of the lines after it.
+TEST(TransferFile, ALaterSaltLineReplacesTheKey)
+{
+    const QByteArray first = written({{QStringLiteral("A"), {record({{"X", QStringLiteral("1")}})}}},
+                                     QStringLiteral("11111111"));
+    const QByteArray second = written({{QStringLiteral("B"), {record({{"Y", QStringLiteral("2")}})}}},
+                                      QStringLiteral("22222222"));
+    QByteArray plain = written({{QStringLiteral("C"), {record({{"Z", QStringLiteral("3")}})}}});
+    // The first file without its end, then the second one whole: its
+    // header line is ignored, its records read under its own key.
+    const qsizetype end = first.lastIndexOf('\n', first.size() - 2) + 1;
+    const Read read = readBack(first.left(end) + second);
+    ASSERT_EQ(read.tables.size(), 2);
+    EXPECT_EQ(read.tables[0].name, QStringLiteral("A"));
+    EXPECT_EQ(read.tables[1].name, QStringLiteral("B"));
+    EXPECT_EQ(read.tables[1].records[0].fields[0].value, QStringLiteral("2"));
+    EXPECT_TRUE(read.complete);
+    // Plain lines after a salt line decipher to nothing.
+    const Read mixed = readBack(first.left(end) + plain.sliced(plain.indexOf('\n') + 1));
+    ASSERT_EQ(mixed.tables.size(), 1);
+    EXPECT_EQ(mixed.skipped, 6);
+}
+
+// Cut, changed and random files never crash or hang, and every record that
+// comes out of them is whole.
+TEST(TransferFile, FuzzedFilesAlwaysEnd)
+{
+    Transfer_Record medication = record({{"DESCRIPTION", kEveryKind}, {"NOTES", QStringLiteral("e1xydGYx")}},
+                                        {{QStringLiteral("ZREF_INFO_RX"), {record({{"DOSE", QStringLiteral("5")}})}},
+                                         {QStringLiteral("ZREF_INFO_CONTACTS"), {}}});
+    const QVector<Table> tables = {{QStringLiteral("MEDICATIONS"), {medication, medication}},
+                                   {QStringLiteral("JUST_NOTES"), {record({{"A", QStringLiteral("b")}})}}};
+    const QByteArray samples[] = {written(tables), written(tables, QStringLiteral("31415926"))};
+    static const char kAlphabet[] = "<>/='\" \t\r\n&;ABCDEFRLSTUXabc0123456789\x00\xff\xc3";
+    const QByteArray alphabet(kAlphabet, sizeof(kAlphabet) - 1);
+    const QByteArray tags[] = {"<RECORD>\n", "</RECORD>\n", "<SUBTABLE name='S' records=1>\n", "</SUBTABLE>\n",
+                               "<TABLE name='T' records=1>\n", "</TABLE>\n", "</XML>\n", "SALT:PwSzlEd/6iw=\n",
+                               "<FIELD name='F' kind=1 value='v' />\n"};
+
+    QRandomGenerator random(20250301);
+    int read = 0;
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray input = samples[round % 2];
+        switch (random.bounded(5)) {
+        case 0:
+            input.truncate(random.bounded(input.size() + 1));
+            break;
+        case 1:
+            for (int n = random.bounded(1, 12); n > 0; --n)
+                input[random.bounded(input.size())] = alphabet[random.bounded(alphabet.size())];
+            break;
+        case 2:
+            for (int n = random.bounded(1, 6); n > 0; --n) {
+                const qsizetype at = input.indexOf('\n', random.bounded(input.size())) + 1;
+                input.insert(at, tags[random.bounded(int(std::size(tags)))]);
+            }
+            break;
+        case 3: {
+            const qsizetype from = random.bounded(input.size());
+            input.remove(from, random.bounded(input.size() - from));
+            break;
+        }
+        default:
+            input = input.left(random.bounded(40));
+            for (int n = random.bounded(400); n > 0; --n)
+                input += char(random.bounded(256));
+            break;
+        }
+        const Read result = readBack(input);
+        for (const Table& table : result.tables) {
+            ASSERT_FALSE(table.name.isEmpty());
+            read += int(table.records.size());
+        }
+        ASSERT_GE(result.skipped, 0);
+        ASSERT_FALSE(result.damaged);
+    }
+    EXPECT_GT(read, 1000);
+}

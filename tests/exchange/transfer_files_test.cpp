@@ -1,0 +1,665 @@
+#include "store/store_fixture.h"
+#include "support/read_only_place.h"
+
+#include "exchange/core/modTOOLS.h"
+#include "exchange/core/transfer_file.h"
+#include "exchange/transfer_export.h"
+#include "exchange/transfer_import.h"
+#include "fields/field_types.h"
+#include "fields/messages.h"
+#include "fields/run_state.h"
+#include "shell/core/ProgramIdentity.h"
+#include "shell/core/modOPTIONS.h"
+#include "store/modDATABASE.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMap>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+using namespace modTOOLS;
+
+namespace {
+
+using Texts_Of = std::vector<const char*>;
+
+QStringList Texts(const Texts_Of& texts)
+{
+    QStringList list;
+    for (const char* text : texts)
+        list << QString::fromUtf8(text);
+    return list;
+}
+
+const QString kAwkward =
+    QStringLiteral("O'Neil & <Sons> \"quoted\" `back` &lt;kept&gt;\tтекст 日本語 Ελληνικά  ");
+
+QString Photo_Value()
+{
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(QColor(200, 40, 90));
+    return modDATABASE::PictureToString(picture);
+}
+
+// A value in stored form for a column of that field type; record n tells
+// the records apart.
+QString Value_For(int kind, int n)
+{
+    switch (kind) {
+    case FieldType::Telephone: return QStringLiteral("(555) 123-45%1").arg(n, 2, 10, QLatin1Char('0'));
+    case FieldType::Date: return n % 2 ? QStringLiteral("20140305") : QStringLiteral("20140300");
+    case FieldType::Integer: return QString::number(40 + n);
+    case FieldType::Decimal:
+    case FieldType::Currency: return QStringLiteral("1234.5%1").arg(n);
+    case FieldType::Notes:
+    case FieldType::SecondNotes:
+        return QString::fromLatin1(QStringLiteral("{\\rtf1 note %1 it's <b> & more}").arg(n).toUtf8().toBase64());
+    case FieldType::Photo: return Photo_Value();
+    case FieldType::DateTime: return QStringLiteral("2014030517%1").arg(n + 10);
+    case FieldType::Time: return QStringLiteral("1730");
+    case FieldType::ZipCode: return QStringLiteral("12345678%1").arg(n);
+    case FieldType::StarRating: return QString::number(n % 6);
+    case FieldType::Duration: return QStringLiteral("0130");
+    default: return kAwkward + QString::number(n);
+    }
+}
+
+QStringList Column_Names(const QString& table)
+{
+    QStringList names;
+    auto rs = modDATABASE::DB->SQLSelect(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table));
+    for (; rs && !rs->EOF_(); rs->MoveNext())
+        names << rs->Field(QStringLiteral("name")).StringValue();
+    return names;
+}
+
+QMap<QString, int> Kinds(const QString& table)
+{
+    QMap<QString, int> kinds;
+    auto rs = modDATABASE::DB->SQLSelect(QStringLiteral("SELECT field_name, inp_type FROM zsys_screens WHERE tablename=?1"),
+                                         {table});
+    for (; rs && !rs->EOF_(); rs->MoveNext())
+        kinds.insert(rs->IdxField(0).StringValue().toUpper(), rs->IdxField(1).IntegerValue());
+    return kinds;
+}
+
+bool Travels(const QString& column)
+{
+    const QString key = column.toUpper();
+    return key != QLatin1String("ID") && key != QLatin1String("SUB_ID") && key != QLatin1String("DT_UPDATED");
+}
+
+// Writes a row with a value in every column (none at all when n is 0).
+void Insert_Row(const QString& table, int id, int parent, int n)
+{
+    const QMap<QString, int> kinds = Kinds(table);
+    QStringList columns{QStringLiteral("ID")};
+    QVector<StoredValue> values{StoredValue::FromInteger(id)};
+    if (parent > 0) {
+        columns << QStringLiteral("SUB_ID");
+        values << StoredValue::FromInteger(parent);
+    }
+    for (const QString& column : Column_Names(table)) {
+        if (column.toUpper() == QLatin1String("ID") || column.toUpper() == QLatin1String("SUB_ID"))
+            continue;
+        columns << column;
+        values << (n == 0 ? StoredValue() : StoredValue::FromText(Value_For(kinds.value(column.toUpper(), 0), n)));
+    }
+    QStringList marks;
+    for (int i = 1; i <= values.size(); ++i)
+        marks << QStringLiteral("?%1").arg(i);
+    ASSERT_TRUE(modDATABASE::DB->SQLExecute(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))), values))
+        << table.toStdString() << ": " << modDATABASE::DB->ErrorMessage().toStdString();
+}
+
+// The tables of a transfer file's top level, queried here on their own.
+QStringList Top_Tables()
+{
+    return Query_Rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'ZSYS%' "
+                                     "AND name NOT LIKE 'ZREF%' AND name NOT LIKE 'sqlite%' ORDER BY name"));
+}
+
+QStringList Sub_Tables(const QString& table)
+{
+    if (table == QLatin1String("MEDICATIONS"))
+        return {QStringLiteral("ZREF_INFO_RX"), QStringLiteral("ZREF_INFO_CONTACTS"),
+                QStringLiteral("ZREF_INFO_MED_CONDITIONS")};
+    if (table == QLatin1String("STOCK_401K"))
+        return {QStringLiteral("ZREF_INFO_401K")};
+    return {};
+}
+
+// The travelling columns of a query's row, joined.
+QString Values_Of(const RecordSet& row)
+{
+    QStringList cells;
+    for (int c = 0; c < row.FieldCount(); ++c)
+        if (Travels(row.ColumnName(c)))
+            cells << row.ColumnName(c) + QLatin1Char('=') + row.IdxField(c).StringValue();
+    return cells.join(QLatin1Char('|'));
+}
+
+// Every row that a transfer file of the table (id above 0: of that record;
+// "ALL": of every table) carries, ids aside, each record followed by the
+// rows of its sub-record tables.
+QStringList Snapshot(const QString& only = QStringLiteral("ALL"), int id = -1)
+{
+    QStringList lines;
+    const QStringList tables = only == QLatin1String("ALL") ? Top_Tables() : QStringList{only};
+    for (const QString& table : tables) {
+        if (!Column_Names(table).contains(QStringLiteral("ID")))
+            continue;
+        auto rs = modDATABASE::DB->SQLSelect(QStringLiteral("SELECT * FROM %1 %2 ORDER BY ID")
+                                                 .arg(table, id > 0 ? QStringLiteral("WHERE ID=%1").arg(id) : QString()));
+        EXPECT_TRUE(rs) << table.toStdString();
+        for (; rs && !rs->EOF_(); rs->MoveNext()) {
+            lines << table + QStringLiteral(": ") + Values_Of(*rs);
+            for (const QString& sub : Sub_Tables(table)) {
+                auto rows = modDATABASE::DB->SQLSelect(QStringLiteral("SELECT * FROM %1 WHERE SUB_ID=?1 ORDER BY ID").arg(sub),
+                                                       {rs->Field(QStringLiteral("ID")).StringValue()});
+                for (; rows && !rows->EOF_(); rows->MoveNext())
+                    lines << QStringLiteral("  ") + sub + QStringLiteral(": ") + Values_Of(*rows);
+            }
+        }
+    }
+    return lines;
+}
+
+// The number of rows of every table, the system tables included.
+QMap<QString, int> Row_Counts()
+{
+    QMap<QString, int> counts;
+    for (const QString& table : Query_Rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'")))
+        counts.insert(table, Query_Rows(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table)).value(0).toInt());
+    return counts;
+}
+
+QByteArray Read_File(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool Write_File(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A plain transfer file of this program around the lines.
+QByteArray Plain_File(const QStringList& lines)
+{
+    return (QStringList{XML_Header()} + lines + QStringList{QStringLiteral("</XML>")}).join(QLatin1Char('\n')).toUtf8()
+        + '\n';
+}
+
+QString Desktop_File(const QString& name)
+{
+    return QDir(modOPTIONS::Desktop_Folder()).filePath(name);
+}
+
+class TransferFiles : public StoreTest
+{
+protected:
+    void SetUp() override
+    {
+        StoreTest::SetUp();
+        Create_Database();
+        QDir(modOPTIONS::Desktop_Folder()).removeRecursively();
+    }
+
+    // A new, empty database in a folder of its own.
+    void Switch_To_New_Database()
+    {
+        modDATABASE::Reset();
+        m_other = std::make_unique<QTemporaryDir>();
+        modOPTIONS::optionDatabasePath = m_other->path();
+        ASSERT_TRUE(TestEnvironment::Connect_New_Database());
+        messages.Clear();
+    }
+
+    // Every table with records that fill every column, one record of
+    // nothing but empty columns, sub-record rows under some parents.
+    void Fill_Every_Table()
+    {
+        for (const QString& table : Top_Tables()) {
+            if (!Column_Names(table).contains(QStringLiteral("ID")))
+                continue;
+            Insert_Row(table, 7, 0, 1);
+            Insert_Row(table, 14, 0, 2);
+            Insert_Row(table, 21, 0, 0);
+        }
+        Insert_Row(QStringLiteral("ZREF_INFO_RX"), 1001, 7, 1);
+        Insert_Row(QStringLiteral("ZREF_INFO_RX"), 1002, 7, 2);
+        Insert_Row(QStringLiteral("ZREF_INFO_CONTACTS"), 1001, 7, 3);
+        Insert_Row(QStringLiteral("ZREF_INFO_MED_CONDITIONS"), 1001, 21, 4);
+        for (int n = 1; n <= 3; ++n)
+            Insert_Row(QStringLiteral("ZREF_INFO_401K"), 1000 + n, 14, n);
+    }
+
+    void Import(const QString& file)
+    {
+        Import_Transfer_File(file);
+    }
+
+    QStringList notices;
+    int refreshes = 0;
+    Scoped_Seam<void(const QString&)> notice{Completion_Notice(), [this](const QString& text) { notices << text; }};
+    Scoped_Seam<void()> refresh{Refresh_After_Import(), [this] { ++refreshes; }};
+
+private:
+    std::unique_ptr<QTemporaryDir> m_other;
+};
+
+} // namespace
+
+// Every category with a value in every column, empty records and
+// sub-records: the export read back into an empty database gives the same
+// rows, ids aside, from a plain file and from an enciphered one alike.
+TEST_F(TransferFiles, ExportThenImportIntoAnEmptyDatabaseGivesTheSameRows)
+{
+    const struct
+    {
+        const char* table;
+        int id;
+        bool encipher;
+    } cases[] = {
+        {"ALL", -1, false},
+        {"ALL", -1, true},
+        {"MEDICATIONS", -1, true},
+        {"STOCK_401K", 14, false},
+        {"CONTACTS", 21, true},
+    };
+    Fill_Every_Table();
+    QStringList files;
+    QVector<QStringList> expected;
+    for (const auto& c : cases) {
+        const QString table = QString::fromLatin1(c.table);
+        modOPTIONS::option_encrypt_exports = c.encipher;
+        ASSERT_TRUE(table == QLatin1String("ALL") ? Export_Database() : Export_Table(table, c.id));
+        const QByteArray written = Read_File(Export_File_Path(table, c.id));
+        EXPECT_EQ(written.startsWith("SALT:"), c.encipher) << c.table;
+        EXPECT_EQ(written.contains("\n   <"), !c.encipher) << c.table;
+        files << QDir(TestEnvironment::Home()).filePath(QStringLiteral("case%1.qmholdvex").arg(files.size()));
+        QFile::remove(files.last());
+        ASSERT_TRUE(Write_File(files.last(), written));
+        expected << Snapshot(table, c.id);
+        EXPECT_FALSE(expected.last().isEmpty());
+    }
+    EXPECT_EQ(notices, QStringList(std::size(cases), QStringLiteral("Export Complete")));
+    EXPECT_TRUE(expected[0].join(QLatin1Char('\n')).contains(QStringLiteral("  ZREF_INFO_401K: ")));
+
+    for (int i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(cases[i].table);
+        Switch_To_New_Database();
+        notices.clear();
+        Import(files[i]);
+        EXPECT_EQ(notices, QStringList{QStringLiteral("Data Import Complete")});
+        EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(Snapshot(QString::fromLatin1(cases[i].table), -1), expected[i]);
+    }
+}
+
+// The record's lines as the format lays them out, indentation and all.
+TEST_F(TransferFiles, TheFileOfOneRecordHoldsExactlyItsLines)
+{
+    const struct
+    {
+        const char* table;
+        int id;
+        Texts_Of setup;
+        Texts_Of lines;
+    } cases[] = {
+        {"JUST_NOTES",
+         12,
+         {"INSERT INTO JUST_NOTES (ID, DT_CREATED, DT_UPDATED, DESCRIPTION) "
+          "VALUES (12, '201403051730', '201403061200', 'Garage <left> & shed')"},
+         {"HEADER", "   <TABLE name='JUST_NOTES' records=1>", "      <RECORD>",
+          "         <FIELD name='DT_CREATED' kind=11 value='201403051730' />",
+          "         <FIELD name='DESCRIPTION' kind=0 value='Garage &lt;left&gt; &amp; shed' />",
+          "         <FIELD name='NOTES' kind=7 value='' />", "      </RECORD>", "   </TABLE>", "</XML>"}},
+        {"MEDICATIONS",
+         3,
+         {"INSERT INTO MEDICATIONS (ID, NAME) VALUES (3, 'Ann O''Neil')",
+          "INSERT INTO ZREF_INFO_RX (ID, SUB_ID, DESCRIPTION, DOSE) VALUES (1001, 3, 'Aspirin', '1 \"tab\"')",
+          "INSERT INTO ZREF_INFO_RX (ID, SUB_ID, DESCRIPTION) VALUES (1002, 4, 'Not this one')"},
+         {"HEADER", "   <TABLE name='MEDICATIONS' records=1>", "      <RECORD>",
+          "         <FIELD name='DT_CREATED' kind=11 value='' />",
+          "         <FIELD name='NAME' kind=13 value='Ann O&apos;Neil' />",
+          "         <FIELD name='ADDRESS' kind=0 value='' />", "         <FIELD name='CITY' kind=0 value='' />",
+          "         <FIELD name='STATE' kind=0 value='' />", "         <FIELD name='ZIP' kind=15 value='' />",
+          "         <FIELD name='GENDER' kind=6 value='' />", "         <FIELD name='BIRTHDAY' kind=2 value='' />",
+          "         <FIELD name='BLOOD_TYPE' kind=6 value='' />", "         <FIELD name='PHONE' kind=1 value='' />",
+          "         <FIELD name='HEIGHT' kind=0 value='' />", "         <FIELD name='WEIGHT' kind=0 value='' />",
+          "         <FIELD name='INSURANCE' kind=0 value='' />", "         <FIELD name='POLICY' kind=0 value='' />",
+          "            <SUBTABLE name='ZREF_INFO_RX' records=1>", "               <RECORD>",
+          "                  <FIELD name='DT_STARTED' kind=2 value='' />",
+          "                  <FIELD name='DT_STOPPED' kind=2 value='' />",
+          "                  <FIELD name='DESCRIPTION' kind=0 value='Aspirin' />",
+          "                  <FIELD name='DOSE' kind=0 value='1 &quot;tab&quot;' />",
+          "                  <FIELD name='FREQUENCY' kind=0 value='' />", "               </RECORD>",
+          "            </SUBTABLE>", "            <SUBTABLE name='ZREF_INFO_CONTACTS' records=0>",
+          "            </SUBTABLE>", "            <SUBTABLE name='ZREF_INFO_MED_CONDITIONS' records=0>",
+          "            </SUBTABLE>", "      </RECORD>", "   </TABLE>", "</XML>"}},
+    };
+    modOPTIONS::option_encrypt_exports = false;
+    for (const auto& c : cases) {
+        for (const QString& statement : Texts(c.setup))
+            Run(statement);
+        ASSERT_TRUE(Export_Table(QString::fromLatin1(c.table), c.id));
+        const QString file =
+            Desktop_File(PGM_Name + QStringLiteral("_export_%1_R%2.qmholdvex").arg(QString::fromLatin1(c.table)).arg(c.id));
+        QStringList lines = Texts(c.lines);
+        lines.first() = XML_Header();
+        EXPECT_EQ(QString::fromUtf8(Read_File(file)), lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    }
+}
+
+// From an encrypted database the user is asked first; No writes nothing
+// and leaves a file of the same name as it was.
+TEST_F(TransferFiles, ExportFromAnEncryptedDatabaseAsksFirst)
+{
+    const struct
+    {
+        bool encrypted;
+        int answer;
+        bool written;
+    } cases[] = {{false, 0, true}, {true, Module1::kNo, false}, {true, Module1::kYes, true}};
+    Run(QStringLiteral("INSERT INTO CONTACTS (ID, NAME) VALUES (5, 'Ann')"));
+    const QString file = Export_File_Path(QStringLiteral("CONTACTS"), -1);
+    for (const auto& c : cases) {
+        QDir().mkpath(modOPTIONS::Desktop_Folder());
+        ASSERT_TRUE(Write_File(file, "old file\n"));
+        modDATABASE::Database_Is_Encrypted = c.encrypted;
+        messages.Clear();
+        notices.clear();
+        if (c.answer)
+            messages.Answer({c.answer});
+        EXPECT_EQ(Export_Table(QStringLiteral("CONTACTS"), -1), c.written);
+        if (c.encrypted) {
+            ASSERT_EQ(messages.Messages().size(), 1);
+            EXPECT_EQ(messages.Messages()[0].text,
+                      QStringLiteral("Database is Encrypted^Any exported data will NOT be encrypted.\nAre you sure?"));
+            EXPECT_EQ(messages.Messages()[0].flags, 36);
+        } else {
+            EXPECT_TRUE(messages.Texts().isEmpty());
+        }
+        EXPECT_EQ(Read_File(file) == "old file\n", !c.written);
+        EXPECT_EQ(notices.size(), c.written ? 1 : 0);
+    }
+}
+
+// Whatever stops an export, the user is told, no success is claimed and a
+// file of that name stays as it was; a missing Desktop folder is made.
+TEST_F(TransferFiles, AnExportThatFailsKeepsTheOldFile)
+{
+    const struct
+    {
+        const char* name;
+        const char* table;
+        const char* told;   // nothing: the export goes through
+    } cases[] = {
+        {"no Desktop folder yet", "CONTACTS", nullptr},
+        {"read-only Desktop", "CONTACTS", "ERROR^The export could not be written"},
+        {"no such table", "NO_SUCH", "Database Error"},
+        {"a sub-record table gone", "MEDICATIONS", "no such table: ZREF_INFO_RX"},
+    };
+    modOPTIONS::option_encrypt_exports = false;
+    Run(QStringLiteral("INSERT INTO CONTACTS (ID, NAME) VALUES (5, 'Ann')"));
+    Run(QStringLiteral("INSERT INTO MEDICATIONS (ID, NAME) VALUES (1, 'Ann')"));
+    Run(QStringLiteral("INSERT INTO MEDICATIONS (ID, NAME) VALUES (2, 'Bob')"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString table = QString::fromLatin1(c.table);
+        const QString file = Export_File_Path(table, -1);
+        QDir(modOPTIONS::Desktop_Folder()).removeRecursively();
+        if (c.told) {
+            QDir().mkpath(modOPTIONS::Desktop_Folder());
+            ASSERT_TRUE(Write_File(file, "old file\n"));
+        }
+        if (table == QLatin1String("MEDICATIONS"))
+            Run(QStringLiteral("ALTER TABLE ZREF_INFO_RX RENAME TO ZREF_INFO_RX_GONE"));
+        messages.Clear();
+        notices.clear();
+        {
+            std::unique_ptr<ReadOnlyPlace> read_only;
+            if (QByteArray(c.name).startsWith("read-only"))
+                read_only = std::make_unique<ReadOnlyPlace>(modOPTIONS::Desktop_Folder());
+            EXPECT_EQ(Export_Table(table, -1), !c.told);
+        }
+        if (c.told) {
+            ASSERT_EQ(messages.Messages().size(), 1);
+            EXPECT_TRUE(messages.Saw(QString::fromLatin1(c.told))) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(messages.Messages()[0].flags, 16);
+            EXPECT_TRUE(notices.isEmpty());
+            EXPECT_EQ(Read_File(file), "old file\n");
+            EXPECT_EQ(QDir(modOPTIONS::Desktop_Folder()).entryList(QDir::Files), QStringList{QFileInfo(file).fileName()});
+        } else {
+            EXPECT_TRUE(messages.Texts().isEmpty());
+            EXPECT_EQ(notices, QStringList{QStringLiteral("Export Complete")});
+            EXPECT_TRUE(Read_File(file).contains("value='Ann'"));
+        }
+    }
+}
+
+// A file that names what the database lacks, or what the import must not
+// take, brings in whole records only and says what it left out; the rest of
+// the database is untouched.
+TEST_F(TransferFiles, ImportTakesWholeRecordsOnlyAndSaysWhatItLeftOut)
+{
+    const struct
+    {
+        const char* name;
+        Texts_Of setup;
+        Texts_Of lines;
+        std::vector<std::pair<const char*, int>> added;   // rows per table
+        Texts_Of landed;    // a query and its rows, joined: "query|row,row"
+        Texts_Of summary;   // parts of the warning; none: a clean import
+    } cases[] = {
+        {"an unknown table",
+         {},
+         {"<TABLE name='NO_SUCH' records=1>", "<RECORD>", "<FIELD name='NAME' kind=0 value='x' />", "</RECORD>",
+          "</TABLE>", "<TABLE name='CONTACTS' records=1>", "<RECORD>", "<FIELD name='NAME' kind=13 value='Ann' />",
+          "</RECORD>", "<RECORD>", "<FIELD name='NAME' kind=13 value='Bob' />", "</RECORD>", "</TABLE>"},
+         {{"CONTACTS", 2}},
+         {"SELECT ID, NAME FROM CONTACTS ORDER BY ID|1|Ann,2|Bob"},
+         {"2 records imported, 1 left out.", "Tables not imported: NO_SUCH"}},
+        {"system and sub-record tables at the top",
+         {},
+         {"<TABLE name='ZSYS_CATEGORIES' records=1>", "<RECORD>", "<FIELD name='TableName' kind=0 value='X' />",
+          "</RECORD>", "</TABLE>", "<TABLE name='zref_info_rx' records=1>", "<RECORD>",
+          "<FIELD name='DESCRIPTION' kind=0 value='x' />", "</RECORD>", "</TABLE>",
+          "<TABLE name='sqlite_master' records=1>", "<RECORD>", "<FIELD name='name' kind=0 value='x' />",
+          "</RECORD>", "</TABLE>"},
+         {},
+         {},
+         {"0 records imported, 3 left out.", "Tables not imported: ZSYS_CATEGORIES, zref_info_rx, sqlite_master"}},
+        {"an unknown column, ids of the file",
+         {"INSERT INTO CONTACTS (ID, NAME) VALUES (40, 'Kept')"},
+         {"<TABLE name='CONTACTS' records=1>", "<RECORD>", "<FIELD name='ID' kind=-1 value='3' />",
+          "<FIELD name='SUB_ID' kind=-1 value='9' />", "<FIELD name='NAME' kind=13 value='Ann' />",
+          "<FIELD name='BOGUS' kind=0 value='x' />", "<FIELD name='CITY' kind=0 value='Oslo' />", "</RECORD>",
+          "</TABLE>"},
+         {{"CONTACTS", 1}},
+         {"SELECT ID, NAME, CITY FROM CONTACTS WHERE ID>40|41|Ann|Oslo"},
+         {"1 records imported, 0 left out.", "Columns left out: CONTACTS.BOGUS"}},
+        {"a sub-table under the wrong parent",
+         {},
+         {"<TABLE name='CONTACTS' records=1>", "<RECORD>", "<FIELD name='NAME' kind=13 value='Ann' />",
+          "<SUBTABLE name='ZREF_INFO_RX' records=1>", "<RECORD>", "<FIELD name='DESCRIPTION' kind=0 value='x' />",
+          "</RECORD>", "</SUBTABLE>", "</RECORD>", "</TABLE>"},
+         {{"CONTACTS", 1}},
+         {"SELECT NAME FROM CONTACTS|Ann"},
+         {"1 records imported, 0 left out.", "Tables not imported: ZREF_INFO_RX under CONTACTS"}},
+        {"a record whose insert fails",
+         {"CREATE TRIGGER refuse BEFORE INSERT ON CONTACTS WHEN NEW.NAME='refuse me' "
+          "BEGIN SELECT RAISE(ABORT, 'refused'); END"},
+         {"<TABLE name='CONTACTS' records=3>", "<RECORD>", "<FIELD name='NAME' kind=13 value='Ann' />", "</RECORD>",
+          "<RECORD>", "<FIELD name='NAME' kind=13 value='refuse me' />", "</RECORD>", "<RECORD>",
+          "<FIELD name='NAME' kind=13 value='Bob' />", "</RECORD>", "</TABLE>"},
+         {{"CONTACTS", 2}},
+         {"SELECT ID, NAME FROM CONTACTS ORDER BY ID|1|Ann,2|Bob"},
+         {"2 records imported, 1 left out.", "First error: CONTACTS: refused"}},
+        {"a sub-row whose insert fails",
+         {"CREATE TRIGGER refuse BEFORE INSERT ON ZREF_INFO_CONTACTS WHEN NEW.NAME='refuse me' "
+          "BEGIN SELECT RAISE(ABORT, 'refused'); END"},
+         {"<TABLE name='MEDICATIONS' records=2>", "<RECORD>", "<FIELD name='NAME' kind=13 value='Ann' />",
+          "<SUBTABLE name='ZREF_INFO_RX' records=1>", "<RECORD>", "<FIELD name='DESCRIPTION' kind=0 value='A' />",
+          "</RECORD>", "</SUBTABLE>", "<SUBTABLE name='ZREF_INFO_CONTACTS' records=1>", "<RECORD>",
+          "<FIELD name='NAME' kind=13 value='refuse me' />", "</RECORD>", "</SUBTABLE>", "</RECORD>", "<RECORD>",
+          "<FIELD name='NAME' kind=13 value='Bob' />", "<SUBTABLE name='zref_info_rx' records=1>", "<RECORD>",
+          "<FIELD name='DESCRIPTION' kind=0 value='B' />", "<FIELD name='ID' kind=0 value='77' />", "</RECORD>",
+          "<RECORD>", "<FIELD name='DESCRIPTION' kind=0 value='C' />", "</RECORD>", "</SUBTABLE>", "</RECORD>",
+          "</TABLE>"},
+         {{"MEDICATIONS", 1}, {"ZREF_INFO_RX", 2}},
+         {"SELECT m.ID, m.NAME, r.DESCRIPTION FROM MEDICATIONS m JOIN ZREF_INFO_RX r ON r.SUB_ID=m.ID ORDER BY r.ID"
+          "|1|Bob|B,1|Bob|C"},
+         {"1 records imported, 1 left out.", "First error: ZREF_INFO_CONTACTS: refused"}},
+        {"older expiry column, stored forms as they stand",
+         {},
+         {"<TABLE name='CREDIT_CARDS' records=1>", "<RECORD>", "<FIELD name='DT_EXPIRES' kind=2 value='20301200' />",
+          "<FIELD name='DESCRIPTION' kind=0 value='O&apos;Neil `s &amp;lt; card' />",
+          "<FIELD name='COMPANY' kind=0 value='' />", "</RECORD>", "</TABLE>"},
+         {{"CREDIT_CARDS", 1}},
+         {"SELECT DT_EXPIRE, DESCRIPTION, typeof(COMPANY) FROM CREDIT_CARDS|20301200|O'Neil `s &lt; card|text"},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Switch_To_New_Database();
+        for (const QString& statement : Texts(c.setup))
+            Run(statement);
+        const QMap<QString, int> before = Row_Counts();
+        const QString file = QDir(TestEnvironment::Home()).filePath(QStringLiteral("hostile.qmholdvex"));
+        QFile::remove(file);
+        ASSERT_TRUE(Write_File(file, Plain_File(Texts(c.lines))));
+        notices.clear();
+        refreshes = 0;
+        Import(file);
+
+        QMap<QString, int> after = before;
+        for (const auto& [table, rows] : c.added)
+            after[QString::fromLatin1(table)] += rows;
+        EXPECT_EQ(Row_Counts(), after);
+        for (const QString& check : Texts(c.landed)) {
+            const QString query = check.section(QLatin1Char('|'), 0, 0);
+            EXPECT_EQ(Query_Rows(query).join(QLatin1Char(',')), check.section(QLatin1Char('|'), 1)) << query.toStdString();
+        }
+        if (c.summary.empty()) {
+            EXPECT_EQ(notices, QStringList{QStringLiteral("Data Import Complete")});
+            EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+        } else {
+            EXPECT_TRUE(notices.isEmpty());
+            ASSERT_EQ(messages.Messages().size(), 1) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+            const QString shown = messages.Messages()[0].text;
+            EXPECT_TRUE(shown.startsWith(QStringLiteral("Warning!^Not everything was imported^"))) << shown.toStdString();
+            for (const QString& part : Texts(c.summary))
+                EXPECT_TRUE(shown.contains(part)) << shown.toStdString() << "\nlacks " << part.toStdString();
+        }
+        EXPECT_EQ(refreshes, 1);
+        EXPECT_TRUE(Module1::reload_category_screen);
+        EXPECT_TRUE(Module1::reload_record_screen);
+    }
+}
+
+// A file that is not a transfer file of this program is refused by name and
+// changes nothing; one that cannot be read says so; a cancelled chooser
+// does nothing at all.
+TEST_F(TransferFiles, ARefusedFileChangesNothing)
+{
+    const QByteArray good = Plain_File(Texts({"<TABLE name='CONTACTS' records=1>", "<RECORD>",
+                                        "<FIELD name='NAME' kind=13 value='Ann' />", "</RECORD>", "</TABLE>"}));
+    const struct
+    {
+        const char* file;
+        QByteArray bytes;
+        const char* told;
+    } cases[] = {
+        {"contacts.txt", good, "Warning!^contacts.txt is not a valid import file."},
+        {"empty.qmholdvex", QByteArray(), "Warning!^empty.qmholdvex is not a valid import file."},
+        {"other.qmholdvex", "<XML name='Another Program'>\n</XML>\n", "Warning!^other.qmholdvex is not a valid import file."},
+        {"binary.qmholdvex", QByteArray("\x00\xff\x13\n\x01", 5), "Warning!^binary.qmholdvex is not a valid import file."},
+        {"salted.qmholdvex", "SALT:AAAAAAAAAAA=\n" + good, "Warning!^salted.qmholdvex is not a valid import file."},
+        {"locked.qmholdvex", good, "ERROR^locked.qmholdvex could not be read."},
+        {"", good, nullptr},
+    };
+    Run(QStringLiteral("INSERT INTO CONTACTS (ID, NAME) VALUES (5, 'Kept')"));
+    const QMap<QString, int> before = Row_Counts();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = QDir(TestEnvironment::Home()).filePath(QString::fromLatin1(c.file));
+        QStringList asked;
+        Scoped_Seam<QString(const QString&, const QString&)> chooser(
+            Choose_Import_File(), [&](const QString& type, const QString& extension) {
+                asked << type + QLatin1Char(' ') + extension;
+                return QString();
+            });
+        if (c.told) {
+            QFile::remove(path);
+            ASSERT_TRUE(Write_File(path, c.bytes));
+        }
+        messages.Clear();
+        notices.clear();
+        refreshes = 0;
+        {
+            std::unique_ptr<ReadOnlyPlace> locked;
+            if (QByteArray(c.file).startsWith("locked"))
+                locked = std::make_unique<ReadOnlyPlace>(path, ReadOnlyPlace::Refused::Reading);
+            Import(c.told ? path : QString());
+        }
+        EXPECT_EQ(Row_Counts(), before);
+        EXPECT_TRUE(notices.isEmpty());
+        EXPECT_EQ(refreshes, 0);
+        if (c.told) {
+            ASSERT_EQ(messages.Messages().size(), 1);
+            EXPECT_TRUE(messages.Messages()[0].text.startsWith(QString::fromLatin1(c.told)))
+                << messages.Messages()[0].text.toStdString();
+            EXPECT_TRUE(asked.isEmpty());
+        } else {
+            EXPECT_TRUE(messages.Texts().isEmpty());
+            EXPECT_EQ(asked, QStringList{QStringLiteral("Export .qmholdvex")});
+        }
+    }
+}
+
+// The file chosen in the chooser is imported; its extension may be in
+// capitals.
+TEST_F(TransferFiles, TheChosenFileIsImported)
+{
+    const QString path = QDir(TestEnvironment::Home()).filePath(QStringLiteral("CHOSEN.QMHOLDVEX"));
+    QFile::remove(path);
+    ASSERT_TRUE(Write_File(path, Plain_File(Texts({"<TABLE name='CONTACTS' records=1>", "<RECORD>",
+                                             "<FIELD name='NAME' kind=13 value='Ann' />", "</RECORD>", "</TABLE>"}))));
+    Scoped_Seam<QString(const QString&, const QString&)> chooser(Choose_Import_File(),
+                                                                 [&](const QString&, const QString&) { return path; });
+    Import(QString());
+    EXPECT_EQ(Query_Rows(QStringLiteral("SELECT NAME FROM CONTACTS")), QStringList{QStringLiteral("Ann")});
+    EXPECT_EQ(notices, QStringList{QStringLiteral("Data Import Complete")});
+}
+
+// A database rebuilt from an old schema offers the import of the file
+// exported before, and the records come back into the new file.
+TEST_F(TransferFiles, ARebuiltDatabaseTakesBackWhatWasExported)
+{
+    Run(QStringLiteral("INSERT INTO CONTACTS (ID, NAME) VALUES (5, 'Kept')"));
+    Run(QStringLiteral("INSERT INTO MEDICATIONS (ID, NAME) VALUES (3, 'Ann')"));
+    Run(QStringLiteral("INSERT INTO ZREF_INFO_RX (ID, SUB_ID, DESCRIPTION) VALUES (1001, 3, 'Aspirin')"));
+    ASSERT_TRUE(Export_Database());
+    const QStringList exported = Snapshot();
+    Run(QStringLiteral("UPDATE zsys_db_version SET version=109"));
+
+    Importer().Install(Import_Transfer_File);
+    Scoped_Seam<QString(const QString&, const QString&)> chooser(
+        Choose_Import_File(), [](const QString&, const QString&) { return Export_File_Path(QStringLiteral("ALL"), -1); });
+    messages.Answer({Module1::kYes});
+    notices.clear();
+    ASSERT_TRUE(Reconnect());
+    EXPECT_EQ(Snapshot(), exported);
+    EXPECT_EQ(notices, QStringList{QStringLiteral("Data Import Complete")});
+}

@@ -1,0 +1,277 @@
+// The transfer-file reader against mutated files: cut, changed, spliced,
+// with tags out of place, salt lines anywhere, CR LF line ends, random
+// bytes, and now and then a line far over the cap. Every reading must end,
+// and every record it gives must be whole and name its table.
+//
+//   transfer_reader_fuzz [inputs=100000] [seed=20250301]
+
+#include "exchange/core/transfer_file.h"
+#include "shell/core/ProgramIdentity.h"
+#include "shell/core/version.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/resource.h>
+
+using namespace modTOOLS;
+
+namespace {
+
+// Bytes made as they are read: a line of any length costs nothing until
+// the reader holds it.
+class Endless_Line : public QIODevice
+{
+public:
+    Endless_Line(QByteArray head, qint64 length)
+        : m_head(std::move(head))
+        , m_length(length)
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    qint64 handedOut() const { return m_pos; }
+
+protected:
+    qint64 readData(char* data, qint64 max) override
+    {
+        const qint64 n = qMin(max, m_length - m_pos);
+        for (qint64 k = 0; k < n; ++k)
+            data[k] = m_pos + k < m_head.size() ? m_head[m_pos + k] : 'x';
+        m_pos += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_head;
+    qint64 m_length;
+    qint64 m_pos = 0;
+};
+
+QString randomText(QRandomGenerator& random)
+{
+    static const QString specials = QStringLiteral("&<>'\"\t =/;`\\") + QStringLiteral("&lt;&amp;&APOS;");
+    QString text;
+    for (int n = random.bounded(30); n > 0; --n) {
+        switch (random.bounded(5)) {
+        case 0:
+            text += specials[random.bounded(specials.size())];
+            break;
+        case 1:
+            text += QChar(char16_t(random.bounded(0x20, 0x7F)));
+            break;
+        case 2:
+            text += QChar(char16_t(random.bounded(0xA0, 0xD7FF)));
+            break;
+        case 3:
+            text += QString::fromUcs4(U"\U0001F600\U0001F914\U00010348").at(random.bounded(6));
+            break;
+        default:
+            text += QChar(char16_t(random.bounded(0x20)));
+            break;
+        }
+    }
+    // A lone surrogate does not survive UTF-8; the line breaks of a plain
+    // file are the writer's caller's to keep out.
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out += text[i];
+            out += text[++i];
+        } else if (!text[i].isSurrogate() && text[i] != u'\n' && text[i] != u'\r')
+            out += text[i];
+    }
+    return out;
+}
+
+Transfer_Record randomRecord(QRandomGenerator& random, bool withSubs)
+{
+    Transfer_Record record;
+    for (int n = random.bounded(6); n > 0; --n)
+        record.fields.append({QStringLiteral("F%1").arg(random.bounded(100)), random.bounded(-3, 20), randomText(random)});
+    if (withSubs) {
+        for (int n = random.bounded(3); n > 0; --n) {
+            Transfer_Sub_Table sub{QStringLiteral("ZREF_%1").arg(random.bounded(9)), {}};
+            for (int r = random.bounded(3); r > 0; --r)
+                sub.rows.append(randomRecord(random, false));
+            record.sub_tables.append(sub);
+        }
+    }
+    return record;
+}
+
+struct Sample
+{
+    QByteArray bytes;
+    int records = 0;
+    QVector<Transfer_Reader::Item> items;
+};
+
+Sample randomFile(QRandomGenerator& random)
+{
+    Sample sample;
+    QBuffer buffer(&sample.bytes);
+    buffer.open(QIODevice::WriteOnly);
+    Transfer_Writer writer(buffer, random.bounded(2) ? QString::number(random.bounded(12345678, 100000000)) : QString());
+    writer.Begin();
+    for (int t = random.bounded(1, 4); t > 0; --t) {
+        const QString table = QStringLiteral("TABLE_%1").arg(t);
+        const int rows = random.bounded(4);
+        writer.Begin_Table(table, rows);
+        for (int r = 0; r < rows; ++r) {
+            Transfer_Record record = randomRecord(random, true);
+            writer.Write_Record(record);
+            sample.items.append({table, record});
+        }
+        writer.End_Table();
+    }
+    writer.Finish();
+    return sample;
+}
+
+QByteArray mutated(const Sample& sample, QRandomGenerator& random)
+{
+    static const QByteArray tags[] = {"<RECORD>\n", "</RECORD>\n", "<SUBTABLE name='S' records=1>\n", "</SUBTABLE>\n",
+                                      "<TABLE name='T' records=1>\n", "</TABLE>\n", "</XML>\n", "<XML name='Holdvex'>\n",
+                                      "SALT:PwSzlEd/6iw=\n", "SALT:\n", "<FIELD name='F' kind=1 value='v' />\n",
+                                      "<FIELD />\n", "<FIELD name= kind= value=\n", "\n", "\r\n"};
+    static const char kAlphabet[] = "<>/='\" \t\r\n&;ABCDEFLRSTUXabc0123456789+\x00\x80\xff\xc3\xe2";
+    QByteArray input = sample.bytes;
+    for (int step = random.bounded(1, 4); step > 0 && !input.isEmpty(); --step) {
+        switch (random.bounded(8)) {
+        case 0:
+            input.truncate(random.bounded(input.size() + 1));
+            break;
+        case 1:
+            for (int n = random.bounded(1, 16); n > 0; --n)
+                input[random.bounded(input.size())] = kAlphabet[random.bounded(int(sizeof(kAlphabet) - 1))];
+            break;
+        case 2:
+            for (int n = random.bounded(1, 8); n > 0; --n) {
+                const qsizetype at = input.indexOf('\n', random.bounded(input.size())) + 1;
+                input.insert(at, tags[random.bounded(int(std::size(tags)))]);
+            }
+            break;
+        case 3: {
+            const qsizetype from = random.bounded(input.size());
+            input.remove(from, random.bounded(input.size() - from));
+            break;
+        }
+        case 4: {   // a piece copied elsewhere
+            const qsizetype from = random.bounded(input.size());
+            const QByteArray piece = input.mid(from, random.bounded(input.size() - from));
+            input.insert(random.bounded(input.size() + 1), piece);
+            break;
+        }
+        case 5:
+            input.replace("\n", "\r\n");
+            break;
+        case 6:
+            for (int n = random.bounded(1, 8); n > 0; --n)
+                input[random.bounded(input.size())] = char(random.bounded(256));
+            break;
+        default:
+            input = input.left(random.bounded(64));
+            for (int n = random.bounded(2000); n > 0; --n)
+                input += char(random.bounded(256));
+            break;
+        }
+    }
+    return input;
+}
+
+long peakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+[[noreturn]] void fail(const char* what, qint64 input)
+{
+    std::fprintf(stderr, "input %lld: %s\n", static_cast<long long>(input), what);
+    std::exit(1);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    App::Derive_Program_Identity(QStringLiteral(HOLDVEX_LONG_VERSION));
+    const qint64 inputs = argc > 1 ? std::atoll(argv[1]) : 100000;
+    const quint32 seed = argc > 2 ? quint32(std::strtoul(argv[2], nullptr, 10)) : 20250301u;
+    QRandomGenerator random(seed);
+
+    QElapsedTimer timer;
+    timer.start();
+    qint64 bytes = 0, records = 0, accepted = 0, damaged = 0, complete = 0, skipped = 0, longest = 0;
+    Sample sample = randomFile(random);
+    for (qint64 input = 0; input < inputs; ++input) {
+        if (input % 50 == 0) {
+            sample = randomFile(random);
+            // The unchanged file reads back record for record.
+            QBuffer buffer(&sample.bytes);
+            buffer.open(QIODevice::ReadOnly);
+            Transfer_Reader reader(buffer);
+            if (!reader.Read_Header())
+                fail("a written file was refused", input);
+            for (const Transfer_Reader::Item& expected : sample.items) {
+                const std::optional<Transfer_Reader::Item> item = reader.Next();
+                if (!item || item->table != expected.table || !(item->record == expected.record))
+                    fail("a written record did not come back", input);
+            }
+            if (reader.Next() || !reader.Complete() || reader.Skipped_Lines() != 0)
+                fail("a written file did not end cleanly", input);
+        }
+
+        // Now and then a line of 100 MB, which must end the reading at the cap.
+        if (input % 20000 == 19999) {
+            Endless_Line device(sample.bytes.left(sample.bytes.indexOf('\n', 20) + 1) + "<FIELD name='P' value='",
+                                100 * 1024 * 1024);
+            Transfer_Reader reader(device);
+            reader.Read_Header();
+            while (reader.Next()) {
+            }
+            if (device.handedOut() > Transfer_Reader::kLineCap + 1024 * 1024)
+                fail("a long line was read beyond the cap", input);
+            if (reader.Damaged())
+                ++damaged;
+            bytes += device.handedOut();
+            continue;
+        }
+
+        QByteArray data = mutated(sample, random);
+        bytes += data.size();
+        longest = qMax<qint64>(longest, data.size());
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::ReadOnly);
+        Transfer_Reader reader(buffer);
+        if (reader.Read_Header())
+            ++accepted;
+        while (const std::optional<Transfer_Reader::Item> item = reader.Next()) {
+            if (item->table.isEmpty())
+                fail("a record without its table", input);
+            for (const Transfer_Field& field : item->record.fields) {
+                if (field.name.isEmpty())
+                    fail("a field without its name", input);
+            }
+            ++records;
+        }
+        if (reader.Next())
+            fail("reading went on after its end", input);
+        damaged += reader.Damaged();
+        complete += reader.Complete();
+        skipped += reader.Skipped_Lines();
+    }
+    std::printf("inputs %lld, seed %u, %.1f s, %.1f MB read (largest mutated input %lld bytes)\n",
+                static_cast<long long>(inputs), seed, double(timer.elapsed()) / 1000.0, double(bytes) / 1e6,
+                static_cast<long long>(longest));
+    std::printf("headers accepted %lld, records %lld, complete files %lld, damaged %lld, skipped lines %lld\n",
+                static_cast<long long>(accepted), static_cast<long long>(records), static_cast<long long>(complete),
+                static_cast<long long>(damaged), static_cast<long long>(skipped));
+    std::printf("peak resident memory %.1f MB\n", double(peakKilobytes()) / 1024.0);
+    return 0;
+}
