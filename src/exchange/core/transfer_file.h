@@ -88,7 +88,8 @@ private:
 // Reads a transfer file from a device, one top-level record at a time
 // with its sub-tables, so that a file of any size is read in little
 // memory. Lines longer than the cap (a photo is one long line) end the
-// reading as damaged. Tags are taken in any letter case and their
+// reading as damaged. The device is read until it gives nothing: files and
+// buffers, not devices that are still receiving. Tags are taken in any letter case and their
 // attributes by position, in the order the writer uses; a record that is
 // not whole (cut off, or outside a table) is left out.
 class Transfer_Reader
@@ -112,9 +113,11 @@ public:
     };
     std::optional<Item> Next();
 
-    // Whether the device failed or a line passed the cap; lines that are no
-    // tags are skipped and counted.
+    // Whether the device failed or a line passed the cap (a first line
+    // over the header cap only fails the header check).
     bool Damaged() const;
+    // Lines that are no tags, tags out of place and the lines of records
+    // left out.
     int Skipped_Lines() const;
     // Whether the final line was read with no record left open: a file
     // that was cut off lacks it.
