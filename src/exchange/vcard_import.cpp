@@ -71,14 +71,7 @@ bool Import_Vcard_File(const QString& file)
     });
     if (cards.Failed())
         result.unreadable = true;
-
-    Module1::reload_category_screen = true;
-    Module1::reload_record_screen = true;
-    Refresh_After_Import()();
-    if (result.Clean())
-        Task_Complete(QStringLiteral("Data Import Complete"));
-    else
-        Module1::myMsgBox(QStringLiteral("*") + result.Summary());
+    Finish_Import(result);
     return true;
 }
 
