@@ -1,17 +1,18 @@
-// The long run of damaged vCard files (not a benchmark): mutated cards,
-// seeded, read card by card; every thousandth file also imported into a
-// database, where a refused file must change nothing and an accepted one
-// add exactly the records the reader gave. Then a 100 MB line, 10,000
-// cards in one file and a file of only END:VCARD. Prints its figures and
-// ends with 1 when any check failed.
+// The card reader and the vCard import against damaged files: mutated
+// cards, seeded, read card by card; every thousandth file also imported
+// into a database, where a refused file must change nothing and an
+// accepted one add exactly the records the reader gave. Then a 100 MB line,
+// 16,000 cards in one file and a file of only END:VCARD. Prints its figures
+// and ends with 1 when any check failed.
 //
 //     vcard_fuzz [inputs=100000] [seed=20]
-#include "bench_database.h"
-
-#include "exchange/vcard_mutations.h"
+#include "../../tests/exchange/vcard_mutations.h"
 
 #include "exchange/core/vcard_contacts.h"
 #include "exchange/vcard_import.h"
+#include "fields/messages.h"
+#include "shell/core/modOPTIONS.h"
+#include "store/modDATABASE.h"
 #include "shell/core/ProgramIdentity.h"
 #include "shell/core/version.h"
 
@@ -49,7 +50,7 @@ double Peak_Resident_MB()
 
 QByteArray Fixture(const char* name)
 {
-    QFile file(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../tests/exchange/data/")
+    QFile file(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../../tests/exchange/data/")
                                                                        + QString::fromLatin1(name)));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -205,8 +206,12 @@ int main(int argc, char** argv)
     QElapsedTimer clock;
     clock.start();
     {
-        Bench_Database database([] { return true; });
-        if (!database.ready) {
+        // A new database of its own, every message answered Ok.
+        QTemporaryDir folder;
+        Module1::Message_Presenter().Install([](const QString&, int) { return Module1::kOk; });
+        modOPTIONS::Set_Defaults();
+        modOPTIONS::optionDatabasePath = folder.path();
+        if (!modDATABASE::DB_Connect()) {
             std::fprintf(stderr, "no database\n");
             return 2;
         }
@@ -216,7 +221,7 @@ int main(int argc, char** argv)
                                                      : mutator.Mutate(corpus[input % corpus.size()]);
             const int records = Read_Cards(bytes, input, totals);
             if (input % 1000 == 0)
-                Import_Bytes(bytes, input, records, database.folder.path(), totals);
+                Import_Bytes(bytes, input, records, folder.path(), totals);
         }
         const double mutated_seconds = clock.elapsed() / 1000.0;
 
@@ -231,7 +236,7 @@ int main(int argc, char** argv)
         const int repeats[] = {100, 100, 2000, 0};
         int input = inputs;
         for (int i = 0; i < 4; ++i, ++input) {
-            const QString path = Write_File(QDir(database.folder.path()).filePath(QStringLiteral("special.vcf")),
+            const QString path = Write_File(QDir(folder.path()).filePath(QStringLiteral("special.vcf")),
                                             special[i], repeats[i]);
             const auto open = [&path]() -> std::unique_ptr<QIODevice> {
                 auto file = std::make_unique<QFile>(path);
@@ -243,6 +248,7 @@ int main(int argc, char** argv)
             Import_File(path, input, records, totals);
         }
         std::printf("mutated inputs        %d (seed %u) in %.1f s\n", inputs, seed, mutated_seconds);
+        modDATABASE::Reset();
     }
     std::printf("bytes read            %.1f MB\n", totals.bytes / 1048576.0);
     std::printf("refused by the check  %d\n", totals.refused);
