@@ -6,7 +6,7 @@
 // and ends with 1 when any check failed.
 //
 //     vcard_fuzz [inputs=100000] [seed=20]
-#include "../../tests/exchange/vcard_mutations.h"
+#include "exchange/vcard_mutations.h"
 
 #include "exchange/core/vcard_contacts.h"
 #include "exchange/vcard_import.h"

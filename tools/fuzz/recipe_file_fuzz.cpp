@@ -16,7 +16,7 @@ namespace {
 
 QByteArray Sample_File()
 {
-    QFile file(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../tests/exchange/data/recipe.SQL")));
+    QFile file(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../../tests/exchange/data/recipe.SQL")));
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     return file.readAll();
