@@ -6,6 +6,8 @@
 #include "exchange/core/modTOOLS.h"
 #include "exchange/recipe_import.h"
 #include "exchange/transfer_export.h"
+#include "exchange/vcard_export.h"
+#include "exchange/vcard_import.h"
 #include "fields/controls/FileBox.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"
@@ -151,6 +153,24 @@ void winMAIN::registerMenuHandlers()
     MenuBar1::Handle(QStringLiteral("menu_IMPORT_DATA"), [] {
         if (Save_Changed_Record()())
             modTOOLS::IMPORT_Data();
+    });
+    // The contacts as vCard cards: every contact, or the one selected in the
+    // record list (or shown on the record-entry page), after a changed
+    // record was saved.
+    MenuBar1::Handle(QStringLiteral("menu_EXPORT_Vcard_ALL"), [this] {
+        if (Save_Changed_Record()())
+            modTOOLS::EXPORT_VCARD(-1, true, true, false);
+    });
+    MenuBar1::Handle(QStringLiteral("menu_EXPORT_Vcard_Single"), [this] {
+        if (!Save_Changed_Record()())
+            return;
+        const int id = Current_Page() == 2 ? Module1::Record_ID[0] : Selected_Record_ID().value_or(0);
+        if (id > 0)
+            modTOOLS::EXPORT_VCARD(id, true, true, false);
+    });
+    MenuBar1::Handle(QStringLiteral("menu_VCARD_IMPORT"), [this] {
+        if (Save_Changed_Record()() && modTOOLS::IMPORT_VCARD())
+            Switch_Panel(1, true);
     });
     MenuBar1::Handle(QStringLiteral("ImportDataMarbeth_RECIPE"), [this] {
         if (Save_Changed_Record()())

@@ -4,6 +4,7 @@
 #include "exchange/core/modTOOLS.h"
 #include "exchange/recipe_import.h"
 #include "exchange/transfer_export.h"
+#include "exchange/vcard_export.h"
 #include "fields/controls/myTextField.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"
@@ -147,6 +148,69 @@ TEST_F(MenuHandlers, EncryptingSavesTheOpenRecordFirst)
     Choose("menu_ENCRYPT");
     EXPECT_EQ(Kept_Record(), QStringLiteral("edited"));
     EXPECT_FALSE(Module1::Record_Changed);
+}
+
+// The vCard items of the contacts: every contact, the one selected in the
+// record list, the one shown on the record-entry page (saved first), and
+// the import of a card file; none of them outside the contacts.
+TEST_F(MenuHandlers, ContactsGoOutAndComeInAsCards)
+{
+    ASSERT_TRUE(modDATABASE::DB_Execute(
+        QStringLiteral("INSERT INTO CONTACTS (ID, NAME) VALUES (3, 'Amy Adams'), (4, 'Zed Young')")));
+    QStringList notices;
+    Scoped_Seam<void(const QString&)> notice(modTOOLS::Completion_Notice(),
+                                             [&](const QString& text) { notices << text; });
+    const auto names = [] {
+        QFile file(modTOOLS::Vcard_Export_File());
+        QStringList found;
+        if (file.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : file.readAll().split('\n'))
+                if (line.startsWith("FN:"))
+                    found << QString::fromUtf8(line.mid(3));
+        return found;
+    };
+
+    Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("Personal Contacts")});
+    Module1::reload_record_screen = true;
+    window->Switch_Panel(1, true);
+    Choose("menu_EXPORT_Vcard_ALL");
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Amy Adams"), QStringLiteral("Zed Young")}));
+    int row = 0;
+    while (window->Selected_Record_ID() != 4 && row < 2)
+        window->Set_Pointer(row++);
+    Choose("menu_EXPORT_Vcard_Single");
+    EXPECT_EQ(names(), QStringList{QStringLiteral("Zed Young")});
+
+    Open(QStringLiteral("CONTACTS"), 3);
+    for (int i = 0; i < RecordEntryPage::kTextFields; ++i) {
+        auto* field = control<myTextField>("inp_TEXT", i);
+        if (field->DataField == QLatin1String("NAME"))
+            field->setText(QStringLiteral("Amy Adams-Baker"));
+    }
+    Choose("menu_EXPORT_Vcard_Single");
+    EXPECT_EQ(names(), QStringList{QStringLiteral("Amy Adams-Baker")});
+    EXPECT_FALSE(Module1::Record_Changed);
+    EXPECT_EQ(notices, (QStringList{QStringLiteral("Export Complete"), QStringLiteral("Export Complete"), QStringLiteral("Export Complete")}));
+
+    QStringList asked;
+    Scoped_Seam<QString(const QString&, const QString&)> chooser(
+        modTOOLS::Choose_Import_File(), [&](const QString& type, const QString& extension) {
+            asked << type + QLatin1Char(' ') + extension;
+            return modTOOLS::Vcard_Export_File();
+        });
+    Choose("menu_VCARD_IMPORT");
+    EXPECT_EQ(asked, QStringList{QStringLiteral("VCard .vcf")});
+    EXPECT_EQ(notices.last(), QStringLiteral("Data Import Complete"));
+    EXPECT_EQ(window->Current_Page(), 1);
+    std::unique_ptr<RecordSet> rs;
+    ASSERT_TRUE(modDATABASE::DB_Select(QStringLiteral("SELECT COUNT(*) FROM CONTACTS WHERE NAME='Amy Adams-Baker'"), rs));
+    EXPECT_EQ(rs->IdxField(0).IntegerValue(), 2);
+
+    Module1::Set_Current_Table({QStringLiteral("BANK_ACCOUNTS"), QStringLiteral("Bank Accounts")});
+    window_menus_up_to_date();
+    for (const char* item : {"menu_VCARD_EXPORT", "menu_VCARD_IMPORT"})
+        EXPECT_FALSE(MenuBar1::Item(QString::fromLatin1(item))->isEnabled()) << item;
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
 }
 
 // The recipe import, reached only through its hidden item, saves the open

@@ -1,0 +1,497 @@
+#include "exchange/core/vcard_contacts.h"
+
+#include "exchange/core/person_names.h"
+#include "fields/field_types.h"
+#include "fields/rtf_reader.h"
+#include "fields/sql_literals.h"
+#include "fields/value_validators.h"
+
+#include <QDate>
+
+namespace modTOOLS {
+namespace {
+
+const QString kWorkPhoneLabel = QStringLiteral("*WORK PHONE NUMBER*");
+
+// A stored value as a card writes it: trimmed, a backquote (the stored
+// apostrophe) as an apostrophe.
+QString Written(const QString& stored)
+{
+    QString text = stored.trimmed();
+    text.replace(QLatin1Char('`'), QLatin1Char('\''));
+    return text;
+}
+
+// A stored date that names a day, as YYYY-MM-DD; empty for anything else
+// (a month alone is no vCard date).
+QString Card_Date(const QString& stored)
+{
+    const QString date = stored.trimmed();
+    if (date.size() != 8 || !QDate::fromString(date, QStringLiteral("yyyyMMdd")).isValid())
+        return QString();
+    return date.left(4) + QLatin1Char('-') + date.mid(4, 2) + QLatin1Char('-') + date.right(2);
+}
+
+// A note in the stored form of notes: Base64 of RTF.
+bool Is_Stored_Note(const QString& text)
+{
+    if (text.isEmpty() || text.contains(QLatin1Char(' ')))
+        return false;
+    const auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    return decoded && decoded.decoded.startsWith("{\\rtf");
+}
+
+// The notes of a card: one note kept in stored form stays as it is; any
+// other text becomes a stored note.
+QString Stored_Notes(const QStringList& notes)
+{
+    if (notes.size() == 1 && Is_Stored_Note(notes.first().trimmed()))
+        return notes.first().trimmed();
+    QStringList plain;
+    for (const QString& note : notes) {
+        QString text = note.trimmed();
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        if (Is_Stored_Note(text))
+            plain << Rtf::Plain_Text(QString::fromLatin1(QByteArray::fromBase64(text.toLatin1())));
+        else if (!text.isEmpty())
+            plain << text;
+    }
+    const QString text = plain.join(QLatin1Char('\n')).trimmed();
+    return text.isEmpty() ? QString() : Module1::OUTPUT_NOTE(text);
+}
+
+// The digits of a date part, or -1 when it is not all digits.
+int Number(QStringView text)
+{
+    if (text.isEmpty())
+        return -1;
+    for (QChar c : text)
+        if (c < u'0' || c > u'9')
+            return -1;
+    return text.toInt();
+}
+
+QString Stored_Date(const QDate& date)
+{
+    return date.isValid() ? date.toString(QStringLiteral("yyyyMMdd")) : QString();
+}
+
+// The date of a week date: the Monday of week 1 is the Monday of the week
+// that holds January 4th.
+QDate Week_Date(int year, int week, int day)
+{
+    if (week < 1 || week > 53 || day < 1 || day > 7)
+        return QDate();
+    const QDate fourth(year, 1, 4);
+    if (!fourth.isValid())
+        return QDate();
+    const QDate date = fourth.addDays(1 - fourth.dayOfWeek() + (week - 1) * 7 + (day - 1));
+    int week_year = 0;
+    date.weekNumber(&week_year);
+    return week_year == year ? date : QDate();
+}
+
+QString Ordinal_Date(int year, int day)
+{
+    if (day < 1)
+        return QString();
+    const QDate date = QDate(year, 1, 1).addDays(day - 1);
+    return date.year() == year ? Stored_Date(date) : QString();
+}
+
+QString Component(const QStringList& components, int index)
+{
+    return components.value(index).trimmed();
+}
+
+} // namespace
+
+QStringList Vcard_Columns()
+{
+    return {QStringLiteral("NAME"),  QStringLiteral("COMPANY"), QStringLiteral("ADDRESS"),  QStringLiteral("CITY"),
+            QStringLiteral("STATE"), QStringLiteral("ZIP"),     QStringLiteral("PHONE"),    QStringLiteral("CELL"),
+            QStringLiteral("EMAIL"), QStringLiteral("WEBSITE"), QStringLiteral("BIRTHDAY"), QStringLiteral("ANNIVERSARY"),
+            QStringLiteral("NOTES")};
+}
+
+QString* Vcard_Column(Vcard_Contact& contact, QStringView column)
+{
+    QString* const columns[] = {&contact.name,    &contact.company, &contact.address,  &contact.city,
+                                &contact.state,   &contact.zip,     &contact.phone,    &contact.cell,
+                                &contact.email,   &contact.website, &contact.birthday, &contact.anniversary,
+                                &contact.notes};
+    const QStringList names = Vcard_Columns();
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (names[i].compare(column, Qt::CaseInsensitive) == 0)
+            return columns[i];
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- export
+
+QString Vcard_Note_Value(const QString& stored_note)
+{
+    QString note = Written(stored_note);
+    note.replace(QLatin1String("<br>"), QLatin1String("\n"), Qt::CaseInsensitive);
+    for (const char* mark : {"<b>", "<i>", "<u>", "<p>"})
+        note.remove(QLatin1String(mark), Qt::CaseInsensitive);
+    // A mark opened with "<#" goes up to its ">", or to the end of the note.
+    for (qsizetype open = note.indexOf(QLatin1String("<#")); open >= 0; open = note.indexOf(QLatin1String("<#"), open)) {
+        const qsizetype close = note.indexOf(QLatin1Char('>'), open + 2);
+        note.remove(open, close < 0 ? note.size() - open : close - open + 1);
+    }
+    note = note.trimmed();
+    // Backslashes first, so that a note holding "C:\new" comes back as it was.
+    QString value;
+    value.reserve(note.size() + 8);
+    for (qsizetype i = 0; i < note.size(); ++i) {
+        const QChar c = note[i];
+        if (c == u'\\' || c == u',' || c == u':') {
+            value += u'\\';
+            value += c;
+        } else if (c == u'\r' || c == u'\n') {
+            value += QLatin1String("\\n");
+            if (c == u'\r' && i + 1 < note.size() && note[i + 1] == u'\n')
+                ++i;
+        } else
+            value += c;
+    }
+    return value;
+}
+
+QStringList Vcard_Card_Lines(const Vcard_Contact& contact)
+{
+    QStringList lines{QStringLiteral("BEGIN:VCARD"), QStringLiteral("VERSION:3.0")};
+
+    // N and FN are always there: a card without them is no vCard 3.0.
+    const QString name_value = String_to_Vcard_Name(Written(contact.name));
+    QStringList parts = name_value.split(QLatin1Char(';'));
+    parts.resize(5);
+    for (QString& part : parts)
+        part = Vcard_Escape(part.trimmed());
+    lines << QStringLiteral("N:") + parts.join(QLatin1Char(';'));
+    lines << QStringLiteral("FN:") + Vcard_Escape(Vcard_Name_to_String(name_value, false));
+
+    const auto line = [&lines](const char* head, const QString& stored) {
+        const QString value = Written(stored);
+        if (!value.isEmpty())
+            lines << QLatin1String(head) + Vcard_Escape(value);
+    };
+    line("ORG:", contact.company);
+    lines << QStringLiteral("ADR;type=HOME:;;") + Vcard_Escape(Written(contact.address)) + QLatin1Char(';')
+                 + Vcard_Escape(Written(contact.city)) + QLatin1Char(';') + Vcard_Escape(Written(contact.state))
+                 + QLatin1Char(';') + Vcard_Escape(Written(contact.zip)) + QLatin1Char(';');
+    line("TEL;TYPE=home:", contact.phone);
+    line("TEL;TYPE=cell:", contact.cell);
+    line("EMAIL;type=INTERNET;type=HOME:", contact.email);
+    line("URL:", contact.website);
+    const QString birthday = Card_Date(contact.birthday);
+    if (!birthday.isEmpty())
+        lines << QStringLiteral("BDAY;value=date:") + birthday;
+    const QString anniversary = Card_Date(contact.anniversary);
+    if (!anniversary.isEmpty())
+        lines << QStringLiteral("item1.X-ABDATE:") + anniversary
+              << QStringLiteral("item1.X-ABLabel:_$!<Anniversary>!$_");
+    const QString note = Vcard_Note_Value(contact.notes);
+    if (!note.isEmpty())
+        lines << QStringLiteral("NOTE:") + note;
+    lines << QStringLiteral("END:VCARD");
+    return lines;
+}
+
+// ---------------------------------------------------------------- import
+
+QString Iso_Date_To_Stored(QStringView text)
+{
+    text = text.trimmed();
+    // The time part, if any, is of no use to a date column.
+    for (QChar mark : {u'T', u't', u' '}) {
+        const qsizetype at = text.indexOf(mark);
+        if (at >= 0)
+            text = text.first(at);
+    }
+    const QStringList parts = text.toString().split(QLatin1Char('-'));
+    const int year = parts.first().size() >= 4 ? Number(QStringView(parts.first()).first(4)) : -1;
+    if (year < 1)
+        return QString();
+    const QStringView rest = QStringView(parts.first()).sliced(4);
+
+    if (parts.size() == 1) {
+        if (rest.size() == 4 && rest.startsWith(u'W'))   // YYYYWwwD
+            return Stored_Date(Week_Date(year, Number(rest.sliced(1, 2)), Number(rest.sliced(3))));
+        if (rest.size() == 4)   // YYYYMMDD
+            return Stored_Date(QDate(year, Number(rest.first(2)), Number(rest.sliced(2))));
+        if (rest.size() == 3)   // YYYYDDD
+            return Ordinal_Date(year, Number(rest));
+        return QString();
+    }
+    if (!rest.isEmpty())
+        return QString();
+    const QStringView second(parts[1]);
+    if (parts.size() == 2) {
+        if (second.size() == 2) {   // YYYY-MM: a month alone
+            const int month = Number(second);
+            return month >= 1 && month <= 12 ? QString::number(year).rightJustified(4, u'0') + second.toString()
+                                                   + QStringLiteral("00")
+                                             : QString();
+        }
+        if (second.size() == 3)   // YYYY-DDD
+            return Ordinal_Date(year, Number(second));
+        return QString();
+    }
+    if (parts.size() == 3) {
+        const QStringView third(parts[2]);
+        if (second.size() == 2 && third.size() == 2)   // YYYY-MM-DD
+            return Stored_Date(QDate(year, Number(second), Number(third)));
+        if (second.size() == 3 && second.startsWith(u'W') && third.size() == 1)   // YYYY-Www-D
+            return Stored_Date(Week_Date(year, Number(second.sliced(1)), Number(third)));
+    }
+    return QString();
+}
+
+bool VCARD_FIELD(Transfer_Record& record, const QString& column, const QString& value, int kind)
+{
+    QString text = value.trimmed();
+    if (text.isEmpty())
+        return false;
+    switch (kind) {
+    case FieldType::Telephone: {
+        // A number the entry page cannot read is kept as the card gave it.
+        QString digits;
+        for (QChar c : text)
+            if (c >= u'0' && c <= u'9')
+                digits += c;
+        if (Module1::isValidPhone(digits))
+            text = digits;
+        break;
+    }
+    case FieldType::WebLink:
+        if (!Module1::Contains_Web_Link(text))
+            return false;
+        break;
+    case FieldType::Email:
+        if (!Module1::Is_Email_Address(text))
+            return false;
+        break;
+    case FieldType::ZipCode: {
+        // ZIP+4 as its nine digits, as the entry page stores it; a postal
+        // code of another country as it was written.
+        QString zip = text;
+        if (Module1::IsValidZipcode(zip))
+            text = zip.remove(QLatin1Char('-'));
+        break;
+    }
+    default:
+        break;
+    }
+    if (FieldType::Is_Plain_Text(FieldType::Code(kind)) || kind == FieldType::ZipCode)
+        text.replace(QLatin1Char('\''), QLatin1Char('`'));
+    text = text.trimmed();
+    if (text.isEmpty())
+        return false;
+    record.fields << Transfer_Field{column, kind, text};
+    return true;
+}
+
+Vcard_Card_Builder::Vcard_Card_Builder(const QString& stamp, bool last_name_first)
+    : m_stamp(stamp)
+    , m_last_name_first(last_name_first)
+{
+}
+
+void Vcard_Card_Builder::start()
+{
+    m_in_card = true;
+    m_name = m_address = m_website = m_email = m_phone = m_cell = m_work_phone = Slot();
+    m_formatted_name.clear();
+    m_company.clear();
+    m_birthday.clear();
+    m_anniversary.clear();
+    m_pending_date.clear();
+    m_notes.clear();
+}
+
+// A number without a home, cell or work type is a voice number (the
+// default of vCard 3.0) and goes in as the home phone; a fax, pager or
+// modem alone is no phone of a contact.
+void Vcard_Card_Builder::takePhone(const Vcard_Property& property, const QString& value)
+{
+    const bool work = property.Has_Type(u"WORK") || property.Has_Type(u"MAIN");
+    bool home = property.Has_Type(u"HOME");
+    const bool cell = property.Has_Type(u"CELL");
+    bool pref = property.Has_Type(u"PREF");
+    if (!work && !home && !cell) {
+        for (QStringView other : {u"FAX", u"PAGER", u"MODEM", u"BBS"})
+            if (property.Has_Type(other))
+                return;
+        home = true;
+        pref = false;
+    }
+    Slot& slot = work ? m_work_phone : home ? m_phone : m_cell;
+    if (slot.fixed)
+        return;
+    slot.value = value;
+    slot.fixed = pref;
+}
+
+std::optional<Transfer_Record> Vcard_Card_Builder::Take(const Vcard_Property& property)
+{
+    const QString& name = property.name;
+    const bool vcard = property.value.trimmed().compare(QLatin1String("VCARD"), Qt::CaseInsensitive) == 0;
+    if (name == QLatin1String("BEGIN")) {
+        if (vcard)
+            start();
+        return std::nullopt;
+    }
+    if (!m_in_card || property.value_dropped)
+        return std::nullopt;
+    if (name == QLatin1String("END")) {
+        if (!vcard)
+            return std::nullopt;
+        m_in_card = false;
+        return finish();
+    }
+
+    const bool pref = property.Has_Type(u"PREF");
+    const auto keep = [pref](Slot& slot, const QString& value) {
+        if (slot.fixed)
+            return;
+        slot.value = value;
+        slot.fixed = pref;
+    };
+    const QString text = Vcard_Unescape(property.value).trimmed();
+
+    if (name == QLatin1String("TEL")) {
+        QString number = text;
+        if (number.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
+            number.remove(0, 4);
+        takePhone(property, number.trimmed());
+    } else if (name == QLatin1String("N")) {
+        if (m_name.fixed)
+            return std::nullopt;
+        QStringList parts = Vcard_Components(property.value);
+        for (QString& part : parts)
+            part.replace(QLatin1Char(';'), QLatin1Char(' '));
+        const QString display = Vcard_Name_to_String(parts.join(QLatin1Char(';')), m_last_name_first);
+        if (!display.isEmpty())
+            keep(m_name, display);
+    } else if (name == QLatin1String("FN")) {
+        m_formatted_name = text;
+    } else if (name == QLatin1String("ORG")) {
+        const QString company = Component(Vcard_Components(property.value), 0);
+        if (!company.isEmpty())
+            m_company = company;
+    } else if (name == QLatin1String("BDAY")) {
+        const QString date = Iso_Date_To_Stored(text);
+        if (!date.isEmpty())
+            m_birthday = date;
+    } else if (name.startsWith(QLatin1String("X-"))) {
+        if (name.contains(QLatin1String("ANNIVERSARY"))) {
+            const QString date = Iso_Date_To_Stored(text);
+            if (!date.isEmpty())
+                m_anniversary = date;
+        } else if (name.contains(QLatin1String("X-ABDATE"))) {
+            m_pending_date = text;
+        } else if (name.contains(QLatin1String("X-ABLABEL"))) {
+            QString label = text;
+            for (QChar mark : {u'_', u'<', u'!', u'>', u'$'})
+                label.remove(mark);
+            const QString date = Iso_Date_To_Stored(m_pending_date);
+            m_pending_date.clear();
+            label = label.trimmed();
+            if (date.isEmpty())
+                return std::nullopt;
+            if (label.compare(QLatin1String("ANNIVERSARY"), Qt::CaseInsensitive) == 0)
+                m_anniversary = date;
+            else if (label.compare(QLatin1String("BIRTHDAY"), Qt::CaseInsensitive) == 0)
+                m_birthday = date;
+        }
+    } else if (name == QLatin1String("URL")) {
+        keep(m_website, text);
+    } else if (name == QLatin1String("ADR")) {
+        keep(m_address, property.value);
+    } else if (name == QLatin1String("EMAIL")) {
+        keep(m_email, text);
+    } else if (name == QLatin1String("NOTE")) {
+        m_notes << Vcard_Unescape(property.value);
+    }
+    return std::nullopt;
+}
+
+Transfer_Record Vcard_Card_Builder::finish()
+{
+    QString work_label = m_work_phone.value.trimmed().isEmpty() ? QString() : kWorkPhoneLabel;
+    if (!work_label.isEmpty() && m_phone.value.trimmed().isEmpty() && m_cell.value.trimmed().isEmpty()) {
+        m_phone.value = m_work_phone.value;
+        work_label.clear();
+    }
+    // A card without a usable N still names its contact in FN.
+    QString name = m_name.value;
+    if (name.trimmed().isEmpty())
+        name = Name_In_Option_Order(m_formatted_name);
+
+    Transfer_Record record;
+    record.fields << Transfer_Field{QStringLiteral("DT_CREATED"), FieldType::DateTime, m_stamp}
+                  << Transfer_Field{QStringLiteral("DT_UPDATED"), FieldType::DateTime, m_stamp};
+    VCARD_FIELD(record, QStringLiteral("NAME"), name, FieldType::PersonName);
+    VCARD_FIELD(record, QStringLiteral("COMPANY"), m_company, FieldType::Text);
+    VCARD_FIELD(record, QStringLiteral("BIRTHDAY"), m_birthday, FieldType::Date);
+    VCARD_FIELD(record, QStringLiteral("ANNIVERSARY"), m_anniversary, FieldType::Date);
+    const QStringList address = Vcard_Components(m_address.value);
+    VCARD_FIELD(record, QStringLiteral("ADDRESS"), Component(address, 2), FieldType::Text);
+    VCARD_FIELD(record, QStringLiteral("CITY"), Component(address, 3), FieldType::Text);
+    VCARD_FIELD(record, QStringLiteral("STATE"), Component(address, 4), FieldType::Text);
+    VCARD_FIELD(record, QStringLiteral("ZIP"), Component(address, 5), FieldType::ZipCode);
+    VCARD_FIELD(record, QStringLiteral("PHONE"), m_phone.value, FieldType::Telephone);
+    VCARD_FIELD(record, QStringLiteral("CELL"), m_cell.value, FieldType::Telephone);
+    VCARD_FIELD(record, QStringLiteral("EMAIL"), m_email.value, FieldType::Email);
+    VCARD_FIELD(record, QStringLiteral("WEBSITE"), m_website.value, FieldType::WebLink);
+    // The label names the emergency number only when that number is there.
+    Transfer_Record work;
+    if (VCARD_FIELD(work, QStringLiteral("EMER_PHONE"), m_work_phone.value, FieldType::Telephone)) {
+        VCARD_FIELD(record, QStringLiteral("EMER_NAME"), work_label, FieldType::PersonName);
+        record.fields << work.fields;
+    }
+    VCARD_FIELD(record, QStringLiteral("NOTES"), Stored_Notes(m_notes), FieldType::Notes);
+    return record;
+}
+
+// ---------------------------------------------------------------- reading a file
+
+QString Vcard_File_Problem(QIODevice& in)
+{
+    Vcard_Line_Reader lines(in);
+    const std::optional<Vcard_Property> first = lines.Next();
+    if (!first || first->name != QLatin1String("BEGIN") || !first->group.isEmpty() || !first->parameters.isEmpty()
+        || first->value.trimmed().compare(QLatin1String("VCARD"), Qt::CaseInsensitive) != 0)
+        return QStringLiteral("First line must be 'BEGIN:VCARD'");
+    // The version line may come anywhere in the first card.
+    QString version;
+    while (const std::optional<Vcard_Property> line = lines.Next()) {
+        if (line->name == QLatin1String("VERSION")) {
+            version = QStringLiteral("VERSION:") + line->value.trimmed();
+            break;
+        }
+        if (line->name == QLatin1String("END") || line->name == QLatin1String("BEGIN"))
+            break;
+    }
+    if (version.compare(QLatin1String("VERSION:3.0"), Qt::CaseInsensitive) != 0)
+        return QStringLiteral("Supports on Version 3.0, this reports As '") + version + QLatin1Char('\'');
+    return QString();
+}
+
+Vcard_Card_Reader::Vcard_Card_Reader(QIODevice& in, const QString& stamp, bool last_name_first)
+    : m_lines(in)
+    , m_builder(stamp, last_name_first)
+{
+}
+
+std::optional<Transfer_Record> Vcard_Card_Reader::Next()
+{
+    while (const std::optional<Vcard_Property> property = m_lines.Next())
+        if (std::optional<Transfer_Record> record = m_builder.Take(*property))
+            return record;
+    return std::nullopt;
+}
+
+} // namespace modTOOLS

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "exchange/core/transfer_file.h"
+#include "exchange/core/vcard_lines.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <optional>
+
+class QIODevice;
+
+// Contacts as vCard 3.0 cards and cards as contacts: which property holds
+// which column of CONTACTS, and how each value is written and read back.
+namespace modTOOLS {
+
+// The columns of a contact that a card carries, in stored form.
+struct Vcard_Contact
+{
+    QString name;
+    QString company;
+    QString address;
+    QString city;
+    QString state;
+    QString zip;
+    QString phone;
+    QString cell;
+    QString email;
+    QString website;
+    QString birthday;
+    QString anniversary;
+    QString notes;
+};
+
+// The columns above as CONTACTS names them, in that order.
+QStringList Vcard_Columns();
+// The column of that name (as Vcard_Columns gives it, any case) of a
+// contact; nothing for another name.
+QString* Vcard_Column(Vcard_Contact& contact, QStringView column);
+
+// The lines of one card, without their line ends.
+QStringList Vcard_Card_Lines(const Vcard_Contact& contact);
+// The value of a card's NOTE line for a stored note; empty for none.
+QString Vcard_Note_Value(const QString& stored_note);
+
+// The stored date (YYYYMMDD, YYYYMM00 for a month alone) of an ISO 8601
+// date in any of its forms, with or without a time after it; empty when
+// the text is no such date.
+QString Iso_Date_To_Stored(QStringView text);
+
+// Adds a value to the record in the stored form of its field-type code
+// (kind): text with its apostrophes as backquotes, a telephone number in
+// the entry page's form when it has one, links and e-mail addresses only
+// when they are such. Answers whether the value was added (an empty value
+// is not).
+bool VCARD_FIELD(Transfer_Record& record, const QString& column, const QString& value, int kind);
+
+// Turns the properties of cards into CONTACTS records, one card at a time.
+// stamp: the creation and update time (stored form) of every record.
+class Vcard_Card_Builder
+{
+public:
+    Vcard_Card_Builder(const QString& stamp, bool last_name_first);
+
+    // Takes the next content line; answers the record when it ended a card.
+    std::optional<Transfer_Record> Take(const Vcard_Property& property);
+
+private:
+    void start();
+    void takePhone(const Vcard_Property& property, const QString& value);
+    Transfer_Record finish();
+
+    QString m_stamp;
+    bool m_last_name_first = false;
+    bool m_in_card = false;
+
+    // What a card gave so far; a fixed slot was marked preferred and keeps
+    // its value against later lines of its kind.
+    struct Slot
+    {
+        QString value;
+        bool fixed = false;
+    };
+    Slot m_name, m_address, m_website, m_email, m_phone, m_cell, m_work_phone;
+    QString m_formatted_name, m_company, m_birthday, m_anniversary, m_pending_date;
+    QStringList m_notes;
+};
+
+// The reason why a device does not hold a vCard 3.0 file ("First line must
+// be 'BEGIN:VCARD'", ...); empty when it does. Reads the first card only.
+QString Vcard_File_Problem(QIODevice& in);
+
+// The cards of a vCard file as CONTACTS records, read one at a time.
+class Vcard_Card_Reader
+{
+public:
+    Vcard_Card_Reader(QIODevice& in, const QString& stamp, bool last_name_first);
+
+    std::optional<Transfer_Record> Next();
+    bool Failed() const { return m_lines.Failed(); }
+    int Overlong_Lines() const { return m_lines.Overlong_Lines(); }
+
+private:
+    Vcard_Line_Reader m_lines;
+    Vcard_Card_Builder m_builder;
+};
+
+} // namespace modTOOLS

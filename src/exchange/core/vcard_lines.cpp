@@ -1,0 +1,383 @@
+#include "exchange/core/vcard_lines.h"
+
+#include <QIODevice>
+
+namespace modTOOLS {
+namespace {
+
+constexpr qsizetype kChunk = 64 * 1024;
+
+// Values the card reader never uses; they can be megabytes long.
+bool Value_Not_Kept(QStringView name)
+{
+    for (QStringView unused : {u"PHOTO", u"LOGO", u"SOUND", u"KEY"})
+        if (name.compare(unused, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+bool Is_Encoding_Word(QStringView word)
+{
+    for (QStringView encoding : {u"QUOTED-PRINTABLE", u"BASE64", u"B", u"8BIT", u"7BIT"})
+        if (word.compare(encoding, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// Where the head of a line ends: its first colon outside double quotes; a
+// line whose quotes never close falls back to its first colon.
+template <typename Text>
+qsizetype Head_End(const Text& line)
+{
+    bool quoted = false;
+    qsizetype first_colon = -1;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == u'"')
+            quoted = !quoted;
+        else if (line[i] == u':') {
+            if (!quoted)
+                return i;
+            if (first_colon < 0)
+                first_colon = i;
+        }
+    }
+    return first_colon;
+}
+
+// The pieces of a text split at a separator outside double quotes.
+QList<QStringView> Split_Outside_Quotes(QStringView text, QChar separator)
+{
+    QList<QStringView> pieces;
+    bool quoted = false;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'"')
+            quoted = !quoted;
+        else if (text[i] == separator && !quoted) {
+            pieces << text.sliced(start, i - start);
+            start = i + 1;
+        }
+    }
+    pieces << text.sliced(start);
+    return pieces;
+}
+
+QString Unquoted(QStringView text)
+{
+    text = text.trimmed();
+    if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"'))
+        text = text.sliced(1, text.size() - 2);
+    return text.toString();
+}
+
+void Parse_Head(QStringView head, Vcard_Property& property)
+{
+    const QList<QStringView> pieces = Split_Outside_Quotes(head, u';');
+    QStringView name = pieces.first().trimmed();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot >= 0) {
+        property.group = name.first(dot).trimmed().toString();
+        name = name.sliced(dot + 1).trimmed();
+    }
+    property.name = name.toString().toUpper();
+    for (qsizetype i = 1; i < pieces.size(); ++i) {
+        const QStringView piece = pieces[i].trimmed();
+        if (piece.isEmpty())
+            continue;
+        Vcard_Parameter parameter;
+        const qsizetype equals = piece.indexOf(u'=');
+        if (equals < 0) {
+            // A bare 2.1 parameter: an encoding word or a type.
+            parameter.name = Is_Encoding_Word(piece) ? QStringLiteral("ENCODING") : QStringLiteral("TYPE");
+            parameter.values << piece.toString();
+        } else {
+            parameter.name = piece.first(equals).trimmed().toString().toUpper();
+            for (QStringView value : Split_Outside_Quotes(piece.sliced(equals + 1), u','))
+                parameter.values << Unquoted(value);
+        }
+        property.parameters << parameter;
+    }
+}
+
+int Hex_Digit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// Bytes as text: UTF-8 unless the charset names another encoding that
+// this build can read; text that is not UTF-8 after all is Latin-1.
+QString Decoded(const QByteArray& bytes, const QString& charset)
+{
+    if (!charset.isEmpty() && charset.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0) {
+        QStringDecoder named(charset.toLatin1().constData());
+        if (named.isValid()) {
+            const QString text = named.decode(bytes);
+            if (!named.hasError())
+                return text;
+        }
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+} // namespace
+
+bool Vcard_Property::Has_Type(QStringView type) const
+{
+    for (const Vcard_Parameter& parameter : parameters) {
+        if (parameter.name == QLatin1String("TYPE")) {
+            for (const QString& written : parameter.values)
+                if (written.trimmed().compare(type, Qt::CaseInsensitive) == 0)
+                    return true;
+        } else if (parameter.name == QLatin1String("PREF") && type.compare(u"PREF", Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+QString Vcard_Property::Parameter(QStringView parameter_name) const
+{
+    for (const Vcard_Parameter& parameter : parameters)
+        if (parameter.name.compare(parameter_name, Qt::CaseInsensitive) == 0 && !parameter.values.isEmpty())
+            return parameter.values.first();
+    return QString();
+}
+
+Vcard_Property Parse_Property(QStringView line)
+{
+    Vcard_Property property;
+    const qsizetype colon = Head_End(line);
+    if (colon < 0)
+        return property;
+    Parse_Head(line.first(colon), property);
+    property.value = line.sliced(colon + 1).toString();
+    return property;
+}
+
+QString Vcard_Unescape(QStringView value)
+{
+    QString text;
+    text.reserve(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
+        if (c != u'\\' || i + 1 == value.size()) {
+            text += c;
+            continue;
+        }
+        const QChar next = value[i + 1];
+        if (next == u'n' || next == u'N')
+            text += u'\n';
+        else if (next == u'\\' || next == u';' || next == u',' || next == u':')
+            text += next;
+        else {
+            text += c;
+            text += next;
+        }
+        ++i;
+    }
+    return text;
+}
+
+QString Vcard_Escape(QStringView text)
+{
+    QString value;
+    value.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\\' || c == u';' || c == u',') {
+            value += u'\\';
+            value += c;
+        } else if (c == u'\r' || c == u'\n') {
+            value += QLatin1String("\\n");
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+        } else
+            value += c;
+    }
+    return value;
+}
+
+QStringList Vcard_Components(QStringView value)
+{
+    QStringList components;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] == u'\\')
+            ++i;
+        else if (value[i] == u';') {
+            components << Vcard_Unescape(value.sliced(start, i - start));
+            start = i + 1;
+        }
+    }
+    components << Vcard_Unescape(value.sliced(qMin(start, value.size())));
+    return components;
+}
+
+QByteArray Decode_Quoted_Printable(const QByteArray& encoded)
+{
+    QByteArray bytes;
+    bytes.reserve(encoded.size());
+    for (qsizetype i = 0; i < encoded.size(); ++i) {
+        const char c = encoded[i];
+        if (c != '=') {
+            bytes += c;
+            continue;
+        }
+        if (i + 1 < encoded.size() && (encoded[i + 1] == '\n' || encoded[i + 1] == '\r')) {
+            ++i;
+            if (encoded[i] == '\r' && i + 1 < encoded.size() && encoded[i + 1] == '\n')
+                ++i;
+            continue;
+        }
+        const int high = i + 2 < encoded.size() ? Hex_Digit(encoded[i + 1]) : -1;
+        const int low = high >= 0 ? Hex_Digit(encoded[i + 2]) : -1;
+        if (low < 0) {
+            bytes += c;
+            continue;
+        }
+        bytes += char(high * 16 + low);
+        i += 2;
+    }
+    return bytes;
+}
+
+// ---------------------------------------------------------------- reader
+
+Vcard_Line_Reader::Vcard_Line_Reader(QIODevice& in, qsizetype line_cap)
+    : m_in(in)
+    , m_cap(line_cap)
+{
+}
+
+bool Vcard_Line_Reader::fill()
+{
+    if (m_failed)
+        return false;
+    if (m_pos > 0) {
+        m_buffer.remove(0, m_pos);
+        m_pos = 0;
+    }
+    QByteArray chunk(kChunk, Qt::Uninitialized);
+    const qint64 got = m_in.read(chunk.data(), kChunk);
+    if (got < 0)
+        m_failed = true;
+    if (got <= 0)
+        return false;
+    chunk.truncate(got);
+    if (!m_started) {
+        m_started = true;
+        if (chunk.startsWith("\xFF\xFE") || chunk.startsWith("\xFE\xFF")) {
+            m_utf16 = QStringDecoder(chunk.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE
+                                                                    : QStringDecoder::Utf16BE);
+            chunk.remove(0, 2);
+        } else if (chunk.startsWith("\xEF\xBB\xBF"))
+            chunk.remove(0, 3);
+    }
+    m_buffer += m_utf16.isValid() ? QString(m_utf16.decode(chunk)).toUtf8() : chunk;
+    return true;
+}
+
+int Vcard_Line_Reader::peek()
+{
+    while (m_pos >= m_buffer.size())
+        if (!fill())
+            return -1;
+    return static_cast<unsigned char>(m_buffer[m_pos]);
+}
+
+bool Vcard_Line_Reader::physicalLine(QByteArray& line, qsizetype room, bool& cut)
+{
+    if (peek() < 0)
+        return false;
+    for (;;) {
+        if (m_pos >= m_buffer.size() && !fill())
+            return true;
+        const char* start = m_buffer.constData() + m_pos;
+        const qsizetype available = m_buffer.size() - m_pos;
+        qsizetype end = 0;
+        while (end < available && start[end] != '\n' && start[end] != '\r')
+            ++end;
+        const qsizetype take = qMin(end, qMax<qsizetype>(0, room - line.size()));
+        line.append(start, take);
+        if (take < end)
+            cut = true;
+        m_pos += end;
+        if (end == available)
+            continue;
+        // The line end: LF, CR or CR LF.
+        const bool cr = m_buffer[m_pos] == '\r';
+        ++m_pos;
+        if (cr && peek() == '\n')
+            ++m_pos;
+        return true;
+    }
+}
+
+std::optional<Vcard_Property> Vcard_Line_Reader::Next()
+{
+    for (;;) {
+        QByteArray line;
+        bool cut = false;
+        if (!physicalLine(line, m_cap, cut))
+            return std::nullopt;
+
+        // The head is known once its colon has been read; from then on the
+        // value of a property that is never used is passed over.
+        qsizetype head_end = Head_End(line);
+        Vcard_Property property;
+        bool quoted_printable = false;
+        bool value_kept = true;
+        const auto learn_head = [&] {
+            Parse_Head(QString::fromUtf8(line.first(head_end)), property);
+            quoted_printable = property.Parameter(u"ENCODING").compare(u"QUOTED-PRINTABLE", Qt::CaseInsensitive) == 0;
+            value_kept = !Value_Not_Kept(property.name);
+            if (!value_kept)
+                line.truncate(head_end + 1);
+        };
+        if (head_end >= 0)
+            learn_head();
+
+        for (;;) {
+            const int next = peek();
+            const bool folded = next == ' ' || next == '\t';
+            const bool soft_break = quoted_printable && line.endsWith('=') && next >= 0;
+            if (!folded && !soft_break)
+                break;
+            // A soft line break joins the next line as it stands.
+            if (soft_break)
+                line.chop(1);
+            else
+                ++m_pos;
+            const qsizetype room = value_kept ? m_cap : line.size();
+            if (!physicalLine(line, room, cut))
+                break;
+            if (head_end < 0 && (head_end = Head_End(line)) >= 0)
+                learn_head();
+        }
+
+        if (line.trimmed().isEmpty())
+            continue;
+        if (head_end < 0)
+            return Vcard_Property{};   // a line that is no property
+        if (!value_kept || cut) {
+            if (value_kept)
+                ++m_overlong;
+            property.value_dropped = true;
+            return property;
+        }
+        QByteArray value = line.sliced(head_end + 1);
+        if (quoted_printable)
+            value = Decode_Quoted_Printable(value);
+        property.value = Decoded(value, property.Parameter(u"CHARSET"));
+        return property;
+    }
+}
+
+} // namespace modTOOLS

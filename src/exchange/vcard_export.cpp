@@ -1,0 +1,109 @@
+#include "exchange/vcard_export.h"
+
+#include "exchange/core/modTOOLS.h"
+#include "exchange/core/vcard_contacts.h"
+#include "fields/messages.h"
+#include "shell/core/ProgramIdentity.h"
+#include "shell/core/modOPTIONS.h"
+#include "store/modDATABASE.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <memory>
+
+namespace modTOOLS {
+namespace {
+
+// The card file between the call that starts it and the call that ends it.
+struct Card_File
+{
+    std::unique_ptr<QSaveFile> file;
+    bool failed = false;
+    bool told = false;   // the failure was shown already (a database error)
+};
+
+Card_File& Open_Card_File()
+{
+    static Card_File open;
+    return open;
+}
+
+void Start(Card_File& out)
+{
+    out = Card_File();
+    const QString path = Vcard_Export_File();
+    // A new account may have no Desktop folder yet.
+    QDir().mkpath(QFileInfo(path).path());
+    out.file = std::make_unique<QSaveFile>(path);
+    out.failed = !out.file->open(QIODevice::WriteOnly);
+}
+
+void Write_Cards(Card_File& out, int id)
+{
+    QString statement = QStringLiteral(
+        "SELECT DISTINCT name, company, address, city, state, zip, phone, cell, email, website, birthday, "
+        "anniversary, notes FROM CONTACTS WHERE name IS NOT NULL");
+    QStringList values;
+    if (id > 0) {
+        statement += QStringLiteral(" AND id=?1");
+        values << QString::number(id);
+    }
+    statement += QStringLiteral(" ORDER BY name");
+    std::unique_ptr<RecordSet> rows;
+    if (!modDATABASE::DB_Select_Bound(statement, values, rows)) {
+        out.failed = true;
+        out.told = modDATABASE::DB_Connected();
+        return;
+    }
+    const QStringList columns = Vcard_Columns();
+    for (; !rows->EOF_(); rows->MoveNext()) {
+        Vcard_Contact contact;
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            *Vcard_Column(contact, columns[i]) = rows->IdxField(int(i)).StringValue();
+        QByteArray card;
+        for (const QString& line : Vcard_Card_Lines(contact))
+            card += line.toUtf8() + '\n';
+        if (out.file->write(card) != card.size()) {
+            out.failed = true;
+            return;
+        }
+    }
+}
+
+void Finish(Card_File& out)
+{
+    if (!out.failed && out.file->commit()) {
+        Task_Complete(QStringLiteral("Export Complete"));
+        return;
+    }
+    const QString problem = out.file->errorString();
+    out.file->cancelWriting();
+    if (!out.told)
+        Module1::myMsgBox(QStringLiteral("!The contacts could not be exported.^")
+                          + QDir::toNativeSeparators(out.file->fileName()) + QLatin1Char('^') + problem);
+}
+
+} // namespace
+
+QString Vcard_Export_File()
+{
+    return QDir(modOPTIONS::Desktop_Folder()).filePath(PGM_Name + QStringLiteral("_contacts.vcf"));
+}
+
+void EXPORT_VCARD(int id, bool create, bool close, bool /*list_member*/)
+{
+    Card_File& out = Open_Card_File();
+    if (create)
+        Start(out);
+    if (!out.file)
+        return;
+    if (!out.failed)
+        Write_Cards(out, id);
+    if (close) {
+        Finish(out);
+        out = Card_File();
+    }
+}
+
+} // namespace modTOOLS

@@ -1,0 +1,445 @@
+#include "exchange/vcard_mutations.h"
+
+#include "support/test_environment.h"
+
+#include "exchange/core/vcard_contacts.h"
+#include "exchange/core/vcard_lines.h"
+#include "fields/rtf_reader.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace modTOOLS;
+
+namespace {
+
+// Texts of UTF-8 literals.
+QStringList Texts(const std::vector<const char*>& texts)
+{
+    QStringList list;
+    for (const char* text : texts)
+        list << QString::fromUtf8(text);
+    return list;
+}
+
+QByteArray Fixture(const char* name)
+{
+    QFile file(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("data/") + QString::fromLatin1(name)));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
+}
+
+// A property as one line of text: group, name, parameters and value.
+QString Described(const Vcard_Property& property)
+{
+    QStringList parameters;
+    for (const Vcard_Parameter& parameter : property.parameters)
+        parameters << parameter.name + QLatin1Char('=') + parameter.values.join(QLatin1Char(','));
+    return property.group + QLatin1Char('|') + property.name + QLatin1Char('|') + parameters.join(QLatin1Char(';'))
+        + QLatin1Char('|') + (property.value_dropped ? QStringLiteral("<dropped>") : property.value);
+}
+
+QStringList Read_Lines(const QByteArray& bytes, qsizetype cap = Vcard_Line_Reader::kLineCap, int* overlong = nullptr)
+{
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    Vcard_Line_Reader reader(device, cap);
+    QStringList lines;
+    while (const std::optional<Vcard_Property> property = reader.Next())
+        lines << property->name + QLatin1Char('=') + (property->value_dropped ? QStringLiteral("<dropped>") : property->value);
+    if (overlong)
+        *overlong = reader.Overlong_Lines();
+    return lines;
+}
+
+QString Field(const Transfer_Record& record, const char* column)
+{
+    for (const Transfer_Field& field : record.fields)
+        if (field.name == QLatin1String(column))
+            return field.value;
+    return QString();
+}
+
+QString Note_Text(const QString& stored)
+{
+    return Rtf::Plain_Text(QString::fromLatin1(QByteArray::fromBase64(stored.toLatin1()))).trimmed();
+}
+
+QVector<Transfer_Record> Cards(const QByteArray& bytes, bool last_name_first = false)
+{
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    Vcard_Card_Reader reader(device, QStringLiteral("202603041705"), last_name_first);
+    QVector<Transfer_Record> records;
+    while (std::optional<Transfer_Record> record = reader.Next())
+        records << *record;
+    return records;
+}
+
+// The contact of the worked example.
+Vcard_Contact Deva()
+{
+    Vcard_Contact contact;
+    contact.name = QStringLiteral("Deva Zovorozez");
+    contact.company = QStringLiteral("Harbor Lane Books");
+    contact.address = QStringLiteral("14 Orchard Row");
+    contact.city = QStringLiteral("Fairview");
+    contact.state = QStringLiteral("OR");
+    contact.zip = QStringLiteral("97024");
+    contact.phone = QStringLiteral("(503) 555-0142");
+    contact.cell = QStringLiteral("(503) 555-0177");
+    contact.birthday = QStringLiteral("19650312");
+    contact.anniversary = QStringLiteral("19900623");
+    contact.notes = QStringLiteral("Met at the book fair<BR>Prefers calls, not mail: evenings");
+    return contact;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- line syntax
+
+TEST(VcardLines, ContentLinesTakenApart)
+{
+    const struct
+    {
+        const char* line;
+        const char* described;
+    } cases[] = {
+        {"item1.X-ABLabel:_$!<Anniversary>!$_", "item1|X-ABLABEL||_$!<Anniversary>!$_"},
+        {"TEL;type=WORK;type=VOICE;type=pref:555 010 4477", "|TEL|TYPE=WORK;TYPE=VOICE;TYPE=pref|555 010 4477"},
+        {"tel;TYPE=HOME,VOICE:1", "|TEL|TYPE=HOME,VOICE|1"},
+        {"TEL;HOME;VOICE:1", "|TEL|TYPE=HOME;TYPE=VOICE|1"},
+        {"NOTE;QUOTED-PRINTABLE:a=3Db", "|NOTE|ENCODING=QUOTED-PRINTABLE|a=3Db"},
+        {"ADR;LABEL=\"Main St: 4\";TYPE=work:;;Main St", "|ADR|LABEL=Main St: 4;TYPE=work|;;Main St"},
+        {"TEL;VALUE=uri;TYPE=\"voice,home\":tel:+1-555", "|TEL|VALUE=uri;TYPE=voice,home|tel:+1-555"},
+        {"URL:https\\://example.org", "|URL||https\\://example.org"},
+        {":value of nothing", "|||value of nothing"},
+        {"no colon at all", "|||"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Described(Parse_Property(QString::fromUtf8(c.line))), QString::fromUtf8(c.described)) << c.line;
+
+    const Vcard_Property pref = Parse_Property(u"TEL;TYPE=HOME;PREF=1:5");
+    EXPECT_TRUE(pref.Has_Type(u"home"));
+    EXPECT_TRUE(pref.Has_Type(u"PREF"));
+    EXPECT_FALSE(pref.Has_Type(u"CELL"));
+}
+
+TEST(VcardLines, EscapesBothWays)
+{
+    const struct
+    {
+        const char* text;
+        const char* escaped;
+    } cases[] = {
+        {"Smith; Jones, LLC", "Smith\\; Jones\\, LLC"},
+        {"C:\\new", "C:\\\\new"},
+        {"line one\nline two\r\nthree\rfour", "line one\\nline two\\nthree\\nfour"},
+        {"Zoë `quoted' Ångström", "Zoë `quoted' Ångström"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(Vcard_Escape(text), QString::fromUtf8(c.escaped)) << c.text;
+        QString back = Vcard_Unescape(QString::fromUtf8(c.escaped));
+        EXPECT_EQ(back, QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n'));
+    }
+    // Writers that escape too much or too little.
+    EXPECT_EQ(Vcard_Unescape(u"a\\:b\\N\\x\\"), QStringLiteral("a:b\n\\x\\"));
+    EXPECT_EQ(Vcard_Components(u";;14 Orchard Row\\; Unit 2;Fair\\,view;OR;97024-1234;"),
+              (Texts({"", "", "14 Orchard Row; Unit 2", "Fair,view", "OR", "97024-1234", ""})));
+    EXPECT_EQ(Vcard_Components(u"C:\\\\;x"), (Texts({"C:\\", "x"})));
+    EXPECT_EQ(Decode_Quoted_Printable("Stra=DFe=\r\n 1=4"), QByteArray("Stra\xDF" "e 1=4"));
+}
+
+TEST(VcardLines, ReaderUnfoldsAndDecodes)
+{
+    static constexpr char16_t kUtf16[] = u"BEGIN:VCARD\r\nN:M\u00fcller;J\u00fcrgen\r\n";
+    const QByteArray utf16 = QByteArray("\xFF\xFE", 2)
+        + QByteArray(reinterpret_cast<const char*>(kUtf16), sizeof(kUtf16) - sizeof(char16_t));
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+        std::vector<const char*> lines;
+    } cases[] = {
+        {"CR LF, folded with a blank and a tab", "NOTE:one \r\n two\r\n\tthree\r\nEND:VCARD\r\n",
+         {"NOTE=one twothree", "END=VCARD"}},
+        {"LF and CR alone", "A:1\nB:2\rC:3", {"A=1", "B=2", "C=3"}},
+        {"blank lines passed over", "\r\n\r\nA:1\r\n\r\nB:2", {"A=1", "B=2"}},
+        {"UTF-8 byte-order mark", "\xEF\xBB\xBF" "BEGIN:VCARD\n", {"BEGIN=VCARD"}},
+        {"UTF-16 with its mark", utf16, {"BEGIN=VCARD", "N=M\u00fcller;J\u00fcrgen"}},
+        {"quoted-printable with a soft line break and a charset",
+         "ADR;ENCODING=QUOTED-PRINTABLE;CHARSET=ISO-8859-1:;;Stra=DFe=\r\n 1\r\nN:x\r\n",
+         {"ADR=;;Stra\u00dfe 1", "N=x"}},
+        {"a value that is not UTF-8 is Latin-1", "N:M\xFCller\n", {"N=M\u00fcller"}},
+        {"a photo is not kept", "PHOTO;ENCODING=b:AAAA\r\n BBBB\r\n CCCC\r\nN:x\r\n", {"PHOTO=<dropped>", "N=x"}},
+        {"a line without a colon", "just words\nN:x\n", {"=", "N=x"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Read_Lines(c.bytes), Texts(c.lines)) << c.what;
+}
+
+TEST(VcardLines, LongLinesStayBounded)
+{
+    // A note longer than the cap is dropped and counted; a photo of any
+    // length is passed over without being held.
+    const QByteArray note = "NOTE:" + QByteArray(3 * 1024 * 1024, 'x') + "\r\nN:after\r\n";
+    int overlong = 0;
+    EXPECT_EQ(Read_Lines(note, 1024 * 1024, &overlong), (Texts({"NOTE=<dropped>", "N=after"})));
+    EXPECT_EQ(overlong, 1);
+    const QByteArray photo = "PHOTO:" + QByteArray(20 * 1024 * 1024, 'A') + "\nN:after\n";
+    EXPECT_EQ(Read_Lines(photo, 1024, &overlong), (Texts({"PHOTO=<dropped>", "N=after"})));
+    EXPECT_EQ(overlong, 0);
+}
+
+TEST(VcardDates, IsoFormsToStoredDates)
+{
+    const struct
+    {
+        const char* text;
+        const char* stored;
+    } cases[] = {
+        {"1965-03-12", "19650312"},       {"19650312", "19650312"},
+        {"1965-03-12T10:30:00Z", "19650312"}, {"19650312T103000", "19650312"},
+        {" 2001-09-15 ", "20010915"},     {"1965-03", "19650300"},
+        {"1965-071", "19650312"},         {"1965071", "19650312"},
+        {"2004-W53-6", "20050101"},       {"2009W011", "20081229"},
+        {"2000-02-29", "20000229"},       {"1999-02-29", ""},
+        {"1965-13-01", ""},               {"--0312", ""},
+        {"03/12/1965", ""},               {"12.03.1965", ""},
+        {"", ""},                         {"1965-03-1", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Iso_Date_To_Stored(QString::fromLatin1(c.text)), QString::fromLatin1(c.stored)) << c.text;
+}
+
+// ---------------------------------------------------------------- export
+
+TEST(VcardExport, WorkedExampleLines)
+{
+    EXPECT_EQ(Vcard_Card_Lines(Deva()), Texts({
+                                            "BEGIN:VCARD",
+                                            "VERSION:3.0",
+                                            "N:Zovorozez;Deva;;;",
+                                            "FN:Deva Zovorozez",
+                                            "ORG:Harbor Lane Books",
+                                            "ADR;type=HOME:;;14 Orchard Row;Fairview;OR;97024;",
+                                            "TEL;TYPE=home:(503) 555-0142",
+                                            "TEL;TYPE=cell:(503) 555-0177",
+                                            "BDAY;value=date:1965-03-12",
+                                            "item1.X-ABDATE:1990-06-23",
+                                            "item1.X-ABLabel:_$!<Anniversary>!$_",
+                                            "NOTE:Met at the book fair\\nPrefers calls\\, not mail\\: evenings",
+                                            "END:VCARD",
+                                        }));
+}
+
+TEST(VcardExport, ValuesEscapedAndOnlyWholeDates)
+{
+    const struct
+    {
+        const char* what;
+        std::function<void(Vcard_Contact&)> change;
+        std::vector<const char*> present;
+        std::vector<const char*> absent;   // no line begins so
+    } cases[] = {
+        {"separators and backslashes", [](Vcard_Contact& c) { c.company = QStringLiteral("Smith; Jones, C:\\Temp"); },
+         {"ORG:Smith\\; Jones\\, C:\\\\Temp"}, {}},
+        {"address parts each escaped", [](Vcard_Contact& c) {
+             c.address = QStringLiteral("14 Orchard Row\nUnit 2");
+             c.city = QStringLiteral("Saint-Jean; Fairview");
+         },
+         {"ADR;type=HOME:;;14 Orchard Row\\nUnit 2;Saint-Jean\\; Fairview;OR;97024;"}, {}},
+        {"a backquote goes out as an apostrophe", [](Vcard_Contact& c) { c.name = QStringLiteral("Mary Jo O`Neil"); },
+         {"N:O'Neil;Mary Jo;;;", "FN:Mary Jo O'Neil"}, {}},
+        {"a name of blanks still has N and FN", [](Vcard_Contact& c) { c.name = QStringLiteral("   "); },
+         {"N:;;;;", "FN:"}, {}},
+        {"a month alone is no vCard date", [](Vcard_Contact& c) {
+             c.birthday = QStringLiteral("19650300");
+             c.anniversary = QStringLiteral("199006");
+         },
+         {}, {"BDAY", "item1."}},
+        {"a note keeps its backslashes", [](Vcard_Contact& c) { c.notes = QStringLiteral("Saved in C:\\new<br>Done"); },
+         {"NOTE:Saved in C\\:\\\\new\\nDone"}, {}},
+        {"an unclosed mark is cut to the end", [](Vcard_Contact& c) { c.notes = QStringLiteral("Keep <#this and <b>the rest"); },
+         {"NOTE:Keep"}, {}},
+        {"marks only make no note", [](Vcard_Contact& c) { c.notes = QStringLiteral(" <BR><p> <br> "); }, {}, {"NOTE"}},
+    };
+    for (const auto& c : cases) {
+        Vcard_Contact contact = Deva();
+        c.change(contact);
+        const QStringList lines = Vcard_Card_Lines(contact);
+        for (const QString& line : Texts(c.present))
+            EXPECT_TRUE(lines.contains(line)) << c.what << ": " << line.toStdString() << " in\n"
+                                              << lines.join(QLatin1Char('\n')).toStdString();
+        for (const QString& start : Texts(c.absent))
+            for (const QString& line : lines)
+                EXPECT_FALSE(line.startsWith(start)) << c.what << ": " << line.toStdString();
+    }
+}
+
+// ---------------------------------------------------------------- import, card by card
+
+// The worked example card and one from another program, as records.
+TEST(VcardCards, CardsBecomeContactRecords)
+{
+    QByteArray exported;
+    for (const QString& line : Vcard_Card_Lines(Deva()))
+        exported += line.toUtf8() + '\n';
+    const QVector<Transfer_Record> deva = Cards(exported);
+    ASSERT_EQ(deva.size(), 1);
+    QStringList columns;
+    for (const Transfer_Field& field : deva[0].fields)
+        columns << field.name + QLatin1Char('=') + (field.name == QLatin1String("NOTES") ? Note_Text(field.value) : field.value);
+    EXPECT_EQ(columns, (Texts({"DT_CREATED=202603041705", "DT_UPDATED=202603041705", "NAME=Deva Zovorozez",
+                                    "COMPANY=Harbor Lane Books", "BIRTHDAY=19650312", "ANNIVERSARY=19900623",
+                                    "ADDRESS=14 Orchard Row", "CITY=Fairview", "STATE=OR", "ZIP=97024",
+                                    "PHONE=(503) 555-0142", "CELL=(503) 555-0177",
+                                    "NOTES=Met at the book fair\nPrefers calls, not mail: evenings"})));
+    EXPECT_EQ(Field(Cards(exported, true)[0], "NAME"), QStringLiteral("Zovorozez, Deva"));
+
+    const QVector<Transfer_Record> ben = Cards("BEGIN:VCARD\nVERSION:3.0\nN:Okafor;Ben;;;\nFN:Ben Okafor\n"
+                                               "ORG:Tidewater Marine;Sales\nTEL;type=WORK;type=VOICE;type=pref:555 010 4477\n"
+                                               "item2.X-ABDATE;type=pref:2001-09-15\nitem2.X-ABLabel:_$!<Anniversary>!$_\n"
+                                               "NOTE:Call after 5\\, weekdays\\nAsk for Ben\nX-ABUID:4F2A\nEND:VCARD\n");
+    ASSERT_EQ(ben.size(), 1);
+    EXPECT_EQ(Field(ben[0], "NAME"), QStringLiteral("Ben Okafor"));
+    EXPECT_EQ(Field(ben[0], "COMPANY"), QStringLiteral("Tidewater Marine"));
+    EXPECT_EQ(Field(ben[0], "ANNIVERSARY"), QStringLiteral("20010915"));
+    EXPECT_EQ(Field(ben[0], "PHONE"), QStringLiteral("(555) 010-4477"));
+    EXPECT_EQ(Field(ben[0], "EMER_PHONE"), QStringLiteral("(555) 010-4477"));
+    EXPECT_EQ(Field(ben[0], "EMER_NAME"), QString());
+    EXPECT_EQ(Note_Text(Field(ben[0], "NOTES")), QStringLiteral("Call after 5, weekdays\nAsk for Ben"));
+}
+
+// What one card's lines make of a column, with the Part's faults mended.
+TEST(VcardCards, LinesOfACardToColumns)
+{
+    const struct
+    {
+        const char* what;
+        const char* lines;   // between BEGIN and END
+        const char* column;
+        const char* value;
+    } cases[] = {
+        {"a number without type is the home phone", "TEL:555 010 1234", "PHONE", "(555) 010-1234"},
+        {"a voice number is the home phone", "TEL;TYPE=VOICE:555 010 1234", "PHONE", "(555) 010-1234"},
+        {"a fax alone is no phone", "TEL;TYPE=FAX:555 010 1234", "PHONE", ""},
+        {"a number the validator rejects is kept", "TEL;TYPE=HOME:+44 20 7946 0958 ", "PHONE", "+44 20 7946 0958"},
+        {"home before cell", "TEL;TYPE=HOME,CELL:555 010 1234", "CELL", ""},
+        {"the preferred home number stays", "TEL;TYPE=HOME,pref:555 010 1111\nTEL;TYPE=HOME:555 010 2222", "PHONE",
+         "(555) 010-1111"},
+        {"the later home number wins", "TEL;TYPE=HOME:555 010 1111\nTEL;TYPE=HOME:555 010 2222", "PHONE",
+         "(555) 010-2222"},
+        {"pref alone fixes nothing", "TEL;TYPE=pref:555 010 1111\nTEL;TYPE=HOME:555 010 2222", "PHONE", "(555) 010-2222"},
+        {"a work number beside a home number is the emergency number",
+         "TEL;TYPE=HOME:555 010 1111\nTEL;TYPE=WORK:555 010 2222", "EMER_NAME", "*WORK PHONE NUMBER*"},
+        {"seven digits", "TEL;TYPE=CELL:010-1234", "CELL", "010-1234"},
+        {"N in any group", "item7.N:Lee;Ann;;;", "NAME", "Ann Lee"},
+        {"FN when N gives no name", "N:;;;;\nFN:dr robert brown", "NAME", "Dr. Robert Brown"},
+        {"an apostrophe is stored as a backquote", "N:O'Neil;Mary Jo;;;", "NAME", "Mary Jo O`Neil"},
+        {"ORG up to its first component", "ORG:Smith\\; Jones\\, LLC;Sales", "COMPANY", "Smith; Jones, LLC"},
+        {"ZIP+4 as nine digits", "ADR:;;1 Main St;Town;ST;97024-1234;", "ZIP", "970241234"},
+        {"a foreign postal code as written", "ADR:;;1 High St;London;;SW1A 1AA;UK", "ZIP", "SW1A 1AA"},
+        {"the street keeps its semicolon", "ADR:;;14 Orchard Row\\; Unit 2;Fairview", "ADDRESS", "14 Orchard Row; Unit 2"},
+        {"URL unescaped", "URL:https\\://example.org/a\\,b", "WEBSITE", "https://example.org/a,b"},
+        {"a link that is none is dropped", "URL:just words", "WEBSITE", ""},
+        {"an address that is none is dropped", "EMAIL:nobody", "EMAIL", ""},
+        {"the preferred e-mail stays", "EMAIL;TYPE=INTERNET,pref,HOME:a@example.org\nEMAIL;TYPE=WORK:b@example.org",
+         "EMAIL", "a@example.org"},
+        {"BDAY in basic form with a time", "BDAY:19650312T000000Z", "BIRTHDAY", "19650312"},
+        {"X- anniversary", "X-EVOLUTION-ANNIVERSARY:2010-07-04", "ANNIVERSARY", "20100704"},
+        {"ANNIVERSARY without X- is passed over", "ANNIVERSARY:2010-07-04", "ANNIVERSARY", ""},
+        {"a birthday by its label", "item1.X-ABDATE:1980-01-02\nitem1.X-ABLabel:_$!<Birthday>!$_", "BIRTHDAY", "19800102"},
+        {"another label sets nothing", "item1.X-ABDATE:1980-01-02\nitem1.X-ABLabel:Graduation", "ANNIVERSARY", ""},
+        {"a date that is none is dropped", "BDAY:sometime", "BIRTHDAY", ""},
+    };
+    for (const auto& c : cases) {
+        const QByteArray card = "BEGIN:VCARD\r\nVERSION:3.0\r\n" + QByteArray(c.lines).replace("\n", "\r\n") + "\r\nEND:VCARD\r\n";
+        const QVector<Transfer_Record> records = Cards(card);
+        ASSERT_EQ(records.size(), 1) << c.what;
+        EXPECT_EQ(Field(records[0], c.column), QString::fromUtf8(c.value)) << c.what;
+    }
+}
+
+TEST(VcardCards, CardsAreKeptApart)
+{
+    // A date left without its label is not taken into the next card; an
+    // END without a BEGIN and a card without an END make no record.
+    const QVector<Transfer_Record> records = Cards("BEGIN:VCARD\nVERSION:3.0\nN:One;Ann;;;\nX-ABDATE:2001-01-01\nEND:VCARD\n"
+                                                   "BEGIN:VCARD\nVERSION:3.0\nN:Two;Bo;;;\nX-ABLabel:_$!<Anniversary>!$_\nEND:VCARD\n"
+                                                   "END:VCARD\n"
+                                                   "BEGIN:VCARD\nVERSION:3.0\nN:Three;Cy;;;\n");
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(Field(records[1], "NAME"), QStringLiteral("Bo Two"));
+    EXPECT_EQ(Field(records[1], "ANNIVERSARY"), QString());
+
+    // A note already in the stored form of notes comes back as it was.
+    const QString stored = QString::fromLatin1(QByteArray("{\\rtf1\\ansi Hello}").toBase64());
+    const QVector<Transfer_Record> noted = Cards("BEGIN:VCARD\nNOTE:" + stored.toLatin1() + "\nEND:VCARD\n");
+    EXPECT_EQ(Field(noted[0], "NOTES"), stored);
+}
+
+TEST(VcardCards, FileChecks)
+{
+    const struct
+    {
+        const char* bytes;
+        const char* problem;
+    } cases[] = {
+        {"BEGIN:VCARD\r\nVERSION:3.0\r\nEND:VCARD\r\n", ""},
+        {"\xEF\xBB\xBF" "begin:vcard\nPRODID:x\nversion:3.0 \nEND:VCARD\n", ""},
+        {"", "First line must be 'BEGIN:VCARD'"},
+        {"END:VCARD\n", "First line must be 'BEGIN:VCARD'"},
+        {"BEGIN:VCALENDAR\nVERSION:3.0\n", "First line must be 'BEGIN:VCARD'"},
+        {"BEGIN:VCARD\n", "Supports on Version 3.0, this reports As ''"},
+        {"BEGIN:VCARD\nVERSION:2.1\nEND:VCARD\n", "Supports on Version 3.0, this reports As 'VERSION:2.1'"},
+        {"BEGIN:VCARD\nN:x\nEND:VCARD\nBEGIN:VCARD\nVERSION:3.0\n", "Supports on Version 3.0, this reports As ''"},
+    };
+    for (const auto& c : cases) {
+        QBuffer device;
+        device.setData(c.bytes);
+        device.open(QIODevice::ReadOnly);
+        EXPECT_EQ(Vcard_File_Problem(device), QString::fromLatin1(c.problem)) << c.bytes;
+    }
+}
+
+// ---------------------------------------------------------------- damaged files
+
+// Mutated cards, seeded: the reader ends, and every record it gives holds
+// only the columns of a contact, each with a value.
+TEST(VcardCards, DamagedFilesEndInWholeRecords)
+{
+    QByteArray exported;
+    for (const QString& line : Vcard_Card_Lines(Deva()))
+        exported += line.toUtf8() + '\n';
+    const QList<QByteArray> corpus = {exported, Fixture("phone_contacts.vcf"), Fixture("desktop_contacts.vcf"),
+                                      Fixture("mixed_versions.vcf")};
+    QStringList columns = Vcard_Columns();
+    columns << QStringLiteral("DT_CREATED") << QStringLiteral("DT_UPDATED") << QStringLiteral("EMER_NAME")
+            << QStringLiteral("EMER_PHONE");
+    Vcard_Mutator mutator(20);
+    int records = 0;
+    for (int run = 0; run < 1500; ++run) {
+        const QByteArray bytes = mutator.Mutate_Many(corpus, 1 + run % 3);
+        QBuffer check;
+        check.setData(bytes);
+        check.open(QIODevice::ReadOnly);
+        Vcard_File_Problem(check);
+        for (const Transfer_Record& record : Cards(bytes)) {
+            ++records;
+            ASSERT_GE(record.fields.size(), 2);
+            for (const Transfer_Field& field : record.fields) {
+                ASSERT_TRUE(columns.contains(field.name)) << field.name.toStdString();
+                ASSERT_FALSE(field.value.isEmpty()) << field.name.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(records, 1000);
+}

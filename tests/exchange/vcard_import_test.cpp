@@ -1,0 +1,260 @@
+#include "store/store_fixture.h"
+
+#include "exchange/core/modTOOLS.h"
+#include "exchange/core/person_names.h"
+#include "exchange/vcard_export.h"
+#include "exchange/vcard_import.h"
+#include "fields/rtf_reader.h"
+#include "fields/sql_literals.h"
+#include "shell/core/ProgramIdentity.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Texts of UTF-8 literals.
+QStringList Texts(const std::vector<const char*>& texts)
+{
+    QStringList list;
+    for (const char* text : texts)
+        list << QString::fromUtf8(text);
+    return list;
+}
+
+QString Fixture(const char* name)
+{
+    return QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("data/") + QString::fromLatin1(name));
+}
+
+QString Read_File(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The plain text of a stored note; a note kept as plain text as it is.
+QString Note_Text(const QString& stored)
+{
+    const auto rtf = QByteArray::fromBase64Encoding(stored.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (stored.isEmpty() || !rtf || !rtf.decoded.startsWith("{\\rtf"))
+        return stored;
+    return Rtf::Plain_Text(QString::fromLatin1(rtf.decoded)).trimmed();
+}
+
+const char* const kColumns = "NAME, COMPANY, ADDRESS, CITY, STATE, ZIP, PHONE, CELL, EMAIL, WEBSITE, BIRTHDAY, "
+                             "ANNIVERSARY, NOTES";
+
+// Contacts going out and coming in, in a database of their own, with the
+// completion notices and the file chooser answered here.
+class VcardExchange : public StoreTest
+{
+protected:
+    void SetUp() override
+    {
+        StoreTest::SetUp();
+        Create_Database();
+        QDir(Desktop()).removeRecursively();
+    }
+
+    static QString Desktop() { return QFileInfo(modTOOLS::Vcard_Export_File()).path(); }
+
+    // The contacts, one row each, their columns joined by "|" and the note
+    // as its plain text, in name order.
+    QStringList Contacts(const char* columns = kColumns)
+    {
+        QStringList rows;
+        auto rs = modDATABASE::DB->SQLSelect(QStringLiteral("SELECT %1 FROM CONTACTS ORDER BY NAME, ID").arg(QLatin1String(columns)));
+        for (; rs && !rs->EOF_(); rs->MoveNext()) {
+            QStringList cells;
+            for (int c = 0; c < rs->FieldCount(); ++c) {
+                const QString value = rs->IdxField(c).StringValue();
+                cells << (rs->ColumnName(c).compare(QLatin1String("NOTES"), Qt::CaseInsensitive) == 0 ? Note_Text(value) : value);
+            }
+            rows << cells.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
+
+    void Insert(const QStringList& values)
+    {
+        ASSERT_TRUE(modDATABASE::DB_Execute_Bound(
+            QStringLiteral("INSERT INTO CONTACTS (%1) VALUES (?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13)").arg(QLatin1String(kColumns)),
+            Text_Values(values)));
+    }
+
+    QStringList notices;
+    Scoped_Seam<void(const QString&)> notice{modTOOLS::Completion_Notice(), [this](const QString& text) { notices << text; }};
+};
+
+} // namespace
+
+// Files of the kinds common address books write: what lands in CONTACTS.
+TEST_F(VcardExchange, CardsOfCommonAddressBooksLand)
+{
+    const struct
+    {
+        const char* file;
+        std::vector<const char*> rows;   // NAME|COMPANY|BIRTHDAY|ANNIVERSARY|ADDRESS|CITY|STATE|ZIP|PHONE|CELL|EMAIL|WEBSITE|EMER_NAME|EMER_PHONE|notes
+    } cases[] = {
+        {"phone_contacts.vcf",
+         {"Ben Okafor|Tidewater Marine||20010915|||||(555) 010-9911||||*WORK PHONE NUMBER*|(555) 010-4477|"
+          "Call after 5, weekdays\nAsk for Ben",
+          "Maja Lindqvist||||||||(555) 010-2000|(555) 010-4000|maja@example.org||*WORK PHONE NUMBER*|(555) 010-5000|"}},
+        {"desktop_contacts.vcf",
+         {"Ann Marie Lee|Harbor Lane Books, Ltd.||20100704|||||(555) 010-6000||||||",
+          "Deva Zovorozez||19650312||14 Orchard Row|Fairview|OR|970241234|+1 (503) 555-0142|(503) 555-0177|"
+          "deva@example.org|https://example.org/deva|||Met at the book fair. Prefers calls, not mail; evenings are "
+          "best. This line is long enough to be folded by the writer."}},
+        {"mixed_versions.vcf",
+         {"Ada Park||||||||||||||",
+          "J\u00fcrgen M\u00fcller||||Stra\u00dfe 1|Berlin||10115||(030) 123-4567|||||Erste Zeile\nZweite Zeile"}},
+    };
+    for (const auto& c : cases) {
+        Run(QStringLiteral("DELETE FROM CONTACTS"));
+        notices.clear();
+        EXPECT_TRUE(modTOOLS::Import_Vcard_File(Fixture(c.file))) << c.file;
+        EXPECT_EQ(Contacts("NAME, COMPANY, BIRTHDAY, ANNIVERSARY, ADDRESS, CITY, STATE, ZIP, PHONE, CELL, EMAIL, WEBSITE, "
+                           "EMER_NAME, EMER_PHONE, NOTES"),
+                  Texts(c.rows))
+            << c.file;
+        EXPECT_EQ(notices, Texts({"Data Import Complete"})) << c.file;
+        EXPECT_EQ(Rows(QStringLiteral("SELECT DISTINCT DT_CREATED || '|' || DT_UPDATED FROM CONTACTS")),
+                  Texts({"202603041705|202603041705"}));
+    }
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+}
+
+// A file that is refused says why and changes nothing.
+TEST_F(VcardExchange, RefusedFilesChangeNothing)
+{
+    Insert(Texts({"Kept Contact", "", "", "", "", "", "", "", "", "", "", "", ""}));
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        const char* reason;
+    } cases[] = {
+        {"contacts.txt", "BEGIN:VCARD\nVERSION:3.0\nN:New;Ann;;;\nEND:VCARD\n", "File Extension must be '.VCF'"},
+        {"contacts.vcard", "BEGIN:VCARD\nVERSION:3.0\nN:New;Ann;;;\nEND:VCARD\n", "File Extension must be '.VCF'"},
+        {"empty.vcf", "", "First line must be 'BEGIN:VCARD'"},
+        {"end_only.vcf", "END:VCARD\n", "First line must be 'BEGIN:VCARD'"},
+        {"begin_only.vcf", "BEGIN:VCARD\n", "Supports on Version 3.0, this reports As ''"},
+        {"old.vcf", Read_File(Fixture("old_phone.vcf")).toUtf8(), "Supports on Version 3.0, this reports As 'VERSION:2.1'"},
+    };
+    for (const auto& c : cases) {
+        const QString path = QDir(Folder()).filePath(QString::fromLatin1(c.name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        messages.Clear();
+        EXPECT_FALSE(modTOOLS::Import_Vcard_File(path)) << c.name;
+        EXPECT_EQ(messages.Texts(),
+                  QStringList{QStringLiteral("Warning!^Can only import a File meeting Vcard 3.0 specifications\n") + QLatin1String(c.reason)})
+            << c.name;
+    }
+    messages.Clear();
+    EXPECT_FALSE(modTOOLS::Import_Vcard_File(QDir(Folder()).filePath(QStringLiteral("missing.vcf"))));
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts().first().startsWith(QLatin1String("ERROR^missing.vcf could not be read.^")));
+
+    EXPECT_EQ(Contacts("NAME"), Texts({"Kept Contact"}));
+    EXPECT_TRUE(notices.isEmpty());
+}
+
+// Export then import gives back the 13 columns, awkward values and all; a
+// month alone is no vCard date and stays behind.
+TEST_F(VcardExchange, ExportThenImportGivesTheColumnsBack)
+{
+    const QString stored_note = Module1::OUTPUT_NOTE(QStringLiteral("Saved in C:\\new & <b> ' \" `q`\nline two"));
+    const QStringList contacts[] = {
+        Texts({"Deva Zovorozez", "Harbor Lane Books", "14 Orchard Row", "Fairview", "OR", "97024", "(503) 555-0142",
+               "(503) 555-0177", "deva@example.org", "www.example.org", "19650312", "19900623"})
+            << stored_note,
+        Texts({"Mary Jo O`Neil", "Smith; Jones, LLC \\ C:\\Temp `x`", "14 Orchard Row\nUnit 2", "Saint-Jean; Fairview", "QC",
+               "970241234", "+44 20 7946 0958", "010-4477", "mj.oneil@example.org", "https://example.org/a,b;c?d=1", "",
+               "20000229", "Path C:\\new\\temp, done: yes<BR>second line"}),
+        Texts({"\u0418\u0432\u0430\u043d \u041f\u0435\u0442\u0440\u043e\u0432", "\u682a\u5f0f\u4f1a\u793e \u00c5ngstr\u00f6m",
+               "\u0423\u043b. \u041b\u0435\u043d\u0438\u043d\u0430 1", "M\u00fcnchen", "", "80331", "", "", "", "", "19650300", "",
+               ""}),
+    };
+    for (const QStringList& contact : contacts)
+        Insert(contact);
+    const QStringList before = Contacts();
+
+    modTOOLS::EXPORT_VCARD(-1, true, true, false);
+    EXPECT_EQ(notices, Texts({"Export Complete"}));
+    EXPECT_EQ(modTOOLS::Vcard_Export_File(), QDir(Desktop()).filePath(PGM_Name + QStringLiteral("_contacts.vcf")));
+    Run(QStringLiteral("DELETE FROM CONTACTS"));
+    ASSERT_TRUE(modTOOLS::Import_Vcard_File(modTOOLS::Vcard_Export_File()));
+
+    // The plain note comes back as a stored note of the same text; the
+    // month-only birthday is not written.
+    QStringList expected;
+    for (const QString& row : before) {
+        QStringList cells = row.split(QLatin1Char('|'));
+        if (cells[10] == QLatin1String("19650300"))
+            cells[10].clear();
+        cells[12].replace(QLatin1String("<BR>"), QLatin1String("\n"));
+        expected << cells.join(QLatin1Char('|'));
+    }
+    ASSERT_EQ(before.size(), 3);
+    EXPECT_TRUE(before[1].contains(QLatin1String("<BR>")));
+    EXPECT_EQ(Contacts(), expected);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT NOTES FROM CONTACTS WHERE NAME='Deva Zovorozez'")), QStringList{stored_note});
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(VcardExchange, OneContactOrAllInNameOrder)
+{
+    for (const char* name : {"Zed Young", "Amy Adams", "Amy Adams"})
+        Insert(Texts({name, "", "", "", "", "", "", "", "", "", "", "", ""}));
+    Run(QStringLiteral("INSERT INTO CONTACTS (ID, COMPANY) VALUES (99, 'Nameless Ltd')"));
+    const auto names = [] {
+        QStringList found;
+        for (const QString& line : Read_File(modTOOLS::Vcard_Export_File()).split(QLatin1Char('\n')))
+            if (line.startsWith(QLatin1String("FN:")))
+                found << line.mid(3);
+        return found;
+    };
+    modTOOLS::EXPORT_VCARD(-1, true, true, false);
+    EXPECT_EQ(names(), (Texts({"Amy Adams", "Zed Young"})));
+    modTOOLS::EXPORT_VCARD(1, true, true, false);
+    EXPECT_EQ(names(), Texts({"Zed Young"}));
+    modTOOLS::EXPORT_VCARD(99, true, true, false);
+    EXPECT_EQ(Read_File(modTOOLS::Vcard_Export_File()), QString());
+    EXPECT_EQ(notices, (Texts({"Export Complete", "Export Complete", "Export Complete"})));
+}
+
+// A failed export keeps the earlier file and shows no notice; a missing
+// Desktop folder is made.
+TEST_F(VcardExchange, AFailedExportKeepsTheEarlierFile)
+{
+    Insert(Texts({"Amy Adams", "", "", "", "", "", "", "", "", "", "", "", ""}));
+    ASSERT_FALSE(QFileInfo::exists(Desktop()));
+    modTOOLS::EXPORT_VCARD(-1, true, true, false);
+    ASSERT_TRUE(Read_File(modTOOLS::Vcard_Export_File()).contains(QLatin1String("FN:Amy Adams")));
+    const QString earlier = Read_File(modTOOLS::Vcard_Export_File());
+
+    Run(QStringLiteral("ALTER TABLE CONTACTS RENAME TO CONTACTS_AWAY"));
+    notices.clear();
+    messages.Clear();
+    modTOOLS::EXPORT_VCARD(-1, true, true, false);
+    EXPECT_TRUE(notices.isEmpty());
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts().first().startsWith(QLatin1String("Database Error^")));
+    EXPECT_EQ(Read_File(modTOOLS::Vcard_Export_File()), earlier);
+    EXPECT_EQ(QDir(Desktop()).entryList(QDir::Files), QStringList{QFileInfo(modTOOLS::Vcard_Export_File()).fileName()});
+
+    // A folder in the file's place: the file cannot be written.
+    Run(QStringLiteral("ALTER TABLE CONTACTS_AWAY RENAME TO CONTACTS"));
+    QFile::remove(modTOOLS::Vcard_Export_File());
+    ASSERT_TRUE(QDir().mkpath(modTOOLS::Vcard_Export_File()));
+    messages.Clear();
+    modTOOLS::EXPORT_VCARD(-1, true, true, false);
+    EXPECT_TRUE(notices.isEmpty());
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts().first().startsWith(QLatin1String("ERROR^The contacts could not be exported.^")));
+}

@@ -1,0 +1,262 @@
+// The card reader and the vCard import against damaged files: mutated
+// cards, seeded, read card by card; every thousandth file also imported
+// into a database, where a refused file must change nothing and an
+// accepted one add exactly the records the reader gave. Then a 100 MB line,
+// 16,000 cards in one file and a file of only END:VCARD. Prints its figures
+// and ends with 1 when any check failed.
+//
+//     vcard_fuzz [inputs=100000] [seed=20]
+#include "exchange/vcard_mutations.h"
+
+#include "exchange/core/vcard_contacts.h"
+#include "exchange/vcard_import.h"
+#include "fields/messages.h"
+#include "shell/core/modOPTIONS.h"
+#include "store/modDATABASE.h"
+#include "shell/core/ProgramIdentity.h"
+#include "shell/core/version.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+
+int g_failures = 0;
+
+void Fail(const char* what, int input)
+{
+    ++g_failures;
+    std::fprintf(stderr, "input %d: %s\n", input, what);
+}
+
+double Peak_Resident_MB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+QByteArray Fixture(const char* name)
+{
+    QFile file(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../../tests/exchange/data/")
+                                                                       + QString::fromLatin1(name)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray Exported_Card()
+{
+    modTOOLS::Vcard_Contact contact;
+    contact.name = QStringLiteral("Mary Jo O`Neil");
+    contact.company = QStringLiteral("Smith; Jones, LLC \\ C:\\Temp");
+    contact.address = QStringLiteral("14 Orchard Row\nUnit 2");
+    contact.city = QStringLiteral("Fairview");
+    contact.zip = QStringLiteral("970241234");
+    contact.phone = QStringLiteral("(503) 555-0142");
+    contact.cell = QStringLiteral("+44 20 7946 0958");
+    contact.email = QStringLiteral("mj@example.org");
+    contact.website = QStringLiteral("https://example.org/a,b");
+    contact.birthday = QStringLiteral("19650312");
+    contact.anniversary = QStringLiteral("19900623");
+    contact.notes = QStringLiteral("Met at the book fair<BR>C:\\new, <#mark> done");
+    QByteArray bytes;
+    for (const QString& line : modTOOLS::Vcard_Card_Lines(contact))
+        bytes += line.toUtf8() + '\n';
+    return bytes;
+}
+
+struct Totals
+{
+    qint64 bytes = 0;
+    qint64 records = 0;
+    qint64 fields = 0;
+    int refused = 0;
+    int imports = 0;
+    int imports_refused = 0;
+    qint64 rows = 0;
+};
+
+const QStringList& Contact_Columns()
+{
+    static const QStringList columns = [] {
+        QStringList names = modTOOLS::Vcard_Columns();
+        names << QStringLiteral("DT_CREATED") << QStringLiteral("DT_UPDATED") << QStringLiteral("EMER_NAME")
+              << QStringLiteral("EMER_PHONE");
+        return names;
+    }();
+    return columns;
+}
+
+// Reads a file as the import does and checks what came out; open gives
+// the file from its start each time it is called.
+int Read_Cards(const std::function<std::unique_ptr<QIODevice>()>& open, qint64 size, int input, Totals& totals)
+{
+    totals.bytes += size;
+    if (!modTOOLS::Vcard_File_Problem(*open()).isEmpty())
+        ++totals.refused;
+    const std::unique_ptr<QIODevice> device = open();
+    modTOOLS::Vcard_Card_Reader reader(*device, QStringLiteral("202603041705"), input % 2 == 1);
+    int records = 0;
+    while (const std::optional<modTOOLS::Transfer_Record> record = reader.Next()) {
+        ++records;
+        totals.fields += record->fields.size();
+        if (record->fields.size() < 2)
+            Fail("a record without its stamps", input);
+        for (const modTOOLS::Transfer_Field& field : record->fields)
+            if (!Contact_Columns().contains(field.name) || field.value.isEmpty() || field.value.size() > size * 8 + 64)
+                Fail("a field that no card can give", input);
+    }
+    totals.records += records;
+    return records;
+}
+
+int Read_Cards(const QByteArray& bytes, int input, Totals& totals)
+{
+    return Read_Cards(
+        [&bytes] {
+            auto buffer = std::make_unique<QBuffer>();
+            buffer->setData(bytes);
+            buffer->open(QIODevice::ReadOnly);
+            return std::unique_ptr<QIODevice>(std::move(buffer));
+        },
+        bytes.size(), input, totals);
+}
+
+// A file written piece by piece, so that no piece is ever large.
+QString Write_File(const QString& path, const QList<QByteArray>& pieces, int repeat_middle)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(pieces.first());
+    for (int i = 0; i < repeat_middle; ++i)
+        file.write(pieces[1]);
+    file.write(pieces.last());
+    return path;
+}
+
+int Contact_Rows()
+{
+    std::unique_ptr<RecordSet> rs;
+    return modDATABASE::DB_Select(QStringLiteral("SELECT COUNT(*) FROM CONTACTS"), rs) ? rs->IdxField(0).IntegerValue() : -1;
+}
+
+// The file through the whole import: nothing when refused, else exactly
+// the records of the reader.
+void Import_File(const QString& path, int input, int expected, Totals& totals)
+{
+    const int before = Contact_Rows();
+    const bool ran = modTOOLS::Import_Vcard_File(path);
+    const int after = Contact_Rows();
+    ++totals.imports;
+    if (!ran) {
+        ++totals.imports_refused;
+        if (after != before)
+            Fail("a refused file changed the database", input);
+        return;
+    }
+    totals.rows += after - before;
+    if (after - before != expected)
+        Fail("the import wrote other than the reader's records", input);
+}
+
+void Import_Bytes(const QByteArray& bytes, int input, int expected, const QString& folder, Totals& totals)
+{
+    const QString path = Write_File(QDir(folder).filePath(QStringLiteral("fuzz.vcf")), {bytes, {}, {}}, 0);
+    if (path.isEmpty())
+        return Fail("the input file could not be written", input);
+    Import_File(path, input, expected, totals);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toUtf8());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    App::Derive_Program_Identity(QStringLiteral(HOLDVEX_LONG_VERSION));
+    modOPTIONS::Reset_Options();
+    const int inputs = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
+    const quint32 seed = argc > 2 ? QByteArray(argv[2]).toUInt() : 20;
+
+    const QList<QByteArray> corpus = {Exported_Card(), Fixture("phone_contacts.vcf"), Fixture("desktop_contacts.vcf"),
+                                      Fixture("mixed_versions.vcf"), Fixture("old_phone.vcf")};
+    for (const QByteArray& file : corpus)
+        if (file.isEmpty()) {
+            std::fprintf(stderr, "a fixture is missing\n");
+            return 2;
+        }
+
+    Totals totals;
+    QElapsedTimer clock;
+    clock.start();
+    {
+        // A new database of its own, every message answered Ok.
+        QTemporaryDir folder;
+        Module1::Message_Presenter().Install([](const QString&, int) { return Module1::kOk; });
+        modOPTIONS::Set_Defaults();
+        modOPTIONS::optionDatabasePath = folder.path();
+        if (!modDATABASE::DB_Connect()) {
+            std::fprintf(stderr, "no database\n");
+            return 2;
+        }
+        Vcard_Mutator mutator(seed);
+        for (int input = 0; input < inputs; ++input) {
+            const QByteArray bytes = input % 50 == 0 ? mutator.Mutate_Many(corpus, 20)
+                                                     : mutator.Mutate(corpus[input % corpus.size()]);
+            const int records = Read_Cards(bytes, input, totals);
+            if (input % 1000 == 0)
+                Import_Bytes(bytes, input, records, folder.path(), totals);
+        }
+        const double mutated_seconds = clock.elapsed() / 1000.0;
+
+        // The files of the special kinds, written to disk and read from it.
+        const QByteArray megabyte(1024 * 1024, 'x');
+        const QList<QByteArray> special[] = {
+            {"BEGIN:VCARD\r\nVERSION:3.0\r\nN:Long;Note;;;\r\nNOTE:", megabyte, "\r\nEND:VCARD\r\n"},
+            {"BEGIN:VCARD\r\nVERSION:3.0\r\nN:Long;Photo;;;\r\nPHOTO;ENCODING=b:", megabyte, "\r\nEND:VCARD\r\n"},
+            {{}, corpus[0] + corpus[1] + corpus[2] + corpus[3] + corpus[0], {}},
+            {"END:VCARD\r\n", {}, {}},
+        };
+        const int repeats[] = {100, 100, 2000, 0};
+        int input = inputs;
+        for (int i = 0; i < 4; ++i, ++input) {
+            const QString path = Write_File(QDir(folder.path()).filePath(QStringLiteral("special.vcf")),
+                                            special[i], repeats[i]);
+            const auto open = [&path]() -> std::unique_ptr<QIODevice> {
+                auto file = std::make_unique<QFile>(path);
+                file->open(QIODevice::ReadOnly);
+                return file;
+            };
+            const int records = Read_Cards(open, QFileInfo(path).size(), input, totals);
+            std::printf("special file %d       %.1f MB, %d records\n", i + 1, QFileInfo(path).size() / 1048576.0, records);
+            Import_File(path, input, records, totals);
+        }
+        std::printf("mutated inputs        %d (seed %u) in %.1f s\n", inputs, seed, mutated_seconds);
+        modDATABASE::Reset();
+    }
+    std::printf("bytes read            %.1f MB\n", totals.bytes / 1048576.0);
+    std::printf("refused by the check  %d\n", totals.refused);
+    std::printf("records read          %lld (%lld fields)\n", totals.records, totals.fields);
+    std::printf("imports into the db   %d (%d refused, %lld rows written)\n", totals.imports, totals.imports_refused,
+                totals.rows);
+    std::printf("total time            %.1f s\n", clock.elapsed() / 1000.0);
+    std::printf("peak resident memory  %.1f MB\n", Peak_Resident_MB());
+    std::printf("failed checks         %d\n", g_failures);
+    return g_failures == 0 ? 0 : 1;
+}
