@@ -3,6 +3,8 @@
 #include "shell/core/ProgramIdentity.h"
 
 #include <QIODevice>
+#include <QStringEncoder>
+#include <algorithm>
 #include <cstring>
 
 namespace modTOOLS {
@@ -154,9 +156,15 @@ bool Transfer_Writer::Failed() const
 bool Transfer_Writer::writeFields(const Transfer_Record& record, int level)
 {
     for (const Transfer_Field& field : record.fields) {
-        if (!writeLine(level, QStringLiteral("<FIELD name='") + field.name + QStringLiteral("' kind=")
-                                  + QString::number(field.kind) + QStringLiteral(" value='") + XML_Safe(field.value)
-                                  + QStringLiteral("' />")))
+        m_line.clear();
+        m_line.append(u"<FIELD name='")
+            .append(field.name)
+            .append(u"' kind=")
+            .append(QString::number(field.kind))
+            .append(u" value='")
+            .append(XML_Safe(field.value))
+            .append(u"' />");
+        if (!writeLine(level, m_line))
             return false;
     }
     return true;
@@ -164,11 +172,19 @@ bool Transfer_Writer::writeFields(const Transfer_Record& record, int level)
 
 // An enciphered line has no indentation: the blanks would tell the
 // nesting, and the cipher restarts on every line anyway.
-bool Transfer_Writer::writeLine(int level, const QString& line)
+bool Transfer_Writer::writeLine(int level, QStringView line)
 {
     if (m_cipher.Active())
         return writeBytes(m_cipher.Encipher_Line(line) + '\n');
-    return writeBytes(QByteArray(3 * level, ' ') + line.toUtf8() + '\n');
+    // Encoded straight into the reused buffer, without a copy per line.
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    const qsizetype indent = 3 * level;
+    m_bytes.resize(indent + utf8.requiredSpace(line.size()) + 1);
+    std::fill_n(m_bytes.data(), indent, ' ');
+    char* end = utf8.appendToBuffer(m_bytes.data() + indent, line);
+    *end++ = '\n';
+    m_bytes.truncate(end - m_bytes.constData());
+    return writeBytes(m_bytes);
 }
 
 bool Transfer_Writer::writeBytes(const QByteArray& bytes)

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <QVector>
 #include <optional>
 
@@ -76,13 +77,16 @@ public:
 
 private:
     bool writeFields(const Transfer_Record& record, int level);
-    bool writeLine(int level, const QString& line);
+    bool writeLine(int level, QStringView line);
     bool writeBytes(const QByteArray& bytes);
 
     QIODevice& m_out;
     QString m_salt;
     Line_Cipher m_cipher;
     bool m_failed = false;
+    // Reused for every line: a file has a line per column of every row.
+    QString m_line;
+    QByteArray m_bytes;
 };
 
 // Reads a transfer file from a device, one top-level record at a time
