@@ -55,7 +55,7 @@ QString XML_Safe(const QString& value)
 // "&quot;" and lastly "&amp;" give one after the other: an entity holds no
 // other "&", so no two overlap, and only the ampersand, replaced last, could
 // have made a new one. Entities are taken in any letter case.
-QString XML_Value(const QString& escaped)
+QString XML_UnSafe(const QString& escaped)
 {
     QStringView value = escaped;
     if (value.startsWith(u'\''))
@@ -263,7 +263,7 @@ std::optional<Transfer_Field> fieldOf(QStringView line, QStringView tag)
         return field;
     if (rest.sliced(name_end, code_equals - name_end).trimmed().compare(QLatin1StringView("value"), Qt::CaseInsensitive)
         == 0) {
-        field.value = XML_Value(rest.sliced(code_equals + 1).toString());
+        field.value = XML_UnSafe(rest.sliced(code_equals + 1).toString());
         return field;
     }
     const qsizetype code_end = rest.indexOf(u' ', code_equals + 1);
@@ -272,7 +272,7 @@ std::optional<Transfer_Field> fieldOf(QStringView line, QStringView tag)
         return field;
     const qsizetype value_equals = rest.indexOf(u'=', code_end);
     if (value_equals >= 0)
-        field.value = XML_Value(rest.sliced(value_equals + 1).toString());
+        field.value = XML_UnSafe(rest.sliced(value_equals + 1).toString());
     return field;
 }
 
@@ -327,7 +327,7 @@ Transfer_Reader::Raw Transfer_Reader::readRaw(qint64 cap, QByteArray& line)
     }
 }
 
-std::optional<QString> Transfer_Reader::readLine(qint64 cap)
+std::optional<QString> Transfer_Reader::XML_Read(qint64 cap)
 {
     m_salt_read = false;
     if (m_stopped)
@@ -362,9 +362,9 @@ bool Transfer_Reader::Read_Header()
         m_stopped = m_damaged = true;
         return false;
     }
-    std::optional<QString> line = readLine(kHeaderCap);
+    std::optional<QString> line = XML_Read(kHeaderCap);
     if (line && m_salt_read)
-        line = readLine(kHeaderCap);
+        line = XML_Read(kHeaderCap);
     if (line && line->compare(XML_Header(), Qt::CaseInsensitive) == 0)
         return true;
     // A first line that does not end within the cap is no header, not a
@@ -418,7 +418,7 @@ void Transfer_Reader::dropRecord()
 std::optional<Transfer_Reader::Item> Transfer_Reader::Next()
 {
     const auto is = [](QStringView tag, const char* name) { return isTag(tag, QLatin1StringView(name)); };
-    while (std::optional<QString> read = readLine(kLineCap)) {
+    while (std::optional<QString> read = XML_Read(kLineCap)) {
         if (m_salt_read)
             continue;
         const QStringView line = *read;

@@ -55,7 +55,7 @@ QString XML_Header();
 // The five entities of the format (& first, so that entity texts survive).
 QString XML_Safe(const QString& value);
 // The value as stored, from its escaped form in a field line.
-QString XML_Value(const QString& escaped);
+QString XML_UnSafe(const QString& escaped);
 
 // Writes a transfer file onto a device, line by line as it goes, so that
 // no file is ever held whole. With a salt the salt line comes first and
@@ -132,7 +132,7 @@ private:
     Raw readRaw(qint64 cap, QByteArray& line);
     // The next line trimmed, deciphered while a line key is set; a salt
     // line sets the key. Nothing at the end or when reading stops.
-    std::optional<QString> readLine(qint64 cap);
+    std::optional<QString> XML_Read(qint64 cap);
     void dropSubRow();
     void closeSubTable();
     void dropRecord();

@@ -171,13 +171,13 @@ TEST(TransferFile, EscapingBothWays)
     for (const auto& c : cases) {
         const QString stored = QString::fromUtf8(c.stored);
         EXPECT_EQ(XML_Safe(stored), QString::fromUtf8(c.escaped)) << c.stored;
-        EXPECT_EQ(XML_Value(QLatin1Char('\'') + XML_Safe(stored) + QLatin1Char('\'')), stored) << c.stored;
+        EXPECT_EQ(XML_UnSafe(QLatin1Char('\'') + XML_Safe(stored) + QLatin1Char('\'')), stored) << c.stored;
     }
     // Unquoted values are taken as they stand; entities in any case.
-    EXPECT_EQ(XML_Value(QStringLiteral("42")), QStringLiteral("42"));
-    EXPECT_EQ(XML_Value(QStringLiteral("''")), QString());
-    EXPECT_EQ(XML_Value(QStringLiteral("'")), QString());
-    EXPECT_EQ(XML_Value(QStringLiteral("'&LT;&Apos;&amp;GT;&'")), QStringLiteral("<'&GT;&"));
+    EXPECT_EQ(XML_UnSafe(QStringLiteral("42")), QStringLiteral("42"));
+    EXPECT_EQ(XML_UnSafe(QStringLiteral("''")), QString());
+    EXPECT_EQ(XML_UnSafe(QStringLiteral("'")), QString());
+    EXPECT_EQ(XML_UnSafe(QStringLiteral("'&LT;&Apos;&amp;GT;&'")), QStringLiteral("<'&GT;&"));
     EXPECT_EQ(XML_Header(), QStringLiteral("<XML name='") + PGM_Name + QStringLiteral("'>"));
 }
 
