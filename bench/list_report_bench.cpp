@@ -6,6 +6,7 @@
 // also reports the program's peak resident memory (MB) and its pages.
 #include "bench_database.h"
 #include "bench_main.h"
+#include "peak_memory.h"
 
 #include "fields/run_state.h"
 #include "reports/engine/page_framework.h"
@@ -17,7 +18,6 @@
 #include "store/run_state_queries.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -43,17 +43,6 @@ struct Contacts_File : Bench_Database
         Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("Personal Contacts")});
     }
 };
-
-double Peak_Resident_MB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
 
 // The PDF writer that both sides print on: letter paper, quarter-inch
 // margins, 200 dpi (the "Economy" print quality).

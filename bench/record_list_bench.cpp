@@ -5,6 +5,7 @@
 // memory (MB).
 #include "bench_database.h"
 #include "gui_bench_main.h"
+#include "peak_memory.h"
 
 #include "fields/run_state.h"
 #include "mainwindow/winMAIN.h"
@@ -14,7 +15,6 @@
 #include "store/record_list_rows.h"
 #include "store/run_state_queries.h"
 
-#include <QFile>
 #include <QPixmap>
 #include <QProcess>
 #include <benchmark/benchmark.h>
@@ -31,17 +31,6 @@ struct Contacts_File : Bench_Database
     {
     }
 };
-
-double Peak_Resident_MB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
 
 // The row statement that the list's load runs for the contacts.
 QString Row_Statement()

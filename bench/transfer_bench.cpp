@@ -4,6 +4,7 @@
 // time as a ratio to the tool's and the program's peak resident memory (MB).
 #include "bench_database.h"
 #include "bench_main.h"
+#include "peak_memory.h"
 
 #include "exchange/core/modTOOLS.h"
 #include "exchange/transfer_export.h"
@@ -56,17 +57,6 @@ bool Fill_Contacts()
         if (!modDATABASE::DB_Execute_Bound(statement, QStringList{QString::number(id)} + Contact(id)))
             return false;
     return group.Commit();
-}
-
-double Peak_Resident_MB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
 }
 
 QString Literal(const QString& value)

@@ -1,4 +1,5 @@
 #include "exchange/vcard_mutations.h"
+#include "exchange/vcard_samples.h"
 
 #include "support/test_environment.h"
 
@@ -16,20 +17,11 @@ using namespace modTOOLS;
 
 namespace {
 
-// Texts of UTF-8 literals.
-QStringList Texts(const std::vector<const char*>& texts)
-{
-    QStringList list;
-    for (const char* text : texts)
-        list << QString::fromUtf8(text);
-    return list;
-}
-
 QByteArray Fixture(const char* name)
 {
-    QFile file(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("data/") + QString::fromLatin1(name)));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return file.readAll();
+    const QByteArray bytes = Vcard_Sample(name);
+    EXPECT_FALSE(bytes.isEmpty()) << name;
+    return bytes;
 }
 
 // A property as one line of text: group, name, parameters and value.
@@ -416,10 +408,7 @@ TEST(VcardCards, FileChecks)
 // only the columns of a contact, each with a value.
 TEST(VcardCards, DamagedFilesEndInWholeRecords)
 {
-    QByteArray exported;
-    for (const QString& line : Vcard_Card_Lines(Deva()))
-        exported += line.toUtf8() + '\n';
-    const QList<QByteArray> corpus = {exported, Fixture("phone_contacts.vcf"), Fixture("desktop_contacts.vcf"),
+    const QList<QByteArray> corpus = {Card_Bytes(Deva()), Fixture("phone_contacts.vcf"), Fixture("desktop_contacts.vcf"),
                                       Fixture("mixed_versions.vcf")};
     QStringList columns = Vcard_Columns();
     columns << QStringLiteral("DT_CREATED") << QStringLiteral("DT_UPDATED") << QStringLiteral("EMER_NAME")

@@ -1,5 +1,7 @@
 #include "store/store_fixture.h"
 
+#include "exchange/vcard_samples.h"
+
 #include "exchange/core/modTOOLS.h"
 #include "exchange/core/person_names.h"
 #include "exchange/vcard_export.h"
@@ -13,20 +15,6 @@
 #include <QFileInfo>
 
 namespace {
-
-// Texts of UTF-8 literals.
-QStringList Texts(const std::vector<const char*>& texts)
-{
-    QStringList list;
-    for (const char* text : texts)
-        list << QString::fromUtf8(text);
-    return list;
-}
-
-QString Fixture(const char* name)
-{
-    return QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("data/") + QString::fromLatin1(name));
-}
 
 QString Read_File(const QString& path)
 {
@@ -114,7 +102,7 @@ TEST_F(VcardExchange, CardsOfCommonAddressBooksLand)
     for (const auto& c : cases) {
         Run(QStringLiteral("DELETE FROM CONTACTS"));
         notices.clear();
-        EXPECT_TRUE(modTOOLS::Import_Vcard_File(Fixture(c.file))) << c.file;
+        EXPECT_TRUE(modTOOLS::Import_Vcard_File(Vcard_Sample_Path(c.file))) << c.file;
         EXPECT_EQ(Contacts("NAME, COMPANY, BIRTHDAY, ANNIVERSARY, ADDRESS, CITY, STATE, ZIP, PHONE, CELL, EMAIL, WEBSITE, "
                            "EMER_NAME, EMER_PHONE, NOTES"),
                   Texts(c.rows))
@@ -141,7 +129,7 @@ TEST_F(VcardExchange, RefusedFilesChangeNothing)
         {"empty.vcf", "", "First line must be 'BEGIN:VCARD'"},
         {"end_only.vcf", "END:VCARD\n", "First line must be 'BEGIN:VCARD'"},
         {"begin_only.vcf", "BEGIN:VCARD\n", "Supports on Version 3.0, this reports As ''"},
-        {"old.vcf", Read_File(Fixture("old_phone.vcf")).toUtf8(), "Supports on Version 3.0, this reports As 'VERSION:2.1'"},
+        {"old.vcf", Read_File(Vcard_Sample_Path("old_phone.vcf")).toUtf8(), "Supports on Version 3.0, this reports As 'VERSION:2.1'"},
     };
     for (const auto& c : cases) {
         const QString path = QDir(Folder()).filePath(QString::fromLatin1(c.name));

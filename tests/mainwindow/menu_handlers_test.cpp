@@ -64,6 +64,26 @@ protected:
         return rs->IdxField(0).StringValue();
     }
 
+    // Types into the record-entry page's text field of the column.
+    void Type_Into(const char* column, const QString& text) const
+    {
+        for (int i = 0; i < RecordEntryPage::kTextFields; ++i) {
+            auto* field = control<myTextField>("inp_TEXT", i);
+            if (field->DataField == QLatin1String(column))
+                field->setText(text);
+        }
+    }
+
+    // The kept record shown on the record-entry page with an edit not yet
+    // saved.
+    void Edit_Kept_Record() const
+    {
+        Module1::Set_Current_Table({QStringLiteral("BANK_ACCOUNTS"), QStringLiteral("Bank Accounts")});
+        Module1::Record_ID[0] = 7;
+        window->action_CURRENT_RECORD();
+        Type_Into("DESCRIPTION", QStringLiteral("edited"));
+    }
+
     // Whether the file opens without a key.
     static bool Opens_Plain()
     {
@@ -137,14 +157,7 @@ TEST_F(MenuHandlers, ACancelledNewPasswordChangesNothing)
 TEST_F(MenuHandlers, EncryptingSavesTheOpenRecordFirst)
 {
     Scoped_Seam<QString()> prompt(modCRYPTO::New_Password_Prompt(), [] { return QStringLiteral("s3cret"); });
-    Module1::Set_Current_Table({QStringLiteral("BANK_ACCOUNTS"), QStringLiteral("Bank Accounts")});
-    Module1::Record_ID[0] = 7;
-    window->action_CURRENT_RECORD();
-    for (int i = 0; i < RecordEntryPage::kTextFields; ++i) {
-        auto* field = control<myTextField>("inp_TEXT", i);
-        if (field->DataField == QLatin1String("DESCRIPTION"))
-            field->setText(QStringLiteral("edited"));
-    }
+    Edit_Kept_Record();
     Choose("menu_ENCRYPT");
     EXPECT_EQ(Kept_Record(), QStringLiteral("edited"));
     EXPECT_FALSE(Module1::Record_Changed);
@@ -182,11 +195,7 @@ TEST_F(MenuHandlers, ContactsGoOutAndComeInAsCards)
     EXPECT_EQ(names(), QStringList{QStringLiteral("Zed Young")});
 
     Open(QStringLiteral("CONTACTS"), 3);
-    for (int i = 0; i < RecordEntryPage::kTextFields; ++i) {
-        auto* field = control<myTextField>("inp_TEXT", i);
-        if (field->DataField == QLatin1String("NAME"))
-            field->setText(QStringLiteral("Amy Adams-Baker"));
-    }
+    Type_Into("NAME", QStringLiteral("Amy Adams-Baker"));
     Choose("menu_EXPORT_Vcard_Single");
     EXPECT_EQ(names(), QStringList{QStringLiteral("Amy Adams-Baker")});
     EXPECT_FALSE(Module1::Record_Changed);
@@ -223,14 +232,7 @@ TEST_F(MenuHandlers, TheRecipeImportItemReplacesTheRecipes)
                             modDATABASE::Recipe_File_Path()));
     QStringList notices;
     Scoped_Seam<void(const QString&)> notice(modTOOLS::Completion_Notice(), [&](const QString& text) { notices << text; });
-    Module1::Set_Current_Table({QStringLiteral("BANK_ACCOUNTS"), QStringLiteral("Bank Accounts")});
-    Module1::Record_ID[0] = 7;
-    window->action_CURRENT_RECORD();
-    for (int i = 0; i < RecordEntryPage::kTextFields; ++i) {
-        auto* field = control<myTextField>("inp_TEXT", i);
-        if (field->DataField == QLatin1String("DESCRIPTION"))
-            field->setText(QStringLiteral("edited"));
-    }
+    Edit_Kept_Record();
 
     Choose("ImportDataMarbeth_RECIPE");
     QFile::remove(modDATABASE::Recipe_File_Path());
@@ -346,11 +348,7 @@ TEST_F(MenuHandlers, ExportCurrentRecordOnTheEntryPageTakesTheShownRecord)
     window->Set_Pointer(0);
     window->action_CURRENT_RECORD();
     ASSERT_EQ(window->Current_Page(), 2);
-    for (int i = 0; i < RecordEntryPage::kTextFields; ++i) {
-        auto* field = control<myTextField>("inp_TEXT", i);
-        if (field->DataField == QLatin1String("DESCRIPTION"))
-            field->setText(QStringLiteral("edited"));
-    }
+    Type_Into("DESCRIPTION", QStringLiteral("edited"));
     Choose("menu_EXPORT_RECORD");
     EXPECT_FALSE(Module1::Record_Changed);
     EXPECT_EQ(Kept_Record(), QStringLiteral("edited"));

@@ -3,6 +3,7 @@
 // seed. It ends with the figures of the run and fails when a reading broke
 // a promise of the reader. Meant to run in a sanitizer build.
 #include "exchange/recipe_mutations.h"
+#include "peak_memory.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <QDir>
 
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace {
 
@@ -20,13 +20,6 @@ QByteArray Sample_File()
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     return file.readAll();
-}
-
-long Peak_Resident_KB()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 //
 //   transfer_reader_fuzz [inputs=100000] [seed=20250301]
 
+#include "exchange/core/transfer_mutations.h"
+#include "peak_memory.h"
+
 #include "exchange/core/transfer_file.h"
 #include "shell/core/ProgramIdentity.h"
 #include "shell/core/version.h"
@@ -14,42 +17,10 @@
 #include <QRandomGenerator>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/resource.h>
 
 using namespace modTOOLS;
 
 namespace {
-
-// Bytes made as they are read: a line of any length costs nothing until
-// the reader holds it.
-class Endless_Line : public QIODevice
-{
-public:
-    Endless_Line(QByteArray head, qint64 length)
-        : m_head(std::move(head))
-        , m_length(length)
-    {
-        open(QIODevice::ReadOnly);
-    }
-    bool isSequential() const override { return true; }
-    qint64 handedOut() const { return m_pos; }
-
-protected:
-    qint64 readData(char* data, qint64 max) override
-    {
-        const qint64 n = qMin(max, m_length - m_pos);
-        for (qint64 k = 0; k < n; ++k)
-            data[k] = m_pos + k < m_head.size() ? m_head[m_pos + k] : 'x';
-        m_pos += n;
-        return n;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    QByteArray m_head;
-    qint64 m_length;
-    qint64 m_pos = 0;
-};
 
 QString randomText(QRandomGenerator& random)
 {
@@ -134,60 +105,17 @@ Sample randomFile(QRandomGenerator& random)
 
 QByteArray mutated(const Sample& sample, QRandomGenerator& random)
 {
-    static const QByteArray tags[] = {"<RECORD>\n", "</RECORD>\n", "<SUBTABLE name='S' records=1>\n", "</SUBTABLE>\n",
-                                      "<TABLE name='T' records=1>\n", "</TABLE>\n", "</XML>\n", "<XML name='Holdvex'>\n",
-                                      "SALT:PwSzlEd/6iw=\n", "SALT:\n", "<FIELD name='F' kind=1 value='v' />\n",
-                                      "<FIELD />\n", "<FIELD name= kind= value=\n", "\n", "\r\n"};
     static const char kAlphabet[] = "<>/='\" \t\r\n&;ABCDEFLRSTUXabc0123456789+\x00\x80\xff\xc3\xe2";
+    static const Transfer_Damage_Kit kit{
+        QByteArray(kAlphabet, sizeof(kAlphabet) - 1),
+        {"<RECORD>\n", "</RECORD>\n", "<SUBTABLE name='S' records=1>\n", "</SUBTABLE>\n",
+         "<TABLE name='T' records=1>\n", "</TABLE>\n", "</XML>\n", "<XML name='Holdvex'>\n", "SALT:PwSzlEd/6iw=\n",
+         "SALT:\n", "<FIELD name='F' kind=1 value='v' />\n", "<FIELD />\n", "<FIELD name= kind= value=\n", "\n", "\r\n"},
+        16, 8, 64, 2000};
     QByteArray input = sample.bytes;
-    for (int step = random.bounded(1, 4); step > 0 && !input.isEmpty(); --step) {
-        switch (random.bounded(8)) {
-        case 0:
-            input.truncate(random.bounded(input.size() + 1));
-            break;
-        case 1:
-            for (int n = random.bounded(1, 16); n > 0; --n)
-                input[random.bounded(input.size())] = kAlphabet[random.bounded(int(sizeof(kAlphabet) - 1))];
-            break;
-        case 2:
-            for (int n = random.bounded(1, 8); n > 0; --n) {
-                const qsizetype at = input.indexOf('\n', random.bounded(input.size())) + 1;
-                input.insert(at, tags[random.bounded(int(std::size(tags)))]);
-            }
-            break;
-        case 3: {
-            const qsizetype from = random.bounded(input.size());
-            input.remove(from, random.bounded(input.size() - from));
-            break;
-        }
-        case 4: {   // a piece copied elsewhere
-            const qsizetype from = random.bounded(input.size());
-            const QByteArray piece = input.mid(from, random.bounded(input.size() - from));
-            input.insert(random.bounded(input.size() + 1), piece);
-            break;
-        }
-        case 5:
-            input.replace("\n", "\r\n");
-            break;
-        case 6:
-            for (int n = random.bounded(1, 8); n > 0; --n)
-                input[random.bounded(input.size())] = char(random.bounded(256));
-            break;
-        default:
-            input = input.left(random.bounded(64));
-            for (int n = random.bounded(2000); n > 0; --n)
-                input += char(random.bounded(256));
-            break;
-        }
-    }
+    for (int step = random.bounded(1, 4); step > 0 && !input.isEmpty(); --step)
+        Damage_Transfer_File(input, Transfer_Damage(random.bounded(8)), random, kit);
     return input;
-}
-
-long peakKilobytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
 }
 
 [[noreturn]] void fail(const char* what, qint64 input)
@@ -272,6 +200,6 @@ int main(int argc, char** argv)
     std::printf("headers accepted %lld, records %lld, complete files %lld, damaged %lld, skipped lines %lld\n",
                 static_cast<long long>(accepted), static_cast<long long>(records), static_cast<long long>(complete),
                 static_cast<long long>(damaged), static_cast<long long>(skipped));
-    std::printf("peak resident memory %.1f MB\n", double(peakKilobytes()) / 1024.0);
+    std::printf("peak resident memory %.1f MB\n", Peak_Resident_MB());
     return 0;
 }

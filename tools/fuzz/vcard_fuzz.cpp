@@ -7,6 +7,8 @@
 //
 //     vcard_fuzz [inputs=100000] [seed=20]
 #include "exchange/vcard_mutations.h"
+#include "exchange/vcard_samples.h"
+#include "peak_memory.h"
 
 #include "exchange/core/vcard_contacts.h"
 #include "exchange/vcard_import.h"
@@ -37,24 +39,6 @@ void Fail(const char* what, int input)
     std::fprintf(stderr, "input %d: %s\n", input, what);
 }
 
-double Peak_Resident_MB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
-
-QByteArray Fixture(const char* name)
-{
-    QFile file(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../../tests/exchange/data/")
-                                                                       + QString::fromLatin1(name)));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QByteArray Exported_Card()
 {
     modTOOLS::Vcard_Contact contact;
@@ -70,10 +54,7 @@ QByteArray Exported_Card()
     contact.birthday = QStringLiteral("19650312");
     contact.anniversary = QStringLiteral("19900623");
     contact.notes = QStringLiteral("Met at the book fair<BR>C:\\new, <#mark> done");
-    QByteArray bytes;
-    for (const QString& line : modTOOLS::Vcard_Card_Lines(contact))
-        bytes += line.toUtf8() + '\n';
-    return bytes;
+    return Card_Bytes(contact);
 }
 
 struct Totals
@@ -194,8 +175,8 @@ int main(int argc, char** argv)
     const int inputs = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
     const quint32 seed = argc > 2 ? QByteArray(argv[2]).toUInt() : 20;
 
-    const QList<QByteArray> corpus = {Exported_Card(), Fixture("phone_contacts.vcf"), Fixture("desktop_contacts.vcf"),
-                                      Fixture("mixed_versions.vcf"), Fixture("old_phone.vcf")};
+    const QList<QByteArray> corpus = {Exported_Card(), Vcard_Sample("phone_contacts.vcf"), Vcard_Sample("desktop_contacts.vcf"),
+                                      Vcard_Sample("mixed_versions.vcf"), Vcard_Sample("old_phone.vcf")};
     for (const QByteArray& file : corpus)
         if (file.isEmpty()) {
             std::fprintf(stderr, "a fixture is missing\n");

@@ -1,3 +1,5 @@
+#include "exchange/core/transfer_mutations.h"
+
 #include "exchange/core/transfer_file.h"
 
 #include "shell/core/ProgramIdentity.h"
@@ -79,37 +81,6 @@ Read readBack(const QByteArray& bytes)
     buffer.open(QIODevice::ReadOnly);
     return readBack(buffer);
 }
-
-// A device that makes its bytes as they are read: a line of any length
-// costs no memory until someone holds it.
-class Endless_Line : public QIODevice
-{
-public:
-    Endless_Line(QByteArray head, qint64 length)
-        : m_head(std::move(head))
-        , m_length(length)
-    {
-        open(QIODevice::ReadOnly);
-    }
-    bool isSequential() const override { return true; }
-    qint64 handedOut() const { return m_pos; }
-
-protected:
-    qint64 readData(char* data, qint64 max) override
-    {
-        const qint64 n = qMin(max, m_length - m_pos);
-        for (qint64 k = 0; k < n; ++k)
-            data[k] = m_pos + k < m_head.size() ? m_head[m_pos + k] : 'x';
-        m_pos += n;
-        return n;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    QByteArray m_head;
-    qint64 m_length;
-    qint64 m_pos = 0;
-};
 
 // A device that fails after some bytes, when reading or writing.
 class Failing_Device : public QIODevice
@@ -479,40 +450,19 @@ TEST(TransferFile, FuzzedFilesAlwaysEnd)
                                    {QStringLiteral("JUST_NOTES"), {record({{"A", QStringLiteral("b")}})}}};
     const QByteArray samples[] = {written(tables), written(tables, QStringLiteral("31415926"))};
     static const char kAlphabet[] = "<>/='\" \t\r\n&;ABCDEFRLSTUXabc0123456789\x00\xff\xc3";
-    const QByteArray alphabet(kAlphabet, sizeof(kAlphabet) - 1);
-    const QByteArray tags[] = {"<RECORD>\n", "</RECORD>\n", "<SUBTABLE name='S' records=1>\n", "</SUBTABLE>\n",
-                               "<TABLE name='T' records=1>\n", "</TABLE>\n", "</XML>\n", "SALT:PwSzlEd/6iw=\n",
-                               "<FIELD name='F' kind=1 value='v' />\n"};
+    const Transfer_Damage_Kit kit{QByteArray(kAlphabet, sizeof(kAlphabet) - 1),
+                                  {"<RECORD>\n", "</RECORD>\n", "<SUBTABLE name='S' records=1>\n", "</SUBTABLE>\n",
+                                   "<TABLE name='T' records=1>\n", "</TABLE>\n", "</XML>\n", "SALT:PwSzlEd/6iw=\n",
+                                   "<FIELD name='F' kind=1 value='v' />\n"},
+                                  12, 6, 40, 400};
+    const Transfer_Damage damages[] = {Transfer_Damage::Cut, Transfer_Damage::Change_Bytes, Transfer_Damage::Insert_Tags,
+                                       Transfer_Damage::Remove, Transfer_Damage::Garbage};
 
     QRandomGenerator random(20250301);
     int read = 0;
     for (int round = 0; round < 3000; ++round) {
         QByteArray input = samples[round % 2];
-        switch (random.bounded(5)) {
-        case 0:
-            input.truncate(random.bounded(input.size() + 1));
-            break;
-        case 1:
-            for (int n = random.bounded(1, 12); n > 0; --n)
-                input[random.bounded(input.size())] = alphabet[random.bounded(alphabet.size())];
-            break;
-        case 2:
-            for (int n = random.bounded(1, 6); n > 0; --n) {
-                const qsizetype at = input.indexOf('\n', random.bounded(input.size())) + 1;
-                input.insert(at, tags[random.bounded(int(std::size(tags)))]);
-            }
-            break;
-        case 3: {
-            const qsizetype from = random.bounded(input.size());
-            input.remove(from, random.bounded(input.size() - from));
-            break;
-        }
-        default:
-            input = input.left(random.bounded(40));
-            for (int n = random.bounded(400); n > 0; --n)
-                input += char(random.bounded(256));
-            break;
-        }
+        Damage_Transfer_File(input, damages[random.bounded(int(std::size(damages)))], random, kit);
         const Read result = readBack(input);
         for (const Table& table : result.tables) {
             ASSERT_FALSE(table.name.isEmpty());
