@@ -3,7 +3,7 @@
 # its own layer and the layers it names. The build makes its targets from
 # this map and the layer check (tools/check-layers.cmake) holds every
 # #include to it.
-set(holdvex_layers base store exchange reports_engine reports_lists widgets pages app)
+set(holdvex_layers base store exchange reports_engine reports_lists reports_labels widgets pages app)
 
 set(holdvex_base_folders fields shell/core navigation/core exchange/core security/core recordscreen/core
     subrecords/core)
@@ -21,14 +21,17 @@ set(holdvex_reports_engine_uses store base)
 set(holdvex_reports_lists_folders reports/lists)
 set(holdvex_reports_lists_uses reports_engine store base)
 
+set(holdvex_reports_labels_folders reports/labels)
+set(holdvex_reports_labels_uses reports_engine store base)
+
 set(holdvex_widgets_folders fields/controls)
 set(holdvex_widgets_uses base)
 
 set(holdvex_pages_folders navigation recordscreen subrecords configdialogs security reports/printing)
-set(holdvex_pages_uses widgets exchange reports_lists reports_engine store base)
+set(holdvex_pages_uses widgets exchange reports_lists reports_labels reports_engine store base)
 
 set(holdvex_app_folders mainwindow shell)
-set(holdvex_app_uses pages widgets exchange reports_lists reports_engine store base)
+set(holdvex_app_uses pages widgets exchange reports_lists reports_labels reports_engine store base)
 
 # Layers that must build without Qt Widgets and Qt Print Support.
-set(holdvex_widget_free_layers base store exchange reports_engine reports_lists)
+set(holdvex_widget_free_layers base store exchange reports_engine reports_lists reports_labels)

@@ -6,6 +6,7 @@
 #include "fields/controls/winMsgBOX.h"
 #include "fields/messages.h"
 #include "fields/picture_drawing.h"
+#include "reports/labels/mailing_labels.h"
 #include "shell/PrintDialog.h"
 #include "shell/UpdateCheck.h"
 #include "shell/core/FileTypes.h"
@@ -121,6 +122,7 @@ void Install_Platform_Dialogs()
     modUPDATE::Open_Downloaded_File().Install(
         [](const QString& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); });
     Install_Print_Dialog();
+    modMailing_Labels::Register_Report_Routines();
     Install_Exchange();
 }
 

@@ -7,6 +7,7 @@
 #include "fields/controls/photo_field.h"
 #include "fields/picture_drawing.h"
 #include "fields/run_state.h"
+#include "reports/engine/report_routines.h"
 #include "shell/PlatformDialogs.h"
 #include "shell/core/InterfacePictures.h"
 #include "shell/core/modOPTIONS.h"
@@ -127,4 +128,11 @@ TEST(PlatformDialogs, LocationQuestionShowsTheNoteIcon)
     const QImage note = Module1::Drawable_Picture(Pictures::msg_info());
     ASSERT_FALSE(note.isNull());
     EXPECT_EQ(icon.convertToFormat(QImage::Format_ARGB32), note.convertToFormat(QImage::Format_ARGB32));
+}
+
+TEST(PlatformDialogs, StartUpMakesTheMailingLabelsReachable)
+{
+    ASSERT_FALSE(Report_Routines::Has(QString::fromLatin1(Report_Routines::kMailingLabels)));
+    App::Install_Platform_Dialogs();
+    EXPECT_TRUE(Report_Routines::Has(QString::fromLatin1(Report_Routines::kMailingLabels)));
 }

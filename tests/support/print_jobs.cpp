@@ -15,9 +15,9 @@ int jobDpi(int dpi, const modREPORTS::Print_Request& request)
     return request.dpi > 0 ? request.dpi : 72;
 }
 
-QPageLayout jobLayout(const modREPORTS::Print_Request& request)
+QPageLayout jobLayout(const modREPORTS::Print_Request& request, const QPageSize& paper, const QMarginsF& margins)
 {
-    return Letter_Layout(request.orientation.value_or(QPageLayout::Portrait));
+    return QPageLayout(paper, request.orientation.value_or(QPageLayout::Portrait), margins, QPageLayout::Point);
 }
 
 // A report of a hundred pages and more takes pdftotext a while.
@@ -48,7 +48,7 @@ Pdf_Print_Job::Pdf_Print_Job(int dpi)
             return std::unique_ptr<QPagedPaintDevice>();
         auto writer = std::make_unique<QPdfWriter>(File(Jobs()));
         writer->setResolution(jobDpi(m_dpi, request));
-        writer->setPageLayout(jobLayout(request));
+        writer->setPageLayout(jobLayout(request, m_paper, m_margins));
         return std::unique_ptr<QPagedPaintDevice>(std::move(writer));
     })
 {
@@ -67,7 +67,7 @@ bool Pdf_Print_Job::Printed(int job) const
 QPageLayout Pdf_Print_Job::Layout(int job) const
 {
     const int index = (job > 0 ? job : Jobs()) - 1;
-    return index >= 0 && index < Jobs() ? jobLayout(m_requests[size_t(index)]) : QPageLayout();
+    return index >= 0 && index < Jobs() ? jobLayout(m_requests[size_t(index)], m_paper, m_margins) : QPageLayout();
 }
 
 void Pdf_Print_Job::Keep(const QString& name, int job) const
@@ -83,7 +83,7 @@ Recording_Print_Job::Recording_Print_Job(int dpi, int reported_dpi)
         m_requests.push_back(request);
         m_drawings.push_back(std::make_shared<Recorded_Drawing>());
         return std::unique_ptr<QPagedPaintDevice>(std::make_unique<Recording_Page_Device>(
-            m_drawings.back(), jobDpi(m_dpi, request), jobLayout(request), m_reported_dpi));
+            m_drawings.back(), jobDpi(m_dpi, request), jobLayout(request, QPageSize(QPageSize::Letter), QMarginsF(18, 18, 18, 18)), m_reported_dpi));
     })
 {
 }

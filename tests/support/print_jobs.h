@@ -5,7 +5,9 @@
 #include "support/test_environment.h"
 
 #include <QImage>
+#include <QMarginsF>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -26,6 +28,13 @@ public:
 
     // The printer's resolution for the dialogs still to come (0: as asked).
     void Set_Dpi(int dpi) { m_dpi = dpi; }
+    // The paper and its unprintable margins (in points) for the dialogs
+    // still to come.
+    void Set_Paper(const QPageSize& paper, const QMarginsF& margins = QMarginsF(18, 18, 18, 18))
+    {
+        m_paper = paper;
+        m_margins = margins;
+    }
     // Whether the dialogs still to come are cancelled.
     void Cancel(bool cancel = true) { m_cancel = cancel; }
 
@@ -46,6 +55,8 @@ private:
     QTemporaryDir m_folder;
     int m_dpi;
     bool m_cancel = false;
+    QPageSize m_paper{QPageSize::Letter};
+    QMarginsF m_margins{18, 18, 18, 18};
     std::vector<modREPORTS::Print_Request> m_requests;
     Scoped_Seam<std::unique_ptr<QPagedPaintDevice>(const modREPORTS::Print_Request&)> m_installed;
 };
