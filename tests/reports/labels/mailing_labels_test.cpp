@@ -124,7 +124,8 @@ TEST_F(MailingLabelsTest, LabelsFillEachStockByItsPitchAndCounts)
 }
 
 // Only the open list's members print, its name bound whatever it holds; a
-// contact without any text takes no label, so the next one takes its place.
+// contact without any text takes no label, so the next one takes its place;
+// a line wider than its label is shortened within the label.
 TEST_F(MailingLabelsTest, PrintsTheOpenListsContactsOnly)
 {
     Run(QStringLiteral("DELETE FROM ZSYS_MAILING_LIST"));
@@ -135,6 +136,8 @@ TEST_F(MailingLabelsTest, PrintsTheOpenListsContactsOnly)
            {QStringLiteral("Lee, Ann"), QStringLiteral("Zeta"), QStringLiteral("1 Main St"), QStringLiteral("Springfield"),
             QStringLiteral("IL"), QStringLiteral("627041234")});
     Member(3, {QStringLiteral("COMPANY")}, {QStringLiteral("Elsewhere")}, QStringLiteral("OTHERS"));
+    Member(4, {QStringLiteral("COMPANY")},
+           {QStringLiteral("Zz Consolidated Amalgamated Widget Manufacturers Holdings International")});
 
     modMailing_Labels::PRINT_Mailing_List();
     ASSERT_TRUE(Printed());
@@ -147,8 +150,19 @@ TEST_F(MailingLabelsTest, PrintsTheOpenListsContactsOnly)
     const Pdf::Word last = Pdf::Find_Word(words, QStringLiteral("62704-1234"), 1);
     EXPECT_LT(first.x_min, 72 * 2.82);
     EXPECT_NEAR((first.y_min + last.y_max) / 2, Label_Centre(sheet, 0).y(), 3.0);
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Ann Lee\\s+Zeta\\s+1 Main St\\s+Springfield, IL 62704-1234"))))
-        << text.toStdString();
+    // The four lines one under the other, in their order.
+    double above = 0;
+    for (const char* line : {"Ann Lee", "Zeta", "1 Main St", "Springfield, IL 62704-1234"}) {
+        EXPECT_TRUE(text.contains(QString::fromLatin1(line))) << line;
+        const Pdf::Word word = Pdf::Find_Word(words, QString::fromLatin1(line).section(QLatin1Char(' '), -1), 1);
+        EXPECT_GT(word.y_min, above) << line;
+        above = word.y_max - 1;
+    }
+    const double second_label_right = 72 * (0.19 + 2.75 + 2.57);
+    for (const Pdf::Word& word : words)
+        EXPECT_LT(word.x_max, second_label_right) << word.text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("Zz Consolidated")));
+    Keep(QStringLiteral("labels-of-a-list"));
 }
 
 TEST_F(MailingLabelsTest, CancelledDialogPrintsNothing)
