@@ -1,5 +1,6 @@
 #include "mainwindow/winMAIN.h"
 
+#include "configdialogs/winUSERFIELDS.h"
 #include "exchange/core/modTOOLS.h"
 #include "fields/controls/classImageButton.h"
 #include "fields/controls/classSEARCH_INPUT.h"
@@ -184,6 +185,11 @@ winMAIN::winMAIN()
     modTOOLS::Completion_Notice().Install([](const QString& text) {
         if (g_window)
             g_window->Task_Complete(text);
+    });
+    // The configuration page's "User Fields" button opens its sheet here.
+    ConfigurationPage::User_Fields_Dialog().Install([] {
+        if (g_window)
+            ConfigDialogs::Edit_User_Fields(g_window);
     });
     modTOOLS::Refresh_After_Import().Install([] {
         if (g_window && (g_window->Current_Page() == 0 || g_window->Current_Page() == 1))
