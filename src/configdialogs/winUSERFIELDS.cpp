@@ -2,12 +2,14 @@
 
 #include "fields/controls/control_making.h"
 #include "fields/run_state.h"
+#include "navigation/ConfigurationPage.h"
 #include "store/user_fields.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace MainWindowControls;
@@ -157,6 +159,14 @@ namespace ConfigDialogs {
 void Edit_User_Fields(QWidget* main_window)
 {
     One_Window<winUSERFIELDS>(main_window)->exec();
+}
+
+void Install_User_Fields_Dialog(QWidget* main_window)
+{
+    ConfigurationPage::User_Fields_Dialog().Install([window = QPointer<QWidget>(main_window)] {
+        if (window)
+            Edit_User_Fields(window);
+    });
 }
 
 } // namespace ConfigDialogs

@@ -56,5 +56,8 @@ namespace ConfigDialogs {
 
 // Shows the custom fields sheet modally over the main window.
 void Edit_User_Fields(QWidget* main_window);
+// Lets the configuration page's "User Fields" button open the sheet over
+// the main window.
+void Install_User_Fields_Dialog(QWidget* main_window);
 
 } // namespace ConfigDialogs

@@ -186,11 +186,7 @@ winMAIN::winMAIN()
         if (g_window)
             g_window->Task_Complete(text);
     });
-    // The configuration page's "User Fields" button opens its sheet here.
-    ConfigurationPage::User_Fields_Dialog().Install([] {
-        if (g_window)
-            ConfigDialogs::Edit_User_Fields(g_window);
-    });
+    ConfigDialogs::Install_User_Fields_Dialog(this);
     modTOOLS::Refresh_After_Import().Install([] {
         if (g_window && (g_window->Current_Page() == 0 || g_window->Current_Page() == 1))
             g_window->Switch_Panel(g_window->Current_Page(), true);

@@ -3,13 +3,16 @@
 #include "support/widgets/widget_snapshots.h"
 
 #include "configdialogs/winUSERFIELDS.h"
+#include "navigation/ConfigurationPage.h"
 #include "fields/run_state.h"
 #include "store/modDATABASE.h"
 
 #include <QComboBox>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -113,6 +116,28 @@ TEST_F(UserFieldsSheet, AFailedWriteKeepsTheSheetOpen)
     sheet->pbReset->click();
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_EQ(Rows(), Texts({"Field 1|3|0|810", "Field 2|4|0|810", "Field 3|5|0|810", "Field 4|6|0|810"}));
+}
+
+// The configuration page's button opens the sheet modally over the main
+// window for the category chosen there.
+TEST_F(UserFieldsSheet, TheConfigurationPageOpensTheSheet)
+{
+    ConfigDialogs::Install_User_Fields_Dialog(window);
+    Module1::configure_table = QStringLiteral("USER_4");
+    Module1::configure_title = QStringLiteral("Boats");
+    QString shown;
+    // Ends with the test, so that it never fires into a later one.
+    QTimer closer;
+    closer.setSingleShot(true);
+    QObject::connect(&closer, &QTimer::timeout, [&shown] {
+        auto* sheet = qobject_cast<winUSERFIELDS*>(QApplication::activeModalWidget());
+        ASSERT_NE(sheet, nullptr);
+        shown = sheet->windowTitle() + QLatin1Char('|') + sheet->parentWidget()->objectName();
+        sheet->pbCANCEL->click();
+    });
+    closer.start(0);
+    ConfigurationPage::User_Fields_Dialog()();
+    EXPECT_EQ(shown, QStringLiteral("Custom User Fields for 'Boats'|") + window->objectName());
 }
 
 } // namespace
