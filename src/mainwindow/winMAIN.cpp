@@ -1,5 +1,6 @@
 #include "mainwindow/winMAIN.h"
 
+#include "configdialogs/winUSERFIELDS.h"
 #include "exchange/core/modTOOLS.h"
 #include "fields/controls/classImageButton.h"
 #include "fields/controls/classSEARCH_INPUT.h"
@@ -185,6 +186,7 @@ winMAIN::winMAIN()
         if (g_window)
             g_window->Task_Complete(text);
     });
+    ConfigDialogs::Install_User_Fields_Dialog(this);
     modTOOLS::Refresh_After_Import().Install([] {
         if (g_window && (g_window->Current_Page() == 0 || g_window->Current_Page() == 1))
             g_window->Switch_Panel(g_window->Current_Page(), true);

@@ -39,8 +39,8 @@ public:
     void pbUSER_FIELDS_Action();
 
     // The dialog of a user category's own fields, for the row last clicked
-    // (Module1::configure_table and configure_title). It is installed by
-    // the dialog once it exists; until then the button opens nothing.
+    // (Module1::configure_table and configure_title), which the main window
+    // installs.
     static Seam<void()>& User_Fields_Dialog();
 
 protected:

@@ -24,6 +24,7 @@
 #include "shell/core/modOPTIONS.h"
 #include "store/SQLiteDatabase.h"
 #include "store/modDATABASE.h"
+#include "store/user_fields.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -284,6 +285,68 @@ TEST_F(RecordLoadSave, TypedTextIsStoredAndShownAgainByItsFieldType)
         Open(table, 3);
         EXPECT_EQ(Field(column)->text(), c.shown);
         EXPECT_FALSE(Module1::Record_Changed);
+    }
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
+}
+
+// Each data type a custom field of a user category can be given reaches
+// the entry screen: the field takes the type and width, and a typed value
+// is stored and shown again as that type stores and shows it.
+TEST_F(RecordLoadSave, CustomFieldTypesRoundTripThroughTheEntryScreen)
+{
+    const QString table = QStringLiteral("USER_1");
+    const QString column = QStringLiteral("FIELD02");
+    struct Case
+    {
+        const char* type;
+        QString typed;
+        QString stored;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"Text", QStringLiteral(" it's "), QStringLiteral("text:it`s"), QStringLiteral("it's")},
+        {"Name", QStringLiteral("Ann Lee"), QStringLiteral("text:Ann Lee"), QStringLiteral("Ann Lee")},
+        {"Password", QStringLiteral("s3cret"), QStringLiteral("text:s3cret"), QStringLiteral("s3cret")},
+        {"Telephone", QStringLiteral("(555) 123-4567"), QStringLiteral("text:(555) 123-4567"),
+         QStringLiteral("(555) 123-4567")},
+        {"Integer", QStringLiteral("1,234"), QStringLiteral("text:1234"), QStringLiteral("1234")},
+        {"Decimal Number", QStringLiteral("1,234.50"), QStringLiteral("text:1234.5"), QStringLiteral("1,234.50")},
+        {"Currency", QStringLiteral("€12"), QStringLiteral("text:12"), QStringLiteral("$12.00")},
+        {"Website URL", QStringLiteral("http://example.com"), QStringLiteral("text:http://example.com"),
+         QStringLiteral("http://example.com")},
+        {"Email Address", QStringLiteral("o'brien@x.com"), QStringLiteral("text:o`brien@x.com"),
+         QStringLiteral("o'brien@x.com")},
+        {"Date", QStringLiteral("1/5/10"), QStringLiteral("text:20100105"), QStringLiteral("01/05/2010")},
+        {"Time", QStringLiteral("13:45"), QStringLiteral("text:1345"), QStringLiteral("01:45pm")},
+        {"Date/Time", QStringLiteral("1/5/10 13:45"), QStringLiteral("text:201001051345"),
+         QStringLiteral("01/05/2010 01:45pm")},
+        {"Zipcode", QStringLiteral("01234-5678"), QStringLiteral("text:012345678"), QStringLiteral("01234-5678")},
+    };
+    for (int row = 0; row < int(modDATABASE::kUserFieldTypes.size()); ++row) {
+        const Case& c = cases[row];
+        SCOPED_TRACE(c.type);
+        ASSERT_EQ(QString::fromLatin1(c.type), QString::fromLatin1(modDATABASE::kUserFieldTypes[row].text));
+        modDATABASE::User_Fields fields;
+        fields[1] = {QStringLiteral("Kid's"), row};
+        ASSERT_TRUE(modDATABASE::Write_User_Fields(table, fields));
+        Run(QStringLiteral("DELETE FROM USER_1"));
+        Open_New(table);
+        myTextField* field = Field(column);
+        EXPECT_EQ(int(field->field_type), modDATABASE::kUserFieldTypes[row].inp_type);
+        EXPECT_EQ(field->width(), modDATABASE::kUserFieldTypes[row].width);
+        QStringList labels;
+        for (int i = 0; i < RecordEntryPage::kLabels; ++i) {
+            const auto* label = control<QLabel>("inp_LABEL", i);
+            if (label->isVisibleTo(&page))
+                labels << label->text();
+        }
+        EXPECT_TRUE(labels.filter(QStringLiteral("Kid's")).size() == 1) << labels.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(labels.filter(QStringLiteral("Field ")).isEmpty()) << labels.join(QLatin1Char('|')).toStdString();
+        field->setText(c.typed);
+        EXPECT_TRUE(Save());
+        EXPECT_EQ(Stored(table, column, 1), c.stored);
+        Open(table, 1);
+        EXPECT_EQ(Field(column)->text(), c.shown);
     }
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
 }
