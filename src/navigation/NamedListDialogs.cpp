@@ -83,8 +83,9 @@ winLIST::winLIST(Page_Host& host)
     Listbox1->setGeometry(10, 65, 398, 248);
     Listbox1->setSelectionMode(QAbstractItemView::SingleSelection);
     Listbox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Sizes in pixels, as the dialog's geometry is.
     QFont font = Listbox1->font();
-    font.setPointSize(16);
+    font.setPixelSize(16);
     Listbox1->setFont(font);
     pbCANCEL = Button(this, QStringLiteral("Cancel"), QRect(236, 325, 80, 20));
     pbOK = Button(this, QStringLiteral("Ok"), QRect(328, 325, 80, 20));
@@ -162,7 +163,7 @@ winGETNAME::winGETNAME(Page_Host& host)
     Label1->setGeometry(27, 64, 295, 20);
     QFont bold = Label1->font();
     bold.setBold(true);
-    bold.setPointSize(14);
+    bold.setPixelSize(14);
     Label1->setFont(bold);
     // Nothing but Ok answers a name.
     Module1::Dialog_Answer.clear();

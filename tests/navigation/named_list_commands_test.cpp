@@ -9,8 +9,10 @@
 #include "navigation/RecordListModel.h"
 #include "navigation/RecordListView.h"
 #include "navigation/named_list_commands.h"
+#include "shell/MenuBar1.h"
 #include "store/modDATABASE.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -176,6 +178,36 @@ TEST_F(NamedListCommands, ACategoryWithoutListsShowsNothingAndWritesNothing)
     modMailing_Labels::Mailing_List_Delete(*window);
     modMailing_Labels::Mailing_List_Close(*window);
     EXPECT_EQ(Module1::current_Mailing_List, QStringLiteral("FRIENDS"));
+    EXPECT_EQ(Rows_Of("ZSYS_MAILING_LIST"), QStringList{QStringLiteral("FRIENDS|-999")});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NamedListCommands, TheListsMenuRunsTheOperationsAndACategorySwitchKeepsTheList)
+{
+    Category("CONTACTS");
+    const auto choose = [this](const char* item) {
+        window->Event_EnableMenuItems();
+        QAction* action = MenuBar1::Item(QString::fromLatin1(item));
+        ASSERT_TRUE(action->isEnabled()) << item;
+        action->trigger();
+    };
+    Type_Name(QStringLiteral("friends"), QStringLiteral("mailing list"));
+    choose("menu_LIST_NEW");
+    EXPECT_EQ(Module1::current_Mailing_List, QStringLiteral("FRIENDS"));
+    window->Event_EnableMenuItems();
+    EXPECT_EQ(MenuBar1::Item(QStringLiteral("menu_LIST_CURRENT"))->text(), QStringLiteral("Current List : FRIENDS"));
+
+    // The same name stays open over the recipes, as a cookbook of that name.
+    Category("RECIPES");
+    modMailing_Labels::Mailing_List_Update(*window);
+    EXPECT_EQ(Module1::current_Mailing_List, QStringLiteral("FRIENDS"));
+    EXPECT_TRUE(rows().Has_Membership());
+    choose("menu_LIST_CLOSE");
+    EXPECT_TRUE(Module1::current_Mailing_List.isEmpty());
+    EXPECT_FALSE(rows().Has_Membership());
     EXPECT_EQ(Rows_Of("ZSYS_MAILING_LIST"), QStringList{QStringLiteral("FRIENDS|-999")});
 }
 
