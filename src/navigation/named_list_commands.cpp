@@ -1,11 +1,14 @@
 #include "navigation/named_list_commands.h"
 
+#include "fields/controls/ControlSet.h"
 #include "fields/controls/PageHost.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"
 #include "navigation/NamedListDialogs.h"
 #include "store/modDATABASE.h"
 #include "store/named_lists.h"
+
+#include <QWidget>
 
 namespace modMailing_Labels {
 
@@ -94,8 +97,11 @@ void Mailing_List_Dup(Page_Host& host)
     Mailing_List_New_Name(host);
     if (New_Name.isEmpty() || !modDATABASE::Copy_List(table, Module1::current_Mailing_List, New_Name))
         return;
-    // The copy has the same ticks: the record list stays as it is.
+    // The copy has the same ticks: the record list stays as it is, and
+    // only the page banner shows the new name.
     Module1::current_Mailing_List = New_Name;
+    if (auto* banner = qobject_cast<QWidget*>(host.Controls().Find(QStringLiteral("canvas_page_top"))))
+        banner->update();
 }
 
 void Mailing_List_Delete(Page_Host& host)
