@@ -13,6 +13,7 @@
 #include "fields/run_state.h"
 #include "mainwindow/Toolbar.h"
 #include "navigation/CategoryListPage.h"
+#include "navigation/named_list_commands.h"
 #include "recordscreen/RecordEntryPage.h"
 #include "reports/printing/print_command.h"
 #include "security/ProgramLock.h"
@@ -176,6 +177,12 @@ void winMAIN::registerMenuHandlers()
         if (Save_Changed_Record()())
             modDATABASE::marbeths_recipes();
     });
+
+    MenuBar1::Handle(QStringLiteral("menu_LIST_NEW"), [this] { modMailing_Labels::Mailing_List_NEW(*this); });
+    MenuBar1::Handle(QStringLiteral("menu_LIST_OPEN"), [this] { modMailing_Labels::Mailing_List_Open(*this); });
+    MenuBar1::Handle(QStringLiteral("menu_LIST_CLOSE"), [this] { modMailing_Labels::Mailing_List_Close(*this); });
+    MenuBar1::Handle(QStringLiteral("menu_LIST_DUP"), [this] { modMailing_Labels::Mailing_List_Dup(*this); });
+    MenuBar1::Handle(QStringLiteral("menu_LIST_DELETE"), [this] { modMailing_Labels::Mailing_List_Delete(*this); });
 
     MenuBar1::Handle(QStringLiteral("menu_TUTORIAL"), [this] { menu_TUTORIAL_Action(); });
     MenuBar1::Handle(QStringLiteral("menu_WEBSITE"), [this] { menu_WEBSITE_Action(); });

@@ -1,0 +1,122 @@
+#include "navigation/named_list_commands.h"
+
+#include "fields/controls/ControlSet.h"
+#include "fields/controls/PageHost.h"
+#include "fields/messages.h"
+#include "fields/run_state.h"
+#include "navigation/NamedListDialogs.h"
+#include "store/modDATABASE.h"
+#include "store/named_lists.h"
+
+#include <QWidget>
+
+namespace modMailing_Labels {
+
+QString New_Name;
+
+namespace {
+
+// The list table of the current category, or nothing where it has none.
+bool List_Table(QString& table)
+{
+    table = modDATABASE::get_list_table();
+    return modDATABASE::Is_List_Table(table);
+}
+
+} // namespace
+
+void Mailing_List_New_Name(Page_Host& host)
+{
+    New_Name.clear();
+    QString table;
+    if (!List_Table(table))
+        return;
+    const QString kind = table.compare(QLatin1String("ZSYS_COOKBOOK"), Qt::CaseInsensitive) == 0
+        ? QStringLiteral("cookbook")
+        : QStringLiteral("mailing list");
+    for (;;) {
+        Module1::Dialog_Answer = kind;
+        winGETNAME::instance(host)->exec();
+        const QString answer = Module1::Dialog_Answer;
+        if (answer.isEmpty())
+            return;
+        bool in_use = false;
+        // A name that cannot be checked is not taken: the error has been shown.
+        if (!modDATABASE::List_Name_In_Use(table, answer, in_use))
+            return;
+        if (!in_use) {
+            New_Name = answer;
+            return;
+        }
+        Module1::myMsgBox(QStringLiteral("Warning^A ") + kind + QStringLiteral(" with this name ('") + answer
+                              + QStringLiteral("') already exists"),
+                          16);
+    }
+}
+
+void Mailing_List_NEW(Page_Host& host)
+{
+    QString table;
+    if (!List_Table(table))
+        return;
+    Mailing_List_New_Name(host);
+    if (New_Name.isEmpty() || !modDATABASE::Create_List(table, New_Name))
+        return;
+    Module1::current_Mailing_List = New_Name;
+    Mailing_List_Update(host);
+}
+
+void Mailing_List_Open(Page_Host& host)
+{
+    QString table;
+    if (!List_Table(table))
+        return;
+    Module1::Dialog_Answer = Module1::current_Mailing_List;
+    winLIST::instance(host)->exec();
+    const QString answer = Module1::Dialog_Answer;
+    if (answer.isEmpty() || answer.compare(Module1::current_Mailing_List, Qt::CaseInsensitive) == 0)
+        return;
+    Module1::current_Mailing_List = answer;
+    Mailing_List_Update(host);
+}
+
+void Mailing_List_Close(Page_Host& host)
+{
+    QString table;
+    if (!List_Table(table))
+        return;
+    Module1::current_Mailing_List.clear();
+    Mailing_List_Update(host);
+}
+
+void Mailing_List_Dup(Page_Host& host)
+{
+    QString table;
+    if (!List_Table(table) || Module1::current_Mailing_List.isEmpty())
+        return;
+    Mailing_List_New_Name(host);
+    if (New_Name.isEmpty() || !modDATABASE::Copy_List(table, Module1::current_Mailing_List, New_Name))
+        return;
+    // The copy has the same ticks: the record list stays as it is, and
+    // only the page banner shows the new name.
+    Module1::current_Mailing_List = New_Name;
+    if (auto* banner = qobject_cast<QWidget*>(host.Controls().Find(QStringLiteral("canvas_page_top"))))
+        banner->update();
+}
+
+void Mailing_List_Delete(Page_Host& host)
+{
+    QString table;
+    if (!List_Table(table) || Module1::current_Mailing_List.isEmpty())
+        return;
+    if (!modDATABASE::Delete_List(table, Module1::current_Mailing_List))
+        return;
+    Mailing_List_Close(host);
+}
+
+void Mailing_List_Update(Page_Host& host)
+{
+    host.action_COMMAND(QStringLiteral("GO"));
+}
+
+} // namespace modMailing_Labels
