@@ -173,6 +173,7 @@ private:
     void menu_ENCRYPT_Action();
     void menu_MOVE_DB_Action();
     void menu_EXPORT_RECORD_Action();
+    void menu_EXPORT_VCARD_LIST_Action();
     void menu_TUTORIAL_Action();
     bool menu_WEBSITE_Action();
     void menu_EMAIL_Action();

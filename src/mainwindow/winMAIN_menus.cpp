@@ -13,6 +13,8 @@
 #include "fields/run_state.h"
 #include "mainwindow/Toolbar.h"
 #include "navigation/CategoryListPage.h"
+#include "navigation/RecordListModel.h"
+#include "navigation/RecordListView.h"
 #include "navigation/named_list_commands.h"
 #include "recordscreen/RecordEntryPage.h"
 #include "reports/printing/print_command.h"
@@ -151,6 +153,7 @@ void winMAIN::registerMenuHandlers()
             modTOOLS::Export_Table(Module1::current_table, -1);
     });
     MenuBar1::Handle(QStringLiteral("menu_EXPORT_RECORD"), [this] { menu_EXPORT_RECORD_Action(); });
+    MenuBar1::Handle(QStringLiteral("menu_EXPORT_VCARD_LIST"), [this] { menu_EXPORT_VCARD_LIST_Action(); });
     MenuBar1::Handle(QStringLiteral("menu_IMPORT_DATA"), [] {
         if (Save_Changed_Record()())
             modTOOLS::IMPORT_Data();
@@ -220,6 +223,29 @@ void winMAIN::menu_EXPORT_RECORD_Action()
     const int id = Current_Page() == 2 ? Module1::Record_ID[0] : Selected_Record_ID().value_or(0);
     if (id > 0)
         modTOOLS::Export_Table(Module1::current_table, id);
+}
+
+// The contacts ticked in the record list's membership column, the members
+// of the open list, as the cards of one file.
+void winMAIN::menu_EXPORT_VCARD_LIST_Action()
+{
+    if (!Save_Changed_Record()())
+        return;
+    const RecordListModel& rows = m_controls.Get<RecordListView>(QStringLiteral("lb_SELECT"))->Rows();
+    QVector<int> ticked;
+    if (rows.Has_Membership()) {
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            const bool member = rows.data(rows.index(row, 0), Qt::CheckStateRole).toInt() == Qt::Checked;
+            if (member && rows.Record_ID(row) > 0)
+                ticked << rows.Record_ID(row);
+        }
+    }
+    if (ticked.isEmpty()) {
+        Module1::myMsgBox(QStringLiteral("No records to export^Export aborted."), 0);
+        return;
+    }
+    for (qsizetype i = 0; i < ticked.size(); ++i)
+        modTOOLS::EXPORT_VCARD(ticked[i], i == 0, i == ticked.size() - 1, true);
 }
 
 // Cancelling keeps the folder in use; the file in the old folder is never

@@ -222,6 +222,44 @@ TEST_F(MenuHandlers, ContactsGoOutAndComeInAsCards)
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
 }
 
+// The open mailing list's ticked contacts go out as the cards of one file;
+// with none ticked nothing is written and the user is told.
+TEST_F(MenuHandlers, TheOpenListsTickedContactsGoOutAsCards)
+{
+    ASSERT_TRUE(modDATABASE::DB_Execute(QStringLiteral(
+        "INSERT INTO CONTACTS (ID, NAME) VALUES (3, 'Amy Adams'), (4, 'Bo Brown'), (5, 'Zed Young')")));
+    ASSERT_TRUE(modDATABASE::DB_Execute(QStringLiteral(
+        "INSERT INTO ZSYS_MAILING_LIST (ListName, PC_ID) VALUES ('FRIENDS', -999), ('FRIENDS', 3), ('FRIENDS', 5), "
+        "('EMPTY', -999)")));
+    const auto names = [] {
+        QFile file(modTOOLS::Vcard_Export_File());
+        QStringList found;
+        if (file.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : file.readAll().split('\n'))
+                if (line.startsWith("FN:"))
+                    found << QString::fromUtf8(line.mid(3));
+        return found;
+    };
+    Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("Personal Contacts")});
+    Module1::current_Mailing_List = QStringLiteral("FRIENDS");
+    Module1::reload_record_screen = true;
+    window->Switch_Panel(1, true);
+    window_menus_up_to_date();
+    EXPECT_EQ(MenuBar1::Item(QStringLiteral("menu_EXPORT_VCARD_LIST"))->text(), QStringLiteral("Export List : FRIENDS"));
+    Choose("menu_EXPORT_VCARD_LIST");
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Amy Adams"), QStringLiteral("Zed Young")}));
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+
+    QFile::remove(modTOOLS::Vcard_Export_File());
+    Module1::current_Mailing_List = QStringLiteral("EMPTY");
+    Module1::reload_record_screen = true;
+    window->Switch_Panel(1, true);
+    Choose("menu_EXPORT_VCARD_LIST");
+    EXPECT_FALSE(QFile::exists(modTOOLS::Vcard_Export_File()));
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("No records to export^Export aborted.")});
+    Module1::current_Mailing_List.clear();
+}
+
 // The recipe import, reached only through its hidden item, saves the open
 // record first and puts the Desktop's recipe file in place of the recipes.
 TEST_F(MenuHandlers, TheRecipeImportItemReplacesTheRecipes)
