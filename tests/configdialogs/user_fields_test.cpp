@@ -1,3 +1,4 @@
+#include "support/plain_texts.h"
 #include "support/query_rows.h"
 #include "support/widgets/main_window_test.h"
 #include "support/widgets/widget_snapshots.h"
@@ -15,15 +16,6 @@
 #include <QTimer>
 
 namespace {
-
-// Texts written as plain literals.
-QStringList Texts(std::initializer_list<const char*> texts)
-{
-    QStringList list;
-    for (const char* text : texts)
-        list << QString::fromUtf8(text);
-    return list;
-}
 
 class UserFieldsSheet : public Connected_Main_Window_Test
 {

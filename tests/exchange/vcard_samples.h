@@ -9,17 +9,10 @@
 #include <QStringList>
 #include <vector>
 
+#include "support/plain_texts.h"
+
 // What the card tests and the long card fuzz run start from: the sample
 // files beside this header and cards as the export writes them.
-
-// Texts of UTF-8 literals.
-inline QStringList Texts(const std::vector<const char*>& texts)
-{
-    QStringList list;
-    for (const char* text : texts)
-        list << QString::fromUtf8(text);
-    return list;
-}
 
 inline QString Vcard_Sample_Path(const char* name)
 {

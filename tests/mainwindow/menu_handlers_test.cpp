@@ -103,6 +103,18 @@ protected:
 
 } // namespace
 
+// The names (FN lines) of the cards in the vCard export file.
+QStringList Exported_Card_Names()
+{
+    QFile file(modTOOLS::Vcard_Export_File());
+    QStringList found;
+    if (file.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : file.readAll().split('\n'))
+            if (line.startsWith("FN:"))
+                found << QString::fromUtf8(line.mid(3));
+    return found;
+}
+
 // Encrypt, lock and unlock, change the password, decrypt: the record stays
 // readable after each step and the File menu follows the key.
 TEST_F(MenuHandlers, EncryptionRoundTripOnARealFile)
@@ -173,15 +185,7 @@ TEST_F(MenuHandlers, ContactsGoOutAndComeInAsCards)
     QStringList notices;
     Scoped_Seam<void(const QString&)> notice(modTOOLS::Completion_Notice(),
                                              [&](const QString& text) { notices << text; });
-    const auto names = [] {
-        QFile file(modTOOLS::Vcard_Export_File());
-        QStringList found;
-        if (file.open(QIODevice::ReadOnly))
-            for (const QByteArray& line : file.readAll().split('\n'))
-                if (line.startsWith("FN:"))
-                    found << QString::fromUtf8(line.mid(3));
-        return found;
-    };
+    const auto names = Exported_Card_Names;
 
     Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("Personal Contacts")});
     Module1::reload_record_screen = true;
@@ -231,15 +235,7 @@ TEST_F(MenuHandlers, TheOpenListsTickedContactsGoOutAsCards)
     ASSERT_TRUE(modDATABASE::DB_Execute(QStringLiteral(
         "INSERT INTO ZSYS_MAILING_LIST (ListName, PC_ID) VALUES ('FRIENDS', -999), ('FRIENDS', 3), ('FRIENDS', 5), "
         "('EMPTY', -999)")));
-    const auto names = [] {
-        QFile file(modTOOLS::Vcard_Export_File());
-        QStringList found;
-        if (file.open(QIODevice::ReadOnly))
-            for (const QByteArray& line : file.readAll().split('\n'))
-                if (line.startsWith("FN:"))
-                    found << QString::fromUtf8(line.mid(3));
-        return found;
-    };
+    const auto names = Exported_Card_Names;
     Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("Personal Contacts")});
     Module1::current_Mailing_List = QStringLiteral("FRIENDS");
     Module1::reload_record_screen = true;

@@ -1,18 +1,10 @@
 #include "store/user_fields.h"
+#include "support/plain_texts.h"
 #include "store_fixture.h"
 
 using namespace modDATABASE;
 
 namespace {
-
-// Texts written as plain literals.
-QStringList Texts(std::initializer_list<const char*> texts)
-{
-    QStringList list;
-    for (const char* text : texts)
-        list << QString::fromUtf8(text);
-    return list;
-}
 
 class UserFields : public StoreTest
 {
