@@ -32,6 +32,9 @@ int left_margin = 0;
 int right_margin = 0;
 int top_y = 0;
 bool continue_flag = false;
+QStringList Sect(6);
+int Section = 0;
+bool force_section = false;
 
 Seam<std::unique_ptr<QPagedPaintDevice>(const Print_Request&)>& Print_Job()
 {
@@ -350,6 +353,9 @@ void Reset_Engine_State()
     right_margin = 0;
     top_y = 0;
     continue_flag = false;
+    Sect = QStringList(6);
+    Section = 0;
+    force_section = false;
 }
 
 } // namespace modREPORTS

@@ -56,6 +56,12 @@ extern int left_margin;
 extern int right_margin;   // the width of the content block, not a margin
 extern int top_y;
 extern bool continue_flag;
+// The sectioned reports (medical form, home inventory): the titles of their
+// six sections, the section being printed (-1 none; also its band icon) and
+// the pending section heading that their page checks draw.
+extern QStringList Sect;
+extern int Section;
+extern bool force_section;
 
 // Sets Printer_Rez from the print quality option: 72, 200, 400 or 800 dpi.
 void Get_Printer_Info();

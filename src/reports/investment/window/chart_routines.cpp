@@ -1,0 +1,9 @@
+#include "reports/investment/window/chart_routines.h"
+
+namespace modREPORTS {
+
+void Register_Chart_Routines()
+{
+}
+
+} // namespace modREPORTS
