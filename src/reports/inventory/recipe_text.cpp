@@ -1,0 +1,375 @@
+#include "fields/field_types.h"
+#include "fields/rtf_reader.h"
+#include "reports/engine/page_framework.h"
+#include "reports/inventory/recipe_layout.h"
+#include "reports/inventory/recipe_printing.h"
+
+#include <QColor>
+#include <functional>
+#include <optional>
+
+namespace modREPORTS {
+
+namespace {
+
+const QColor kHeadingColour(0x00, 0x00, 0x77);
+const QColor kStepColour(0x30, 0x30, 0x30);
+
+// The height a banner takes on the page.
+double Banner_Height(Page_Surface& g)
+{
+    g.Set_Text_Size(Font_Size(14));
+    g.Set_Bold(true);
+    const double height = g.Text_Height() + 8;
+    g.Set_Bold(false);
+    g.Set_Text_Size(Font_Size(12));
+    return height;
+}
+
+void Plain_Style(Page_Surface& g)
+{
+    g.Set_Text_Size(Font_Size(12));
+    g.Set_Bold(false);
+    g.Set_Italic(false);
+    g.Set_Underline(false);
+    g.Set_Colour(Qt::black);
+}
+
+// Lines of text drawn down the recipe's pages: a line that does not fit
+// above the bottom of the box goes to a continuation page under the
+// recipe's title and a "(cont.)" banner; one taller than a whole page is
+// broken between words across as many pages as it takes.
+class Text_Flow
+{
+public:
+    Text_Flow(Page_Surface& g, const recipe::First_Page& first)
+        : m_g(g)
+        , m_first(first)
+    {
+    }
+
+    // The right edge that lines wrap at (a real: the wrap width is whole).
+    double right = 0;
+    // The banner of a continuation page.
+    QString banner;
+    // Called before the page turns.
+    std::function<void()> before_turn;
+    // Whether nothing has been drawn under the banner of this page yet.
+    bool fresh = false;
+
+    void Turn_Page()
+    {
+        if (before_turn)
+            before_turn();
+        m_g.Next_Page();
+        row_y = float(Recipe_NewPage(m_g, m_first.title, page_top));
+        row_y = float(Recipe_Banner(m_g, banner, page_left, page_width, page_width, int(row_y)));
+        fresh = true;
+    }
+
+    // The text at x in the style, wrapped; lead draws what goes before its
+    // first line (a step number); gap is added under it.
+    void Draw(QString text, int x, const std::function<void()>& style, const std::function<void()>& lead, double gap)
+    {
+        bool started = false;
+        for (;;) {
+            style();
+            const double wrap = int(right - x);
+            const double height = m_g.Wrapped_Height(text, wrap);
+            const double bottom = recipe::Box_Bottom();
+            if (row_y + height > bottom && !fresh) {
+                Turn_Page();
+                continue;
+            }
+            QString rest;
+            if (row_y + height > bottom)
+                rest = Split_To_Fit(text, wrap, bottom - row_y);
+            if (!started && lead) {
+                lead();
+                style();
+            }
+            started = true;
+            m_g.Draw_Text_Wrapped(text, x, int(row_y), wrap);
+            fresh = false;
+            if (rest.isEmpty()) {
+                row_y += float(height + gap);
+                return;
+            }
+            text = rest;
+            Turn_Page();
+        }
+    }
+
+private:
+    // Keeps in text the words that fit in the height (at least one) and
+    // answers the rest.
+    QString Split_To_Fit(QString& text, double wrap, double room) const
+    {
+        QList<qsizetype> ends;   // the end of each word but the last
+        for (qsizetype i = text.indexOf(QLatin1Char(' ')); i >= 0; i = text.indexOf(QLatin1Char(' '), i + 1))
+            ends.append(i);
+        if (ends.isEmpty())
+            return QString();
+        // The most words whose lines fit, found by halving.
+        qsizetype low = 0;   // words known to fit (0: none)
+        qsizetype high = ends.size();
+        while (low < high) {
+            const qsizetype middle = (low + high + 1) / 2;
+            if (m_g.Wrapped_Height(text.left(ends[middle - 1]), wrap) <= room)
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        const qsizetype cut = ends[std::max<qsizetype>(low, 1) - 1];
+        const QString rest = text.mid(cut + 1).trimmed();
+        text.truncate(cut);
+        return rest;
+    }
+
+    Page_Surface& m_g;
+    const recipe::First_Page& m_first;
+};
+
+} // namespace
+
+QString Recipe_String(const QString& text)
+{
+    static const struct
+    {
+        const char* written;
+        char16_t glyph;
+    } fractions[] = {
+        {" 1/3 ", u'\u2153'}, {" 2/3 ", u'\u2154'}, {" 1/8 ", u'\u215B'}, {" 1/4 ", u'\u00BC'}, {" 3/8 ", u'\u215C'},
+        {" 1/2 ", u'\u00BD'}, {" 5/8 ", u'\u215D'}, {" 3/4 ", u'\u00BE'}, {" 7/8 ", u'\u215E'},
+    };
+    QString t = QLatin1Char(' ') + text + QLatin1Char(' ');
+    for (const auto& fraction : fractions)
+        if (t.contains(QLatin1String(fraction.written)))
+            t.replace(QLatin1String(fraction.written),
+                      QLatin1Char(' ') + QChar(fraction.glyph) + QLatin1Char(' '));
+    return t.trimmed();
+}
+
+QString Without_Direction_Number(const QString& line)
+{
+    qsizetype digits = 0;
+    while (digits < line.size() && line[digits].isDigit() && line[digits].unicode() < 128)
+        ++digits;
+    if (digits == 0 || digits >= line.size() || line[digits] != QLatin1Char('.'))
+        return line;
+    const qsizetype after = digits + 1;
+    // "1.5 cups" is an amount, not the user's step number.
+    if (after < line.size() && line[after].isDigit())
+        return line;
+    return line.mid(after).trimmed();
+}
+
+QStringList Recipe_Note_Lines(const QString& stored, bool ingredients)
+{
+    QString text = Rtf::Plain_Text(Module1::INPUT_NOTE(stored));
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty())
+            lines.append(ingredients ? Recipe_String(trimmed) : trimmed);
+    }
+    return lines;
+}
+
+namespace recipe {
+
+Contents_Entry Make_Contents_Entry(const QString& category, const QString& cuisine, const QString& title,
+                                   const QString& description, int page)
+{
+    const QString not_specified = QStringLiteral("Not Specified");
+    Contents_Entry entry;
+    entry.category = category.isEmpty() ? not_specified : category;
+    entry.cuisine = cuisine.isEmpty() ? not_specified : cuisine;
+    entry.title = !title.isEmpty()         ? title
+        : !description.isEmpty() ? description
+                                 : QStringLiteral("<< no title provided >>");
+    entry.page = page;
+    return entry;
+}
+
+void Print_Recipe_Text(Page_Surface& g, const First_Page& first, const QString& ingredients, const QString& directions)
+{
+    const double inch = Printer_Magnify(true);
+    const int box_right = page_left + page_width;
+    Plain_Style(g);
+    const double line = g.Text_Height();
+
+    // The frame of the first page, from the "Ingredients" banner to the
+    // bottom of the box.
+    g.Draw_Rect(page_left, first.band_top, page_width, Box_Bottom() - first.band_top);
+
+    Text_Flow flow(g, first);
+    bool continued = false;
+    flow.right = first.column_edge;
+    flow.banner = QStringLiteral("Ingredients (cont.)");
+    flow.before_turn = [&] {
+        if (continued)
+            return;
+        // The column rule runs to the bottom of the first page; the list
+        // goes on across the whole box.
+        continued = true;
+        g.Set_Colour(Qt::black);
+        g.Draw_Line(first.column_edge, first.column_start, first.column_edge, Box_Bottom());
+        flow.right = box_right - inch * 0.125;
+    };
+
+    row_y = float(first.column_start + line / 2);
+    const int heading_x = int(page_left + inch * 0.125);
+    const int ingredient_x = int(page_left + inch * 0.25);
+    for (const QString& item : Recipe_Note_Lines(ingredients, true)) {
+        if (item.startsWith(QLatin1Char('*'))) {
+            flow.Draw(item.mid(1).trimmed(), heading_x,
+                      [&] {
+                          Plain_Style(g);
+                          g.Set_Bold(true);
+                          g.Set_Underline(true);
+                          g.Set_Colour(kHeadingColour);
+                      },
+                      {}, 0);
+        } else {
+            flow.Draw(item, ingredient_x, [&] { Plain_Style(g); }, {}, 0);
+        }
+    }
+    Plain_Style(g);
+
+    if (!continued) {
+        // The directions start under the longer of the two columns.
+        row_y = std::max(row_y, float(first.field_bottom));
+        g.Draw_Line(first.column_edge, first.column_start, first.column_edge, int(row_y));
+    }
+    flow.before_turn = {};
+
+    // A banner that would leave no room for a line under it goes to the
+    // next page, where it starts the page.
+    const double banner_height = Banner_Height(g);
+    auto room_for_banner = [&] {
+        if (int(row_y) + banner_height + line <= Box_Bottom())
+            return;
+        g.Next_Page();
+        row_y = float(Recipe_NewPage(g, first.title, page_top));
+    };
+
+    room_for_banner();
+    row_y = float(Recipe_Banner(g, QStringLiteral("Directions"), page_left, page_width, page_width, int(row_y)) + line / 2);
+    flow.fresh = false;
+    flow.banner = QStringLiteral("Directions (cont.)");
+
+    const int direction_x = int(page_left + g.String_Width(QStringLiteral("8 8.")) + inch * 0.25);
+    const int note_x = int(page_left + inch * 0.25);
+    int x = direction_x;
+    int step = 1;
+    bool notes = false;
+    flow.right = box_right - inch * 0.125;
+    for (QString text : Recipe_Note_Lines(directions, false)) {
+        if (!notes && text.left(4).compare(QLatin1String("NOTE"), Qt::CaseInsensitive) == 0) {
+            notes = true;
+            x = note_x;
+            room_for_banner();
+            row_y = float(Recipe_Banner(g, QStringLiteral("Notes"), page_left, page_width, page_width, int(row_y)));
+            flow.fresh = false;
+            flow.banner = QStringLiteral("Notes (cont.)");
+            // The line loses its first word ("Notes:", "NOTE").
+            qsizetype p = text.indexOf(QLatin1Char(' '));
+            if (p < 0)
+                p = text.indexOf(QLatin1Char(':'));
+            if (p < 0) {
+                text.clear();
+            } else {
+                text = text.mid(p + 1).trimmed();
+                if (text.startsWith(QLatin1Char(':')))
+                    text = text.mid(1).trimmed();
+            }
+            if (text.isEmpty())
+                continue;
+        }
+        if (notes) {
+            flow.Draw(text, x, [&] { Plain_Style(g); }, {}, 0);
+        } else {
+            const QString number = QString::number(step) + QStringLiteral(". ");
+            flow.Draw(Recipe_String(Without_Direction_Number(text)), x, [&] { Plain_Style(g); },
+                      [&] {
+                          g.Set_Italic(true);
+                          g.Set_Colour(kStepColour);
+                          g.Draw_Text(number, int(x - g.String_Width(number)), int(row_y));
+                      },
+                      line / 4);
+        }
+        ++step;
+    }
+    Plain_Style(g);
+}
+
+void Print_Contents(Page_Surface& g, const std::vector<Contents_Entry>& entries)
+{
+    g.Next_Page();
+    bool page_open = false;
+    std::optional<QString> last_category;
+    std::optional<QString> last_cuisine;
+    const int width = g.Width();
+    for (const Contents_Entry& entry : entries) {
+        Plain_Style(g);
+        const double line = g.Text_Height();
+        const QString page = QString::number(entry.page);
+        const double page_room = width - g.String_Width(page) - g.String_Width(QStringLiteral("  "));
+        const bool title_fits = 40 + g.String_Width(entry.title) <= page_room;
+
+        // The whole entry goes onto one page, above the page number.
+        auto entry_height = [&] {
+            double height = line;
+            const bool new_category =
+                !last_category || last_category->compare(entry.category, Qt::CaseInsensitive) != 0;
+            if (new_category)
+                height += 2 * line;
+            else if (!last_cuisine || last_cuisine->compare(entry.cuisine, Qt::CaseInsensitive) != 0)
+                height += line;
+            height += title_fits ? line : g.Wrapped_Height(entry.title, width - 40) + line;
+            return height;
+        };
+        const double descent = line - g.Text_Ascent();
+        if (!page_open || row_y + entry_height() - line + descent > Box_Bottom()) {
+            if (page_open)
+                Page_END(g, false);
+            page_open = true;
+            row_y = float(Recipe_NewPage(g, QStringLiteral("Table of Contents"), page_top));
+            last_category.reset();
+            last_cuisine.reset();
+            Plain_Style(g);
+        }
+
+        row_y += float(line);
+        if (!last_category || last_category->compare(entry.category, Qt::CaseInsensitive) != 0) {
+            last_category = entry.category;
+            last_cuisine.reset();
+            g.Draw_Text(QStringLiteral("Category : ") + entry.category, 0, int(row_y));
+            row_y += float(line);
+        }
+        if (!last_cuisine || last_cuisine->compare(entry.cuisine, Qt::CaseInsensitive) != 0) {
+            last_cuisine = entry.cuisine;
+            g.Draw_Text(QStringLiteral("Cuisine : ") + entry.cuisine, 20, int(row_y));
+            row_y += float(line);
+        }
+        if (title_fits) {
+            g.Draw_Text(entry.title, 40, int(row_y));
+        } else {
+            // A title that would run into the page number puts the number
+            // on the line after it.
+            g.Draw_Text_Wrapped(entry.title, 40, int(row_y), width - 40);
+            row_y += float(g.Wrapped_Height(entry.title, width - 40));
+        }
+        g.Draw_Text(page, int(width - g.String_Width(page)), int(row_y));
+        row_y += float(line);
+    }
+}
+
+} // namespace recipe
+
+} // namespace modREPORTS

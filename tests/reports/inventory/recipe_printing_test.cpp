@@ -1,0 +1,217 @@
+#include "recipe_fixture.h"
+
+#include "reports/inventory/recipe_routines.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+bool Is_Red(QRgb pixel)
+{
+    return qRed(pixel) > 200 && qGreen(pixel) < 80 && qBlue(pixel) < 80;
+}
+
+} // namespace
+
+TEST_F(RecipeTest, RecipeWithPhotoRunsOverOntoAContinuationPage)
+{
+    QString directions = Numbered(QStringLiteral("%1. Stir pot %1 slowly and taste it, then stir it once more."), 40);
+    directions += QStringLiteral("\nStep 1. Mix.\nNotes: serve cold\nNOTE keep it cool");
+    Add_Recipe(3, {QStringLiteral("Sam`s onion soup"), QStringLiteral("A rich soup for cold days."), QStringLiteral("Soup"),
+                   QStringLiteral("French"), QStringLiteral("4"), QStringLiteral("0130"), QStringLiteral("Sam"),
+                   Stored_Photo(400, 320, Qt::red), QStringLiteral("*Soup\n1 1/2 cups flour\n2 onions"), directions});
+    modREPORTS::PRINT_Recipe(3);
+    ASSERT_TRUE(Printed());
+    Keep(QStringLiteral("recipe_two_pages"));
+    ASSERT_EQ(Pdf::Pages(Printout()), 2);
+    const QStringList pages = Pdf::Page_Texts(Printout());
+    for (int page = 0; page < 2; ++page) {
+        EXPECT_TRUE(pages[page].contains(QStringLiteral("Sam's onion soup")));
+        EXPECT_TRUE(pages[page].contains(QStringLiteral("Page : %1").arg(page + 1)));
+        EXPECT_FALSE(pages[page].contains(QLatin1Char('`')));
+    }
+    for (const char* text : {"A rich soup", "Ingredients", "Directions", "1 ½ cups flour", "Prep Time :01:30",
+                             "Servings :4", "Category :Soup", "From :Sam"})
+        EXPECT_TRUE(pages[0].contains(QString::fromUtf8(text))) << text;
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Directions (cont.)")));
+    const QString text = pages.join(QString());
+    // Numbered in order whatever the user typed; "Step 1." keeps its words.
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\b1\\.\\s+Stir pot 1 "))));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\b40\\.\\s+Stir pot 40 "))));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\b41\\.\\s+Step 1\\. Mix\\."))));
+    // The first "Notes" line starts the notes, unnumbered; a later one is a note.
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Notes")));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\n\\s*serve cold"))));
+    EXPECT_TRUE(text.contains(QStringLiteral("NOTE keep it cool")));
+
+    // The photo lies in the column of the right-hand 2.5 inches of the box
+    // (the box ends a quarter inch from the paper's edge), 2 inches high,
+    // its top at the banner's; the field lines start under it.
+    const QVector<Pdf::Word> words = Pdf::Words(Printout());
+    const double band_top = Pdf::Find_Word(words, QStringLiteral("Ingredients"), 1).y_min;
+    const QImage page = Pdf::First_Page(Printout(), 72, QStringLiteral("recipe_photo"));
+    EXPECT_TRUE(Is_Red(page.pixel(int(7.0 * 72), int(band_top + 72))));
+    EXPECT_TRUE(Is_Red(page.pixel(int(5.8 * 72), int(band_top + 130))));
+    EXPECT_FALSE(Is_Red(page.pixel(int(5.7 * 72), int(band_top + 72))));
+    EXPECT_FALSE(Is_Red(page.pixel(int(7.0 * 72), int(band_top + 150))));
+    EXPECT_GT(Pdf::Find_Word(words, QStringLiteral("Category"), 1).y_min, band_top + 140);
+    EXPECT_GT(Pdf::Find_Word(words, QStringLiteral("Category"), 1).x_min, 5.75 * 72);
+}
+
+TEST_F(RecipeTest, ContentsPagesFromFiveRecipesOn)
+{
+    Add_Simple(1, QStringLiteral("Bread"), QStringLiteral("Baking"), QString());
+    Add_Simple(2, QStringLiteral("Lasagne"), QStringLiteral("Pasta"), QStringLiteral("Italian"));
+    Add_Simple(3, QStringLiteral("Ravioli"), QStringLiteral("PASTA"), QStringLiteral("Italian"));
+    Add_Simple(4, QString(), QStringLiteral("Soup"), QStringLiteral("French"));
+    const struct
+    {
+        int recipes;
+        int pages;
+    } cases[] = {{4, 4}, {5, 6}};
+    for (const auto& c : cases) {
+        if (c.recipes == 5)
+            Add_Recipe(5, {QString(), QStringLiteral("Rich broth"), QStringLiteral("Soup"), QStringLiteral("French"),
+                           QString(), QString(), QString(), QString(), QString(), QString()});
+        modREPORTS::PRINT_Recipe(-1);
+        ASSERT_TRUE(Printed());
+        ASSERT_EQ(Pdf::Pages(Printout()), c.pages) << c.recipes;
+        const QStringList pages = Pdf::Page_Texts(Printout());
+        EXPECT_EQ(pages.last().contains(QStringLiteral("Table of Contents")), c.recipes >= 5) << c.recipes;
+    }
+    Keep(QStringLiteral("cookbook_contents"));
+    const QString contents = Pdf::Page_Texts(Printout()).last();
+    EXPECT_TRUE(contents.contains(QStringLiteral("Page : 6")));
+    // Pasta and PASTA share their category line; the empty cuisine is
+    // "Not Specified", an untitled recipe is listed by its description.
+    EXPECT_EQ(contents.count(QStringLiteral("Category :")), 3);
+    EXPECT_EQ(contents.count(QStringLiteral("Cuisine :")), 3);
+    EXPECT_TRUE(contents.contains(QStringLiteral("Cuisine : Not Specified")));
+    EXPECT_TRUE(contents.contains(QStringLiteral("<< no title provided >>")));
+    EXPECT_TRUE(contents.contains(QRegularExpression(QStringLiteral("Rich broth\\s+5\\b"))));
+    EXPECT_TRUE(contents.contains(QRegularExpression(QStringLiteral("Bread\\s+1\\b"))));
+    // In category, cuisine and title order: PASTA sorts before Pasta.
+    EXPECT_TRUE(contents.contains(QRegularExpression(QStringLiteral("Ravioli\\s+2\\b"))));
+}
+
+TEST_F(RecipeTest, ContentsEntryTooLongForItsLinePutsThePageNumberUnderIt)
+{
+    for (int id = 1; id <= 5; ++id)
+        Add_Simple(id, QStringLiteral("Plain dish %1").arg(QChar(u'A' + id)), QStringLiteral("Main"));
+    Add_Simple(6, QStringLiteral("A very long title ") + QStringLiteral("with many more words ").repeated(8),
+               QStringLiteral("Aaa"));
+    modREPORTS::PRINT_Recipe(-1);
+    ASSERT_TRUE(Printed());
+    Keep(QStringLiteral("cookbook_long_title"));
+    ASSERT_EQ(Pdf::Pages(Printout()), 7);
+    const QVector<Pdf::Word> words = Pdf::Words(Printout());
+    const Pdf::Word title = Pdf::Find_Word(words, QStringLiteral("very"), 7);
+    const Pdf::Word number = Pdf::Find_Word(words, QStringLiteral("1"), 7);
+    EXPECT_GT(number.y_min, title.y_max + 12);
+    EXPECT_GT(number.x_min, 7.5 * 72);
+    // Nothing reaches the page number at the bottom.
+    const Pdf::Word page_number = Pdf::Find_Word(words, QStringLiteral("7"), 7);
+    for (const Pdf::Word& word : words)
+        if (word.page == 7 && word.y_min < page_number.y_min - 1) {
+            EXPECT_LT(word.x_max, 8.25 * 72 + 1) << word.text.toStdString();
+        }
+}
+
+TEST_F(RecipeTest, OpenCookbookPrintsItsMembersWhateverItsName)
+{
+    Add_Simple(1, QStringLiteral("Bread"));
+    Add_Simple(2, QStringLiteral("Cake"));
+    Add_Simple(3, QStringLiteral("Apple pie"));
+    const QString cookbook = QStringLiteral("Mom's best");
+    Add_To_Cookbook(cookbook, 1);
+    Add_To_Cookbook(cookbook, 3);
+    Module1::current_Mailing_List = cookbook;
+    modREPORTS::PRINT_Recipe(-1);
+    ASSERT_TRUE(Printed());
+    EXPECT_TRUE(messages.Messages().isEmpty());
+    const QStringList pages = Pdf::Page_Texts(Printout());
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Apple pie")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Bread")));
+
+    Module1::current_Mailing_List.clear();
+    modREPORTS::PRINT_Recipe(-1);
+    EXPECT_EQ(Pdf::Pages(Printout()), 3);
+}
+
+TEST_F(RecipeTest, JobWithNothingToDrawLeavesNoPrintout)
+{
+    Add_Simple(1, QStringLiteral("Bread"));
+    modREPORTS::PRINT_Recipe(99);
+    EXPECT_EQ(printer.Jobs(), 1);
+    EXPECT_FALSE(Printed());
+
+    Module1::src_table = QStringLiteral("zsys_category_display");
+    printer.Cancel();
+    modREPORTS::PRINT_Recipe(1);
+    EXPECT_EQ(printer.Jobs(), 2);
+    EXPECT_FALSE(Printed());
+    EXPECT_EQ(Module1::src_table, QStringLiteral("zsys_category_display"));
+}
+
+TEST_F(RecipeTest, PhotoThatDoesNotDecodePrintsAsNoPhoto)
+{
+    Stored_Recipe recipe{QStringLiteral("Bread"), QString(), QStringLiteral("Baking"), QString(), QString(),
+                         QString(), QString(), QStringLiteral("bm90IGEgcGljdHVyZQ=="), QStringLiteral("flour"),
+                         QStringLiteral("Bake.")};
+    Add_Recipe(1, recipe);
+    modREPORTS::PRINT_Recipe(1);
+    ASSERT_TRUE(Printed());
+    const QString text = Pdf::Text(Printout());
+    EXPECT_TRUE(text.contains(QStringLiteral("Category :Baking")));
+    EXPECT_TRUE(text.contains(QStringLiteral("flour")));
+}
+
+TEST_F(RecipeTest, SnapshotOfARecipeRecordPrintsThatRecipe)
+{
+    Add_Simple(1, QStringLiteral("Bread"));
+    Add_Simple(2, QStringLiteral("Cake"));
+    modREPORTS::Register_Recipe_Routines();
+    ASSERT_TRUE(Report_Routines::Run(QString::fromLatin1(Report_Routines::kRecipe), 2));
+    ASSERT_TRUE(Printed());
+    const QString text = Pdf::Text(Printout());
+    EXPECT_TRUE(text.contains(QStringLiteral("Cake")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Bread")));
+    ASSERT_EQ(printer.Requests().size(), 1u);
+    EXPECT_EQ(printer.Requests()[0].orientation, QPageLayout::Portrait);
+}
+
+// 500 ingredients and some twenty pages of directions, one of them a single
+// paragraph longer than a page: every line is printed, on the pages and
+// above their page numbers.
+TEST_F(RecipeTest, LongIngredientListAndDirectionsStayOnThePages)
+{
+    QString directions = Numbered(QStringLiteral("%1. Stir the pot and wait for a minute before the next step."), 600);
+    directions += QLatin1Char('\n') + QStringLiteral("Keep stirring the big pot. ").repeated(900) + QStringLiteral("Done.");
+    Add_Recipe(1, {QStringLiteral("Feast"), QString(), QStringLiteral("Party"), QString(), QString(), QString(),
+                   QString(), Stored_Photo(300, 300, Qt::blue), Numbered(QStringLiteral("ingredient %1"), 500),
+                   directions});
+    modREPORTS::PRINT_Recipe(1);
+    ASSERT_TRUE(Printed());
+    Keep(QStringLiteral("recipe_long"));
+    const QStringList pages = Pdf::Page_Texts(Printout());
+    EXPECT_GT(pages.size(), 20);
+    const QString text = pages.join(QString());
+    EXPECT_TRUE(text.contains(QStringLiteral("Ingredients (cont.)")));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("ingredient 500\\b"))));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\b600\\.\\s+Stir"))));
+    EXPECT_TRUE(text.contains(QStringLiteral("Done.")));
+    EXPECT_EQ(text.count(QStringLiteral("Keep stirring")), 900);
+
+    const QVector<Pdf::Word> words = Pdf::Words(Printout());
+    QMap<int, double> number_top;
+    for (const Pdf::Word& word : words)
+        if (word.text == QStringLiteral("Page"))
+            number_top[word.page] = word.y_min;
+    ASSERT_EQ(number_top.size(), pages.size());
+    for (const Pdf::Word& word : words)
+        if (word.text != QStringLiteral("Page") && word.text != QStringLiteral(":")
+            && word.text != QString::number(word.page)) {
+            ASSERT_LT(word.y_max, number_top[word.page] + 1) << word.text.toStdString() << " on " << word.page;
+        }
+}
