@@ -2,6 +2,7 @@
 
 #include "reports/inventory/recipe_routines.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 namespace {
@@ -49,7 +50,9 @@ TEST_F(RecipeTest, RecipeWithPhotoRunsOverOntoAContinuationPage)
     // its top at the banner's; the field lines start under it.
     const QVector<Pdf::Word> words = Pdf::Words(Printout());
     const double band_top = Pdf::Find_Word(words, QStringLiteral("Ingredients"), 1).y_min;
-    const QImage page = Pdf::First_Page(Printout(), 72, QStringLiteral("recipe_photo"));
+    const QImage page = Pdf::First_Page(
+        Printout(), 72, QDir(TestEnvironment::Snapshot_Folder()).filePath(QStringLiteral("recipe_photo")));
+    ASSERT_FALSE(page.isNull());
     EXPECT_TRUE(Is_Red(page.pixel(int(7.0 * 72), int(band_top + 72))));
     EXPECT_TRUE(Is_Red(page.pixel(int(5.8 * 72), int(band_top + 130))));
     EXPECT_FALSE(Is_Red(page.pixel(int(5.7 * 72), int(band_top + 72))));
