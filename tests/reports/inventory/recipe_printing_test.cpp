@@ -218,3 +218,24 @@ TEST_F(RecipeTest, LongIngredientListAndDirectionsStayOnThePages)
             ASSERT_LT(word.y_max, number_top[word.page] + 1) << word.text.toStdString() << " on " << word.page;
         }
 }
+
+TEST_F(RecipeTest, FieldValueTooWideForItsLineGoesUnderItsLabel)
+{
+    Add_Recipe(1, {QStringLiteral("Bread"), QString(), QStringLiteral("Baking"), QString(), QString(), QString(),
+                   QStringLiteral("Grandmother Rosalind of the old farmhouse down by the river"), QString(),
+                   QStringLiteral("flour"), QStringLiteral("Bake.")});
+    modREPORTS::PRINT_Recipe(1);
+    ASSERT_TRUE(Printed());
+    const QVector<Pdf::Word> words = Pdf::Words(Printout());
+    const Pdf::Word category = Pdf::Find_Word(words, QStringLiteral("Category"));
+    const Pdf::Word from = Pdf::Find_Word(words, QStringLiteral("From"));
+    const Pdf::Word value = Pdf::Find_Word(words, QStringLiteral("Grandmother"));
+    const Pdf::Word last = Pdf::Find_Word(words, QStringLiteral("river"));
+    // A value that fits stays on its label's line.
+    EXPECT_NEAR(Pdf::Find_Word(words, QStringLiteral(":Baking")).y_min, category.y_min, 1);
+    EXPECT_GT(value.y_min, from.y_min + 10);
+    EXPECT_GT(value.x_min, from.x_min);
+    EXPECT_LT(value.x_min, from.x_max);
+    EXPECT_GT(last.y_min, value.y_min + 10);
+    EXPECT_LT(last.x_max, 8.25 * 72 + 1);
+}
