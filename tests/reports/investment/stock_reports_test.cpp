@@ -31,6 +31,12 @@ bool Drawn_Red(const QImage& page, const Pdf::Word& word)
     return red > dark;
 }
 
+// The first page of the printout as a picture, made beside it.
+QImage First_Page_Beside(const QString& pdf)
+{
+    return Pdf::First_Page(pdf, kPictureDpi, pdf + QStringLiteral("-page"));
+}
+
 } // namespace
 
 // The texts of numbers with "," grouping thousands and "." before the cents.
@@ -122,7 +128,8 @@ TEST_F(StockReportTest, DetailListsTheTransactionsNewestFirstWithTheirGains)
     EXPECT_TRUE(text.contains(QStringLiteral("Gain/Loss")));
     EXPECT_TRUE(text.contains(QStringLiteral("Page : 1")));
 
-    const QImage page = Pdf::First_Page(Printout(), kPictureDpi, QStringLiteral("stock_detail"));
+    const QImage page = First_Page_Beside(Printout());
+    ASSERT_FALSE(page.isNull());
     const QVector<Pdf::Word> words = Pdf::Words(Printout());
     EXPECT_TRUE(Drawn_Red(page, Pdf::Find_Word(words, QStringLiteral("-18.18%"))));
     EXPECT_FALSE(Drawn_Red(page, Pdf::Find_Word(words, QStringLiteral("33.33%"))));
@@ -215,7 +222,8 @@ TEST_F(StockReportTest, SummaryPrintsTheLatestLineOfEachAccount)
                                  QStringLiteral("IRA Alpha 01/01/2023 2.00 $2.00 $4.00"),
                                  QStringLiteral("IRA Alpha 01/01/2023 3.00 $3.00 $9.00")}));
 
-    const QImage page = Pdf::First_Page(Printout(), kPictureDpi, QStringLiteral("stock_summary"));
+    const QImage page = First_Page_Beside(Printout());
+    ASSERT_FALSE(page.isNull());
     const QVector<Pdf::Word> words = Pdf::Words(Printout());
     EXPECT_TRUE(Drawn_Red(page, Pdf::Find_Word(words, QStringLiteral("-$8.00"))));
     EXPECT_FALSE(Drawn_Red(page, Pdf::Find_Word(words, QStringLiteral("-$2.00"))));
