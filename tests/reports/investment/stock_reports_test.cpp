@@ -172,6 +172,7 @@ TEST_F(StockReportTest, DetailOfManyAndAwkwardTransactionsFinishes)
 
     modREPORTS::PRINT_401K_Detail(7);
     ASSERT_TRUE(Printed());
+    printer.Keep(QStringLiteral("stock_detail_awkward"));
     const QStringList pages = Pdf::Page_Texts(Printout());
     EXPECT_GT(pages.size(), 150);
     for (int n = 0; n < pages.size(); ++n) {
@@ -269,6 +270,7 @@ TEST_F(StockReportTest, SummaryOfAwkwardValuesFinishesAndOfNothingLeavesNoJob)
     }
     modREPORTS::PRINT_401K_Summary();
     ASSERT_TRUE(Printed());
+    printer.Keep(QStringLiteral("stock_summary_awkward"));
     const QString text = Pdf::Text(Printout());
     EXPECT_TRUE(text.contains(QStringLiteral("99/99/9999")));
     EXPECT_TRUE(text.contains(QStringLiteral("…")));
