@@ -1,0 +1,285 @@
+#include "reports/investment/stock_reports.h"
+
+#include "fields/field_types.h"
+#include "fields/number_text.h"
+#include "fields/run_state.h"
+#include "reports/engine/page_framework.h"
+#include "shell/core/modOPTIONS.h"
+#include "store/modDATABASE.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+namespace modREPORTS {
+
+namespace {
+
+struct Column
+{
+    const char* key;
+    const char* label;
+    FieldType::Code type;   // decides only the alignment
+    int points;   // 0: the flexible column
+};
+
+// The transactions of the detail report and the accounts of the summary
+// print newest first; on equal dates the last entered counts as newer, as
+// the accounts' current values are worked out.
+const QString kSummaryQuery = QStringLiteral(
+    "SELECT a.id,a.description,a.type,b.dt_trans,b.shares,b.price  FROM stock_401k a,       zref_info_401k b "
+    "where a.id=b.sub_id  ORDER BY a.type,a.description,a.id,b.dt_trans desc,b.id desc");
+
+struct Transaction_Row
+{
+    QString date;
+    double shares = 0;
+    double price = 0;
+};
+
+// The columns of a report, their widths in device pixels of the job and
+// the content block as wide as all of them.
+void Set_Columns(const std::vector<Column>& columns)
+{
+    for (const Column& column : columns) {
+        col.append(QString::fromLatin1(column.key));
+        lbl.append(QString::fromLatin1(column.label));
+        typ.push_back(column.type);
+        wide.push_back(0);
+    }
+    dat = QStringList(col.size());
+    right_margin = 0;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        wide[i] = int(columns[i].points * Printer_Magnify(false));
+        right_margin += wide[i];
+    }
+}
+
+bool Is_Right_Aligned(int type)
+{
+    return type == FieldType::Currency || type == FieldType::Decimal || type == FieldType::Integer;
+}
+
+// The cells of dat in their columns from left_margin, at the row whose
+// bottom edge is row; the last column in red when it is negative. A text
+// that does not fit its padding starts at the column's edge and is cut
+// short within the column's rules.
+void Draw_Cells(Page_Surface& g, int row, double fit_pads)
+{
+    const double pad = PAD(g);
+    const int baseline = int(row - line_space / 2.0 + g.Text_Ascent() / 2.0);
+    int x = left_margin;
+    for (qsizetype i = 0; i < col.size(); ++i) {
+        const QString& text = dat[i];
+        const bool last = i == col.size() - 1;
+        g.Set_Colour(last && text.contains(QLatin1Char('-')) ? QColor(0xFF, 0x00, 0x00) : QColor(Qt::black));
+        const int width = wide[size_t(i)];
+        if (!text.trimmed().isEmpty()) {
+            const double w = g.String_Width(text);
+            if (w >= width - fit_pads * pad)
+                g.Draw_Text_Condensed(text, x + 1, baseline, width - 2);
+            else if (Is_Right_Aligned(typ[size_t(i)]))
+                g.Draw_Text(text, int(x + width - pad - w), baseline);
+            else
+                g.Draw_Text(text, int(x + pad), baseline);
+        }
+        x += width;
+    }
+    g.Set_Colour(Qt::black);
+}
+
+// A heading line centred on the whole page, cut short when wider.
+void Draw_Centred(Page_Surface& g, const QString& text, int baseline)
+{
+    const double w = g.String_Width(text);
+    if (w > g.Width())
+        g.Draw_Text_Condensed(text, 0, baseline, g.Width());
+    else
+        g.Draw_Text(text, int(g.Width() - w) / 2, baseline);
+}
+
+QString Amount(float value, FieldType::Code type)
+{
+    return Module1::INPUT_TEXT(Single_Text(value), type);
+}
+
+} // namespace
+
+QString Single_Text(float value)
+{
+    if (!std::isfinite(value))
+        return QString();
+    char digits[128];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+    return QString::fromLatin1(digits, end.ptr - digits);
+}
+
+QString Gain_Loss_Text(float value, double older_value)
+{
+    if (older_value == 0)
+        return QString();
+    float ratio = float(value / older_value);
+    ratio = ratio - 1.0f;
+    const QString percent = Single_Text(ratio * 100.0f);
+    if (percent.isEmpty())
+        return QString();
+    bool negative = false;
+    QString text = NumberText::Two_Decimals(percent, Module1::thousand_sep, Module1::decimal_sep, negative);
+    if (negative)
+        text.prepend(QLatin1Char('-'));
+    return text + QLatin1Char('%');
+}
+
+void PRINT_401K_Detail(int id)
+{
+    Clear_Columns();
+    std::unique_ptr<Page_Surface> g = Get_Printer_Graphic(0);
+    if (!g)
+        return;
+    g->Set_Colour(Qt::black);
+    g->Set_Font_Name(modOPTIONS::optionFONTReport);
+    g->Set_Text_Size(Font_Size(10));
+    g->Set_Bold(true);
+    line_space = float(std::floor(g->Text_Height()));
+    Set_Columns({{"DATE", "Date", FieldType::Date, 115},
+                     {"SHARES", "Shares", FieldType::Decimal, 115},
+                     {"PRICE", "Price", FieldType::Currency, 115},
+                     {"*01", "Value", FieldType::Currency, 115},
+                     {"*02", "Gain/Loss", FieldType::Decimal, 115}});
+    Set_Left_Margin(*g);
+    page_state = Page_State::No_Page_Yet;
+    page_num = 0;
+
+    const QString account = QString::number(id);
+    std::unique_ptr<RecordSet> rs;
+    if (!modDATABASE::DB_Select(QStringLiteral("SELECT * FROM ") + Module1::current_table + QStringLiteral(" WHERE id=")
+                                    + account,
+                                rs)
+        || rs->EOF_()) {
+        Report_End(*g);
+        return;
+    }
+    const QString heading = Module1::INPUT_TEXT(rs->Field(QStringLiteral("DESCRIPTION")).StringValue(), FieldType::Text);
+    QString sub_heading = Module1::INPUT_TEXT(rs->Field(QStringLiteral("TYPE")).StringValue(), FieldType::Text);
+    if (modDATABASE::DB_Select(QStringLiteral("SELECT min(dt_trans) As date1,max(dt_trans) As date2 FROM zref_info_401k "
+                                              "WHERE sub_id=")
+                                   + account,
+                               rs))
+        sub_heading += QStringLiteral(" from ")
+            + Module1::INPUT_TEXT(rs->Field(QStringLiteral("date1")).StringValue(), FieldType::Date) + QStringLiteral(" to ")
+            + Module1::INPUT_TEXT(rs->Field(QStringLiteral("date2")).StringValue(), FieldType::Date);
+
+    if (!modDATABASE::DB_Select(QStringLiteral("SELECT dt_trans,shares,price FROM zref_info_401k WHERE sub_id=") + account
+                                    + QStringLiteral(" ORDER BY dt_trans DESC,id DESC"),
+                                rs)) {
+        Report_End(*g);
+        return;
+    }
+    std::vector<Transaction_Row> rows;
+    rows.reserve(size_t(rs->RecordCount()));
+    for (; !rs->EOF_(); rs->MoveNext())
+        rows.push_back({rs->Field(QStringLiteral("dt_trans")).StringValue(), rs->Field(QStringLiteral("shares")).DoubleValue(),
+                        rs->Field(QStringLiteral("price")).DoubleValue()});
+
+    for (size_t n = 0; n < rows.size(); ++n) {
+        if (Page_Check_Due(*g, false)) {
+            // The page heading, then the account's description and type with
+            // the dates of its transactions, then the column band.
+            Page_Turn(*g, false);
+            row_y += float(int(line_space) / 2);
+            g->Set_Text_Size(Font_Size(16));
+            Draw_Centred(*g, heading, int(row_y));
+            row_y += float(g->Text_Height());
+            g->Set_Text_Size(Font_Size(12));
+            Draw_Centred(*g, sub_heading, int(row_y));
+            row_y += float(g->Text_Height());
+            g->Set_Text_Size(Font_Size(10));
+            line_space = float(1.5 * g->Text_Height());
+            row_y = float(Page_HEADER(*g, int(row_y), QString(), -1));
+        }
+        g->Set_Text_Size(Font_Size(10));
+        line_space = float(1.5 * g->Text_Height());
+        g->Set_Bold(false);
+
+        const Transaction_Row& row = rows[n];
+        const float shares = float(row.shares);
+        const float price = float(row.price);
+        const float value = shares * price;
+        dat[0] = Module1::INPUT_TEXT(row.date, FieldType::Date);
+        dat[1] = Amount(shares, FieldType::Decimal);
+        dat[2] = Amount(price, FieldType::Currency);
+        dat[3] = Amount(value, FieldType::Currency);
+        dat[4] = n + 1 < rows.size() ? Gain_Loss_Text(value, rows[n + 1].shares * rows[n + 1].price) : QString();
+        Draw_Cells(*g, int(row_y), 2);
+        Dotted_Line(*g, left_margin, left_margin + right_margin, int(row_y));
+        row_y += line_space;
+    }
+    Section_END(*g, int(row_y));
+    Report_End(*g);
+}
+
+void PRINT_401K_Summary()
+{
+    Clear_Columns();
+    std::unique_ptr<Page_Surface> g = Get_Printer_Graphic(2);
+    if (!g)
+        return;
+    g->Set_Colour(Qt::black);
+    g->Set_Font_Name(modOPTIONS::optionFONTReport);
+    g->Set_Text_Size(Font_Size(10));
+    g->Set_Bold(true);
+    line_space = float(std::floor(1.5 * g->Text_Height()));
+    Set_Columns({{"Type", "Type", FieldType::Date, 60},
+                     {"Description", "Description", FieldType::Date, 0},
+                     {"*02", "As of", FieldType::Date, 80},
+                     {"SHARES", "Shares", FieldType::Decimal, 90},
+                     {"PRICE", "Price", FieldType::Currency, 75},
+                     {"*01", "Value", FieldType::Currency, 120}});
+    // The description takes the rest of the page.
+    wide[1] = std::max(0, int((g->Width() - right_margin) - g->String_Width(QStringLiteral("WW"))));
+    right_margin += wide[1];
+    Set_Left_Margin(*g);
+    page_state = Page_State::No_Page_Yet;
+    page_num = 0;
+
+    int row = 0;   // the bottom edge of the line being printed
+    qint64 last_account = -1;
+    std::unique_ptr<RecordSet> rs;
+    if (modDATABASE::DB_Select(kSummaryQuery, rs)) {
+        for (; !rs->EOF_(); rs->MoveNext()) {
+            // Older transactions of an account already printed are passed
+            // over before the page check, so that no page holds only a heading.
+            const qint64 account = rs->Field(QStringLiteral("id")).Int64Value();
+            if (account == last_account)
+                continue;
+            last_account = account;
+            if (page_state != Page_State::Page_Open || row > g->Height()) {
+                if (page_state == Page_State::Page_Open) {
+                    Section_END(*g, row);
+                    Page_END(*g, false);
+                }
+                row = Page_START(*g, false, true);
+                row += int(line_space) / 2;
+                row = Page_HEADER(*g, row, QString(), -1);
+            }
+            g->Set_Text_Size(Font_Size(10));
+            g->Set_Bold(false);
+            const float shares = float(rs->Field(QStringLiteral("shares")).DoubleValue());
+            const float price = float(rs->Field(QStringLiteral("price")).DoubleValue());
+            dat[0] = Module1::INPUT_TEXT(rs->Field(QStringLiteral("type")).StringValue(), FieldType::Text);
+            dat[1] = Module1::INPUT_TEXT(rs->Field(QStringLiteral("description")).StringValue(), FieldType::Text);
+            dat[2] = Module1::INPUT_TEXT(rs->Field(QStringLiteral("dt_trans")).StringValue(), FieldType::Date);
+            dat[3] = Amount(shares, FieldType::Decimal);
+            dat[4] = Amount(price, FieldType::Currency);
+            dat[5] = Amount(shares * price, FieldType::Currency);
+            Draw_Cells(*g, row, 1);
+            Dotted_Line(*g, left_margin, left_margin + right_margin, row);
+            row = int(row + line_space);
+        }
+    }
+    Section_END(*g, row);
+    Report_End(*g);
+}
+
+} // namespace modREPORTS
