@@ -28,14 +28,14 @@ const QColor kBannerFill(0xC0, 0xC0, 0xC0);
 const QColor kBannerHighlight(0xFE, 0xFE, 0xFE);
 
 // The box keeps an inch from the paper's left edge for binding; the
-// printer's own unprintable margin counts toward it.
+// printer's own unprintable margin counts toward it. The other sides are
+// the printable area's.
 void Set_Content_Box(Page_Surface& g)
 {
-    const double inch = Printer_Magnify(true);
-    page_left = int(std::max(0.0, inch * 1 - printer.Margin_Left()));
-    page_top = int(std::max(0.0, inch * 0 - printer.Margin_Top()));
-    page_width = int((g.Width() - page_left) - std::max(0.0, inch * 0 - printer.Margin_Right()));
-    page_height = int((g.Height() - page_top) - std::max(0.0, inch * 0 - printer.Margin_Bottom()));
+    page_left = std::max(0, int(Printer_Magnify(true)) - printer.Margin_Left());
+    page_top = 0;
+    page_width = int(g.Width() - page_left);
+    page_height = int(g.Height());
     g.Set_Font_Name(modOPTIONS::optionFONTReport);
     g.Set_Text_Size(Font_Size(10));
     page_height -= int(g.Text_Height());   // the page number's strip
