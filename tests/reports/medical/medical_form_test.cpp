@@ -237,3 +237,27 @@ TEST_F(MedicalFormTest, NoPersonOrCancelPrintsNothing)
     EXPECT_FALSE(Printed());
     EXPECT_TRUE(messages.Messages().isEmpty());
 }
+
+// Whatever the number of current medications, a section never begins so
+// near the page bottom that its first row falls on the next page, and its
+// first heading is not marked as continued.
+TEST_F(MedicalFormTest, SectionsNeverBeginAtThePageBottom)
+{
+    Add_Person();
+    Add_Medication(u"Oldpill"_s, u"20250101"_s);
+    Add_Contact(u"Bob Stone"_s, false, 1);
+    // The contacts, then the stopped medications, come to the page bottom.
+    for (int n = 1; n <= 60; ++n) {
+        Add_Medication(u"Med%1"_s.arg(n, 3, 10, QLatin1Char('0')), u"29991231"_s);
+        if (n < 25)
+            continue;
+        modREPORTS::PRINT_Medical_Report(kPerson);
+        ASSERT_TRUE(Printed()) << n;
+        const QVector<Pdf::Word> words = Pdf::Words(Printout());
+        EXPECT_EQ(Pdf::Find_Word(words, u"LONGER"_s).page, Pdf::Find_Word(words, u"Oldpill"_s).page) << n;
+        EXPECT_EQ(Pdf::Find_Word(words, u"Contacts"_s).page, Pdf::Find_Word(words, u"Stone"_s).page) << n;
+        const QString text = Pdf::Text(Printout());
+        EXPECT_FALSE(text.contains(u"TAKEN [continued]"_s)) << n;
+        EXPECT_FALSE(text.contains(u"Contacts [continued]"_s)) << n;
+    }
+}
