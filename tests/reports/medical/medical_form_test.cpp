@@ -261,3 +261,57 @@ TEST_F(MedicalFormTest, SectionsNeverBeginAtThePageBottom)
         EXPECT_FALSE(text.contains(u"Contacts [continued]"_s)) << n;
     }
 }
+
+// The right column's values end 10 pixels before the printable right edge
+// when the widest is "88/88/8888" wide; a wider value moves the column left.
+TEST_F(MedicalFormTest, RightColumnFollowsItsWidestValue)
+{
+    Add_Person();
+    const double right_edge = 18 + (1600 - 10) * 72.0 / 200;   // letter at 200 dpi, 18 pt margins
+    double short_label = 0;
+    for (const QString& weight : {u"140"_s, u"140-pounds-in-the-morning"_s}) {
+        modDATABASE::DB->SQLExecute(u"UPDATE MEDICATIONS SET WEIGHT=?1"_s, QStringList{weight});
+        modREPORTS::PRINT_Medical_Report(kPerson);
+        ASSERT_TRUE(Printed());
+        const QVector<Pdf::Word> words = Pdf::Words(Printout());
+        const Pdf::Word age = Pdf::Find_Word(words, u"Age"_s);
+        if (weight.size() < 5) {
+            EXPECT_NEAR(Pdf::Find_Word(words, u":02/29/1960"_s).x_max, right_edge, 1.0);
+            short_label = age.x_min;
+        } else {
+            EXPECT_NEAR(Pdf::Find_Word(words, u":"_s + weight).x_max, right_edge, 1.0);
+            EXPECT_LT(age.x_min, short_label - 50);
+        }
+    }
+}
+
+// A form of every kind of row that runs onto a second page: page 2 repeats
+// the page heading and the name line, not the demographics.
+TEST_F(MedicalFormTest, FormOfTwoPages)
+{
+    Add_Person();
+    for (int n = 1; n <= 30; ++n)
+        Add_Medication(u"Current medicine %1"_s.arg(n), u"29991231"_s, u"2024%1"_s.arg(1100 + n), u"%1 mg"_s.arg(n * 5),
+                       n % 3 ? u"daily"_s : u"twice a day"_s);
+    for (int n = 1; n <= 4; ++n)
+        Add_Medication(u"Stopped medicine %1"_s.arg(n), u"2025%1"_s.arg(1000 + n), u"19000101"_s);
+    Add_Contact(u"Bob Stone"_s, false, 1, u"Son"_s);
+    Add_Contact(u"Cy Young"_s, false, 2, u"Neighbour"_s);
+    Add_Contact(u"Dr Ray Holt"_s, true, 1, QString(), u"555-7777"_s, QString());
+    Add_Condition(u"Asthma"_s, false, u"20190401"_s);
+    Add_Condition(u"Broken wrist"_s, false, u"19000101"_s);
+    Add_Condition(u"Penicillin"_s, true);
+    Add_Condition(u"Peanuts"_s, true);
+    modREPORTS::PRINT_Medical_Report(kPerson);
+    ASSERT_TRUE(Printed());
+    Keep(u"medical_form_two_pages"_s);
+    const QStringList pages = Pdf::Page_Texts(Printout());
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[1].contains(u"Name :Ann Lee"_s));
+    EXPECT_TRUE(pages[1].contains(u"Page : 2"_s));
+    EXPECT_FALSE(pages[1].contains(u"Born :"_s));
+    const QString text = pages.join(u'\f');
+    for (const QString& row : {u"Current medicine 30"_s, u"Stopped medicine 4"_s, u"Dr. Ray Holt"_s,
+                               u"Broken wrist"_s, u"Peanuts"_s})
+        EXPECT_EQ(text.count(row), 1) << row.toStdString();
+}

@@ -142,3 +142,20 @@ TEST_F(WalletCardTest, NoPersonPrintsTheEmptyFront)
     EXPECT_FALSE(text.contains(u"Telephone"_s));
     EXPECT_EQ(modREPORTS::page_num, 1);
 }
+
+// Each contact block takes its heading and two lines, listed or blank:
+// the blocks below start at the same height with or without contacts.
+TEST_F(WalletCardTest, ContactBlocksKeepTheirHeight)
+{
+    Add_Person();
+    double heights[2] = {};
+    for (double& height : heights) {
+        modREPORTS::PRINT_Medical_CARD(kPerson);
+        ASSERT_TRUE(Printed());
+        height = Pdf::Find_Word(Pdf::Words(Printout()), u"Providers"_s).y_min;
+        Add_Contact(u"Bob Stone"_s, false, 1);
+        Add_Contact(u"Cy Young"_s, false, 2);
+    }
+    EXPECT_NEAR(heights[0], heights[1], 0.01);
+    EXPECT_TRUE(Pdf::Text(Printout()).contains(u"Cy Young(Sister)"_s));
+}
