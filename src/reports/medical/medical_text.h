@@ -1,0 +1,46 @@
+#pragma once
+
+#include "fields/field_types.h"
+
+#include <QString>
+
+// Values of the medical form and the wallet card as they print.
+namespace modREPORTS::Medical_Text {
+
+// The stored dates that stand for "no date".
+inline constexpr const char* kNoStartDate = "19000101";
+inline constexpr const char* kStillTaken = "29991231";
+
+// No line of a printout shows more than this many characters; cutting a
+// very long value first keeps measuring and shortening it cheap.
+inline QString Clipped(const QString& text)
+{
+    constexpr qsizetype kMost = 400;
+    return text.size() > kMost ? text.left(kMost) : text;
+}
+
+// A stored value in its display form, cut for printing.
+inline QString Shown(const QString& stored, FieldType::Code code)
+{
+    return Clipped(Module1::INPUT_TEXT(Clipped(stored), code));
+}
+
+// A stored date in the user's date form (date_format -1) or in a fixed
+// form; nothing for an empty date or one that means "no date".
+inline QString Shown_Date(const QString& stored, int date_format = -1)
+{
+    const QString date = stored.trimmed();
+    if (date.isEmpty() || date == QLatin1String(kNoStartDate) || date == QLatin1String(kStillTaken))
+        return QString();
+    return date_format < 0 ? Module1::INPUT_TEXT(date, FieldType::Date) : Module1::INPUT_DATE(date, date_format);
+}
+
+// The stop date a medication is sorted and grouped by: an empty or missing
+// one means it is still taken.
+inline QString Stop_Key_Sql()
+{
+    return QStringLiteral("COALESCE(NULLIF(TRIM(dt_stopped),''),'") + QLatin1String(kStillTaken)
+        + QStringLiteral("')");
+}
+
+} // namespace modREPORTS::Medical_Text

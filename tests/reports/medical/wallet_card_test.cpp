@@ -1,0 +1,161 @@
+#include "reports/medical/wallet_card.h"
+
+#include "medical_fixture.h"
+
+using namespace Qt::StringLiterals;
+
+using WalletCardTest = MedicalTest;
+
+namespace {
+
+// Points from the page's edge to the printable area (the printer's margin).
+constexpr double kOrigin = 18;
+// A card panel's height in points at 200 dpi: whole(2.125 in) pixels.
+constexpr double kPanel = int(200 * 2.125) * 72.0 / 200;
+
+} // namespace
+
+// At most twelve conditions and allergies together, six of each when both
+// have more.
+TEST_F(WalletCardTest, CapsKeepTwelveEntries)
+{
+    const struct
+    {
+        int conditions, allergies, listed_conditions, listed_allergies;
+    } cases[] = {
+        {10, 10, 6, 6}, {3, 15, 3, 9}, {6, 9, 6, 6}, {12, 0, 12, 0}, {5, 7, 5, 7}, {15, 3, 9, 3}, {0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const modREPORTS::Card_Listed listed = modREPORTS::Card_Caps(c.conditions, c.allergies);
+        EXPECT_EQ(listed.conditions, c.listed_conditions) << c.conditions << "/" << c.allergies;
+        EXPECT_EQ(listed.allergies, c.listed_allergies) << c.conditions << "/" << c.allergies;
+    }
+}
+
+// The front: the band, the person's lines, two contacts of each kind (the
+// lowest orders), the hospital only on its own line, the insurance; the
+// back lists what there is and "None" for what there is not.
+TEST_F(WalletCardTest, FrontAndBackOfAPerson)
+{
+    Add_Person();
+    Add_Contact(u"Bob Stone"_s, false, 2, u"Son"_s, u"555 0101"_s, u""_s);
+    Add_Contact(u"Cy Young"_s, false, 1, u""_s, u"555-0202"_s, u"555 0203"_s);
+    Add_Contact(u"Third Person"_s, false, 3);
+    Add_Contact(u"Dr Who"_s, true, 1, QString(), u"555-7777"_s, u""_s);
+    Add_Contact(u"General Hospital"_s, true, 100, QString(), u"555-9999"_s, u""_s);
+    Add_Condition(u"Asthma"_s, false, u"19000101"_s);
+    Add_Medication(u"Aspirin"_s, QString(), u"20250301"_s, u"81 mg"_s, u"daily"_s);
+    Add_Medication(u"Oldpill"_s, u"20250101"_s);
+    modREPORTS::PRINT_Medical_CARD(kPerson);
+    ASSERT_TRUE(Printed());
+    Keep(u"wallet_card"_s);
+    EXPECT_EQ(Pdf::Pages(Printout()), 1);
+    const QString text = Pdf::Text(Printout());
+    for (const QString& part :
+         {u"In Case of Emergency"_s, u"Ann Lee"_s, u"(217) 555"_s, u"02/29/1960"_s, u"IL 62701"_s,
+          u"Height:5'6\" Weight:140"_s, u"02/15/2026"_s, u"Cy Young"_s, u"555-0202"_s, u"5550203"_s,
+          u"Bob Stone(Son)"_s, u"5550101"_s, u"Dr. Who"_s, u"General Hospital"_s, u"Blue's Shield"_s, u"Asthma"_s,
+          u"81 mg daily"_s, u"03/01/2025"_s})
+        EXPECT_TRUE(text.contains(part)) << part.toStdString();
+    EXPECT_EQ(Occurrences(text, u"General"_s), 1);
+    EXPECT_FALSE(text.contains(u"Third"_s));
+    EXPECT_FALSE(text.contains(u"Oldpill"_s));
+    EXPECT_FALSE(text.contains(u"Cy Young("_s));
+    EXPECT_TRUE(text.contains(QRegularExpression(u"Known Allergies\\s+None"_s)));
+    EXPECT_FALSE(text.contains(u"Current Medications None"_s));
+
+    const QVector<Pdf::Word> words = Pdf::Words(Printout());
+    // Labels of the right column end 2 pt before the right stop (182 pt).
+    const double right_stop = kOrigin + int(200 / 72.0 * 182) * 72.0 / 200;
+    EXPECT_NEAR(Pdf::Find_Word(words, u"Telephone"_s).x_max, right_stop - 2, 1.0);
+    EXPECT_NEAR(Pdf::Find_Word(words, u"Type"_s).x_max, right_stop - 2, 1.0);
+    // The band's title touches the front's top edge; the back's first
+    // heading lies on the second panel.
+    const Pdf::Word in = Pdf::Find_Word(words, u"In"_s);
+    const Pdf::Word emergency = Pdf::Find_Word(words, u"Emergency"_s);
+    EXPECT_LT(in.y_min, kOrigin + 8);
+    EXPECT_NEAR((in.x_min + emergency.x_max) / 2, kOrigin + int(200 * 3.375) * 72.0 / 200 / 2, 1.5);
+    const double back = Pdf::Find_Word(words, u"Conditions/History"_s).y_min - kOrigin;
+    EXPECT_GT(back, kPanel);
+    EXPECT_LT(back, kPanel + 20);
+    // The quality line names the quality and the job's resolution and size.
+    EXPECT_TRUE(text.contains(u"Economy=200x200 dpi Gsize=1600x2100"_s)) << text.toStdString();
+}
+
+// The newest entries are listed when the caps cut; nothing listed shows
+// "None".
+TEST_F(WalletCardTest, BackListsTheNewestEntriesWithinTheCaps)
+{
+    Add_Person();
+    for (int n = 1; n <= 3; ++n)
+        Add_Condition(u"Cond%1"_s.arg(n), false, u"2020010%1"_s.arg(n));
+    for (int n = 10; n <= 24; ++n)
+        Add_Condition(u"Alg%1"_s.arg(n), true, u"202001%1"_s.arg(n));
+    modREPORTS::PRINT_Medical_CARD(kPerson);
+    ASSERT_TRUE(Printed());
+    const QString text = Pdf::Text(Printout());
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(Occurrences(text, u"Cond%1"_s.arg(n)), 1) << n;
+    for (int n = 10; n <= 24; ++n)
+        EXPECT_EQ(Occurrences(text, u"Alg%1"_s.arg(n)), n >= 16 ? 1 : 0) << n;
+    EXPECT_TRUE(text.contains(QRegularExpression(u"Current Medications\\s+None"_s)));
+}
+
+// A long list of current medications (a missing stop date counts as still
+// taken) continues on a third panel and is cut when that one is full.
+TEST_F(WalletCardTest, MedicationsContinueOnAThirdPanelAndStop)
+{
+    Add_Person();
+    for (int n = 1; n <= 3; ++n)
+        Add_Condition(u"Cond%1"_s.arg(n), false);
+    for (int n = 10; n <= 209; ++n)
+        Add_Medication(u"Med%1"_s.arg(n), n % 2 ? QString() : u"29991231"_s, u"2024%1"_s.arg(n + 1000));
+    modREPORTS::PRINT_Medical_CARD(kPerson);
+    ASSERT_TRUE(Printed());
+    Keep(u"wallet_card_long"_s);
+    const QVector<Pdf::Word> words = Pdf::Words(Printout());
+    const double continued = Pdf::Find_Word(words, u"[continued]"_s).y_min - kOrigin;
+    EXPECT_GT(continued, 2 * kPanel);
+    EXPECT_LT(continued, 2 * kPanel + 20);
+    int listed = 0;
+    double lowest = 0;
+    for (const Pdf::Word& word : words)
+        if (word.text.startsWith(u"Med") && word.text != u"Medical" && word.text != u"Medications") {
+            ++listed;
+            lowest = std::max(lowest, word.y_max - kOrigin);
+        }
+    EXPECT_GT(listed, 16);
+    EXPECT_LT(listed, 40);
+    EXPECT_LT(lowest, 3 * kPanel);
+    // The newest start first.
+    EXPECT_EQ(Occurrences(Pdf::Text(Printout()), u"Med209"_s), 1);
+}
+
+// No person: the front's band and edges and the quality line only.
+TEST_F(WalletCardTest, NoPersonPrintsTheEmptyFront)
+{
+    modREPORTS::PRINT_Medical_CARD(0);
+    ASSERT_TRUE(Printed());
+    const QString text = Pdf::Text(Printout());
+    EXPECT_TRUE(text.contains(u"In Case of Emergency"_s));
+    EXPECT_TRUE(text.contains(u"Economy=200x200 dpi"_s));
+    EXPECT_FALSE(text.contains(u"Telephone"_s));
+    EXPECT_EQ(modREPORTS::page_num, 1);
+}
+
+// Each contact block takes its heading and two lines, listed or blank:
+// the blocks below start at the same height with or without contacts.
+TEST_F(WalletCardTest, ContactBlocksKeepTheirHeight)
+{
+    Add_Person();
+    double heights[2] = {};
+    for (double& height : heights) {
+        modREPORTS::PRINT_Medical_CARD(kPerson);
+        ASSERT_TRUE(Printed());
+        height = Pdf::Find_Word(Pdf::Words(Printout()), u"Providers"_s).y_min;
+        Add_Contact(u"Bob Stone"_s, false, 1);
+        Add_Contact(u"Cy Young"_s, false, 2);
+    }
+    EXPECT_NEAR(heights[0], heights[1], 0.01);
+    EXPECT_TRUE(Pdf::Text(Printout()).contains(u"Cy Young(Sister)"_s));
+}
