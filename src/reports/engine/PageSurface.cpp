@@ -133,7 +133,9 @@ void Page_Surface::applyPen()
 
 void Page_Surface::Set_Font_Name(const QString& name)
 {
-    m_font.setFamily(name);
+    // An empty name is the desktop's own face, not whatever a bare family
+    // lookup falls back to.
+    m_font.setFamily(name.isEmpty() ? QFont().family() : name);
     fontChanged();
 }
 
