@@ -82,6 +82,15 @@ TEST_F(InventoryReportTest, TwoIdenticalItemsCountTwice)
             << pages[page].toStdString();
         EXPECT_TRUE(Has_Line(pages[page], QStringLiteral("Total $20.00 $40.00")));
     }
+    // A row's first cell is left-aligned at the block's left edge, a total
+    // line's label right-aligned before the next column.
+    const QVector<Pdf::Word> words = Pdf::Words(Printout());
+    const Pdf::Word den = Pdf::Find_Word(words, QStringLiteral("Den"), 1);
+    const Pdf::Word label_end = Pdf::Find_Word(words, QStringLiteral("Locations"), 1);
+    const Pdf::Word items = Pdf::Find_Word(words, QStringLiteral("Items"), 1);
+    EXPECT_LT(den.x_min, 18 + 20);
+    EXPECT_LT(label_end.x_max, items.x_min);
+    EXPECT_GT(label_end.x_max, items.x_min - 20);
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Location : Den")));
     EXPECT_TRUE(pages[2].contains(QStringLiteral("Category : Furniture")));
     EXPECT_TRUE(pages[3].contains(QStringLiteral("Lamp")));
