@@ -1,0 +1,261 @@
+#include "reports/inventory/inventory_report.h"
+
+#include "fields/field_types.h"
+#include "fields/run_state.h"
+#include "reports/inventory/inventory_layout.h"
+#include "shell/core/modOPTIONS.h"
+#include "store/modDATABASE.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace modREPORTS {
+
+QString last_location;
+
+namespace Inventory_Layout {
+
+QString Location_Or_Unknown(const QString& column)
+{
+    return QStringLiteral("COALESCE(NULLIF(") + column + QStringLiteral(",''),'*Unknown')");
+}
+
+QString Cost_Or_Zero(const QString& column)
+{
+    return QStringLiteral("COALESCE(NULLIF(") + column + QStringLiteral(",''),0)");
+}
+
+QString Amount_Text(qint64 amount)
+{
+    const bool negative = amount < 0;
+    const quint64 magnitude = negative ? quint64(0) - quint64(amount) : quint64(amount);
+    QString text = QString::number(magnitude / 10000) + QLatin1Char('.')
+        + QStringLiteral("%1").arg(magnitude % 10000, 4, 10, QLatin1Char('0'));
+    if (negative)
+        text.prepend(QLatin1Char('-'));
+    return text;
+}
+
+void Near_Bottom_Rule(const Page_Surface& g)
+{
+    // Only a place on an open page can be near its bottom.
+    if (page_state != Page_State::Page_Open)
+        return;
+    const double height = g.Height();
+    if (row_y >= height - 3 * line_space && row_y < height + 2 * line_space)
+        page_state = Page_State::Close_Page;
+}
+
+void Start_Table(Page_Surface& g, const QVector<Column>& columns, int section)
+{
+    Clear_Columns();
+    for (const Column& column : columns) {
+        col.append(QStringLiteral("x"));
+        lbl.append(column.label);
+        typ.push_back(column.type);
+        wide.push_back(column.points);
+    }
+    Section = section;
+    dat = QStringList(8);
+    right_margin = 0;
+    Near_Bottom_Rule(g);
+    for (int& w : wide) {
+        w = int(Printer_Magnify(false) * w);
+        right_margin += w;
+    }
+    // The description or group column takes what the fixed ones leave of
+    // the page less "WW"; on a page too narrow for them it has no width.
+    wide[0] = std::max(0, int(g.Width() - right_margin - g.String_Width(QStringLiteral("WW"))));
+    right_margin += wide[0];
+    Set_Left_Margin(g);
+    g.Set_Font_Name(modOPTIONS::optionFONTReport);
+    g.Set_Text_Size(Font_Size(10));
+    g.Set_Bold(false);
+}
+
+void Draw_Cells(Page_Surface& g, bool all_right)
+{
+    const double pad = PAD(g);
+    const int baseline = int(row_y - line_space / 2.0 + g.Text_Ascent() / 2.0);
+    int x = left_margin;
+    for (qsizetype i = 0; i < lbl.size(); ++i) {
+        const int column_width = wide[size_t(i)];
+        const QString s = dat.value(i).trimmed();
+        if (!s.isEmpty() && column_width > 2) {
+            const double width = g.String_Width(s);
+            if (width >= column_width - pad)
+                // Too wide: from the column's edge, shortened so that it stays
+                // between the column's rules.
+                g.Draw_Text_Condensed(s, x + 1, baseline, column_width - 2);
+            else if (i == 0 && !all_right)
+                g.Draw_Text(s, int(x + pad), baseline);
+            else
+                g.Draw_Text(s, int(x + column_width - pad - int(width)), baseline);
+        }
+        x += column_width;
+    }
+}
+
+QString One_Line(const QString& text)
+{
+    constexpr qsizetype kLongest = 1000;
+    return text.size() > kLongest ? text.left(kLongest) : text;
+}
+
+} // namespace Inventory_Layout
+
+using namespace Inventory_Layout;
+
+void Home_Inventory_NEWPAGE(Page_Surface& g, bool& pending)
+{
+    line_space = float(1.5 * g.Text_Height());
+    if (Page_Check_Due(g, false)) {
+        pending = true;
+        Page_Turn(g, false);
+    }
+    if (pending && Section >= 0) {
+        const QString title = Sect.value(Section);
+        if (title.compare(lbl.value(0), Qt::CaseInsensitive) != 0) {
+            QString heading = title;
+            if (Section == 2 || Section == 3)
+                heading += QStringLiteral(" : ") + last_location;
+            row_y = float(Page_HEADER(g, int(row_y), heading, -1) - line_space);
+        }
+        row_y = float(Page_HEADER(g, int(row_y), QString(), -1));
+    }
+    pending = false;
+    continue_flag = true;
+}
+
+void Home_Inventory_Subtotal(Page_Surface& g, qint64& cost_sum, qint64& value_sum, int cost_column,
+                             int value_column, const QString& label)
+{
+    bool pending = false;
+    Home_Inventory_NEWPAGE(g, pending);
+    g.Set_Text_Size(Font_Size(10));
+    g.Set_Bold(false);
+    for (QString& cell : dat)
+        cell.clear();
+    dat[0] = label;
+    dat[cost_column] = Module1::INPUT_TEXT(Amount_Text(cost_sum), FieldType::Currency);
+    dat[value_column] = Module1::INPUT_TEXT(Amount_Text(value_sum), FieldType::Currency);
+    Draw_Cells(g, true);
+    Dotted_Line(g, left_margin, left_margin + right_margin, int(row_y));
+    row_y += line_space;
+    Section_END(g, int(row_y));
+    cost_sum = 0;
+    value_sum = 0;
+}
+
+QString Summarize_DEVICES()
+{
+    return QStringLiteral(
+        "CASE  WHEN device_type='Desktop Computer' OR device_type='Laptop Computer' OR device_type='Server' THEN "
+        "'Computers' WHEN device_type='iPhone' or device_type='other CellPhone' THEN 'CellPhones' WHEN "
+        "device_type='iTouch' or device_type like '%Media%' THEN 'Media Devices' ELSE 'Electronics' END AS "
+        "category, ");
+}
+
+namespace {
+
+// One of the two summaries: a row per group with its count and sums.
+void Summary(Page_Surface& g, int section, const QString& group_label, const QString& group_column,
+             const QString& total_label)
+{
+    qint64 cost_sum = 0;
+    qint64 value_sum = 0;
+    modDATABASE::SQL = group_column == QLatin1String("location")
+        ? QStringLiteral("SELECT location,       count(*) as cnt,       sum(init_cost) as cost,       "
+                         "sum(repl_cost) as repl_cost  FROM (SELECT ")
+              + Location_Or_Unknown(QStringLiteral("location")) + QStringLiteral(" AS location,       ")
+              + Cost_Or_Zero(QStringLiteral("init_cost")) + QStringLiteral(" AS init_cost,       ")
+              + Cost_Or_Zero(QStringLiteral("repl_cost"))
+              + QStringLiteral(" AS repl_cost  FROM INVENTORY UNION ALL SELECT ")
+              + Location_Or_Unknown(QStringLiteral("location")) + QStringLiteral(",       ")
+              + Cost_Or_Zero(QStringLiteral("cost"))
+              + QStringLiteral(",       0 as repl_cost FROM HARDWARE)  GROUP BY location  ORDER BY location")
+        : QStringLiteral("SELECT category,       count(*) as cnt,       sum(init_cost) as cost,       "
+                         "sum(repl_cost) as repl_cost  FROM (SELECT category,       ")
+              + Cost_Or_Zero(QStringLiteral("init_cost")) + QStringLiteral(" AS init_cost,       ")
+              + Cost_Or_Zero(QStringLiteral("repl_cost"))
+              + QStringLiteral(" AS repl_cost  FROM INVENTORY UNION ALL SELECT ") + Summarize_DEVICES()
+              + QStringLiteral("       ") + Cost_Or_Zero(QStringLiteral("cost")) + QStringLiteral(",")
+              + QStringLiteral("       0 as repl_cost") + QStringLiteral(" FROM ") + QStringLiteral("HARDWARE")
+              + QStringLiteral(")") + QStringLiteral("  GROUP BY category") + QStringLiteral("  ORDER BY category");
+
+    Start_Table(g,
+                {{group_label, FieldType::Text, 0},
+                 {QStringLiteral("Items"), FieldType::Text, 45},
+                 {QStringLiteral("Cost"), FieldType::Currency, 90},
+                 {QStringLiteral("Value"), FieldType::Currency, 90}},
+                section);
+    std::unique_ptr<RecordSet> rs;
+    if (!modDATABASE::DB_Select(modDATABASE::SQL, rs))
+        return;
+    if (!rs->EOF_()) {
+        force_section = true;
+        line_space = float(1.5 * g.Text_Height());
+        for (; !rs->EOF_(); rs->MoveNext()) {
+            Home_Inventory_NEWPAGE(g, force_section);
+            g.Set_Text_Size(Font_Size(10));
+            g.Set_Bold(false);
+            dat[0] = Module1::INPUT_TEXT(One_Line(rs->Field(group_column).StringValue()), FieldType::PersonName);
+            dat[1] = Module1::INPUT_TEXT(rs->Field(QStringLiteral("CNT")).StringValue(), FieldType::Integer);
+            dat[2] = Module1::INPUT_TEXT(rs->Field(QStringLiteral("Cost")).StringValue(), FieldType::Currency);
+            dat[3] = Module1::INPUT_TEXT(rs->Field(QStringLiteral("repl_Cost")).StringValue(), FieldType::Currency);
+            cost_sum += rs->Field(QStringLiteral("Cost")).CurrencyValue();
+            value_sum += rs->Field(QStringLiteral("repl_Cost")).CurrencyValue();
+            Draw_Cells(g, false);
+            Dotted_Line(g, left_margin, left_margin + right_margin, int(row_y));
+            row_y += line_space;
+        }
+    }
+    Home_Inventory_Subtotal(g, cost_sum, value_sum, 2, 3, total_label);
+}
+
+} // namespace
+
+void Home_Inventory_ROOM_SUMMARY(Page_Surface& g)
+{
+    Summary(g, 0, QStringLiteral("Location"), QStringLiteral("location"), QStringLiteral("Total of all Locations"));
+}
+
+void Home_Inventory_CATEGORY_SUMMARY(Page_Surface& g)
+{
+    Summary(g, 1, QStringLiteral("Category"), QStringLiteral("category"), QStringLiteral("Total of all Categories"));
+}
+
+void REPORT_HOME_INVENTORY()
+{
+    std::unique_ptr<Page_Surface> g = Get_Printer_Graphic(0);
+    if (!g)
+        return;
+    Sect = QStringList(6);
+    Sect[0] = QStringLiteral("Summary by Location");
+    Sect[1] = QStringLiteral("Summary by Category");
+    Sect[2] = QStringLiteral("Location");
+    Sect[3] = QStringLiteral("Category");
+    page_state = Page_State::No_Page_Yet;
+    page_num = 0;
+    force_section = false;
+    g->Set_Colour(Qt::black);
+    g->Set_Font_Name(modOPTIONS::optionFONTReport);
+    g->Set_Text_Size(Font_Size(10));
+    g->Set_Bold(false);
+
+    if (Module1::current_table.compare(QLatin1String("INVENTORY"), Qt::CaseInsensitive) == 0) {
+        Home_Inventory_ROOM_SUMMARY(*g);
+        Home_Inventory_CATEGORY_SUMMARY(*g);
+        // Each of the next sections begins on a page of its own; the page is
+        // turned by the next page check, so that nothing leaves a blank one.
+        page_state = Page_State::Close_Page;
+        Home_Inventory_ROOM_DETAIL(*g);
+        page_state = Page_State::Close_Page;
+        Home_Inventory_CATEGORY_DETAIL(*g);
+        page_state = Page_State::Close_Page;
+    }
+    Home_Inventory_ITEM_DETAIL(*g);
+    Report_End(*g);
+}
+
+} // namespace modREPORTS
