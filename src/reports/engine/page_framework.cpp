@@ -148,6 +148,12 @@ float Printer_Magnify(bool per_inch)
     return float(per_inch ? sizingDpi() : sizingDpi() / 72.0);
 }
 
+void Use_Report_Font(Page_Surface& g, float points)
+{
+    g.Set_Font_Name(modOPTIONS::optionFONTReport);
+    g.Set_Text_Size(Font_Size(points));
+}
+
 void Set_Left_Margin(Page_Surface& g)
 {
     if (right_margin < 100)

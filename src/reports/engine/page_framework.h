@@ -76,6 +76,8 @@ std::unique_ptr<Page_Surface> Get_Printer_Data(int orientation);
 // used is the job's horizontal one, never below 72.
 float Font_Size(float points);
 float Printer_Magnify(bool per_inch);
+// The report font option's face at the size in points.
+void Use_Report_Font(Page_Surface& g, float points);
 
 void Set_Left_Margin(Page_Surface& g);
 int Page_START(Page_Surface& g, bool columnar, bool show_page_number);

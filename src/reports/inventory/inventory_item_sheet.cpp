@@ -79,8 +79,7 @@ void Set_Item_Frame(Page_Surface& g)
 {
     const double size = g.Text_Size();
     const bool bold = g.Bold();
-    g.Set_Font_Name(modOPTIONS::optionFONTReport);
-    g.Set_Text_Size(Font_Size(10));
+    Use_Report_Font(g, 10);
     g.Set_Bold(false);
     right_margin = std::max(0, int(g.Width() - g.String_Width(QStringLiteral("WW"))));
     left_margin = (g.Width() - right_margin) / 2;
@@ -241,8 +240,7 @@ void Home_Inventory_ITEM_PRINT(Page_Surface& g, const RecordSet& rs)
 
 void Home_Inventory_ITEM_DETAIL(Page_Surface& g)
 {
-    g.Set_Font_Name(modOPTIONS::optionFONTReport);
-    g.Set_Text_Size(Font_Size(modOPTIONS::optionFONTInputSize));
+    Use_Report_Font(g, modOPTIONS::optionFONTInputSize);
     g.Set_Bold(false);
     const bool with_inventory = Is_Table(Module1::current_table, "INVENTORY");
     modDATABASE::SQL = Item_Order_Query(with_inventory);
@@ -288,8 +286,7 @@ void SnapShot_ITEM_DETAIL(int id)
     if (!g)
         return;
     g->Set_Colour(Qt::black);
-    g->Set_Font_Name(modOPTIONS::optionFONTReport);
-    g->Set_Text_Size(Font_Size(modOPTIONS::optionFONTInputSize));
+    Use_Report_Font(*g, modOPTIONS::optionFONTInputSize);
     g->Set_Bold(false);
     Set_Item_Frame(*g);
     Home_Inventory_NEWPAGE(*g, force_section);

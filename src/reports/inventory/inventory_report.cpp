@@ -3,7 +3,6 @@
 #include "fields/field_types.h"
 #include "fields/run_state.h"
 #include "reports/inventory/inventory_layout.h"
-#include "shell/core/modOPTIONS.h"
 #include "store/modDATABASE.h"
 
 #include <algorithm>
@@ -68,8 +67,7 @@ void Start_Table(Page_Surface& g, const QVector<Column>& columns, int section)
     wide[0] = std::max(0, int(g.Width() - right_margin - g.String_Width(QStringLiteral("WW"))));
     right_margin += wide[0];
     Set_Left_Margin(g);
-    g.Set_Font_Name(modOPTIONS::optionFONTReport);
-    g.Set_Text_Size(Font_Size(10));
+    Use_Report_Font(g, 10);
     g.Set_Bold(false);
 }
 
@@ -239,8 +237,7 @@ void REPORT_HOME_INVENTORY()
     page_num = 0;
     force_section = false;
     g->Set_Colour(Qt::black);
-    g->Set_Font_Name(modOPTIONS::optionFONTReport);
-    g->Set_Text_Size(Font_Size(10));
+    Use_Report_Font(*g, 10);
     g->Set_Bold(false);
 
     if (Module1::current_table.compare(QLatin1String("INVENTORY"), Qt::CaseInsensitive) == 0) {

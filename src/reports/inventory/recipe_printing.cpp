@@ -6,7 +6,6 @@
 #include "reports/engine/page_framework.h"
 #include "reports/inventory/recipe_layout.h"
 #include "shell/core/StartupObjects.h"
-#include "shell/core/modOPTIONS.h"
 #include "store/SQLiteDatabase.h"
 #include "store/modDATABASE.h"
 
@@ -36,8 +35,7 @@ void Set_Content_Box(Page_Surface& g)
     page_top = 0;
     page_width = int(g.Width() - page_left);
     page_height = int(g.Height());
-    g.Set_Font_Name(modOPTIONS::optionFONTReport);
-    g.Set_Text_Size(Font_Size(10));
+    Use_Report_Font(g, 10);
     page_height -= int(g.Text_Height());   // the page number's strip
     g.Set_Colour(Qt::black);
 }

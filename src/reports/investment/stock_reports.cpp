@@ -4,7 +4,6 @@
 #include "fields/number_text.h"
 #include "fields/run_state.h"
 #include "reports/engine/page_framework.h"
-#include "shell/core/modOPTIONS.h"
 #include "store/modDATABASE.h"
 
 #include <algorithm>
@@ -138,8 +137,7 @@ void PRINT_401K_Detail(int id)
     if (!g)
         return;
     g->Set_Colour(Qt::black);
-    g->Set_Font_Name(modOPTIONS::optionFONTReport);
-    g->Set_Text_Size(Font_Size(10));
+    Use_Report_Font(*g, 10);
     g->Set_Bold(true);
     line_space = float(std::floor(g->Text_Height()));
     Set_Columns({{"DATE", "Date", FieldType::Date, 115},
@@ -226,8 +224,7 @@ void PRINT_401K_Summary()
     if (!g)
         return;
     g->Set_Colour(Qt::black);
-    g->Set_Font_Name(modOPTIONS::optionFONTReport);
-    g->Set_Text_Size(Font_Size(10));
+    Use_Report_Font(*g, 10);
     g->Set_Bold(true);
     line_space = float(std::floor(1.5 * g->Text_Height()));
     Set_Columns({{"Type", "Type", FieldType::Date, 60},

@@ -166,8 +166,7 @@ void PRINT_Generic_Report()
         return;
     }
     g->Set_Colour(Qt::black);
-    g->Set_Font_Name(modOPTIONS::optionFONTReport);
-    g->Set_Text_Size(Font_Size(modOPTIONS::optionFONTInputSize));
+    Use_Report_Font(*g, modOPTIONS::optionFONTInputSize);
     g->Set_Bold(false);
 
     Module1::src_table = QStringLiteral("zsys_report");
@@ -210,8 +209,7 @@ void PRINT_Generic_Report_Single(int id)
         return;
     const QString table = Module1::current_table;
     g->Set_Colour(Qt::black);
-    g->Set_Font_Name(modOPTIONS::optionFONTReport);
-    g->Set_Text_Size(Font_Size(12));
+    Use_Report_Font(*g, 12);
     g->Set_Bold(true);
     line_space = float(std::floor(1.1 * g->Text_Height()));
 
@@ -297,8 +295,7 @@ void PRINT_Notes_Report(int id)
         int y = Page_START(*g, false, true);
         Load_Note(rs->Field(QStringLiteral("NOTES")).StringValue(), note);
 
-        g->Set_Font_Name(modOPTIONS::optionFONTReport);
-        g->Set_Text_Size(Font_Size(10));
+        Use_Report_Font(*g, 10);
         // Labels end and values begin at the label edge.
         const int value_x = label_edge;
         const double value_room = g->Width() - value_x;

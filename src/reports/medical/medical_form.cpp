@@ -5,7 +5,6 @@
 #include "fields/run_state.h"
 #include "reports/engine/page_framework.h"
 #include "reports/medical/medical_text.h"
-#include "shell/core/modOPTIONS.h"
 #include "store/modDATABASE.h"
 
 #include <algorithm>
@@ -330,8 +329,7 @@ void PRINT_Medical_Report(int id)
     if (!g)
         return;
     g->Set_Colour(Qt::black);
-    g->Set_Font_Name(modOPTIONS::optionFONTReport);
-    g->Set_Text_Size(Font_Size(10));
+    Use_Report_Font(*g, 10);
     g->Set_Bold(true);
     page_state = Page_State::No_Page_Yet;
     line_space = float(1.5 * g->Text_Height());
