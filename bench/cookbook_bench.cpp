@@ -6,12 +6,12 @@
 // (cookbook_ratio), its pages and the program's peak resident memory (MB).
 #include "bench_database.h"
 #include "bench_main.h"
+#include "pdf_print_jobs.h"
 #include "peak_memory.h"
 
 #include "fields/field_types.h"
 #include "fields/run_state.h"
 #include "reports/engine/page_framework.h"
-#include "reports/engine/print_job.h"
 #include "reports/inventory/recipe_printing.h"
 #include "store/SQLiteDatabase.h"
 #include "store/modDATABASE.h"
@@ -21,7 +21,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPdfWriter>
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
 
@@ -96,14 +95,6 @@ struct Recipes_File : Bench_Database
     }
 };
 
-std::unique_ptr<QPdfWriter> Pdf_Writer(const QString& file)
-{
-    auto pdf = std::make_unique<QPdfWriter>(file);
-    pdf->setResolution(200);
-    pdf->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18)));
-    return pdf;
-}
-
 // One row per recipe with the engine's page check, bands and grid.
 void Column_List_Of_Recipes()
 {
@@ -170,8 +161,7 @@ void BM_ColumnListOfRecipes(benchmark::State& state)
         return;
     }
     const QString pdf = file.folder.filePath(QStringLiteral("list.pdf"));
-    modREPORTS::Print_Job().Install(
-        [&](const modREPORTS::Print_Request&) { return std::unique_ptr<QPagedPaintDevice>(Pdf_Writer(pdf)); });
+    Print_To_Pdf(pdf);
     QElapsedTimer clock;
     clock.start();
     for (auto _ : state)
@@ -190,8 +180,7 @@ void BM_CookbookOfRecipes(benchmark::State& state)
         return;
     }
     const QString pdf = file.folder.filePath(QStringLiteral("cookbook.pdf"));
-    modREPORTS::Print_Job().Install(
-        [&](const modREPORTS::Print_Request&) { return std::unique_ptr<QPagedPaintDevice>(Pdf_Writer(pdf)); });
+    Print_To_Pdf(pdf);
     QElapsedTimer clock;
     clock.start();
     for (auto _ : state)

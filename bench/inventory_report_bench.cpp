@@ -6,11 +6,11 @@
 // file's size and the program's peak resident memory (MB).
 #include "bench_database.h"
 #include "bench_main.h"
+#include "pdf_print_jobs.h"
 #include "peak_memory.h"
 
 #include "fields/run_state.h"
 #include "reports/engine/page_framework.h"
-#include "reports/engine/print_job.h"
 #include "reports/inventory/inventory_report.h"
 #include "reports/lists/list_reports.h"
 #include "store/modDATABASE.h"
@@ -18,7 +18,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPdfWriter>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -68,18 +67,6 @@ struct Inventory_File : Bench_Database
     }
 };
 
-// Letter paper, quarter-inch margins, 200 dpi (the "Economy" quality).
-void Print_To(const QString& file)
-{
-    modREPORTS::Print_Job().Install([file](const modREPORTS::Print_Request&) {
-        auto pdf = std::make_unique<QPdfWriter>(file);
-        pdf->setResolution(200);
-        pdf->setPageLayout(
-            QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18)));
-        return std::unique_ptr<QPagedPaintDevice>(std::move(pdf));
-    });
-}
-
 void BM_ColumnListOfItems(benchmark::State& state)
 {
     Inventory_File file;
@@ -88,7 +75,7 @@ void BM_ColumnListOfItems(benchmark::State& state)
         return;
     }
     const QString pdf = file.folder.filePath(QStringLiteral("list.pdf"));
-    Print_To(pdf);
+    Print_To_Pdf(pdf);
     QElapsedTimer clock;
     clock.start();
     for (auto _ : state)
@@ -107,7 +94,7 @@ void BM_HomeInventoryReport(benchmark::State& state)
         return;
     }
     const QString pdf = file.folder.filePath(QStringLiteral("inventory.pdf"));
-    Print_To(pdf);
+    Print_To_Pdf(pdf);
     QElapsedTimer clock;
     clock.start();
     for (auto _ : state)

@@ -6,11 +6,11 @@
 // also reports the program's peak resident memory (MB) and its pages.
 #include "bench_database.h"
 #include "bench_main.h"
+#include "pdf_print_jobs.h"
 #include "peak_memory.h"
 
 #include "fields/run_state.h"
 #include "reports/engine/page_framework.h"
-#include "reports/engine/print_job.h"
 #include "reports/lists/list_reports.h"
 #include "shell/core/modOPTIONS.h"
 #include "store/modDATABASE.h"
@@ -22,7 +22,6 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPdfWriter>
 #include <benchmark/benchmark.h>
 #include <cmath>
 
@@ -44,16 +43,6 @@ struct Contacts_File : Bench_Database
     }
 };
 
-// The PDF writer that both sides print on: letter paper, quarter-inch
-// margins, 200 dpi (the "Economy" print quality).
-std::unique_ptr<QPdfWriter> Pdf_Writer(const QString& file)
-{
-    auto pdf = std::make_unique<QPdfWriter>(file);
-    pdf->setResolution(200);
-    pdf->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18)));
-    return pdf;
-}
-
 void BM_ColumnListOfContacts(benchmark::State& state)
 {
     Contacts_File file;
@@ -62,9 +51,7 @@ void BM_ColumnListOfContacts(benchmark::State& state)
         return;
     }
     const QString pdf = file.folder.filePath(QStringLiteral("list.pdf"));
-    modREPORTS::Print_Job().Install([&](const modREPORTS::Print_Request&) {
-        return std::unique_ptr<QPagedPaintDevice>(Pdf_Writer(pdf));
-    });
+    Print_To_Pdf(pdf);
     QElapsedTimer clock;
     clock.start();
     for (auto _ : state)
@@ -87,9 +74,7 @@ void BM_PlainDrawTextSameCells(benchmark::State& state)
     }
     const QString pdf = file.folder.filePath(QStringLiteral("plain.pdf"));
     // The column list once, for its column widths, row height and margin.
-    modREPORTS::Print_Job().Install([&](const modREPORTS::Print_Request&) {
-        return std::unique_ptr<QPagedPaintDevice>(Pdf_Writer(pdf));
-    });
+    Print_To_Pdf(pdf);
     modREPORTS::PRINT_Generic_Report();
     const std::vector<int> wide = modREPORTS::wide;
     const std::vector<int> types = modREPORTS::typ;
