@@ -17,8 +17,6 @@
 #include "store/modDATABASE.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTextDocument>
@@ -161,14 +159,7 @@ void BM_ColumnListOfRecipes(benchmark::State& state)
         return;
     }
     const QString pdf = file.folder.filePath(QStringLiteral("list.pdf"));
-    Print_To_Pdf(pdf);
-    QElapsedTimer clock;
-    clock.start();
-    for (auto _ : state)
-        Column_List_Of_Recipes();
-    g_list_ms = double(clock.elapsed()) / double(state.iterations());
-    state.counters["pages"] = modREPORTS::page_num;
-    state.counters["pdf_MB"] = QFileInfo(pdf).size() / 1048576.0;
+    g_list_ms = Time_Printout(state, pdf, [] { Column_List_Of_Recipes(); });
 }
 BENCHMARK(BM_ColumnListOfRecipes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -180,14 +171,7 @@ void BM_CookbookOfRecipes(benchmark::State& state)
         return;
     }
     const QString pdf = file.folder.filePath(QStringLiteral("cookbook.pdf"));
-    Print_To_Pdf(pdf);
-    QElapsedTimer clock;
-    clock.start();
-    for (auto _ : state)
-        modREPORTS::PRINT_Recipe(-1);
-    const double ms = double(clock.elapsed()) / double(state.iterations());
-    state.counters["pages"] = modREPORTS::page_num;
-    state.counters["pdf_MB"] = QFileInfo(pdf).size() / 1048576.0;
+    const double ms = Time_Printout(state, pdf, [] { modREPORTS::PRINT_Recipe(-1); });
     state.counters["peak_rss_MB"] = Peak_Resident_MB();
     if (g_list_ms > 0)
         state.counters["cookbook_ratio"] = ms / g_list_ms;

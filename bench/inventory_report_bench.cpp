@@ -15,8 +15,6 @@
 #include "reports/lists/list_reports.h"
 #include "store/modDATABASE.h"
 
-#include <QElapsedTimer>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
@@ -75,14 +73,7 @@ void BM_ColumnListOfItems(benchmark::State& state)
         return;
     }
     const QString pdf = file.folder.filePath(QStringLiteral("list.pdf"));
-    Print_To_Pdf(pdf);
-    QElapsedTimer clock;
-    clock.start();
-    for (auto _ : state)
-        modREPORTS::PRINT_Generic_Report();
-    g_column_list_ms = double(clock.elapsed()) / double(state.iterations());
-    state.counters["pages"] = modREPORTS::page_num;
-    state.counters["pdf_MB"] = QFileInfo(pdf).size() / 1048576.0;
+    g_column_list_ms = Time_Printout(state, pdf, [] { modREPORTS::PRINT_Generic_Report(); });
 }
 BENCHMARK(BM_ColumnListOfItems)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -94,14 +85,7 @@ void BM_HomeInventoryReport(benchmark::State& state)
         return;
     }
     const QString pdf = file.folder.filePath(QStringLiteral("inventory.pdf"));
-    Print_To_Pdf(pdf);
-    QElapsedTimer clock;
-    clock.start();
-    for (auto _ : state)
-        modREPORTS::REPORT_HOME_INVENTORY();
-    const double report_ms = double(clock.elapsed()) / double(state.iterations());
-    state.counters["pages"] = modREPORTS::page_num;
-    state.counters["pdf_MB"] = QFileInfo(pdf).size() / 1048576.0;
+    const double report_ms = Time_Printout(state, pdf, [] { modREPORTS::REPORT_HOME_INVENTORY(); });
     state.counters["peak_rss_MB"] = Peak_Resident_MB();
     if (g_column_list_ms > 0)
         state.counters["inventory_to_list_ratio"] = report_ms / g_column_list_ms;

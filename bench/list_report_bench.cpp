@@ -51,14 +51,7 @@ void BM_ColumnListOfContacts(benchmark::State& state)
         return;
     }
     const QString pdf = file.folder.filePath(QStringLiteral("list.pdf"));
-    Print_To_Pdf(pdf);
-    QElapsedTimer clock;
-    clock.start();
-    for (auto _ : state)
-        modREPORTS::PRINT_Generic_Report();
-    g_column_list_ms = double(clock.elapsed()) / double(state.iterations());
-    state.counters["pages"] = modREPORTS::page_num;
-    state.counters["pdf_MB"] = QFileInfo(pdf).size() / 1048576.0;
+    g_column_list_ms = Time_Printout(state, pdf, [] { modREPORTS::PRINT_Generic_Report(); });
     state.counters["peak_rss_MB"] = Peak_Resident_MB();
 }
 BENCHMARK(BM_ColumnListOfContacts)->Unit(benchmark::kMillisecond)->Iterations(5);
