@@ -1,65 +1,23 @@
 #pragma once
 
-#include "support/database_template.h"
-#include "support/print_jobs.h"
-#include "support/test_environment.h"
+#include "reports/lists/list_report_fixture.h"
+#include "support/plain_texts.h"
 
-#include "fields/run_state.h"
 #include "fields/stored_value.h"
-#include "reports/engine/page_framework.h"
-#include "shell/core/modOPTIONS.h"
-#include "store/modDATABASE.h"
 
 #include <QRegularExpression>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
-// A new database of its own with the medical category in use, a fixed
-// clock (4 March 2026), every message recorded and print dialogs answered
-// with PDF files.
-// Texts written as plain literals.
-inline QStringList Texts(std::initializer_list<const char*> texts)
-{
-    QStringList list;
-    for (const char* text : texts)
-        list.append(QString::fromUtf8(text));
-    return list;
-}
-
-class MedicalTest : public ::testing::Test
+// The report fixture with the medical category in use (the fixed clock
+// stands at 4 March 2026).
+class MedicalTest : public ListReportTest
 {
 protected:
     static constexpr int kPerson = 7;
 
     void SetUp() override
     {
-        modOPTIONS::optionDatabasePath = m_database.path();
-        modOPTIONS::Brand_New = false;
-        ASSERT_TRUE(TestEnvironment::Connect_New_Database());
-        messages.Clear();
-        modREPORTS::Reset_Engine_State();
+        ListReportTest::SetUp();
         Module1::Set_Current_Table({QStringLiteral("MEDICATIONS"), QStringLiteral("Medical Records")});
-    }
-
-    void TearDown() override { modDATABASE::Reset(); }
-
-    QString Printout() const { return printer.File(); }
-    bool Printed() const { return printer.Printed(); }
-    void Keep(const QString& name) const { printer.Keep(name); }
-
-    // A row of the table with the values of those columns (text, or NULL
-    // for a null QString).
-    void Insert(const QString& table, const QStringList& columns, const QStringList& values)
-    {
-        QVector<StoredValue> bound;
-        QStringList marks;
-        for (const QString& value : values) {
-            bound.append(value.isNull() ? StoredValue() : StoredValue::FromText(value));
-            marks.append(QLatin1Char('?') + QString::number(marks.size() + 1));
-        }
-        const QString sql = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + columns.join(QLatin1Char(','))
-            + QStringLiteral(") VALUES (") + marks.join(QLatin1Char(',')) + QLatin1Char(')');
-        ASSERT_TRUE(modDATABASE::DB->SQLExecute(sql, bound)) << sql.toStdString();
     }
 
     void Add_Person(const QString& birthday = QStringLiteral("19600229"))
@@ -105,11 +63,4 @@ protected:
         return int(text.count(QRegularExpression(QStringLiteral("(?<!\\w)") + QRegularExpression::escape(word)
                                                  + QStringLiteral("(?!\\w| \\[)"))));
     }
-
-    MessageRecorder messages;
-    Test_Clock clock;
-    Pdf_Print_Job printer;
-
-private:
-    QTemporaryDir m_database;
 };
