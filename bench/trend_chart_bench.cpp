@@ -1,9 +1,15 @@
 // The trend chart of all accounts over 10,000 transactions drawn into a
-// picture, as the chart window redraws it at every paint (queries included),
-// beside the same number of plain antialiased lines of the same pen drawn
-// into the same picture in the same run. The chart reports its time in
-// milliseconds (chart_ms) and as a multiple of the plain lines' time
-// (chart_ratio); it must stay well under 100 ms.
+// picture, as the chart window redraws it at every paint (its queries
+// included), beside the same number of plain antialiased lines of the
+// series' pen drawn into the same picture in the same run. The chart
+// reports its time in milliseconds (chart_ms; it must stay well under
+// 100 ms) and the plain lines theirs (plain_ms) with the chart's time as a
+// multiple of it (chart_ratio).
+//
+// The values of each account wander a little from one transaction to the
+// next, as account values do. A second run charts the worst case, values
+// that jump over the whole axis at every transaction, so that every
+// segment crosses the plot.
 #include "bench_database.h"
 #include "bench_main.h"
 
@@ -15,6 +21,7 @@
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 namespace {
 
@@ -24,9 +31,36 @@ constexpr QSize kCanvas(1200, 900);
 
 double g_chart_ms = 0;
 
-// Twelve accounts whose transactions fall on every few days over twenty
-// years, with values that wander up and down.
-bool Fill_Stock_Accounts()
+enum class Shape
+{
+    Wandering,
+    Jumping,
+};
+
+// The price of every transaction, in order; transaction n belongs to
+// account n % kAccounts + 1 and falls on day n * 7300 / kTransactions of
+// twenty years from 2005.
+std::vector<double> Prices(Shape shape)
+{
+    std::vector<double> prices(kTransactions);
+    std::vector<double> last(kAccounts, 40);
+    quint32 seed = 12345;
+    for (int n = 0; n < kTransactions; ++n) {
+        seed = seed * 1103515245u + 12345u;
+        const double step = double(seed % 2001) / 1000.0 - 1;   // -1 to 1
+        double& price = last[size_t(n % kAccounts)];
+        price = shape == Shape::Wandering ? std::clamp(price + step, 5.0, 95.0) : 50 + 45 * step;
+        prices[size_t(n)] = price;
+    }
+    return prices;
+}
+
+QDate Day_Of(int n)
+{
+    return QDate(2005, 1, 1).addDays(qint64(n) * 7300 / kTransactions);
+}
+
+bool Fill_Stock_Accounts(Shape shape)
 {
     modDATABASE::Transaction group;
     for (int id = 1; id <= kAccounts; ++id)
@@ -36,16 +70,12 @@ bool Fill_Stock_Accounts()
                                      StoredValue::FromText(QStringLiteral("Account number %1").arg(id)),
                                      StoredValue::FromText(QStringLiteral("1000"))}))
             return false;
-    quint32 seed = 12345;
-    const QDate start(2005, 1, 1);
+    const std::vector<double> prices = Prices(shape);
     for (int n = 0; n < kTransactions; ++n) {
-        seed = seed * 1103515245u + 12345u;
-        const int account = n % kAccounts + 1;
-        const QDate day = start.addDays(n * 7300 / kTransactions);
-        const QVector<StoredValue> values{StoredValue::FromInteger(account),
-                                          StoredValue::FromText(day.toString(QStringLiteral("yyyyMMdd"))),
-                                          StoredValue::FromText(QString::number(100 + account * 10)),
-                                          StoredValue::FromText(QString::number(20 + (seed % 4000) / 100.0))};
+        const QVector<StoredValue> values{StoredValue::FromInteger(n % kAccounts + 1),
+                                          StoredValue::FromText(Day_Of(n).toString(QStringLiteral("yyyyMMdd"))),
+                                          StoredValue::FromText(QStringLiteral("100")),
+                                          StoredValue::FromText(QString::number(prices[size_t(n)], 'f', 2))};
         if (!modDATABASE::DB_Execute_Bound(
                 QStringLiteral("INSERT INTO ZREF_INFO_401K (SUB_ID,DT_TRANS,SHARES,PRICE) VALUES (?1,?2,?3,?4)"),
                 values))
@@ -54,12 +84,12 @@ bool Fill_Stock_Accounts()
     return group.Commit();
 }
 
-void BM_TrendChartAllAccounts(benchmark::State& state)
+double Draw_Charts(benchmark::State& state, Shape shape)
 {
-    Bench_Database file(Fill_Stock_Accounts);
+    Bench_Database file([shape] { return Fill_Stock_Accounts(shape); });
     if (!file.ready) {
         state.SkipWithError("the transactions could not be written");
-        return;
+        return 0;
     }
     QImage picture(kCanvas, QImage::Format_ARGB32_Premultiplied);
     QElapsedTimer clock;
@@ -69,26 +99,31 @@ void BM_TrendChartAllAccounts(benchmark::State& state)
         Page_Surface g(painter);
         if (modCHARTS::Draw_Chart(g, -1, false) != modCHARTS::Chart_Result::Drawn) {
             state.SkipWithError("the chart drew nothing");
-            return;
+            return 0;
         }
     }
-    g_chart_ms = double(clock.elapsed()) / double(state.iterations());
-    state.counters["chart_ms"] = g_chart_ms;
+    const double ms = double(clock.elapsed()) / double(state.iterations());
+    state.counters["chart_ms"] = ms;
     state.counters["transactions"] = kTransactions;
+    return ms;
+}
+
+void BM_TrendChartAllAccounts(benchmark::State& state)
+{
+    g_chart_ms = Draw_Charts(state, Shape::Wandering);
 }
 BENCHMARK(BM_TrendChartAllAccounts)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The baseline: as many antialiased lines of the series' pen, drawn
-// straight with the painter over the same picture.
+// The same lines, one per transaction, at the places a plot of the
+// picture's size gives them, drawn straight with the painter.
 void BM_PlainLinesSameCount(benchmark::State& state)
 {
+    const std::vector<double> prices = Prices(Shape::Wandering);
+    std::vector<std::vector<QPointF>> lines(kAccounts);
+    for (int n = 0; n < kTransactions; ++n)
+        lines[size_t(n % kAccounts)].emplace_back(80 + 900.0 * n / kTransactions,
+                                                  50 + 780.0 * (1 - prices[size_t(n)] / 100));
     QImage picture(kCanvas, QImage::Format_ARGB32_Premultiplied);
-    std::vector<QPointF> points;
-    quint32 seed = 12345;
-    for (int n = 0; n < kTransactions; ++n) {
-        seed = seed * 1103515245u + 12345u;
-        points.emplace_back(100 + n * 900.0 / kTransactions, 100 + double(seed % 700));
-    }
     QElapsedTimer clock;
     clock.start();
     for (auto _ : state) {
@@ -96,8 +131,9 @@ void BM_PlainLinesSameCount(benchmark::State& state)
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.fillRect(picture.rect(), Qt::white);
         painter.setPen(QPen(QColor(0xFF9966), 3));
-        for (size_t n = 1; n < points.size(); ++n)
-            painter.drawLine(points[n - 1], points[n]);
+        for (const std::vector<QPointF>& points : lines)
+            for (size_t n = 0; n < points.size(); ++n)
+                painter.drawLine(points[n > 0 ? n - 1 : 0], points[n]);
     }
     const double plain_ms = double(clock.elapsed()) / double(state.iterations());
     state.counters["plain_ms"] = plain_ms;
@@ -105,6 +141,12 @@ void BM_PlainLinesSameCount(benchmark::State& state)
         state.counters["chart_ratio"] = g_chart_ms / plain_ms;
 }
 BENCHMARK(BM_PlainLinesSameCount)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_TrendChartJumpingValues(benchmark::State& state)
+{
+    Draw_Charts(state, Shape::Jumping);
+}
+BENCHMARK(BM_TrendChartJumpingValues)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

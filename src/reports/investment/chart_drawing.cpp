@@ -8,6 +8,9 @@
 #include "shell/core/modOPTIONS.h"
 #include "store/modDATABASE.h"
 
+#include <QPaintEngine>
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -151,6 +154,49 @@ void Draw_Legend(Page_Surface& g, const QVector<Legend_Entry>& accounts, bool pr
         g.Set_Colour(kBlack);
     }
 }
+
+// The dots of the series. On a raster canvas at one device pixel per pixel
+// the dot is drawn once per colour and copied to every point, which looks
+// the same at whole-pixel places and costs a fraction of ten thousand
+// antialiased ovals at every paint; a page is drawn with ovals.
+class Dot_Stamp
+{
+public:
+    Dot_Stamp(Page_Surface& g, int size)
+        : m_g(g)
+        , m_size(size)
+    {
+        const QPainter& painter = g.Painter();
+        m_copies = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster
+            && painter.device() && painter.device()->devicePixelRatio() == 1 && painter.transform().isIdentity();
+    }
+
+    void Draw(int x, int y)
+    {
+        if (!m_copies) {
+            m_g.Fill_Oval(x, y, m_size, m_size);
+            return;
+        }
+        if (m_stamp.isNull() || m_colour != m_g.Colour()) {
+            m_colour = m_g.Colour();
+            m_stamp = QImage(m_size, m_size, QImage::Format_ARGB32_Premultiplied);
+            m_stamp.fill(Qt::transparent);
+            QPainter painter(&m_stamp);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(m_colour);
+            painter.drawEllipse(QRectF(0, 0, m_size, m_size));
+        }
+        m_g.Painter().drawImage(x, y, m_stamp);
+    }
+
+private:
+    Page_Surface& m_g;
+    int m_size;
+    bool m_copies = false;
+    QColor m_colour;
+    QImage m_stamp;
+};
 
 } // namespace
 
@@ -315,6 +361,7 @@ Chart_Result Draw_Chart(Page_Surface& g, int account, bool printing)
     // One line per account through its transactions, a dot on each.
     g.Set_Pen_Width(3 * scale);
     const int dot = 10 * scale;
+    Dot_Stamp stamp(g, dot);
     bool started = false;
     int account_now = 0;
     int prev_x = 0;
@@ -335,7 +382,7 @@ Chart_Result Draw_Chart(Page_Surface& g, int account, bool printing)
             g.Set_Colour(clr_list[colour]);
         }
         g.Draw_Line(prev_x, prev_y, x, y);
-        g.Fill_Oval(x - 5 * scale, y - 5 * scale, dot, dot);
+        stamp.Draw(x - 5 * scale, y - 5 * scale);
         prev_x = x;
         prev_y = y;
     }
