@@ -3,9 +3,9 @@
 #include "support/widgets/dialog_script.h"
 #include "support/widgets/widget_snapshots.h"
 
-#include "reports/engine/report_routines.h"
 #include "reports/investment/window/chart_routines.h"
 #include "reports/investment/window/chart_window.h"
+#include "reports/printing/print_command.h"
 
 #include <QApplication>
 #include <QToolButton>
@@ -32,9 +32,9 @@ protected:
         Transaction(3, QStringLiteral("20101103"), QStringLiteral("1"), QStringLiteral("567.89"));
     }
 
-    // The chart routine run as the chooser's row runs it; the act sees the
-    // modal window, which is closed afterwards.
-    static void Run_Chart(const char* routine, int argument, const std::function<void(winGRAPH&)>& act)
+    // The chart row of the report chooser run by the print command; the act
+    // sees the modal window, which is closed afterwards.
+    static void Run_Chart(int choice, const std::function<void(winGRAPH&)>& act)
     {
         bool shown = false;
         When_Shown<winGRAPH>([&](winGRAPH& window) {
@@ -42,7 +42,9 @@ protected:
             act(window);
             window.close();
         });
-        ASSERT_TRUE(Report_Routines::Run(QString::fromLatin1(routine), argument));
+        const modREPORTS::Report_Call call = modREPORTS::Report_For(QStringLiteral("STOCK_401K"), choice, 0);
+        ASSERT_TRUE(modREPORTS::Can_Run(call));
+        modREPORTS::Report_Runner()(call);
         EXPECT_TRUE(shown);
     }
 };
@@ -50,7 +52,7 @@ protected:
 TEST_F(ChartWindowTest, PieRowShowsThePieModallyAndItGrowsWithTheWindow)
 {
     Three_Accounts();
-    Run_Chart(Report_Routines::kPieChart, -1, [&](winGRAPH& window) {
+    Run_Chart(modREPORTS::kPieChart, [&](winGRAPH& window) {
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Distribution Pie Chart"));
         EXPECT_TRUE(window.isModal());
         EXPECT_GE(window.width(), 800);
@@ -82,7 +84,8 @@ TEST_F(ChartWindowTest, PieRowShowsThePieModallyAndItGrowsWithTheWindow)
 TEST_F(ChartWindowTest, TrendRowShowsTheAccountsTrendAndPrintsItOnALandscapePage)
 {
     Three_Accounts();
-    Run_Chart(Report_Routines::kTrendChart, -1, [&](winGRAPH& window) {
+    Module1::Dialog_Setup = -1;
+    Run_Chart(modREPORTS::kTrendChart, [&](winGRAPH& window) {
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Trend Chart"));
         const QImage picture = Snapshot(window, QStringLiteral("chart-window-trend"));
         EXPECT_EQ(picture.pixelColor(modCHARTS::Get_X(QDate(2010, 6, 1)), modCHARTS::Get_Y(400)), QColor(0xFF9966));
@@ -104,6 +107,20 @@ TEST_F(ChartWindowTest, TrendRowShowsTheAccountsTrendAndPrintsItOnALandscapePage
     const QString text = Pdf::Text(printer.File(2));
     EXPECT_TRUE(text.contains(QStringLiteral("Stock/401K Historical Trend")));
     EXPECT_TRUE(text.contains(QStringLiteral("Cash")));
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+TEST_F(ChartWindowTest, SingleTrendRowChartsTheAccountTheChooserChose)
+{
+    Three_Accounts();
+    Module1::Dialog_Setup = 1;
+    Run_Chart(modREPORTS::kTrendChart, [&](winGRAPH& window) {
+        const QImage picture = Snapshot(window, QStringLiteral("chart-window-trend-single"));
+        EXPECT_FLOAT_EQ(modCHARTS::y_axis_min, 120);
+        EXPECT_FLOAT_EQ(modCHARTS::y_axis_max, 400);
+        EXPECT_EQ(modCHARTS::x_axis_left + modCHARTS::x_axis_w, window.width());
+        EXPECT_EQ(picture.pixelColor(modCHARTS::Get_X(QDate(2010, 6, 1)), modCHARTS::Get_Y(400)), QColor(0xFF9966));
+    });
     EXPECT_TRUE(messages.Messages().isEmpty());
 }
 
@@ -132,9 +149,10 @@ TEST_F(ChartWindowTest, ChartKindIsReadWithoutRegardToCase)
 TEST_F(ChartWindowTest, WithoutDataTheWarningComesOncePerOpeningOrPrintAndNoPrintDialog)
 {
     Account(1, QStringLiteral("Closed"), QStringLiteral("0"));
-    for (const char* routine : {Report_Routines::kPieChart, Report_Routines::kTrendChart}) {
+    Module1::Dialog_Setup = -1;
+    for (const int choice : {modREPORTS::kPieChart, modREPORTS::kTrendChart}) {
         messages.Clear();
-        Run_Chart(routine, -1, [&](winGRAPH& window) {
+        Run_Chart(choice, [&](winGRAPH& window) {
             EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Warning!^No Stock data to chart")});
             window.grab();
             window.resize(900, 700);
@@ -143,7 +161,7 @@ TEST_F(ChartWindowTest, WithoutDataTheWarningComesOncePerOpeningOrPrintAndNoPrin
             window.BevelButton1->click();
             EXPECT_EQ(messages.Messages().size(), 2);
         });
-        EXPECT_EQ(printer.Jobs(), 0) << routine;
+        EXPECT_EQ(printer.Jobs(), 0) << choice;
     }
 }
 
