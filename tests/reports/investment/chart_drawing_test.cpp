@@ -110,11 +110,26 @@ TEST_F(ChartTest, AwkwardValuesAndDatesStillChart)
         EXPECT_EQ(x_axis_max, c.last) << c.name;
         EXPECT_GT(y_axis_h, 0) << c.name;
     }
+    // A current value of 1e15 beside accounts of 0 still makes a pie.
+    Account(99, QStringLiteral("Huge"), QStringLiteral("1e15"));
+    Picture(640, 480, [](Page_Surface& g) { EXPECT_EQ(Draw_Pie(g, false), Chart_Result::Drawn); });
     // The negative value lies below the zero line, inside the plot.
     Picture(640, 480, [](Page_Surface& g) { Draw_Chart(g, 2, false); });
     EXPECT_GT(Get_Y(-250), Get_Y(0));
     EXPECT_LE(Get_Y(-250), y_axis_bot);
     EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+TEST(ChartFontTest, TextSizesArePointsOnTheScreenAndDevicePixelsOnAPage)
+{
+    modREPORTS::Printer_Rez = modREPORTS::Resolution{300, 300};
+    EXPECT_FLOAT_EQ(G_Font(18, true), 75);
+    EXPECT_FLOAT_EQ(G_Font(18, false), 18);
+    init_colors();
+    ASSERT_EQ(clr_list.size(), 13);
+    EXPECT_EQ(clr_list.front(), QColor(0xFF9966));
+    EXPECT_EQ(clr_list.back(), QColor(0x884DFF));
+    modREPORTS::Reset_Engine_State();
 }
 
 TEST_F(ChartTest, PieSlicesReadBackFromThePicture)
