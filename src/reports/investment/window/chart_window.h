@@ -1,0 +1,49 @@
+#pragma once
+
+#include "fields/controls/one_window.h"
+
+#include <QDialog>
+
+class QPainter;
+class QToolButton;
+
+// The chart window: the trend chart or the distribution pie of the stock
+// accounts on a canvas that fills it, redrawn at its size at every paint,
+// and a Print button that prints the chart on one landscape page. Which
+// chart, and for which account, it reads from Module1::Dialog_Answer ("C"
+// or "P") and Module1::Dialog_Setup each time it draws. One at a time,
+// through One_Window; the chart rows of the report chooser run it modally.
+class winGRAPH : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kWidth = 800;
+    static constexpr int kHeight = 600;
+
+    QWidget* Canvas1 = nullptr;
+    QToolButton* BevelButton1 = nullptr;
+
+    // Sets the title by the chart kind and warns, once, when the chart has
+    // nothing to draw.
+    void Event_Open();
+    // Draws the chart on the canvas's painter.
+    void Canvas1_Paint(QPainter& painter);
+    // Prints the chart on a landscape page; without data it warns and
+    // opens no print dialog.
+    void BevelButton1_Action();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    winGRAPH();
+    friend winGRAPH* One_Window<winGRAPH>();
+};
+
+namespace modREPORTS {
+
+// Opens the chart window modally; returns when the user has closed it.
+void Show_Chart_Window();
+
+} // namespace modREPORTS

@@ -1,0 +1,202 @@
+#include "chart_test_fixture.h"
+
+#include "reports/investment/chart_geometry.h"
+
+#include <QPageLayout>
+
+using namespace modCHARTS;
+
+namespace {
+
+// One account whose values run from 123.45 to 567.89 between 15 February
+// 2009 and 3 November 2010.
+void Growth_Fund()
+{
+    ChartTest::Account(1, QStringLiteral("Growth Fund"), QStringLiteral("567.89"));
+    ChartTest::Transaction(1, QStringLiteral("20090215"), QStringLiteral("1"), QStringLiteral("123.45"));
+    ChartTest::Transaction(1, QStringLiteral("20100601"), QStringLiteral("2"), QStringLiteral("200"));
+    ChartTest::Transaction(1, QStringLiteral("20101103"), QStringLiteral("1"), QStringLiteral("567.89"));
+}
+
+TEST_F(ChartTest, TrendOfOneAccountSetsItsAxesAndReachesTheRightEdge)
+{
+    Growth_Fund();
+    Chart_Result result = Chart_Result::Failed;
+    const QImage picture = Picture(800, 600, [&](Page_Surface& g) { result = Draw_Chart(g, 1, false); });
+    TestEnvironment::Save_Snapshot(picture, QStringLiteral("trend-one-account"));
+    ASSERT_EQ(result, Chart_Result::Drawn);
+    EXPECT_FLOAT_EQ(y_axis_min, 120);
+    EXPECT_FLOAT_EQ(y_axis_max, 570);
+    EXPECT_EQ(x_axis_min, QDate(2009, 1, 1));
+    EXPECT_EQ(x_axis_max, QDate(2010, 12, 31));
+    EXPECT_EQ(x_axis_left + x_axis_w, 800);
+    EXPECT_EQ(Get_Y(120), y_axis_bot);
+    EXPECT_EQ(Get_Y(570), y_axis_top);
+    // The middle transaction's dot in the first colour; the background white.
+    EXPECT_EQ(picture.pixelColor(Get_X(QDate(2010, 6, 1)), Get_Y(400)), QColor(0xFF9966));
+    EXPECT_EQ(picture.pixelColor(799, 599), QColor(Qt::white));
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+TEST_F(ChartTest, EveryAccountHasALegendEntryAndItsLineTheEntrysColour)
+{
+    // Fourteen accounts, one transaction each apart from account 7.
+    for (int id = 1; id <= 14; ++id) {
+        Account(id, QStringLiteral("Account %1").arg(id));
+        if (id != 7)
+            Transaction(id, QStringLiteral("2009%1").arg(id < 13 ? id * 100 + 15 : (id - 12) * 100 + 1, 4, 10,
+                                                          QLatin1Char('0')),
+                        QStringLiteral("1"), QString::number(id * 100));
+    }
+    const QImage picture = Picture(1000, 700, [](Page_Surface& g) { EXPECT_EQ(Draw_Chart(g, -1, false), Chart_Result::Drawn); });
+    TestEnvironment::Save_Snapshot(picture, QStringLiteral("trend-all-accounts"));
+    EXPECT_LT(x_axis_left + x_axis_w, 1000 - 100);
+    const auto dot = [&](int id, int month, int day) {
+        return picture.pixelColor(Get_X(QDate(2009, month, day)), Get_Y(float(id * 100)));
+    };
+    EXPECT_EQ(dot(2, 2, 15), QColor(0x66CCFF));
+    EXPECT_EQ(dot(8, 8, 15), QColor(0xFF7029));   // the 8th entry, although account 7 has no line
+    EXPECT_EQ(dot(14, 2, 1), QColor(0xFF9966));   // the 14th starts the colours again
+}
+
+TEST_F(ChartTest, WithoutDataNothingIsDrawnAndNothingShown)
+{
+    Account(1, QStringLiteral("Empty"), QStringLiteral("0"));
+    Account(2, QStringLiteral("Worthless"), QStringLiteral("abc"));
+    Transaction(1, QStringLiteral("00000000"), QStringLiteral("1"), QStringLiteral("5"));
+    Transaction(1, QStringLiteral(""), QStringLiteral("1"), QStringLiteral("5"));
+    const QImage trend = Picture(400, 300, [](Page_Surface& g) { EXPECT_EQ(Draw_Chart(g, -1, false), Chart_Result::No_Data); });
+    const QImage pie = Picture(400, 300, [](Page_Surface& g) { EXPECT_EQ(Draw_Pie(g, false), Chart_Result::No_Data); });
+    EXPECT_EQ(trend.pixelColor(200, 150), QColor(0x80, 0x80, 0x80));
+    EXPECT_EQ(pie.pixelColor(200, 150), QColor(0x80, 0x80, 0x80));
+    EXPECT_FALSE(Has_Trend_Data(-1));
+    EXPECT_FALSE(Has_Trend_Data(1));
+    EXPECT_FALSE(Has_Pie_Data());
+    EXPECT_TRUE(messages.Messages().isEmpty());
+    No_Data_Warning();
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Warning!^No Stock data to chart")});
+}
+
+// Awkward values and dates: the chart finishes, its axes hold every
+// readable transaction and skip the others.
+TEST_F(ChartTest, AwkwardValuesAndDatesStillChart)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> rows;   // date, price (one share)
+        float min, max;
+        QDate first, last;
+    };
+    const Case cases[] = {
+        {"all zero", {{"20090301", "0"}, {"20090601", "0"}}, 0, 1, QDate(2009, 1, 1), QDate(2009, 6, 30)},
+        {"negative", {{"20090301", "-250"}, {"20090601", "40"}}, -250, 40, QDate(2009, 1, 1), QDate(2009, 6, 30)},
+        {"huge", {{"20090301", "1e15"}, {"20090601", "5"}}, 0, 1e15f, QDate(2009, 1, 1), QDate(2009, 6, 30)},
+        {"text", {{"20090301", "abc"}, {"20090601", "80"}}, 0, 80, QDate(2009, 1, 1), QDate(2009, 6, 30)},
+        {"bad dates",
+         {{"00000000", "999"}, {"99999999", "999"}, {"", "999"}, {"20090200", "50"}, {"20090415", "60"}},
+         50, 60, QDate(2009, 1, 1), QDate(2009, 6, 30)},
+    };
+    int id = 0;
+    for (const Case& c : cases) {
+        ++id;
+        Account(id, QString::fromLatin1(c.name));
+        for (const auto& [date, price] : c.rows)
+            Transaction(id, QString::fromLatin1(date), QStringLiteral("1"), QString::fromLatin1(price));
+        const QImage picture = Picture(640, 480, [&](Page_Surface& g) { EXPECT_EQ(Draw_Chart(g, id, false), Chart_Result::Drawn) << c.name; });
+        EXPECT_FLOAT_EQ(y_axis_min, c.min) << c.name;
+        EXPECT_FLOAT_EQ(y_axis_max, c.max) << c.name;
+        EXPECT_EQ(x_axis_min, c.first) << c.name;
+        EXPECT_EQ(x_axis_max, c.last) << c.name;
+        EXPECT_GT(y_axis_h, 0) << c.name;
+    }
+    // A current value of 1e15 beside accounts of 0 still makes a pie.
+    Account(99, QStringLiteral("Huge"), QStringLiteral("1e15"));
+    Picture(640, 480, [](Page_Surface& g) { EXPECT_EQ(Draw_Pie(g, false), Chart_Result::Drawn); });
+    // The negative value lies below the zero line, inside the plot.
+    Picture(640, 480, [](Page_Surface& g) { Draw_Chart(g, 2, false); });
+    EXPECT_GT(Get_Y(-250), Get_Y(0));
+    EXPECT_LE(Get_Y(-250), y_axis_bot);
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+TEST(ChartFontTest, TextSizesArePointsOnTheScreenAndDevicePixelsOnAPage)
+{
+    modREPORTS::Printer_Rez = modREPORTS::Resolution{300, 300};
+    EXPECT_FLOAT_EQ(G_Font(18, true), 75);
+    EXPECT_FLOAT_EQ(G_Font(18, false), 18);
+    init_colors();
+    ASSERT_EQ(clr_list.size(), 13);
+    EXPECT_EQ(clr_list.front(), QColor(0xFF9966));
+    EXPECT_EQ(clr_list.back(), QColor(0x884DFF));
+    modREPORTS::Reset_Engine_State();
+}
+
+TEST_F(ChartTest, PieSlicesReadBackFromThePicture)
+{
+    Account(1, QStringLiteral("Bonds"), QStringLiteral("100"));
+    Account(2, QStringLiteral("Stocks"), QStringLiteral("100"));
+    Account(3, QStringLiteral("Cash"), QStringLiteral("200"));
+    Account(4, QStringLiteral("Closed"), QStringLiteral("0"));
+    Account(5, QStringLiteral("Overdrawn"), QStringLiteral("-50"));
+    Account(6, QStringLiteral("Unreadable"), QStringLiteral("abc"));
+    const QImage picture = Picture(800, 600, [](Page_Surface& g) { EXPECT_EQ(Draw_Pie(g, false), Chart_Result::Drawn); });
+    TestEnvironment::Save_Snapshot(picture, QStringLiteral("pie-three-accounts"));
+    const QRect box = Pie_Box(picture);
+    ASSERT_GT(box.width(), 100);
+    EXPECT_NEAR(box.width(), box.height(), 2);
+    EXPECT_NEAR(box.center().x(), 400, 2);
+    // 271 to 361 degrees the first colour, then the second to 91, the third back to 271.
+    const struct
+    {
+        double degrees;
+        QColor colour;
+    } samples[] = {{274, QColor(0xFF9966)}, {316, QColor(0xFF9966)}, {358, QColor(0xFF9966)},
+                   {4, QColor(0x66CCFF)},   {46, QColor(0x66CCFF)},  {88, QColor(0x66CCFF)},
+                   {94, QColor(0xE666FF)},  {181, QColor(0xE666FF)}, {268, QColor(0xE666FF)}};
+    for (const auto& sample : samples)
+        EXPECT_EQ(Pie_Colour(picture, box, sample.degrees), sample.colour) << sample.degrees << " degrees";
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+TEST_F(ChartTest, ChartsPrintOnALandscapePage)
+{
+    Growth_Fund();
+    Account(2, QStringLiteral("Bond Fund"), QStringLiteral("1432.11"));
+    Transaction(2, QStringLiteral("20090501"), QStringLiteral("10"), QStringLiteral("43.5"));
+    Transaction(2, QStringLiteral("20100901"), QStringLiteral("10"), QStringLiteral("51"));
+
+    {
+        std::unique_ptr<Page_Surface> page = modREPORTS::Get_Printer_Graphic(2);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(Draw_Chart(*page, -1, true), Chart_Result::Drawn);
+    }
+    ASSERT_TRUE(printer.Printed());
+    printer.Keep(QStringLiteral("trend-chart"));
+    EXPECT_EQ(printer.Layout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(Pdf::Pages(printer.File()), 1);
+    const QSizeF paper = Pdf::Page_Size(printer.File());
+    EXPECT_GT(paper.width(), paper.height());
+    const QString trend = Pdf::Text(printer.File());
+    for (const char* text : {"Stock/401K Historical Trend", "Growth Fund", "Bond Fund", "$120", "$570", "Apr", "'10"})
+        EXPECT_TRUE(trend.contains(QString::fromLatin1(text))) << text;
+    const QVector<Pdf::Word> words = Pdf::Words(printer.File());
+    // The legend stands right of the plot, the value labels left of it.
+    EXPECT_GT(Pdf::Find_Word(words, QStringLiteral("Growth")).x_min, Pdf::Find_Word(words, QStringLiteral("Oct")).x_max);
+    EXPECT_LT(Pdf::Find_Word(words, QStringLiteral("$570")).x_max, Pdf::Find_Word(words, QStringLiteral("Apr")).x_min);
+
+    {
+        std::unique_ptr<Page_Surface> page = modREPORTS::Get_Printer_Graphic(2);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(Draw_Pie(*page, true), Chart_Result::Drawn);
+    }
+    ASSERT_TRUE(printer.Printed(2));
+    printer.Keep(QStringLiteral("pie-chart"), 2);
+    const QString pie = Pdf::Text(printer.File(2));
+    for (const char* text : {"Stock/401K Distribution", "Total : $2,000.00", "Growth Fund", "$567.89", "Bond Fund",
+                             "$1,432.11"})
+        EXPECT_TRUE(pie.contains(QString::fromLatin1(text))) << text;
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "support/database_template.h"
+#include "support/print_jobs.h"
+#include "support/test_environment.h"
+
+#include "fields/run_state.h"
+#include "reports/engine/page_framework.h"
+#include "reports/investment/chart_drawing.h"
+#include "shell/core/modOPTIONS.h"
+#include "store/modDATABASE.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <cmath>
+#include <numbers>
+#include <gtest/gtest.h>
+
+// A new database of stock accounts of its own, every message recorded and
+// print dialogs answered with PDF files.
+class ChartTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        modOPTIONS::optionDatabasePath = m_database.path();
+        modOPTIONS::Brand_New = false;
+        modOPTIONS::optionCURRENCY = 1;
+        Module1::thousand_sep = QStringLiteral(",");
+        Module1::decimal_sep = QStringLiteral(".");
+        ASSERT_TRUE(TestEnvironment::Connect_New_Database());
+        messages.Clear();
+        modREPORTS::Reset_Engine_State();
+        Module1::Set_Current_Table({QStringLiteral("STOCK_401K"), QStringLiteral("Stocks and 401K")});
+    }
+    void TearDown() override { modDATABASE::Reset(); }
+
+public:
+    static void Run(const QString& sql, const QVector<StoredValue>& values = {})
+    {
+        ASSERT_TRUE(modDATABASE::DB->SQLExecute(sql, values))
+            << sql.toStdString() << ": " << modDATABASE::DB->ErrorMessage().toStdString();
+    }
+    // An account with its current value as stored (text, as typed).
+    static void Account(int id, const QString& description, const QString& current_value = QStringLiteral("0"))
+    {
+        Run(QStringLiteral("INSERT INTO STOCK_401K (ID,DESCRIPTION,CURRENT_VALUE) VALUES (?1,?2,?3)"),
+            {StoredValue::FromInteger(id), StoredValue::FromText(description), StoredValue::FromText(current_value)});
+    }
+    // A transaction of the account: date YYYYMMDD, shares and price as stored.
+    static void Transaction(int account, const QString& date, const QString& shares, const QString& price)
+    {
+        Run(QStringLiteral("INSERT INTO ZREF_INFO_401K (SUB_ID,DT_TRANS,SHARES,PRICE) VALUES (?1,?2,?3,?4)"),
+            {StoredValue::FromInteger(account), StoredValue::FromText(date), StoredValue::FromText(shares),
+             StoredValue::FromText(price)});
+    }
+
+    // A chart drawn into a white picture of that size, as the window's canvas draws it.
+    template <typename Draw>
+    static QImage Picture(int width, int height, Draw draw)
+    {
+        QImage picture(width, height, QImage::Format_RGB32);
+        picture.fill(QColor(0x80, 0x80, 0x80));
+        QPainter painter(&picture);
+        Page_Surface g(painter);
+        draw(g);
+        return picture;
+    }
+
+    MessageRecorder messages;
+    Pdf_Print_Job printer;
+
+private:
+    QTemporaryDir m_database;
+};
+
+// Where the pie lies in a picture: the box of every pixel in a slice colour.
+inline QRect Pie_Box(const QImage& picture)
+{
+    modCHARTS::init_colors();
+    QRect box;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (modCHARTS::clr_list.contains(picture.pixelColor(x, y)))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// The colour of the pie at an angle (degrees clockwise from three o'clock)
+// and a fraction of its radius.
+inline QColor Pie_Colour(const QImage& picture, const QRect& box, double degrees, double fraction = 0.5)
+{
+    const double a = degrees * std::numbers::pi / 180;
+    const double r = box.width() / 2.0 * fraction;
+    const QPointF centre = QRectF(box).center();
+    return picture.pixelColor(int(centre.x() + std::cos(a) * r), int(centre.y() + std::sin(a) * r));
+}
