@@ -325,6 +325,16 @@ bool Page_Check_Due(const Page_Surface& g, bool at_bottom)
     return at_bottom ? row_y >= g.Height() : row_y > g.Height();
 }
 
+void Near_Bottom_Rule(const Page_Surface& g)
+{
+    // Only a place on an open page can be near its bottom.
+    if (page_state != Page_State::Page_Open)
+        return;
+    const double height = g.Height();
+    if (row_y >= height - 3 * line_space && row_y < height + 2 * line_space)
+        page_state = Page_State::Close_Page;
+}
+
 void Page_Turn(Page_Surface& g, bool columnar)
 {
     if (page_state == Page_State::Page_Open) {

@@ -96,6 +96,10 @@ int Calculate_Age(const QDate& birth);
 // reached the bottom (at_bottom: row_y >= page height; otherwise
 // row_y > page height).
 bool Page_Check_Due(const Page_Surface& g, bool at_bottom);
+// The sectioned reports: a section or group whose first row would lie in
+// the last three rows of the open page (or just past it) closes the page,
+// so that its heading begins on the next one.
+void Near_Bottom_Rule(const Page_Surface& g);
 // Closes the open page (grid and page end) when there is one, starts the
 // next with Page_START and leaves the page open; the first row's bottom
 // edge is in row_y.

@@ -27,10 +27,6 @@ struct Column
 };
 void Start_Table(Page_Surface& g, const QVector<Column>& columns, int section);
 
-// A section or group whose first row would lie within three rows of the
-// page bottom starts on a new page.
-void Near_Bottom_Rule(const Page_Surface& g);
-
 // Draws the cells of dat in the row that ends at row_y: the first cell
 // left-aligned unless all are right-aligned (total lines).
 void Draw_Cells(Page_Surface& g, bool all_right);

@@ -35,16 +35,6 @@ QString Amount_Text(qint64 amount)
     return text;
 }
 
-void Near_Bottom_Rule(const Page_Surface& g)
-{
-    // Only a place on an open page can be near its bottom.
-    if (page_state != Page_State::Page_Open)
-        return;
-    const double height = g.Height();
-    if (row_y >= height - 3 * line_space && row_y < height + 2 * line_space)
-        page_state = Page_State::Close_Page;
-}
-
 void Start_Table(Page_Surface& g, const QVector<Column>& columns, int section)
 {
     Clear_Columns();

@@ -62,15 +62,6 @@ void Set_Columns(Page_Surface& g, std::initializer_list<Column> columns)
     left_margin = std::max(0, (g.Width() - right_margin) / 2);
 }
 
-// A section or the stopped medications that would begin in the last three
-// rows of the page (or just past it) begins on the next page.
-void Near_Bottom_Rule(const Page_Surface& g)
-{
-    const float h = float(g.Height());
-    if (page_state == Page_State::Page_Open && row_y >= h - 3 * line_space && row_y < h + 2 * line_space)
-        page_state = Page_State::Close_Page;
-}
-
 void Draw_Cells(Page_Surface& g, const std::vector<Align>& aligns)
 {
     const double pad = PAD(g);
