@@ -17,9 +17,7 @@ const QString kWorkPhoneLabel = QStringLiteral("*WORK PHONE NUMBER*");
 // apostrophe) as an apostrophe.
 QString Written(const QString& stored)
 {
-    QString text = stored.trimmed();
-    text.replace(QLatin1Char('`'), QLatin1Char('\''));
-    return text;
+    return Module1::INPUT_TEXT(stored, FieldType::Text);
 }
 
 // A stored date that names a day, as YYYY-MM-DD; empty for anything else
@@ -29,7 +27,7 @@ QString Card_Date(const QString& stored)
     const QString date = stored.trimmed();
     if (date.size() != 8 || !QDate::fromString(date, QStringLiteral("yyyyMMdd")).isValid())
         return QString();
-    return date.left(4) + QLatin1Char('-') + date.mid(4, 2) + QLatin1Char('-') + date.right(2);
+    return Module1::INPUT_DATE(date, 3);
 }
 
 // A note in the stored form of notes: Base64 of RTF.
@@ -140,23 +138,8 @@ QString Vcard_Note_Value(const QString& stored_note)
         const qsizetype close = note.indexOf(QLatin1Char('>'), open + 2);
         note.remove(open, close < 0 ? note.size() - open : close - open + 1);
     }
-    note = note.trimmed();
     // Backslashes first, so that a note holding "C:\new" comes back as it was.
-    QString value;
-    value.reserve(note.size() + 8);
-    for (qsizetype i = 0; i < note.size(); ++i) {
-        const QChar c = note[i];
-        if (c == u'\\' || c == u',' || c == u':') {
-            value += u'\\';
-            value += c;
-        } else if (c == u'\r' || c == u'\n') {
-            value += QLatin1String("\\n");
-            if (c == u'\r' && i + 1 < note.size() && note[i + 1] == u'\n')
-                ++i;
-        } else
-            value += c;
-    }
-    return value;
+    return Vcard_Escape(note.trimmed(), u"\\,:");
 }
 
 QStringList Vcard_Card_Lines(const Vcard_Contact& contact)

@@ -185,13 +185,13 @@ QString Vcard_Unescape(QStringView value)
     return text;
 }
 
-QString Vcard_Escape(QStringView text)
+QString Vcard_Escape(QStringView text, QStringView special)
 {
     QString value;
     value.reserve(text.size() + 8);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == u'\\' || c == u';' || c == u',') {
+        if (special.contains(c)) {
             value += u'\\';
             value += c;
         } else if (c == u'\r' || c == u'\n') {

@@ -48,8 +48,9 @@ Vcard_Property Parse_Property(QStringView line);
 // The text of a value: \\ \; \, \: and \n (or \N) undone; any other
 // backslash stays as it is.
 QString Vcard_Unescape(QStringView value);
-// A text as a value: backslash, semicolon, comma and line breaks escaped.
-QString Vcard_Escape(QStringView text);
+// A text as a value: line breaks and the special characters (backslash,
+// semicolon and comma unless told otherwise) escaped.
+QString Vcard_Escape(QStringView text, QStringView special = u"\\;,");
 // The components of a structured value (N, ADR, ORG) at the semicolons
 // that are not escaped, each unescaped.
 QStringList Vcard_Components(QStringView value);
