@@ -41,9 +41,9 @@ void Start(Card_File& out)
 
 void Write_Cards(Card_File& out, int id)
 {
-    QString statement = QStringLiteral(
-        "SELECT DISTINCT name, company, address, city, state, zip, phone, cell, email, website, birthday, "
-        "anniversary, notes FROM CONTACTS WHERE name IS NOT NULL");
+    const QStringList columns = Vcard_Columns();
+    QString statement = QStringLiteral("SELECT DISTINCT ") + columns.join(QStringLiteral(", "))
+        + QStringLiteral(" FROM CONTACTS WHERE name IS NOT NULL");
     QStringList values;
     if (id > 0) {
         statement += QStringLiteral(" AND id=?1");
@@ -56,7 +56,6 @@ void Write_Cards(Card_File& out, int id)
         out.told = modDATABASE::DB_Connected();
         return;
     }
-    const QStringList columns = Vcard_Columns();
     for (; !rows->EOF_(); rows->MoveNext()) {
         Vcard_Contact contact;
         for (qsizetype i = 0; i < columns.size(); ++i)

@@ -24,7 +24,7 @@ QString Import_Stamp()
 // The reason why the file is no vCard 3.0 file; empty when it is one.
 QString Refusal(const QString& file, QFile& in, bool& unreadable)
 {
-    if (!QFileInfo(file).fileName().endsWith(QLatin1String(".vcf"), Qt::CaseInsensitive))
+    if (!FileTypes2::VCard().Matches(file))
         return QStringLiteral("File Extension must be '.VCF'");
     if (!in.open(QIODevice::ReadOnly)) {
         unreadable = true;
