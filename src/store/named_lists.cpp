@@ -1,22 +1,18 @@
 #include "store/named_lists.h"
 
 #include "store/modDATABASE.h"
+#include "store/record_list_rows.h"
 
 namespace modDATABASE {
 namespace {
 
 QString Table(const QString& list_table) { return SQLiteDatabase::Quoted_Name(list_table.toUpper()); }
 
-// Runs one bound statement in a transaction of its own.
+// Runs one bound statement, which is a transaction of its own.
 bool Write(const QString& statement, const QVector<StoredValue>& values)
 {
-    Transaction group;
     SQL = statement;
-    if (!DB_Execute_Bound(statement, values)) {
-        group.Rollback();
-        return false;
-    }
-    return group.Commit();
+    return DB_Execute_Bound(statement, values);
 }
 
 } // namespace
@@ -61,8 +57,7 @@ bool Create_List(const QString& list_table, const QString& name)
 {
     if (!Is_List_Table(list_table) || name.isEmpty())
         return false;
-    return Write(QStringLiteral("INSERT INTO ") + Table(list_table) + QStringLiteral(" (listname,pc_id) VALUES(?1,?2)"),
-                 {StoredValue::FromText(name), StoredValue::FromInteger(kListMarkerId)});
+    return Set_List_Member(list_table, name, kListMarkerId, true);
 }
 
 bool Copy_List(const QString& list_table, const QString& from, const QString& to)

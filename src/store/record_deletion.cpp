@@ -2,14 +2,12 @@
 
 #include "store/category_queries.h"
 #include "store/modDATABASE.h"
+#include "store/named_lists.h"
 
 #include <QStringList>
 
 namespace modDATABASE {
 namespace {
-
-// The PC_ID of the row that makes a named list exist while it has no member.
-constexpr int kListMarker = -999;
 
 // A table that holds rows of a category's records, with the column that
 // names the record.
@@ -92,7 +90,7 @@ Write_Result Delete_Records_For_Replacement(const QString& table)
     for (const Dependent& dependent : Dependents(table)) {
         QString statement = QStringLiteral("DELETE FROM ") + dependent.table;
         if (dependent.named_list)
-            statement += QStringLiteral(" WHERE ") + dependent.id_column + QStringLiteral("<>") + QString::number(kListMarker);
+            statement += QStringLiteral(" WHERE ") + dependent.id_column + QStringLiteral("<>") + QString::number(kListMarkerId);
         statements.append({statement, {}});
     }
     statements.append({QStringLiteral("DELETE FROM ZSYS_FAVORITES WHERE lower(Table_Name)=lower(?1)"),
