@@ -168,7 +168,7 @@ void winMAIN::registerMenuHandlers()
     MenuBar1::Handle(QStringLiteral("menu_EXPORT_Vcard_Single"), [this] {
         if (!Save_Changed_Record()())
             return;
-        const int id = Current_Page() == 2 ? Module1::Record_ID[0] : Selected_Record_ID().value_or(0);
+        const int id = modREPORTS::Selected_Record(*this).value_or(0);
         if (id > 0)
             modTOOLS::EXPORT_VCARD(id, true, true, false);
     });
@@ -220,7 +220,7 @@ void winMAIN::menu_EXPORT_RECORD_Action()
 {
     if (!Save_Changed_Record()())
         return;
-    const int id = Current_Page() == 2 ? Module1::Record_ID[0] : Selected_Record_ID().value_or(0);
+    const int id = modREPORTS::Selected_Record(*this).value_or(0);
     if (id > 0)
         modTOOLS::Export_Table(Module1::current_table, id);
 }

@@ -3,6 +3,7 @@
 #include "fields/banner.h"
 #include "fields/category_icons.h"
 #include "fields/controls/Canvas.h"
+#include "fields/controls/control_making.h"
 #include "fields/controls/PageHost.h"
 #include "fields/run_state.h"
 #include "store/modDATABASE.h"
@@ -84,9 +85,7 @@ winLIST::winLIST(Page_Host& host)
     Listbox1->setSelectionMode(QAbstractItemView::SingleSelection);
     Listbox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Sizes in pixels, as the dialog's geometry is.
-    QFont font = Listbox1->font();
-    font.setPixelSize(16);
-    Listbox1->setFont(font);
+    MainWindowControls::Set_Text_Size(*Listbox1, 16);
     pbCANCEL = Button(this, QStringLiteral("Cancel"), QRect(236, 325, 80, 20));
     pbOK = Button(this, QStringLiteral("Ok"), QRect(328, 325, 80, 20));
     pbOK->setEnabled(false);
