@@ -84,18 +84,10 @@ bool Write_User_Fields(const QString& table, const User_Fields& fields)
 
 bool Reset_User_Fields(const QString& table)
 {
-    Transaction group;
-    for (int n = 1; n <= kUserFieldCount; ++n) {
-        if (!DB_Execute_Bound(QStringLiteral("UPDATE zsys_screens SET field_label=?1, ypos=?2, inp_type=?3, width=?4"
-                                             " WHERE field_name=?5 AND tablename=?6"),
-                              QVector<StoredValue>{StoredValue::FromText(QStringLiteral("Field %1").arg(n)),
-                                                   StoredValue::FromInteger(n + 2),
-                                                   StoredValue::FromInteger(kUserFieldTypes[0].inp_type),
-                                                   StoredValue::FromInteger(kUserFieldTypes[0].width),
-                                                   StoredValue::FromText(fieldName(n)), StoredValue::FromText(table)}))
-            return false;
-    }
-    return setNotesRow(table, kUserFieldCount + kFirstRow) && group.Commit();
+    User_Fields fields;
+    for (int i = 0; i < kUserFieldCount; ++i)
+        fields[i] = {QStringLiteral("Field %1").arg(i + 1), 0};
+    return Write_User_Fields(table, fields);
 }
 
 } // namespace modDATABASE
