@@ -58,12 +58,6 @@ classLABEL::classLABEL(const QString& stock)
                  s.across, s.down);
 }
 
-classLABEL::classLABEL(const QString& name, double top, double left, double width, double pitch_across, double height,
-                       double pitch_down, int across, int down)
-{
-    Create_Label(name, top, left, width, pitch_across, height, pitch_down, across, down);
-}
-
 void classLABEL::Create_Label(const QString& name, double top, double left, double width, double pitch_across,
                               double height, double pitch_down, int across, int down)
 {

@@ -14,8 +14,6 @@ public:
     // The stock by its number: 5160, 5161 and 5162 sheets (8160/18160 and
     // the others name the same sheets); any other number gives 5160.
     explicit classLABEL(const QString& stock);
-    classLABEL(const QString& name, double top, double left, double width, double pitch_across, double height,
-               double pitch_down, int across, int down);
 
     // Draws one label of the four lines at the position and moves it on:
     // across by the pitch, after the last label of a row to the next row,
