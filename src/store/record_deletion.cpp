@@ -75,11 +75,9 @@ bool Delete_All_Records(const QString& table)
 
 Write_Result Delete_Records_For_Replacement(const QString& table)
 {
+    if (!DB_Connected())
+        return Write_Result::Not_Connected_Result();
     Write_Result result;
-    if (!DB_Connected()) {
-        result.status = Write_Result::Status::Not_Connected;
-        return result;
-    }
     if (!Is_Registered_Category(table)) {
         result.status = Write_Result::Status::Failed;
         result.message = QStringLiteral("no such category");
@@ -96,13 +94,8 @@ Write_Result Delete_Records_For_Replacement(const QString& table)
     statements.append({QStringLiteral("DELETE FROM ZSYS_FAVORITES WHERE lower(Table_Name)=lower(?1)"),
                        {StoredValue::FromText(table)}});
     for (const auto& [statement, values] : statements) {
-        if (!DB_Execute_Unreported(statement, values)) {
-            result.status = Write_Result::Status::Failed;
-            result.code = DB->ErrorCode();
-            result.message = DB->ErrorMessage();
-            result.statement = statement;
-            return result;
-        }
+        if (!DB_Execute_Unreported(statement, values))
+            return Write_Result::Failed_Result(statement);
     }
     return result;
 }

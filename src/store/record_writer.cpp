@@ -16,30 +16,13 @@ constexpr int kStopIcon = 16;
 
 using Status = Write_Result::Status;
 
-Write_Result Not_Connected()
-{
-    Write_Result result;
-    result.status = Status::Not_Connected;
-    return result;
-}
-
-// The failure of statement as the connection's error state tells it.
-Write_Result Failed(const QString& statement)
-{
-    Write_Result result;
-    result.status = Status::Failed;
-    result.code = DB->ErrorCode();
-    result.message = DB->ErrorMessage();
-    result.statement = statement;
-    return result;
-}
 
 Write_Result Execute(const QString& statement, const QVector<StoredValue>& values)
 {
     if (!DB_Connected())
-        return Not_Connected();
+        return Write_Result::Not_Connected_Result();
     if (!DB_Execute_Unreported(statement, values))
-        return Failed(statement);
+        return Write_Result::Failed_Result(statement);
     return {};
 }
 
@@ -47,10 +30,10 @@ Write_Result Execute(const QString& statement, const QVector<StoredValue>& value
 Write_Result Select_Value(const QString& statement, DatabaseField& value)
 {
     if (!DB_Connected())
-        return Not_Connected();
+        return Write_Result::Not_Connected_Result();
     const std::unique_ptr<RecordSet> rs = DB->SQLSelect(statement);
     if (!rs)
-        return Failed(statement);
+        return Write_Result::Failed_Result(statement);
     value = rs->IdxField(0);
     return {};
 }
@@ -71,6 +54,23 @@ StoredValue Stamp_Value(const QDateTime& moment)
 }
 
 } // namespace
+
+Write_Result Write_Result::Not_Connected_Result()
+{
+    Write_Result result;
+    result.status = Status::Not_Connected;
+    return result;
+}
+
+Write_Result Write_Result::Failed_Result(const QString& statement)
+{
+    Write_Result result;
+    result.status = Status::Failed;
+    result.code = DB->ErrorCode();
+    result.message = DB->ErrorMessage();
+    result.statement = statement;
+    return result;
+}
 
 void Show_Write_Error(const Write_Result& result)
 {

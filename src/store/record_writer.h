@@ -37,6 +37,11 @@ struct Write_Result
     QString statement;
 
     bool Ok() const { return status == Status::Written; }
+
+    // Nothing ran: no database is open.
+    static Write_Result Not_Connected_Result();
+    // The statement was refused, as the connection's error state tells it.
+    static Write_Result Failed_Result(const QString& statement);
 };
 
 // Shows a refused statement in the database error box, as the store shows

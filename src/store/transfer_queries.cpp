@@ -7,26 +7,15 @@
 namespace modDATABASE {
 namespace {
 
-using Status = Write_Result::Status;
-
 // Rows read per query: a page of records with photos stays a few megabytes.
 constexpr int kPageRows = 100;
 
 Write_Result Query(const QString& statement, const QStringList& values, std::unique_ptr<RecordSet>& rows)
 {
-    Write_Result result;
-    if (!DB_Connected()) {
-        result.status = Status::Not_Connected;
-        return result;
-    }
+    if (!DB_Connected())
+        return Write_Result::Not_Connected_Result();
     rows = DB->SQLSelect(statement, values);
-    if (!rows) {
-        result.status = Status::Failed;
-        result.code = DB->ErrorCode();
-        result.message = DB->ErrorMessage();
-        result.statement = statement;
-    }
-    return result;
+    return rows ? Write_Result() : Write_Result::Failed_Result(statement);
 }
 
 QString Table(const QString& table)
