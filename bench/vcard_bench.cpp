@@ -66,12 +66,6 @@ struct Files
     }
 };
 
-int Contact_Count()
-{
-    std::unique_ptr<RecordSet> rs;
-    return modDATABASE::DB_Select(QStringLiteral("SELECT COUNT(*) FROM CONTACTS"), rs) ? rs->IdxField(0).IntegerValue() : -1;
-}
-
 template <typename Import>
 void Run_Import(benchmark::State& state, Import import)
 {
@@ -86,7 +80,7 @@ void Run_Import(benchmark::State& state, Import import)
         state.ResumeTiming();
         import(files);
     }
-    if (Contact_Count() != kContacts)
+    if (modDATABASE::Get_Rowcount(QStringLiteral("CONTACTS")) != kContacts)
         state.SkipWithError("the import did not bring every contact");
     state.SetItemsProcessed(state.iterations() * kContacts);
 }

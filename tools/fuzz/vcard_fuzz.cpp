@@ -127,19 +127,13 @@ QString Write_File(const QString& path, const QList<QByteArray>& pieces, int rep
     return path;
 }
 
-int Contact_Rows()
-{
-    std::unique_ptr<RecordSet> rs;
-    return modDATABASE::DB_Select(QStringLiteral("SELECT COUNT(*) FROM CONTACTS"), rs) ? rs->IdxField(0).IntegerValue() : -1;
-}
-
 // The file through the whole import: nothing when refused, else exactly
 // the records of the reader.
 void Import_File(const QString& path, int input, int expected, Totals& totals)
 {
-    const int before = Contact_Rows();
+    const int before = modDATABASE::Get_Rowcount(QStringLiteral("CONTACTS"));
     const bool ran = modTOOLS::Import_Vcard_File(path);
-    const int after = Contact_Rows();
+    const int after = modDATABASE::Get_Rowcount(QStringLiteral("CONTACTS"));
     ++totals.imports;
     if (!ran) {
         ++totals.imports_refused;
