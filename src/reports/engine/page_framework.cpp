@@ -301,12 +301,16 @@ void Dotted_Line(Page_Surface& g, int x1, int x2, int y)
     g.Draw_Dashed_Line(x1, y, last + dash, y, dash, period - dash);
 }
 
-void rptOutput_Text(Page_Surface& g, const QString& label, const QString& value, int x, int y)
+void rptOutput_Text(Page_Surface& g, const QString& label, const QString& value, int x, int y,
+                    std::optional<double> room)
 {
     g.Set_Bold(true);
     g.Draw_Text(label, int(x - g.String_Width(label)), y);
     g.Set_Bold(false);
-    g.Draw_Text(value, x, y);
+    if (room)
+        g.Draw_Text_Condensed(value, x, y, *room);
+    else
+        g.Draw_Text(value, x, y);
 }
 
 int Calculate_Age(const QDate& birth)

@@ -87,7 +87,10 @@ void Page_END(Page_Surface& g, bool last);
 void Report_End(Page_Surface& g);
 double PAD(const Page_Surface& g);
 void Dotted_Line(Page_Surface& g, int x1, int x2, int y);
-void rptOutput_Text(Page_Surface& g, const QString& label, const QString& value, int x, int y);
+// A bold label ending at x and its value from x; with a room, the value is
+// shortened with an ellipsis to that width.
+void rptOutput_Text(Page_Surface& g, const QString& label, const QString& value, int x, int y,
+                    std::optional<double> room = std::nullopt);
 // Whole years from the birth date to today (by the program's clock).
 int Calculate_Age(const QDate& birth);
 

@@ -139,16 +139,6 @@ QString Person_Name(const QString& stored)
     return Clipped(modTOOLS::Normal_Name(Shown(stored, FieldType::PersonName)));
 }
 
-// Draws a label ending at x and its value from x, the value shortened to
-// the room it has.
-void Output_Pair(Page_Surface& g, const QString& label, const QString& value, int x, int y, double room)
-{
-    g.Set_Bold(true);
-    g.Draw_Text(label, int(x - g.String_Width(label)), y);
-    g.Set_Bold(false);
-    g.Draw_Text_Condensed(value, x, y, room);
-}
-
 } // namespace
 
 QString Medical_Age_Text(const QString& stored_birthday)
@@ -200,11 +190,11 @@ void PRINT_Medical_Report_NEWPAGE(Page_Surface& g, bool& pending)
             for (int line = 0; line < 6; ++line) {
                 if (line > 0)
                     row_y += line_space;
-                Output_Pair(g, QLatin1String(left_labels[line]), Demographics[line], e, int(row_y), left_room);
-                Output_Pair(g, QLatin1String(right_labels[line]), Demographics[6 + line], k, int(row_y), w + 10);
+                rptOutput_Text(g, QLatin1String(left_labels[line]), Demographics[line], e, int(row_y), left_room);
+                rptOutput_Text(g, QLatin1String(right_labels[line]), Demographics[6 + line], k, int(row_y), w + 10);
             }
         } else {
-            Output_Pair(g, QStringLiteral("Name :"), Demographics[0], e, int(row_y), g.Width() - e);
+            rptOutput_Text(g, QStringLiteral("Name :"), Demographics[0], e, int(row_y), g.Width() - e);
         }
         row_y += line_space;
     }
