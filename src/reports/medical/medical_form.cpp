@@ -160,13 +160,8 @@ void PRINT_Medical_Report_NEWPAGE(Page_Surface& g, bool& pending)
     if (Page_Check_Due(g, false)) {
         pending = true;
         const int e = int(left_margin + g.String_Width(QStringLiteral("Insurance :")));
-        if (page_state == Page_State::Page_Open) {
-            Section_END(g, int(row_y));
-            Page_END(g, false);
-        } else if (page_state == Page_State::Close_Page) {
-            Page_END(g, false);
-        }
-        row_y = float(Page_START(g, false, true) + int(line_space) / 2);
+        Page_Turn(g, false);
+        row_y = float(int(row_y) + int(line_space) / 2);
 
         if (page_num == 1) {
             Demographics[7] = Medical_Age_Text(birthday_stored);
