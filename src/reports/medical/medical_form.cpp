@@ -6,6 +6,7 @@
 #include "reports/engine/page_framework.h"
 #include "reports/medical/medical_text.h"
 #include "store/modDATABASE.h"
+#include "subrecords/core/stock_date.h"
 
 #include <algorithm>
 #include <cmath>
@@ -143,13 +144,7 @@ QString Person_Name(const QString& stored)
 
 QString Medical_Age_Text(const QString& stored_birthday)
 {
-    const QString stored = stored_birthday.trimmed();
-    bool digits = stored.size() == 8;
-    for (QChar c : stored)
-        digits = digits && c.isDigit();
-    if (!digits)
-        return QStringLiteral("??");
-    const QDate birth(stored.left(4).toInt(), stored.mid(4, 2).toInt(), stored.right(2).toInt());
+    const QDate birth = SubRecords::Stored_Date(stored_birthday.trimmed());
     if (!birth.isValid() || birth > Module1::Now().date())
         return QStringLiteral("??");
     return QString::number(Calculate_Age(birth));
