@@ -130,11 +130,6 @@ void Print_Section(Page_Surface& g, int section, std::initializer_list<Column> c
     Section_END(g, int(row_y));
 }
 
-QString Field(const RecordSet& rs, const char* name)
-{
-    return rs.Field(QLatin1String(name)).StringValue();
-}
-
 QString Person_Name(const QString& stored)
 {
     return Clipped(modTOOLS::Normal_Name(Shown(stored, FieldType::PersonName)));

@@ -39,11 +39,6 @@ int Points(double points)
     return int(Printer_Magnify(false) * points);
 }
 
-QString Field(const RecordSet& rs, const char* name)
-{
-    return rs.Field(QLatin1String(name)).StringValue();
-}
-
 QString Name(const QString& stored)
 {
     return Clipped(modTOOLS::Normal_Name(Shown(stored, FieldType::PersonName).trimmed()));
