@@ -89,12 +89,27 @@ private:
 
 } // namespace
 
+namespace {
+// The print quality option's values: what the options window calls each,
+// and the dpi each prints at.
+constexpr const char* kQualityNames[] = {"Fast", "Economy", "Normal", "Fine"};
+constexpr int kQualityDpis[] = {72, 200, 400, 800};
+static_assert(std::size(kQualityNames) == std::size(kQualityDpis));
+} // namespace
+
 void Get_Printer_Info()
 {
-    static constexpr int dpis[] = {72, 200, 400, 800};
     const int quality = modOPTIONS::optionPrinterRez;
-    const int dpi = quality >= 0 && quality < int(std::size(dpis)) ? dpis[quality] : 0;
+    const int dpi = quality >= 0 && quality < int(std::size(kQualityDpis)) ? kQualityDpis[quality] : 0;
     Printer_Rez = Resolution{dpi, dpi};
+}
+
+QStringList Print_Quality_Names()
+{
+    QStringList names;
+    for (const char* name : kQualityNames)
+        names << QLatin1String(name);
+    return names;
 }
 
 std::unique_ptr<Page_Surface> Get_Printer_Graphic(int orientation)

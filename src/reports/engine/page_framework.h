@@ -65,6 +65,8 @@ extern bool force_section;
 
 // Sets Printer_Rez from the print quality option: 72, 200, 400 or 800 dpi.
 void Get_Printer_Info();
+// The names of the print quality option's values, in order of value.
+QStringList Print_Quality_Names();
 // Starts a print job in the orientation (0 the category's own, 1 portrait,
 // 2 landscape, any other the printer setup's) through the print dialog;
 // nothing when the user cancels.

@@ -62,9 +62,9 @@ int Count(const QString& sql, const QStringList& values)
 
 QString Quality_Name(int quality)
 {
-    static const char* const names[] = {"Fast", "Economy", "Normal", "Fine"};
-    return quality >= 0 && quality < int(std::size(names)) ? QLatin1String(names[quality])
-                                                          : QStringLiteral("Quality ") + QString::number(quality);
+    const QStringList names = Print_Quality_Names();
+    return quality >= 0 && quality < names.size() ? names.at(quality)
+                                                  : QStringLiteral("Quality ") + QString::number(quality);
 }
 
 } // namespace
