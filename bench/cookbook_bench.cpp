@@ -11,15 +11,14 @@
 
 #include "fields/field_types.h"
 #include "fields/run_state.h"
+#include "fields/sql_literals.h"
 #include "reports/engine/page_framework.h"
 #include "reports/inventory/recipe_printing.h"
 #include "store/SQLiteDatabase.h"
 #include "store/modDATABASE.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
-#include <QTextDocument>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -28,24 +27,12 @@ constexpr int kRecipes = 1000;
 
 double g_list_ms = 0;
 
-QString Note(const QString& text)
-{
-    // A small RTF note as the program stores it.
-    QString rtf = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Helvetica;}}\\f0\\fs24 ");
-    rtf += QString(text).replace(QLatin1Char('\n'), QStringLiteral("\\par\n"));
-    rtf += QLatin1Char('}');
-    return QString::fromLatin1(rtf.toLatin1().toBase64());
-}
-
+// A photo as the program stores it.
 QString Photo()
 {
     QImage picture(160, 120, QImage::Format_RGB32);
     picture.fill(QColor(200, 120, 40));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return QString::fromLatin1(png.toBase64());
+    return modDATABASE::PictureToString(picture);
 }
 
 bool Fill_Recipes(int count)
@@ -73,8 +60,8 @@ bool Fill_Recipes(int count)
             StoredValue::FromText(QStringLiteral("4")),
             StoredValue::FromText(QStringLiteral("0130")),
             StoredValue::FromText(id % 10 == 0 ? photo : QString()),
-            StoredValue::FromText(Note(ingredients.join(QLatin1Char('\n')))),
-            StoredValue::FromText(Note(directions.join(QLatin1Char('\n'))))};
+            StoredValue::FromText(Module1::OUTPUT_NOTE(ingredients.join(QLatin1Char('\n')))),
+            StoredValue::FromText(Module1::OUTPUT_NOTE(directions.join(QLatin1Char('\n'))))};
         if (!modDATABASE::DB_Execute_Bound(
                 QStringLiteral("INSERT INTO RECIPES (ID,TITLE,DESCRIPTION,CATEGORY,CUISINE,SERVINGS,PREP_TIME,PHOTO,"
                                "INGREDIENTS,DIRECTIONS) VALUES (?1,?2,?3,?4,?5,?6,?7,?8,?9,?10)"),

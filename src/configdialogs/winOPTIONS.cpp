@@ -7,6 +7,7 @@
 #include "fields/field_types.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"
+#include "reports/engine/page_framework.h"
 #include "shell/core/InterfacePictures.h"
 #include "shell/core/modOPTIONS.h"
 
@@ -186,9 +187,8 @@ void winOPTIONS::Create_Display_Group()
     puCURRENCY = Add_Popup(Currency_Rows(), QRect(438, 140, 150, 20), &modOPTIONS::optionCURRENCY, 1, 1, 1,
                            int(kCurrencyNames.size()));
     Add_Caption(QStringLiteral("Print Quality"), QRect(321, 165, 105, 20));
-    puQUALITY = Add_Popup({QStringLiteral("Fast"), QStringLiteral("Economy"), QStringLiteral("Normal"),
-                           QStringLiteral("Fine")},
-                          QRect(438, 165, 150, 20), &modOPTIONS::optionPrinterRez, 1, 0, 0, 3);
+    puQUALITY = Add_Popup(modREPORTS::Print_Quality_Names(), QRect(438, 165, 150, 20), &modOPTIONS::optionPrinterRez,
+                          1, 0, 0, int(modREPORTS::Print_Quality_Names().size()) - 1);
     cbSELECTALL = Add_Check(QStringLiteral("Select All on Data Input"), QRect(321, 190, 277, 20),
                             modOPTIONS::optionSELECTALL);
     Add_Caption(QStringLiteral("Lockdown after"), QRect(321, 215, 105, 20));

@@ -89,12 +89,27 @@ private:
 
 } // namespace
 
+namespace {
+// The print quality option's values: what the options window calls each,
+// and the dpi each prints at.
+constexpr const char* kQualityNames[] = {"Fast", "Economy", "Normal", "Fine"};
+constexpr int kQualityDpis[] = {72, 200, 400, 800};
+static_assert(std::size(kQualityNames) == std::size(kQualityDpis));
+} // namespace
+
 void Get_Printer_Info()
 {
-    static constexpr int dpis[] = {72, 200, 400, 800};
     const int quality = modOPTIONS::optionPrinterRez;
-    const int dpi = quality >= 0 && quality < int(std::size(dpis)) ? dpis[quality] : 0;
+    const int dpi = quality >= 0 && quality < int(std::size(kQualityDpis)) ? kQualityDpis[quality] : 0;
     Printer_Rez = Resolution{dpi, dpi};
+}
+
+QStringList Print_Quality_Names()
+{
+    QStringList names;
+    for (const char* name : kQualityNames)
+        names << QLatin1String(name);
+    return names;
 }
 
 std::unique_ptr<Page_Surface> Get_Printer_Graphic(int orientation)
@@ -301,12 +316,16 @@ void Dotted_Line(Page_Surface& g, int x1, int x2, int y)
     g.Draw_Dashed_Line(x1, y, last + dash, y, dash, period - dash);
 }
 
-void rptOutput_Text(Page_Surface& g, const QString& label, const QString& value, int x, int y)
+void rptOutput_Text(Page_Surface& g, const QString& label, const QString& value, int x, int y,
+                    std::optional<double> room)
 {
     g.Set_Bold(true);
     g.Draw_Text(label, int(x - g.String_Width(label)), y);
     g.Set_Bold(false);
-    g.Draw_Text(value, x, y);
+    if (room)
+        g.Draw_Text_Condensed(value, x, y, *room);
+    else
+        g.Draw_Text(value, x, y);
 }
 
 int Calculate_Age(const QDate& birth)

@@ -65,6 +65,8 @@ extern bool force_section;
 
 // Sets Printer_Rez from the print quality option: 72, 200, 400 or 800 dpi.
 void Get_Printer_Info();
+// The names of the print quality option's values, in order of value.
+QStringList Print_Quality_Names();
 // Starts a print job in the orientation (0 the category's own, 1 portrait,
 // 2 landscape, any other the printer setup's) through the print dialog;
 // nothing when the user cancels.
@@ -87,7 +89,10 @@ void Page_END(Page_Surface& g, bool last);
 void Report_End(Page_Surface& g);
 double PAD(const Page_Surface& g);
 void Dotted_Line(Page_Surface& g, int x1, int x2, int y);
-void rptOutput_Text(Page_Surface& g, const QString& label, const QString& value, int x, int y);
+// A bold label ending at x and its value from x; with a room, the value is
+// shortened with an ellipsis to that width.
+void rptOutput_Text(Page_Surface& g, const QString& label, const QString& value, int x, int y,
+                    std::optional<double> room = std::nullopt);
 // Whole years from the birth date to today (by the program's clock).
 int Calculate_Age(const QDate& birth);
 

@@ -45,4 +45,8 @@ void Print_Contents(Page_Surface& g, const std::vector<Contents_Entry>& entries)
 // The bottom of the content box.
 int Box_Bottom();
 
+// The height a banner takes on the page; leaves the text style plain, at
+// 12 points.
+double Banner_Height(Page_Surface& g);
+
 } // namespace modREPORTS::recipe

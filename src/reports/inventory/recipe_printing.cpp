@@ -155,10 +155,10 @@ int Recipe_NewPage(Page_Surface& g, const QString& title, int y)
 
 int Recipe_Banner(Page_Surface& g, const QString& text, int x, int width, int centre_width, int y)
 {
+    const double height = recipe::Banner_Height(g);
     g.Set_Text_Size(Font_Size(14));
     g.Set_Bold(true);
     const int point = int(Printer_Magnify(false));
-    const double height = g.Text_Height() + 8;
     g.Set_Colour(kBannerFill);
     g.Fill_Rect(x, y, width, height);
     g.Set_Colour(Qt::black);

@@ -15,17 +15,6 @@ namespace {
 const QColor kHeadingColour(0x00, 0x00, 0x77);
 const QColor kStepColour(0x30, 0x30, 0x30);
 
-// The height a banner takes on the page.
-double Banner_Height(Page_Surface& g)
-{
-    g.Set_Text_Size(Font_Size(14));
-    g.Set_Bold(true);
-    const double height = g.Text_Height() + 8;
-    g.Set_Bold(false);
-    g.Set_Text_Size(Font_Size(12));
-    return height;
-}
-
 void Plain_Style(Page_Surface& g)
 {
     g.Set_Text_Size(Font_Size(12));
@@ -181,6 +170,16 @@ QStringList Recipe_Note_Lines(const QString& stored, bool ingredients)
 }
 
 namespace recipe {
+
+double Banner_Height(Page_Surface& g)
+{
+    g.Set_Text_Size(Font_Size(14));
+    g.Set_Bold(true);
+    const double height = g.Text_Height() + 8;
+    g.Set_Bold(false);
+    g.Set_Text_Size(Font_Size(12));
+    return height;
+}
 
 Contents_Entry Make_Contents_Entry(const QString& category, const QString& cuisine, const QString& title,
                                    const QString& description, int page)

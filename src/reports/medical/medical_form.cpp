@@ -6,6 +6,7 @@
 #include "reports/engine/page_framework.h"
 #include "reports/medical/medical_text.h"
 #include "store/modDATABASE.h"
+#include "subrecords/core/stock_date.h"
 
 #include <algorithm>
 #include <cmath>
@@ -129,37 +130,16 @@ void Print_Section(Page_Surface& g, int section, std::initializer_list<Column> c
     Section_END(g, int(row_y));
 }
 
-QString Field(const RecordSet& rs, const char* name)
-{
-    return rs.Field(QLatin1String(name)).StringValue();
-}
-
 QString Person_Name(const QString& stored)
 {
     return Clipped(modTOOLS::Normal_Name(Shown(stored, FieldType::PersonName)));
-}
-
-// Draws a label ending at x and its value from x, the value shortened to
-// the room it has.
-void Output_Pair(Page_Surface& g, const QString& label, const QString& value, int x, int y, double room)
-{
-    g.Set_Bold(true);
-    g.Draw_Text(label, int(x - g.String_Width(label)), y);
-    g.Set_Bold(false);
-    g.Draw_Text_Condensed(value, x, y, room);
 }
 
 } // namespace
 
 QString Medical_Age_Text(const QString& stored_birthday)
 {
-    const QString stored = stored_birthday.trimmed();
-    bool digits = stored.size() == 8;
-    for (QChar c : stored)
-        digits = digits && c.isDigit();
-    if (!digits)
-        return QStringLiteral("??");
-    const QDate birth(stored.left(4).toInt(), stored.mid(4, 2).toInt(), stored.right(2).toInt());
+    const QDate birth = SubRecords::Stored_Date(stored_birthday.trimmed());
     if (!birth.isValid() || birth > Module1::Now().date())
         return QStringLiteral("??");
     return QString::number(Calculate_Age(birth));
@@ -170,13 +150,8 @@ void PRINT_Medical_Report_NEWPAGE(Page_Surface& g, bool& pending)
     if (Page_Check_Due(g, false)) {
         pending = true;
         const int e = int(left_margin + g.String_Width(QStringLiteral("Insurance :")));
-        if (page_state == Page_State::Page_Open) {
-            Section_END(g, int(row_y));
-            Page_END(g, false);
-        } else if (page_state == Page_State::Close_Page) {
-            Page_END(g, false);
-        }
-        row_y = float(Page_START(g, false, true) + int(line_space) / 2);
+        Page_Turn(g, false);
+        row_y = float(int(row_y) + int(line_space) / 2);
 
         if (page_num == 1) {
             Demographics[7] = Medical_Age_Text(birthday_stored);
@@ -200,11 +175,11 @@ void PRINT_Medical_Report_NEWPAGE(Page_Surface& g, bool& pending)
             for (int line = 0; line < 6; ++line) {
                 if (line > 0)
                     row_y += line_space;
-                Output_Pair(g, QLatin1String(left_labels[line]), Demographics[line], e, int(row_y), left_room);
-                Output_Pair(g, QLatin1String(right_labels[line]), Demographics[6 + line], k, int(row_y), w + 10);
+                rptOutput_Text(g, QLatin1String(left_labels[line]), Demographics[line], e, int(row_y), left_room);
+                rptOutput_Text(g, QLatin1String(right_labels[line]), Demographics[6 + line], k, int(row_y), w + 10);
             }
         } else {
-            Output_Pair(g, QStringLiteral("Name :"), Demographics[0], e, int(row_y), g.Width() - e);
+            rptOutput_Text(g, QStringLiteral("Name :"), Demographics[0], e, int(row_y), g.Width() - e);
         }
         row_y += line_space;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fields/field_types.h"
+#include "store/SQLiteDatabase.h"
 
 #include <QString>
 
@@ -17,6 +18,12 @@ inline QString Clipped(const QString& text)
 {
     constexpr qsizetype kMost = 400;
     return text.size() > kMost ? text.left(kMost) : text;
+}
+
+// A column of the current row, as stored.
+inline QString Field(const RecordSet& rs, const char* name)
+{
+    return rs.Field(QLatin1String(name)).StringValue();
 }
 
 // A stored value in its display form, cut for printing.

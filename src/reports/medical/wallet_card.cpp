@@ -39,11 +39,6 @@ int Points(double points)
     return int(Printer_Magnify(false) * points);
 }
 
-QString Field(const RecordSet& rs, const char* name)
-{
-    return rs.Field(QLatin1String(name)).StringValue();
-}
-
 QString Name(const QString& stored)
 {
     return Clipped(modTOOLS::Normal_Name(Shown(stored, FieldType::PersonName).trimmed()));
@@ -67,9 +62,9 @@ int Count(const QString& sql, const QStringList& values)
 
 QString Quality_Name(int quality)
 {
-    static const char* const names[] = {"Fast", "Economy", "Normal", "Fine"};
-    return quality >= 0 && quality < int(std::size(names)) ? QLatin1String(names[quality])
-                                                          : QStringLiteral("Quality ") + QString::number(quality);
+    const QStringList names = Print_Quality_Names();
+    return quality >= 0 && quality < names.size() ? names.at(quality)
+                                                  : QStringLiteral("Quality ") + QString::number(quality);
 }
 
 } // namespace

@@ -4,26 +4,7 @@
 
 #include "reports/inventory/inventory_report.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QMap>
-
-// A stored photo (Base64 of PNG data) of one colour.
-inline QString Stored_Photo(int width, int height, QColor colour, QImage::Format format = QImage::Format_RGB32)
-{
-    QImage picture(width, height, format);
-    if (format == QImage::Format_Mono) {
-        picture.setColorTable({colour.rgb(), colour.rgb()});
-        picture.fill(0);
-    } else {
-        picture.fill(colour);
-    }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return QString::fromLatin1(bytes.toBase64());
-}
 
 // The home-inventory categories in a database of their own.
 class InventoryReportTest : public ListReportTest

@@ -5,9 +5,6 @@
 #include "reports/engine/report_routines.h"
 #include "reports/inventory/recipe_printing.h"
 
-#include <QBuffer>
-#include <QImage>
-
 // A recipe as stored: plain texts with backquotes for apostrophes, the
 // ingredients and directions as stored notes, the photo as Base64 PNG.
 struct Stored_Recipe
@@ -23,17 +20,6 @@ struct Stored_Recipe
     QString ingredients;   // plain text, one line per ingredient
     QString directions;
 };
-
-inline QString Stored_Photo(int width, int height, const QColor& colour)
-{
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(colour);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return QString::fromLatin1(png.toBase64());
-}
 
 // The recipes category current, the recipe printer registered.
 class RecipeTest : public ListReportTest

@@ -11,7 +11,10 @@
 #include "shell/core/modOPTIONS.h"
 #include "store/modDATABASE.h"
 
+#include <QBuffer>
+#include <QColor>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -23,6 +26,23 @@ inline QString Stored_Note(const QString& text)
     QTextDocument note;
     note.setPlainText(text);
     return QString::fromLatin1(Rtf::Write(note).toLatin1().toBase64());
+}
+
+// A stored photo (Base64 of PNG data) of one colour.
+inline QString Stored_Photo(int width, int height, QColor colour, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage picture(width, height, format);
+    if (format == QImage::Format_Mono) {
+        picture.setColorTable({colour.rgb(), colour.rgb()});
+        picture.fill(0);
+    } else {
+        picture.fill(colour);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return QString::fromLatin1(bytes.toBase64());
 }
 
 // A new database of its own, a fixed clock, every message recorded, and
