@@ -5,7 +5,6 @@
 #include "fields/run_state.h"
 #include "reports/engine/page_framework.h"
 #include "reports/investment/chart_geometry.h"
-#include "shell/core/modOPTIONS.h"
 #include "store/modDATABASE.h"
 
 #include <QPaintEngine>
@@ -90,12 +89,11 @@ bool Read_Pie(Pie_Data& data)
     return true;
 }
 
+// The charts label their values with a dollar when the option names no sign.
 QString Currency_Sign()
 {
-    const int position = modOPTIONS::optionCURRENCY;
-    if (position < 1 || position > FieldType::kCurrencySigns.size())
-        return QStringLiteral("$");
-    return FieldType::kCurrencySigns.sliced(position - 1, 1).toString();
+    const QString sign = FieldType::Currency_Sign();
+    return sign.isEmpty() ? QStringLiteral("$") : sign;
 }
 
 // The whole number of device pixels that stands for one point of line work.
