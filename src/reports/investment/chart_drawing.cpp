@@ -46,11 +46,14 @@ struct Trend_Point
 bool Read_Trend(int account, std::vector<Trend_Point>& points)
 {
     QString sql = QStringLiteral("SELECT sub_id,dt_trans,(shares*price) As price    FROM ZREF_INFO_401K");
-    if (account >= 0)
-        sql += QStringLiteral(" WHERE sub_id=") + QString::number(account);
+    QStringList values;
+    if (account >= 0) {
+        sql += QStringLiteral(" WHERE sub_id=?1");
+        values.append(QString::number(account));
+    }
     sql += QStringLiteral(" ORDER BY sub_id,dt_trans");
     std::unique_ptr<RecordSet> rs;
-    if (!modDATABASE::DB_Select(sql, rs) || !rs)
+    if (!modDATABASE::DB_Select_Bound(sql, values, rs) || !rs)
         return false;
     points.clear();
     points.reserve(size_t(rs->RecordCount()));
@@ -279,9 +282,8 @@ Chart_Result Draw_Chart(Page_Surface& g, int account, bool printing)
 
     if (!all) {
         std::unique_ptr<RecordSet> rs;
-        if (modDATABASE::DB_Select(QStringLiteral("SELECT description    FROM STOCK_401K WHERE id=")
-                                       + QString::number(account),
-                                   rs)
+        if (modDATABASE::DB_Select_Bound(QStringLiteral("SELECT description    FROM STOCK_401K WHERE id=?1"),
+                                         {QString::number(account)}, rs)
             && rs) {
             Centred_Text(g, rs->Field(QStringLiteral("description")).StringValue(), y_axis_top + g.Text_Ascent());
             y_axis_top += int(g.Text_Height());
