@@ -33,6 +33,14 @@ QStringView Month_Name(int month)
     return names.sliced((month - 1) * 3, 3);
 }
 
+QString Currency_Sign()
+{
+    const int position = modOPTIONS::optionCURRENCY;
+    if (position < 1 || position > kCurrencySigns.size())
+        return QString();
+    return kCurrencySigns.sliced(position - 1, 1).toString();
+}
+
 } // namespace FieldType
 
 namespace Module1 {
@@ -72,20 +80,12 @@ QString backquotesAsApostrophes(const QString& text)
     return shown;
 }
 
-QString currencySign()
-{
-    const int position = modOPTIONS::optionCURRENCY;
-    if (position < 1 || position > FieldType::kCurrencySigns.size())
-        return QString();
-    return FieldType::kCurrencySigns.sliced(position - 1, 1).toString();
-}
-
 QString amount(const QString& stored, bool with_sign)
 {
     bool negative = false;
     QString shown = NumberText::Two_Decimals(stored, thousand_sep, decimal_sep, negative);
     if (with_sign)
-        shown.prepend(currencySign());
+        shown.prepend(FieldType::Currency_Sign());
     if (negative)
         shown.prepend(QLatin1Char('-'));
     return shown;

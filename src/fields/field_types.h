@@ -42,6 +42,9 @@ bool Is_Plain_Text(Code code);
 // one amounts show.
 inline constexpr QStringView kCurrencySigns = u"$€£¥";
 
+// The sign of the currency option; empty when the option names none.
+QString Currency_Sign();
+
 // The three-letter name of month 1-12; empty for any other number.
 QStringView Month_Name(int month);
 } // namespace FieldType

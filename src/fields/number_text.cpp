@@ -300,4 +300,12 @@ QString Two_Decimals(QStringView text, const QString& thousand_sep, const QStrin
     return out;
 }
 
+QString Grouped(QStringView digits, const QString& thousand_sep)
+{
+    QString out;
+    out.reserve(digits.size() + digits.size() / 3 * thousand_sep.size());
+    appendGrouped(out, digits, thousand_sep);
+    return out;
+}
+
 } // namespace NumberText

@@ -52,4 +52,8 @@ std::optional<QString> From_Locale(QStringView text, const QString& thousand_sep
 // rounded amount is below zero.
 QString Two_Decimals(QStringView text, const QString& thousand_sep, const QString& decimal_sep, bool& negative);
 
+// Whole-number digits with the thousands separator every three digits from
+// the right.
+QString Grouped(QStringView digits, const QString& thousand_sep);
+
 } // namespace NumberText

@@ -1,8 +1,8 @@
 #include "navigation/RecordListModel.h"
 
+#include "fields/field_types.h"
 #include "fields/number_text.h"
 #include "fields/run_state.h"
-#include "shell/core/modOPTIONS.h"
 
 #include <QFontMetricsF>
 #include <algorithm>
@@ -69,9 +69,8 @@ QString Amount_Text(const QString& stored, int field_type)
     QString text = NumberText::Two_Decimals(digits, Module1::thousand_sep, Module1::decimal_sep, negative);
     if (negative)
         text.prepend(QLatin1Char('-'));
-    const int position = modOPTIONS::optionCURRENCY;
-    if (field_type == FieldType::Currency && position >= 1 && position <= FieldType::kCurrencySigns.size())
-        text.prepend(FieldType::kCurrencySigns.at(position - 1));
+    if (field_type == FieldType::Currency)
+        text.prepend(FieldType::Currency_Sign());
     return text;
 }
 

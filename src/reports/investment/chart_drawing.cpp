@@ -5,7 +5,6 @@
 #include "fields/run_state.h"
 #include "reports/engine/page_framework.h"
 #include "reports/investment/chart_geometry.h"
-#include "shell/core/modOPTIONS.h"
 #include "store/modDATABASE.h"
 
 #include <QPaintEngine>
@@ -47,11 +46,14 @@ struct Trend_Point
 bool Read_Trend(int account, std::vector<Trend_Point>& points)
 {
     QString sql = QStringLiteral("SELECT sub_id,dt_trans,(shares*price) As price    FROM ZREF_INFO_401K");
-    if (account >= 0)
-        sql += QStringLiteral(" WHERE sub_id=") + QString::number(account);
+    QStringList values;
+    if (account >= 0) {
+        sql += QStringLiteral(" WHERE sub_id=?1");
+        values.append(QString::number(account));
+    }
     sql += QStringLiteral(" ORDER BY sub_id,dt_trans");
     std::unique_ptr<RecordSet> rs;
-    if (!modDATABASE::DB_Select(sql, rs) || !rs)
+    if (!modDATABASE::DB_Select_Bound(sql, values, rs) || !rs)
         return false;
     points.clear();
     points.reserve(size_t(rs->RecordCount()));
@@ -90,12 +92,11 @@ bool Read_Pie(Pie_Data& data)
     return true;
 }
 
+// The charts label their values with a dollar when the option names no sign.
 QString Currency_Sign()
 {
-    const int position = modOPTIONS::optionCURRENCY;
-    if (position < 1 || position > FieldType::kCurrencySigns.size())
-        return QStringLiteral("$");
-    return FieldType::kCurrencySigns.sliced(position - 1, 1).toString();
+    const QString sign = FieldType::Currency_Sign();
+    return sign.isEmpty() ? QStringLiteral("$") : sign;
 }
 
 // The whole number of device pixels that stands for one point of line work.
@@ -281,9 +282,8 @@ Chart_Result Draw_Chart(Page_Surface& g, int account, bool printing)
 
     if (!all) {
         std::unique_ptr<RecordSet> rs;
-        if (modDATABASE::DB_Select(QStringLiteral("SELECT description    FROM STOCK_401K WHERE id=")
-                                       + QString::number(account),
-                                   rs)
+        if (modDATABASE::DB_Select_Bound(QStringLiteral("SELECT description    FROM STOCK_401K WHERE id=?1"),
+                                         {QString::number(account)}, rs)
             && rs) {
             Centred_Text(g, rs->Field(QStringLiteral("description")).StringValue(), y_axis_top + g.Text_Ascent());
             y_axis_top += int(g.Text_Height());

@@ -1,6 +1,7 @@
 #include "reports/investment/chart_geometry.h"
 
 #include "fields/field_types.h"
+#include "fields/number_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,19 +20,6 @@ double Unit_Of(float v)
     if (!(magnitude >= 1) || !std::isfinite(magnitude))
         return 1;
     return std::max(1.0, std::floor(std::pow(10.0, std::floor(double(Log10(magnitude))))) / 10);
-}
-
-// The digits of a whole number text grouped by three from the right.
-QString Grouped(const QString& digits, const QString& thousand_sep)
-{
-    QString grouped;
-    grouped.reserve(digits.size() + digits.size() / 3 * thousand_sep.size());
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            grouped += thousand_sep;
-        grouped += digits[i];
-    }
-    return grouped;
 }
 
 } // namespace
@@ -185,7 +173,7 @@ QString Whole_Amount(double value, const QString& thousand_sep)
     if (!std::isfinite(value))
         value = 0;
     const QString digits = QString::number(std::fabs(value), 'f', 0);
-    const QString grouped = Grouped(digits, thousand_sep);
+    const QString grouped = NumberText::Grouped(digits, thousand_sep);
     return value < 0 && digits != QLatin1String("0") ? QLatin1Char('-') + grouped : grouped;
 }
 
@@ -195,7 +183,8 @@ QString Two_Decimal_Amount(double value, const QString& thousand_sep, const QStr
         value = 0;
     const QString digits = QString::number(std::fabs(value), 'f', 2);
     const qsizetype point = digits.indexOf(QLatin1Char('.'));
-    const QString text = Grouped(digits.left(point), thousand_sep) + decimal_sep + digits.mid(point + 1);
+    const QString text
+        = NumberText::Grouped(QStringView(digits).left(point), thousand_sep) + decimal_sep + digits.mid(point + 1);
     return value < 0 && digits != QLatin1String("0.00") ? QLatin1Char('-') + text : text;
 }
 

@@ -151,26 +151,25 @@ void PRINT_401K_Detail(int id)
 
     const QString account = QString::number(id);
     std::unique_ptr<RecordSet> rs;
-    if (!modDATABASE::DB_Select(QStringLiteral("SELECT * FROM ") + Module1::current_table + QStringLiteral(" WHERE id=")
-                                    + account,
-                                rs)
+    if (!modDATABASE::DB_Select_Bound(QStringLiteral("SELECT * FROM ") + Module1::current_table
+                                          + QStringLiteral(" WHERE id=?1"),
+                                      {account}, rs)
         || rs->EOF_()) {
         Report_End(*g);
         return;
     }
     const QString heading = Module1::INPUT_TEXT(rs->Field(QStringLiteral("DESCRIPTION")).StringValue(), FieldType::Text);
     QString sub_heading = Module1::INPUT_TEXT(rs->Field(QStringLiteral("TYPE")).StringValue(), FieldType::Text);
-    if (modDATABASE::DB_Select(QStringLiteral("SELECT min(dt_trans) As date1,max(dt_trans) As date2 FROM zref_info_401k "
-                                              "WHERE sub_id=")
-                                   + account,
-                               rs))
+    if (modDATABASE::DB_Select_Bound(QStringLiteral("SELECT min(dt_trans) As date1,max(dt_trans) As date2 FROM "
+                                                    "zref_info_401k WHERE sub_id=?1"),
+                                     {account}, rs))
         sub_heading += QStringLiteral(" from ")
             + Module1::INPUT_TEXT(rs->Field(QStringLiteral("date1")).StringValue(), FieldType::Date) + QStringLiteral(" to ")
             + Module1::INPUT_TEXT(rs->Field(QStringLiteral("date2")).StringValue(), FieldType::Date);
 
-    if (!modDATABASE::DB_Select(QStringLiteral("SELECT dt_trans,shares,price FROM zref_info_401k WHERE sub_id=") + account
-                                    + QStringLiteral(" ORDER BY dt_trans DESC,id DESC"),
-                                rs)) {
+    if (!modDATABASE::DB_Select_Bound(
+            QStringLiteral("SELECT dt_trans,shares,price FROM zref_info_401k WHERE sub_id=?1 ORDER BY dt_trans DESC,id DESC"),
+            {account}, rs)) {
         Report_End(*g);
         return;
     }

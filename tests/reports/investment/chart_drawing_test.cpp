@@ -12,7 +12,7 @@ namespace {
 // 2009 and 3 November 2010.
 void Growth_Fund()
 {
-    ChartTest::Account(1, QStringLiteral("Growth Fund"), QStringLiteral("567.89"));
+    ChartTest::Valued_Account(1, QStringLiteral("Growth Fund"), QStringLiteral("567.89"));
     ChartTest::Transaction(1, QStringLiteral("20090215"), QStringLiteral("1"), QStringLiteral("123.45"));
     ChartTest::Transaction(1, QStringLiteral("20100601"), QStringLiteral("2"), QStringLiteral("200"));
     ChartTest::Transaction(1, QStringLiteral("20101103"), QStringLiteral("1"), QStringLiteral("567.89"));
@@ -42,7 +42,7 @@ TEST_F(ChartTest, EveryAccountHasALegendEntryAndItsLineTheEntrysColour)
 {
     // Fourteen accounts, one transaction each apart from account 7.
     for (int id = 1; id <= 14; ++id) {
-        Account(id, QStringLiteral("Account %1").arg(id));
+        Valued_Account(id, QStringLiteral("Account %1").arg(id));
         if (id != 7)
             Transaction(id, QStringLiteral("2009%1").arg(id < 13 ? id * 100 + 15 : (id - 12) * 100 + 1, 4, 10,
                                                           QLatin1Char('0')),
@@ -61,8 +61,8 @@ TEST_F(ChartTest, EveryAccountHasALegendEntryAndItsLineTheEntrysColour)
 
 TEST_F(ChartTest, WithoutDataNothingIsDrawnAndNothingShown)
 {
-    Account(1, QStringLiteral("Empty"), QStringLiteral("0"));
-    Account(2, QStringLiteral("Worthless"), QStringLiteral("abc"));
+    Valued_Account(1, QStringLiteral("Empty"), QStringLiteral("0"));
+    Valued_Account(2, QStringLiteral("Worthless"), QStringLiteral("abc"));
     Transaction(1, QStringLiteral("00000000"), QStringLiteral("1"), QStringLiteral("5"));
     Transaction(1, QStringLiteral(""), QStringLiteral("1"), QStringLiteral("5"));
     const QImage trend = Picture(400, 300, [](Page_Surface& g) { EXPECT_EQ(Draw_Chart(g, -1, false), Chart_Result::No_Data); });
@@ -100,7 +100,7 @@ TEST_F(ChartTest, AwkwardValuesAndDatesStillChart)
     int id = 0;
     for (const Case& c : cases) {
         ++id;
-        Account(id, QString::fromLatin1(c.name));
+        Valued_Account(id, QString::fromLatin1(c.name));
         for (const auto& [date, price] : c.rows)
             Transaction(id, QString::fromLatin1(date), QStringLiteral("1"), QString::fromLatin1(price));
         const QImage picture = Picture(640, 480, [&](Page_Surface& g) { EXPECT_EQ(Draw_Chart(g, id, false), Chart_Result::Drawn) << c.name; });
@@ -111,7 +111,7 @@ TEST_F(ChartTest, AwkwardValuesAndDatesStillChart)
         EXPECT_GT(y_axis_h, 0) << c.name;
     }
     // A current value of 1e15 beside accounts of 0 still makes a pie.
-    Account(99, QStringLiteral("Huge"), QStringLiteral("1e15"));
+    Valued_Account(99, QStringLiteral("Huge"), QStringLiteral("1e15"));
     Picture(640, 480, [](Page_Surface& g) { EXPECT_EQ(Draw_Pie(g, false), Chart_Result::Drawn); });
     // The negative value lies below the zero line, inside the plot.
     Picture(640, 480, [](Page_Surface& g) { Draw_Chart(g, 2, false); });
@@ -134,12 +134,12 @@ TEST(ChartFontTest, TextSizesArePointsOnTheScreenAndDevicePixelsOnAPage)
 
 TEST_F(ChartTest, PieSlicesReadBackFromThePicture)
 {
-    Account(1, QStringLiteral("Bonds"), QStringLiteral("100"));
-    Account(2, QStringLiteral("Stocks"), QStringLiteral("100"));
-    Account(3, QStringLiteral("Cash"), QStringLiteral("200"));
-    Account(4, QStringLiteral("Closed"), QStringLiteral("0"));
-    Account(5, QStringLiteral("Overdrawn"), QStringLiteral("-50"));
-    Account(6, QStringLiteral("Unreadable"), QStringLiteral("abc"));
+    Valued_Account(1, QStringLiteral("Bonds"), QStringLiteral("100"));
+    Valued_Account(2, QStringLiteral("Stocks"), QStringLiteral("100"));
+    Valued_Account(3, QStringLiteral("Cash"), QStringLiteral("200"));
+    Valued_Account(4, QStringLiteral("Closed"), QStringLiteral("0"));
+    Valued_Account(5, QStringLiteral("Overdrawn"), QStringLiteral("-50"));
+    Valued_Account(6, QStringLiteral("Unreadable"), QStringLiteral("abc"));
     const QImage picture = Picture(800, 600, [](Page_Surface& g) { EXPECT_EQ(Draw_Pie(g, false), Chart_Result::Drawn); });
     TestEnvironment::Save_Snapshot(picture, QStringLiteral("pie-three-accounts"));
     const QRect box = Pie_Box(picture);
@@ -162,7 +162,7 @@ TEST_F(ChartTest, PieSlicesReadBackFromThePicture)
 TEST_F(ChartTest, ChartsPrintOnALandscapePage)
 {
     Growth_Fund();
-    Account(2, QStringLiteral("Bond Fund"), QStringLiteral("1432.11"));
+    Valued_Account(2, QStringLiteral("Bond Fund"), QStringLiteral("1432.11"));
     Transaction(2, QStringLiteral("20090501"), QStringLiteral("10"), QStringLiteral("43.5"));
     Transaction(2, QStringLiteral("20100901"), QStringLiteral("10"), QStringLiteral("51"));
 

@@ -1,59 +1,44 @@
 #pragma once
 
-#include "support/database_template.h"
-#include "support/print_jobs.h"
-#include "support/test_environment.h"
+#include "reports/investment/stock_report_fixture.h"
 
-#include "fields/run_state.h"
-#include "reports/engine/page_framework.h"
 #include "reports/investment/chart_drawing.h"
-#include "shell/core/modOPTIONS.h"
-#include "store/modDATABASE.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <cmath>
 #include <numbers>
-#include <gtest/gtest.h>
 
-// A new database of stock accounts of its own, every message recorded and
-// print dialogs answered with PDF files.
-class ChartTest : public ::testing::Test
+// The stock report fixture with the first currency sign in use, and
+// accounts that carry their current value.
+class ChartTest : public StockReportTest
 {
 protected:
     void SetUp() override
     {
-        modOPTIONS::optionDatabasePath = m_database.path();
-        modOPTIONS::Brand_New = false;
+        StockReportTest::SetUp();
+        m_currency = modOPTIONS::optionCURRENCY;
         modOPTIONS::optionCURRENCY = 1;
-        Module1::thousand_sep = QStringLiteral(",");
-        Module1::decimal_sep = QStringLiteral(".");
-        ASSERT_TRUE(TestEnvironment::Connect_New_Database());
-        messages.Clear();
-        modREPORTS::Reset_Engine_State();
-        Module1::Set_Current_Table({QStringLiteral("STOCK_401K"), QStringLiteral("Stocks and 401K")});
     }
-    void TearDown() override { modDATABASE::Reset(); }
+    void TearDown() override
+    {
+        modOPTIONS::optionCURRENCY = m_currency;
+        StockReportTest::TearDown();
+    }
 
 public:
-    static void Run(const QString& sql, const QVector<StoredValue>& values = {})
-    {
-        ASSERT_TRUE(modDATABASE::DB->SQLExecute(sql, values))
-            << sql.toStdString() << ": " << modDATABASE::DB->ErrorMessage().toStdString();
-    }
     // An account with its current value as stored (text, as typed).
-    static void Account(int id, const QString& description, const QString& current_value = QStringLiteral("0"))
+    static void Valued_Account(int id, const QString& description, const QString& current_value = QStringLiteral("0"))
     {
-        Run(QStringLiteral("INSERT INTO STOCK_401K (ID,DESCRIPTION,CURRENT_VALUE) VALUES (?1,?2,?3)"),
-            {StoredValue::FromInteger(id), StoredValue::FromText(description), StoredValue::FromText(current_value)});
+        Execute(QStringLiteral("INSERT INTO STOCK_401K (ID,DESCRIPTION,CURRENT_VALUE) VALUES (?1,?2,?3)"),
+                {StoredValue::FromInteger(id), StoredValue::FromText(description), StoredValue::FromText(current_value)});
     }
     // A transaction of the account: date YYYYMMDD, shares and price as stored.
     static void Transaction(int account, const QString& date, const QString& shares, const QString& price)
     {
-        Run(QStringLiteral("INSERT INTO ZREF_INFO_401K (SUB_ID,DT_TRANS,SHARES,PRICE) VALUES (?1,?2,?3,?4)"),
-            {StoredValue::FromInteger(account), StoredValue::FromText(date), StoredValue::FromText(shares),
-             StoredValue::FromText(price)});
+        Execute(QStringLiteral("INSERT INTO ZREF_INFO_401K (SUB_ID,DT_TRANS,SHARES,PRICE) VALUES (?1,?2,?3,?4)"),
+                {StoredValue::FromInteger(account), StoredValue::FromText(date), StoredValue::FromText(shares),
+                 StoredValue::FromText(price)});
     }
 
     // A chart drawn into a white picture of that size, as the window's canvas draws it.
@@ -68,11 +53,15 @@ public:
         return picture;
     }
 
-    MessageRecorder messages;
-    Pdf_Print_Job printer;
-
 private:
-    QTemporaryDir m_database;
+    // Static, so that the helpers outside a test can fill the database too.
+    static void Execute(const QString& sql, const QVector<StoredValue>& values)
+    {
+        ASSERT_TRUE(modDATABASE::DB->SQLExecute(sql, values))
+            << sql.toStdString() << ": " << modDATABASE::DB->ErrorMessage().toStdString();
+    }
+
+    int m_currency = 0;
 };
 
 // Where the pie lies in a picture: the box of every pixel in a slice colour.

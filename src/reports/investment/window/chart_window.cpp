@@ -1,5 +1,6 @@
 #include "reports/investment/window/chart_window.h"
 
+#include "fields/controls/Canvas.h"
 #include "fields/run_state.h"
 #include "reports/engine/page_framework.h"
 #include "reports/investment/chart_drawing.h"
@@ -8,7 +9,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QToolButton>
-#include <functional>
 
 namespace {
 
@@ -47,28 +47,6 @@ void Draw(Page_Surface& g, Chart_Kind kind, bool printing)
         modCHARTS::Draw_Chart(g, Module1::Dialog_Setup, printing);
 }
 
-// The canvas hands its paints to the window.
-class Chart_Canvas : public QWidget
-{
-public:
-    Chart_Canvas(std::function<void(QPainter&)> paint, QWidget* parent)
-        : QWidget(parent)
-        , m_paint(std::move(paint))
-    {
-        setFocusPolicy(Qt::NoFocus);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        m_paint(painter);
-    }
-
-private:
-    std::function<void(QPainter&)> m_paint;
-};
-
 } // namespace
 
 winGRAPH::winGRAPH()
@@ -81,7 +59,9 @@ winGRAPH::winGRAPH()
     resize(kWidth, kHeight);
     setSizeGripEnabled(false);
 
-    Canvas1 = new Chart_Canvas([this](QPainter& painter) { Canvas1_Paint(painter); }, this);
+    auto* canvas = new Canvas(this);
+    connect(canvas, &Canvas::Paint, this, &winGRAPH::Canvas1_Paint);
+    Canvas1 = canvas;
     Canvas1->setObjectName(QStringLiteral("Canvas1"));
     Canvas1->setGeometry(0, 0, kWidth, kHeight);
 

@@ -23,9 +23,9 @@ protected:
 
     static void Three_Accounts()
     {
-        Account(1, QStringLiteral("Bonds"), QStringLiteral("100"));
-        Account(2, QStringLiteral("Stocks"), QStringLiteral("100"));
-        Account(3, QStringLiteral("Cash"), QStringLiteral("200"));
+        Valued_Account(1, QStringLiteral("Bonds"), QStringLiteral("100"));
+        Valued_Account(2, QStringLiteral("Stocks"), QStringLiteral("100"));
+        Valued_Account(3, QStringLiteral("Cash"), QStringLiteral("200"));
         Transaction(1, QStringLiteral("20090215"), QStringLiteral("1"), QStringLiteral("123.45"));
         Transaction(1, QStringLiteral("20100601"), QStringLiteral("2"), QStringLiteral("200"));
         Transaction(2, QStringLiteral("20090501"), QStringLiteral("10"), QStringLiteral("43.5"));
@@ -148,7 +148,7 @@ TEST_F(ChartWindowTest, ChartKindIsReadWithoutRegardToCase)
 
 TEST_F(ChartWindowTest, WithoutDataTheWarningComesOncePerOpeningOrPrintAndNoPrintDialog)
 {
-    Account(1, QStringLiteral("Closed"), QStringLiteral("0"));
+    Valued_Account(1, QStringLiteral("Closed"), QStringLiteral("0"));
     Module1::Dialog_Setup = -1;
     for (const int choice : {modREPORTS::kPieChart, modREPORTS::kTrendChart}) {
         messages.Clear();
