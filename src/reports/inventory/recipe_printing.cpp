@@ -217,18 +217,27 @@ void PRINT_Recipe(int id)
         values << Module1::current_Mailing_List;
     }
     page_num = 0;
-    modDATABASE::SQL = QStringLiteral("SELECT a.* from RECIPES a ") + condition + QStringLiteral(" ")
+    modDATABASE::SQL = QStringLiteral("SELECT a.id from RECIPES a ") + condition + QStringLiteral(" ")
         + QStringLiteral("ORDER BY category,cuisine,title");
-    std::unique_ptr<RecordSet> rs;
-    const bool read = values.isEmpty() ? modDATABASE::DB_Select(modDATABASE::SQL, rs)
-                                       : modDATABASE::DB_Select_Bound(modDATABASE::SQL, values, rs);
+    std::unique_ptr<RecordSet> order;
+    const bool read = values.isEmpty() ? modDATABASE::DB_Select(modDATABASE::SQL, order)
+                                       : modDATABASE::DB_Select_Bound(modDATABASE::SQL, values, order);
     if (!read)
         return;   // nothing drawn: the job leaves nothing
 
+    // One recipe's row at a time, so that the photos of a cookbook never
+    // pile up in memory.
     std::vector<recipe::Contents_Entry> contents;
-    for (bool first = true; !rs->EOF_(); rs->MoveNext(), first = false) {
+    for (bool first = true; !order->EOF_(); order->MoveNext()) {
+        std::unique_ptr<RecordSet> rs;
+        if (!modDATABASE::DB_Select_Bound(QStringLiteral("SELECT * FROM RECIPES WHERE id=?1"),
+                                          {order->IdxField(0).StringValue()}, rs))
+            break;
+        if (rs->EOF_())
+            continue;
         if (!first)
             g->Next_Page();
+        first = false;
         const QString title = Text_Field(*rs, "title");
         const recipe::First_Page head = Print_Head(*g, *rs, title);
         contents.push_back(recipe::Make_Contents_Entry(Text_Field(*rs, "category"), Text_Field(*rs, "Cuisine"), title,
