@@ -29,35 +29,76 @@ QString wholeCharacters(QString text)
     return text;
 }
 
-// Writes one document: the font and colour tables fill as the runs name
-// fonts and colours, the body holds the paragraphs.
+// Where QTextDocument::setPlainText ends a paragraph ("\r\n" ends one).
+bool isParagraphEnd(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == u'\uFDD0' || c == u'\uFDD1';
+}
+
+// Writes one text: the font and colour tables fill as the runs name fonts
+// and colours, the body holds the paragraphs.
 class RtfWriter
 {
 public:
-    explicit RtfWriter(const QTextDocument& document) : m_document(document) {}
-
-    QString Write()
+    explicit RtfWriter(const QFont& default_font) : m_default_font(default_font)
     {
-        fontIndex(m_document.defaultFont().family());
-        bool first = true;
-        for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
-            if (!first)
-                m_body += QLatin1String("\\par\n");
-            first = false;
-            m_body += QLatin1String("\\pard ");
+        fontIndex(default_font.family());
+    }
+
+    QString Write(const QTextDocument& document)
+    {
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            startParagraph();
             const QString text = wholeCharacters(block.text());
             for (auto it = block.begin(); !it.atEnd(); ++it) {
                 const QTextFragment fragment = it.fragment();
                 writeRun(fragment.charFormat(), QStringView(text).sliced(fragment.position() - block.position(), fragment.length()));
             }
         }
-        return header() + m_body + QLatin1Char('}');
+        return finished();
+    }
+
+    // A paragraph per line, each one run in the default format.
+    QString Write_Plain(const QString& text)
+    {
+        const QString run_start = runStart(QTextCharFormat());
+        qsizetype start = 0;
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            if (i < text.size() && !isParagraphEnd(text[i]))
+                continue;
+            startParagraph();
+            if (i > start)
+                writeRun(run_start, wholeCharacters(text.sliced(start, i - start)));
+            if (i + 1 < text.size() && text[i] == u'\r' && text[i + 1] == u'\n')
+                ++i;
+            start = i + 1;
+        }
+        return finished();
     }
 
 private:
-    void writeRun(const QTextCharFormat& format, QStringView text)
+    void startParagraph()
     {
-        const QFont font = format.font().resolve(m_document.defaultFont());
+        if (m_paragraphs++ > 0)
+            m_body += QLatin1String("\\par\n");
+        m_body += QLatin1String("\\pard ");
+    }
+
+    QString finished() const { return header() + m_body + QLatin1Char('}'); }
+
+    void writeRun(const QTextCharFormat& format, QStringView text) { writeRun(runStart(format), text); }
+
+    void writeRun(const QString& start, QStringView text)
+    {
+        m_body += start;
+        appendEscaped(m_body, text);
+        m_body += QLatin1Char('}');
+    }
+
+    // The opening of a run in the format, up to its text.
+    QString runStart(const QTextCharFormat& format)
+    {
+        const QFont font = format.font().resolve(m_default_font);
         // A note counts a point as a pixel (the notes area shows it at 72
         // dots per inch), so text sized in pixels, as typed in the area's
         // own font, is written as that many points and reads back as it showed.
@@ -65,19 +106,17 @@ private:
                               : font.pixelSize() > 0 ? double(font.pixelSize())
                                                      : kFallbackPointSize;
 
-        m_body += QLatin1String("{\\f") + QString::number(fontIndex(font.family()));
-        m_body += QLatin1String("\\fs") + QString::number(std::lround(points * 2));
+        QString start = QLatin1String("{\\f") + QString::number(fontIndex(font.family()));
+        start += QLatin1String("\\fs") + QString::number(std::lround(points * 2));
         if (font.bold())
-            m_body += QLatin1String("\\b");
+            start += QLatin1String("\\b");
         if (font.italic())
-            m_body += QLatin1String("\\i");
+            start += QLatin1String("\\i");
         if (font.underline())
-            m_body += QLatin1String("\\ul");
+            start += QLatin1String("\\ul");
         if (format.foreground().style() != Qt::NoBrush)
-            m_body += QLatin1String("\\cf") + QString::number(colourIndex(format.foreground().color()));
-        m_body += QLatin1Char(' ');
-        appendEscaped(m_body, text);
-        m_body += QLatin1Char('}');
+            start += QLatin1String("\\cf") + QString::number(colourIndex(format.foreground().color()));
+        return start + QLatin1Char(' ');
     }
 
     int fontIndex(const QString& family)
@@ -155,7 +194,8 @@ private:
         }
     }
 
-    const QTextDocument& m_document;
+    const QFont m_default_font;
+    qsizetype m_paragraphs = 0;
     QStringList m_fonts;
     QList<QRgb> m_colours;
     QString m_body;
@@ -165,7 +205,12 @@ private:
 
 QString Write(const QTextDocument& document)
 {
-    return RtfWriter(document).Write();
+    return RtfWriter(document.defaultFont()).Write(document);
+}
+
+QString Write_Plain(const QString& text, const QFont& font)
+{
+    return RtfWriter(font).Write_Plain(text);
 }
 
 } // namespace Rtf

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QFont;
 class QTextDocument;
 
 namespace Rtf {
@@ -13,5 +14,11 @@ namespace Rtf {
 // beyond ASCII as \uN escapes, so every character reads back as it was; a
 // surrogate without its other half is written as U+FFFD.
 QString Write(const QTextDocument& document);
+
+// The RTF text of plain text in one font, as Write gives it for a document
+// that holds the text laid out by QTextDocument::setPlainText with that
+// default font, but read once from start to end whatever its number of
+// lines.
+QString Write_Plain(const QString& text, const QFont& font);
 
 } // namespace Rtf

@@ -170,10 +170,8 @@ QString OUTPUT_NOTE(const QTextDocument& styled)
 
 QString OUTPUT_NOTE(const QString& plain)
 {
-    QTextDocument document;
-    document.setDefaultFont(QFont(modOPTIONS::optionFONTInput, modOPTIONS::optionFONTInputSize));
-    document.setPlainText(plain);
-    return OUTPUT_NOTE(document);
+    const QFont font(modOPTIONS::optionFONTInput, modOPTIONS::optionFONTInputSize);
+    return QString::fromLatin1(Rtf::Write_Plain(plain, font).toLatin1().toBase64());
 }
 
 } // namespace Module1

@@ -301,6 +301,40 @@ TEST(RtfCodec, ControlCharactersAndSurrogatesSurviveWriteAndRead)
     EXPECT_EQ(Rtf::Plain_Text(rtf), expected);
 }
 
+// Plain text is written without a document, as it would be written from
+// one: the same paragraphs, breaks and characters, byte for byte.
+TEST(RtfCodec, PlainTextIsWrittenAsItsDocumentWouldBe)
+{
+    const QString texts[] = {
+        QString(),
+        QStringLiteral("one line"),
+        QStringLiteral("two\nlines\n"),
+        QStringLiteral("\n\nempty {first} \\ lines"),
+        QStringLiteral("crlf\r\nand cr\ralone\r\r\n\n\r"),
+        QStringLiteral("paragraph\u2029separator\u2028line separator\uFDD0frame\uFDD1marks"),
+        QStringLiteral("tab\there, nbsp\u00A0, caf\u00E9 \u20AC \U0001F600 ") + QChar(0xD800) + QStringLiteral("lone"),
+        QString(100000, QLatin1Char('x')) + QStringLiteral("\nend"),
+    };
+    const auto expect_as_document = [](const QString& text, const QFont& font) {
+        QTextDocument document;
+        document.setDefaultFont(font);
+        document.setPlainText(text);
+        EXPECT_EQ(Rtf::Write_Plain(text, font), Rtf::Write(document)) << text.left(40).toStdString();
+    };
+    for (const QFont& font : {QFont(QStringLiteral("Courier"), 16), QFont(QStringLiteral("Some;Font"), 9)}) {
+        for (const QString& text : texts)
+            expect_as_document(text, font);
+    }
+    const char16_t breaks[] = u"\n\r\u2029\uFDD0\uFDD1\u2028";
+    QRandomGenerator random(20240612);
+    for (int round = 0; round < 500; ++round) {
+        QString text;
+        for (int n = random.bounded(1, 8); n > 0; --n)
+            text += randomText(random) + QChar(breaks[random.bounded(6)]);
+        expect_as_document(text, QFont(QStringLiteral("Arial"), 12));
+    }
+}
+
 TEST(RtfCodec, ReadingIsNoEditToUndo)
 {
     QTextDocument document;
