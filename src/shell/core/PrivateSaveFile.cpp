@@ -26,6 +26,8 @@ bool Disk_Full(const QString& folder)
 
 } // namespace
 
+// Qt words a system error through qt_error_string, so its words tell the
+// cause; a write cut short by a full disk leaves no words, only the disk.
 QString File_Failure_Words(const QFileDevice& file)
 {
     const QString folder = QFileInfo(file.fileName()).absolutePath();
