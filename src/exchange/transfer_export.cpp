@@ -4,6 +4,7 @@
 #include "exchange/core/modTOOLS.h"
 #include "exchange/core/transfer_file.h"
 #include "fields/messages.h"
+#include "shell/core/PrivateSaveFile.h"
 #include "shell/core/ProgramIdentity.h"
 #include "shell/core/modOPTIONS.h"
 #include "store/category_queries.h"
@@ -11,9 +12,7 @@
 #include "store/transfer_queries.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <functional>
 #include <optional>
 
@@ -153,29 +152,26 @@ void Show_File_Failure(const QString& path, const QString& reason)
 bool Write_Transfer_File(const QString& table, int id, const std::function<bool(Table_Writer&)>& body)
 {
     const QString path = Export_File_Path(table, id);
-    QDir().mkpath(QFileInfo(path).path());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        Show_File_Failure(path, file.errorString());
+    Private_Save_File file(path);
+    if (!file.Open()) {
+        Show_File_Failure(path, file.Failure());
         return false;
     }
-    Transfer_Writer out(file, modOPTIONS::option_encrypt_exports ? Draw_Salt() : QString());
+    Transfer_Writer out(file.Device(), modOPTIONS::option_encrypt_exports ? Draw_Salt() : QString());
     Table_Writer tables(out);
     const bool written = out.Begin() && body(tables) && out.Finish();
     if (!written) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
         const Write_Result& failure = tables.Failure();
         if (failure.status == Write_Result::Status::Failed)
             modDATABASE::Show_Write_Error(failure);
         else if (failure.status == Write_Result::Status::Not_Connected)
             Show_File_Failure(path, QStringLiteral("No database is open."));
         else
-            Show_File_Failure(path, reason);
+            Show_File_Failure(path, file.Failure());
         return false;
     }
-    if (!file.commit()) {
-        Show_File_Failure(path, file.errorString());
+    if (!file.Commit()) {
+        Show_File_Failure(path, file.Failure());
         return false;
     }
     Task_Complete(QStringLiteral("Export Complete"));
