@@ -37,6 +37,8 @@ public:
 
     // The first failed query, when one stopped the writing.
     const Write_Result& Failure() const { return m_failure; }
+    // Which value was too long for the file, when one stopped the writing.
+    const QString& Overlong() const { return m_overlong; }
 
     bool Write_Table(const QString& table, int id)
     {
@@ -132,12 +134,28 @@ private:
                 record.sub_tables.append(std::move(sub));
             }
         }
-        return m_out.Write_Record(record);
+        if (m_out.Write_Record(record))
+            return true;
+        if (!m_out.Overlong_Field().isEmpty())
+            m_overlong = Overlong_Value(table, id, m_out.Overlong_Field());
+        return false;
+    }
+
+    static QString Overlong_Value(const QString& table, std::optional<int> id, const QString& field)
+    {
+        QString category = modDATABASE::Get_Table_Description(table);
+        if (category.isEmpty())
+            category = table;
+        const QString record = id ? QStringLiteral("record %1").arg(*id) : QStringLiteral("a record");
+        return QStringLiteral("%1 of %2 in %3 is longer than a transfer file can carry (%4 MB).")
+            .arg(field, record, category)
+            .arg(kLongestTransferValue / (1024 * 1024));
     }
 
     Transfer_Writer& m_out;
     QHash<QString, Plan> m_plans;
     Write_Result m_failure;
+    QString m_overlong;
 };
 
 void Show_File_Failure(const QString& path, const QString& reason)
@@ -162,7 +180,9 @@ bool Write_Transfer_File(const QString& table, int id, const std::function<bool(
     const bool written = out.Begin() && body(tables) && out.Finish();
     if (!written) {
         const Write_Result& failure = tables.Failure();
-        if (failure.status == Write_Result::Status::Failed)
+        if (!tables.Overlong().isEmpty())
+            Show_File_Failure(path, tables.Overlong());
+        else if (failure.status == Write_Result::Status::Failed)
             modDATABASE::Show_Write_Error(failure);
         else if (failure.status == Write_Result::Status::Not_Connected)
             Show_File_Failure(path, QStringLiteral("No database is open."));
