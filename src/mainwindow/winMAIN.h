@@ -109,7 +109,8 @@ public:
     // The record commands.
     void action_ADD() override;
     void action_CANCEL();
-    // Opens the record list's current record on the record-entry page.
+    // Opens the current record on the record-entry page; the record list's
+    // selection and the record position follow it.
     void action_CURRENT_RECORD() override;
     // Prints the record shown on the record-entry page: the item sheet of
     // INVENTORY and the recipe of RECIPES once their routines exist, and

@@ -473,6 +473,7 @@ void winMAIN::action_CURRENT_RECORD()
         return;
     if (!RecordEntryPage::Record_Exists(Module1::current_table, Module1::Record_ID[0]))
         return;
+    m_record_list_page->Follow_Record(Module1::current_table, Module1::Record_ID[0]);
     m_entry_page->Build_Screen(Module1::current_table, Module1::current_title);
     Switch_Panel(2, false);
     m_entry_page->Set_Current_Record();
