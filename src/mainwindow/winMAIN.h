@@ -67,7 +67,7 @@ public:
     void Switch_Panel(int page, bool force) override;
     int Current_Page() const override;
     // The window title: the text, or the title of the page shown when it is
-    // empty.
+    // empty. A lock covers it for a while and then gives it back.
     void Set_Title(const QString& text) override;
 
     // Shows and enables the toolbar button, or hides and disables it; the
@@ -205,6 +205,8 @@ private:
     void Show_Download_Label(const QString& text, const QColor& colour);
     void Show_Pages(bool show) override;
     void Show_View_Buttons(bool show) override;
+    void Show_Lock_Title(const QString& title) override;
+    QString Open_Title() const;
 
     // The page switch, step by step.
     void Write_Back_Order();
@@ -236,6 +238,8 @@ private:
     Program_Lock* m_lock = nullptr;
     // What the page switcher chose for the view buttons of the page shown.
     bool m_view_buttons_wanted = false;
+    // What the pages and their editors last asked the title to be.
+    QString m_open_title;
     bool m_closed = false;
     // Counts the page builds, so that a build can tell that its page's load
     // went on to build another.
