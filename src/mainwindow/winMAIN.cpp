@@ -188,8 +188,8 @@ winMAIN::winMAIN()
     });
     ConfigDialogs::Install_User_Fields_Dialog(this);
     modTOOLS::Refresh_After_Import().Install([] {
-        if (g_window && (g_window->Current_Page() == 0 || g_window->Current_Page() == 1))
-            g_window->Switch_Panel(g_window->Current_Page(), true);
+        if (g_window)
+            g_window->Show_Imported_Records();
     });
 }
 
@@ -470,6 +470,17 @@ void winMAIN::Task_Complete(const QString& text)
     m_notice->move((kContentSize.width() - m_notice->width()) / 2, (kContentSize.height() - m_notice->height()) / 3);
     m_notice->show();
     m_notice_timer->start();
+}
+
+// The list shown is built again with the records that came in, and the
+// category counts that Print goes by are read again on any page.
+void winMAIN::Show_Imported_Records()
+{
+    if (Current_Page() == 0 || Current_Page() == 1)
+        Switch_Panel(Current_Page(), true);
+    if (Module1::reload_category_screen)
+        m_category_page->Listbox_CATEGORY_Load();
+    Event_EnableMenuItems();
 }
 
 void winMAIN::Timer_complete_Action()

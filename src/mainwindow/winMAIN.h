@@ -143,6 +143,9 @@ public:
     void Task_Complete(const QString& text) override;
     // The notice's time is up.
     void Timer_complete_Action();
+    // After an import: the list shown and the category counts read again,
+    // and the menu items worked out again from them.
+    void Show_Imported_Records();
 
     // The menu bar and the desktop's scripts, for the pages.
     QAction* Menu_Item(const QString& code_name) override;
