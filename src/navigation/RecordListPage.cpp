@@ -94,6 +94,7 @@ void RecordListPage::Listbox_SELECT_Load()
     }
     const bool empty = rows.ids.isEmpty();
     Fill_List(columns, std::move(rows), Membership_Mode());
+    m_listed_table = Module1::current_table;
     // Cleared before the page switch, which would load the list again.
     Module1::reload_record_screen = false;
     if (empty) {
@@ -145,6 +146,7 @@ void RecordListPage::Empty_List()
 {
     modDATABASE::List_Rows none;
     Fill_List({}, std::move(none), false);
+    m_listed_table.clear();
 }
 
 // The row selected before the load stays selected (the last row when the
@@ -265,4 +267,14 @@ void RecordListPage::Search_Next()
 void RecordListPage::Show_Record(int record_id)
 {
     m_list->Select_Record(record_id);
+}
+
+void RecordListPage::Follow_Record(const QString& table, int record_id)
+{
+    const bool listed = !m_listed_table.isEmpty() && table.compare(m_listed_table, Qt::CaseInsensitive) == 0;
+    const int row = listed ? m_list->Rows().Row_Of_Record(record_id) : -1;
+    Keep_Row(row);
+    if (row >= 0)
+        m_list->scrollTo(m_list->Rows().index(row, 0));
+    Module1::Record_Pointer = row;
 }

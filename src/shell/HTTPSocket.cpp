@@ -22,6 +22,8 @@ bool isSuccess(int http_status)
     return http_status >= 200 && http_status <= 299;
 }
 
+const QColor kFailureColour(0xFF, 0x00, 0x00);
+
 // Reads what has arrived into the body; a body past the limit ends the request.
 void collect(QNetworkReply& reply, QByteArray& body, bool& too_long)
 {
@@ -156,7 +158,7 @@ void HTTPSocket::raiseError(int code)
 void classHTTPSocket::Event_DownloadComplete(const QUrl&, int http_status, const Reply_Headers&, const QString& file)
 {
     if (!isSuccess(http_status)) {
-        modUPDATE::Download_Label()(modUPDATE::Download_Failure_Text(http_status), QColor(0xFF, 0x00, 0x00));
+        modUPDATE::Download_Label()(modUPDATE::Download_Failure_Text(http_status), kFailureColour);
         return;
     }
     // This platform keeps no file type and creator codes; opening the file is all.
@@ -164,7 +166,10 @@ void classHTTPSocket::Event_DownloadComplete(const QUrl&, int http_status, const
     modUPDATE::Close_Main_Window()();
 }
 
+// The label tells the last failure of any kind: an earlier one's text
+// would pass for this one's.
 void classHTTPSocket::Event_Error(int code)
 {
+    modUPDATE::Download_Label()(modUPDATE::Download_Failure_Text(code), kFailureColour);
     Module1::myMsgBox(modUPDATE::Download_Error_Message(code), 16);
 }

@@ -508,12 +508,16 @@ TEST_F(RecordLoadSave, PhotoIsWrittenWithTheRecordAndOnlyWhenChanged)
     EXPECT_TRUE(control<QToolButton>("inp_ICON_BTN", 2)->isEnabled());
 }
 
+// The Date Updated field goes on showing the time stored until a save
+// goes through.
 TEST_F(RecordLoadSave, FailedUpdateKeepsEditsMarksAndPageAndWritesNoStamp)
 {
-    Run(QStringLiteral("INSERT INTO RECIPES (ID, TITLE, CUISINE) VALUES(5, 'Soup', 'Thai')"));
+    Run(QStringLiteral("INSERT INTO RECIPES (ID, TITLE, CUISINE, DT_UPDATED) VALUES(5, 'Soup', 'Thai', '202001020304')"));
     Run(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON RECIPES BEGIN SELECT RAISE(ABORT,'no'); END"));
     Open(QStringLiteral("RECIPES"), 5);
     const QString stamp = Database_Stamp();
+    const QString updated = Module1::Stamp_Text(QDateTime(QDate(2020, 1, 2), QTime(3, 4)));
+    EXPECT_EQ(Field(QStringLiteral("DT_UPDATED"))->text(), updated);
     Field(QStringLiteral("TITLE"))->setText(QStringLiteral("Stew"));
     clock.Advance(60 * 1000);
 
@@ -521,15 +525,23 @@ TEST_F(RecordLoadSave, FailedUpdateKeepsEditsMarksAndPageAndWritesNoStamp)
     EXPECT_TRUE(messages.Saw(QStringLiteral("no")));
     EXPECT_EQ(Field(QStringLiteral("TITLE"))->text(), QStringLiteral("Stew"));
     EXPECT_TRUE(Field(QStringLiteral("TITLE"))->Changed);
-    EXPECT_TRUE(Field(QStringLiteral("DT_UPDATED"))->Changed);
+    EXPECT_EQ(Field(QStringLiteral("DT_UPDATED"))->text(), updated);
+    EXPECT_FALSE(Field(QStringLiteral("DT_UPDATED"))->Changed);
     EXPECT_TRUE(Module1::Record_Changed);
     EXPECT_EQ(Stored(QStringLiteral("RECIPES"), QStringLiteral("TITLE"), 5), QStringLiteral("text:Soup"));
     EXPECT_EQ(Database_Stamp(), stamp);
 
     // Leaving the page tries again, fails again, and stays.
+    clock.Advance(60 * 1000);
     window->Switch_Panel(0, false);
     EXPECT_EQ(window->Current_Page(), 2);
     EXPECT_TRUE(Module1::Record_Changed);
+    EXPECT_EQ(Field(QStringLiteral("DT_UPDATED"))->text(), updated);
+
+    Run(QStringLiteral("DROP TRIGGER refuse"));
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(Field(QStringLiteral("DT_UPDATED"))->text(), Module1::Stamp_Text(clock.Now()));
+    EXPECT_EQ(Stored(QStringLiteral("RECIPES"), QStringLiteral("DT_UPDATED"), 5), QStringLiteral("text:202603041707"));
 }
 
 // The ways of leaving a record on the entry page for another.
