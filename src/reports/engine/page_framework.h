@@ -73,6 +73,11 @@ QStringList Print_Quality_Names();
 std::unique_ptr<Page_Surface> Get_Printer_Graphic(int orientation);
 // The same, and fills the printer description (modREPORTS::printer).
 std::unique_ptr<Page_Surface> Get_Printer_Data(int orientation);
+// A job that ends with nothing drawn tells the user "Nothing to print" and
+// why, unless a message shown while it was open has told them already. A
+// report that finds nothing gives the why here before it returns; without
+// it the job says that no record was found.
+void Nothing_To_Print_Reason(const QString& why);
 
 // Points (or inches) to device pixels of the current job. The resolution
 // used is the job's horizontal one, never below 72.

@@ -13,13 +13,13 @@ protected:
     void SetUp() override
     {
         ListReportTest::SetUp();
-        Module1::current_Mailing_List = QStringLiteral("FRIENDS");
-        Run(QStringLiteral("INSERT INTO ZSYS_MAILING_LIST VALUES (?1, -999)"), {Module1::current_Mailing_List});
+        Module1::Set_Current_List(QStringLiteral("FRIENDS"));
+        Run(QStringLiteral("INSERT INTO ZSYS_MAILING_LIST VALUES (?1, -999)"), {Module1::Current_List()});
     }
 
     void TearDown() override
     {
-        Module1::current_Mailing_List.clear();
+        Module1::Set_Current_List(QString());
         modOPTIONS::optionAVERY = QStringLiteral("5160");
         ListReportTest::TearDown();
     }
@@ -30,7 +30,7 @@ protected:
         Insert(QStringLiteral("CONTACTS"), QStringList{QStringLiteral("ID")} + columns,
                QStringList{QString::number(id)} + values);
         Run(QStringLiteral("INSERT INTO ZSYS_MAILING_LIST VALUES (?1, ?2)"),
-            {list.isNull() ? Module1::current_Mailing_List : list, QString::number(id)});
+            {list.isNull() ? Module1::Current_List() : list, QString::number(id)});
     }
 
     // Contacts 1..count whose only text is the company "Co<nn>"; they sort
@@ -129,7 +129,7 @@ TEST_F(MailingLabelsTest, LabelsFillEachStockByItsPitchAndCounts)
 TEST_F(MailingLabelsTest, PrintsTheOpenListsContactsOnly)
 {
     Run(QStringLiteral("DELETE FROM ZSYS_MAILING_LIST"));
-    Module1::current_Mailing_List = QStringLiteral("BOB'S \"FRIENDS\"");
+    Module1::Set_Current_List(QStringLiteral("BOB'S \"FRIENDS\""));
     Member(1, {QStringLiteral("NAME"), QStringLiteral("COMPANY")}, {QString(), QString()});
     Member(2, {QStringLiteral("NAME"), QStringLiteral("COMPANY"), QStringLiteral("ADDRESS"), QStringLiteral("CITY"),
                QStringLiteral("STATE"), QStringLiteral("ZIP")},
@@ -163,6 +163,40 @@ TEST_F(MailingLabelsTest, PrintsTheOpenListsContactsOnly)
         EXPECT_LT(word.x_max, second_label_right) << word.text.toStdString();
     EXPECT_TRUE(text.contains(QLatin1String("Zz Consolidated")));
     Keep(QStringLiteral("labels-of-a-list"));
+}
+
+// A list without a contact to label, or no list open in the contacts, prints
+// nothing and says why.
+TEST_F(MailingLabelsTest, NoLabelToPrintIsTold)
+{
+    const struct
+    {
+        const char* name;
+        const char* table;   // the category the labels are printed in
+        bool with_blank_member;
+        const char* why;
+    } cases[] = {
+        {"empty list", "CONTACTS", false, "mailing list 'FRIENDS'"},
+        {"member without text", "CONTACTS", true, "mailing list 'FRIENDS'"},
+        {"list of another category", "RECIPES", true, "No mailing list is open"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Run(QStringLiteral("DELETE FROM CONTACTS"));
+        Run(QStringLiteral("DELETE FROM ZSYS_MAILING_LIST WHERE pc_id>0"));
+        messages.Clear();
+        if (c.with_blank_member)
+            Member(1, {QStringLiteral("NAME")}, {QString()});
+        Module1::Set_Current_Table({QString::fromLatin1(c.table), QString::fromLatin1(c.table)});
+        modMailing_Labels::PRINT_Mailing_List();
+        Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("Personal Contacts")});
+        EXPECT_FALSE(Printed());
+        ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_TRUE(messages.Texts().first().startsWith(QLatin1String("Nothing to print^")))
+            << messages.Texts().first().toStdString();
+        EXPECT_TRUE(messages.Saw(QString::fromLatin1(c.why))) << messages.Texts().first().toStdString();
+    }
+    EXPECT_EQ(printer.Jobs(), 3);
 }
 
 TEST_F(MailingLabelsTest, CancelledDialogPrintsNothing)
