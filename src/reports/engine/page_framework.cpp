@@ -138,7 +138,7 @@ QStringList Print_Quality_Names()
     return names;
 }
 
-std::unique_ptr<Page_Surface> Get_Printer_Graphic(int orientation)
+std::unique_ptr<Page_Surface> Get_Printer_Graphic(int orientation, const std::optional<QPageSize>& paper)
 {
     Get_Printer_Info();
     Print_Request request;
@@ -150,6 +150,7 @@ std::unique_ptr<Page_Surface> Get_Printer_Graphic(int orientation)
     else if (orientation == 2)
         request.orientation = QPageLayout::Landscape;
     request.dpi = Printer_Rez->horizontal;
+    request.paper = paper;
     page_num = 0;
 
     std::unique_ptr<QPagedPaintDevice> device = Print_Job()(request);

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -68,9 +69,11 @@ void Get_Printer_Info();
 // The names of the print quality option's values, in order of value.
 QStringList Print_Quality_Names();
 // Starts a print job in the orientation (0 the category's own, 1 portrait,
-// 2 landscape, any other the printer setup's) through the print dialog;
-// nothing when the user cancels.
-std::unique_ptr<Page_Surface> Get_Printer_Graphic(int orientation);
+// 2 landscape, any other the printer setup's) through the print dialog,
+// on the paper given or else the printer setup's; nothing when the user
+// cancels.
+std::unique_ptr<Page_Surface> Get_Printer_Graphic(int orientation,
+                                                  const std::optional<QPageSize>& paper = std::nullopt);
 // The same, and fills the printer description (modREPORTS::printer).
 std::unique_ptr<Page_Surface> Get_Printer_Data(int orientation);
 // A job that ends with nothing drawn tells the user "Nothing to print" and

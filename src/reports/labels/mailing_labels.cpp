@@ -26,11 +26,11 @@ QStringList Label_Lines(const QString& name, const QString& company, const QStri
 
 void PRINT_Mailing_List()
 {
-    std::unique_ptr<Page_Surface> g = modREPORTS::Get_Printer_Graphic(1);
+    classLABEL stock(modOPTIONS::optionAVERY);
+    std::unique_ptr<Page_Surface> g = modREPORTS::Get_Printer_Graphic(1, stock.Sheet());
     if (!g)
         return;
     g->Set_Colour(Qt::black);
-    classLABEL stock(modOPTIONS::optionAVERY);
 
     const QString list = Module1::Current_List();
     modREPORTS::Nothing_To_Print_Reason(

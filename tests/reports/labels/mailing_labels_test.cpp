@@ -45,7 +45,7 @@ protected:
 struct Sheet
 {
     const char* stock;
-    QPageSize::PageSizeId paper;
+    QPageSize::PageSizeId printer_paper;   // the paper the printer is set up with
     double top, left, width, pitch_across, height, pitch_down;
     int across, down;
 };
@@ -78,7 +78,8 @@ void Expect_Label(const QVector<Pdf::Word>& words, const Sheet& sheet, int n, in
     EXPECT_NEAR((word.y_min + word.y_max) / 2, centre.y(), 3.0) << Company(n).toStdString();
 }
 
-// Every stock on letter and A4 paper: a full sheet is one page with every
+// Every stock with a printer set up for letter or A4 paper: the job asks
+// for the stock's sheet, US letter, and a full sheet is one page with every
 // label where the sheet has it; one contact more starts a second page at
 // the first label.
 TEST_F(MailingLabelsTest, LabelsFillEachStockByItsPitchAndCounts)
@@ -96,18 +97,19 @@ TEST_F(MailingLabelsTest, LabelsFillEachStockByItsPitchAndCounts)
     };
     printer.Set_Dpi(300);
     for (const Sheet& sheet : sheets) {
-        SCOPED_TRACE(std::string(sheet.stock) + (sheet.paper == QPageSize::A4 ? " on A4" : " on letter"));
+        SCOPED_TRACE(std::string(sheet.stock) + (sheet.printer_paper == QPageSize::A4 ? " on A4" : " on letter"));
         Run(QStringLiteral("DELETE FROM CONTACTS"));
         Run(QStringLiteral("DELETE FROM ZSYS_MAILING_LIST WHERE pc_id>0"));
         modOPTIONS::optionAVERY = QString::fromLatin1(sheet.stock);
-        printer.Set_Paper(QPageSize(sheet.paper));
+        printer.Set_Paper(QPageSize(sheet.printer_paper));
         const int full = sheet.across * sheet.down;
         Companies(1, full);
 
         modMailing_Labels::PRINT_Mailing_List();
         ASSERT_TRUE(Printed());
         EXPECT_EQ(Pdf::Pages(Printout()), 1);
-        EXPECT_EQ(QPageSize(sheet.paper).sizePoints(), Pdf::Page_Size(Printout()).toSize());
+        EXPECT_EQ(printer.Requests().back().paper, QPageSize(QPageSize::Letter));
+        EXPECT_EQ(QPageSize(QPageSize::Letter).sizePoints(), Pdf::Page_Size(Printout()).toSize());
         QVector<Pdf::Word> words = Pdf::Words(Printout());
         for (int n = 1; n <= full; ++n)
             Expect_Label(words, sheet, n, 1, n - 1);
