@@ -37,7 +37,7 @@ bool Is(const QString& table, const char* name)
 bool Membership_Mode()
 {
     return (Is(Module1::current_table, "CONTACTS") || Is(Module1::current_table, "RECIPES"))
-        && !Module1::current_Mailing_List.isEmpty();
+        && !Module1::Current_List().isEmpty();
 }
 
 } // namespace
@@ -118,7 +118,7 @@ bool RecordListPage::Load_Rows(QVector<modDATABASE::List_Column>& columns, modDA
         query.fields.append(column.field_name);
     if (Membership_Mode()) {
         query.list_table = modDATABASE::get_list_table();
-        query.list_name = Module1::current_Mailing_List;
+        query.list_name = Module1::Current_List();
     }
     return modDATABASE::Read_List_Rows(query, rows);
 }
@@ -219,9 +219,9 @@ void RecordListPage::lb_SELECT_DoubleClick()
 // A failed write has been shown; the box keeps what the user clicked.
 void RecordListPage::lb_SELECT_CellAction(int row, bool member)
 {
-    if (Module1::current_Mailing_List.isEmpty())
+    if (Module1::Current_List().isEmpty())
         return;
-    modDATABASE::Set_List_Member(modDATABASE::get_list_table(), Module1::current_Mailing_List,
+    modDATABASE::Set_List_Member(modDATABASE::get_list_table(), Module1::Current_List(),
                                  m_list->Rows().Record_ID(row), member);
 }
 

@@ -241,7 +241,7 @@ TEST_F(MenuHandlers, TheOpenListsTickedContactsGoOutAsCards)
         "('EMPTY', -999)")));
     const auto names = Exported_Card_Names;
     Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("Personal Contacts")});
-    Module1::current_Mailing_List = QStringLiteral("FRIENDS");
+    Module1::Set_Current_List(QStringLiteral("FRIENDS"));
     Module1::reload_record_screen = true;
     window->Switch_Panel(1, true);
     window_menus_up_to_date();
@@ -251,13 +251,13 @@ TEST_F(MenuHandlers, TheOpenListsTickedContactsGoOutAsCards)
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
 
     QFile::remove(modTOOLS::Vcard_Export_File());
-    Module1::current_Mailing_List = QStringLiteral("EMPTY");
+    Module1::Set_Current_List(QStringLiteral("EMPTY"));
     Module1::reload_record_screen = true;
     window->Switch_Panel(1, true);
     Choose("menu_EXPORT_VCARD_LIST");
     EXPECT_FALSE(QFile::exists(modTOOLS::Vcard_Export_File()));
     EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("No records to export^Export aborted.")});
-    Module1::current_Mailing_List.clear();
+    Module1::Set_Current_List(QString());
 }
 
 // The recipe import, reached only through its hidden item, saves the open

@@ -212,9 +212,10 @@ void PRINT_Recipe(int id)
     if (id >= 0) {
         condition = QStringLiteral("Where id=?1");
         values << QString::number(id);
-    } else if (!Module1::current_Mailing_List.isEmpty()) {
+    } else if (const QString cookbook = Module1::Current_List(); !cookbook.isEmpty()) {
         condition = QStringLiteral(",ZSYS_COOKBOOK b  WHERE a.id=b.pc_id  AND b.listname=?1");
-        values << Module1::current_Mailing_List;
+        values << cookbook;
+        Nothing_To_Print_Reason(QStringLiteral("The cookbook '") + cookbook + QStringLiteral("' has no recipes."));
     }
     page_num = 0;
     modDATABASE::SQL = QStringLiteral("SELECT a.id from RECIPES a ") + condition + QStringLiteral(" ")

@@ -29,12 +29,12 @@ protected:
     {
         ListReportTest::SetUp();
         Module1::Set_Current_Table({QStringLiteral("RECIPES"), QStringLiteral("Recipes")});
-        Module1::current_Mailing_List.clear();
+        Module1::Set_Current_List(QString());
     }
 
     void TearDown() override
     {
-        Module1::current_Mailing_List.clear();
+        Module1::Set_Current_List(QString());
         Report_Routines::Reset();
         ListReportTest::TearDown();
     }

@@ -128,7 +128,7 @@ TEST_F(RecipeTest, OpenCookbookPrintsItsMembersWhateverItsName)
     const QString cookbook = QStringLiteral("Mom's best");
     Add_To_Cookbook(cookbook, 1);
     Add_To_Cookbook(cookbook, 3);
-    Module1::current_Mailing_List = cookbook;
+    Module1::Set_Current_List(cookbook);
     modREPORTS::PRINT_Recipe(-1);
     ASSERT_TRUE(Printed());
     EXPECT_TRUE(messages.Messages().isEmpty());
@@ -137,9 +137,30 @@ TEST_F(RecipeTest, OpenCookbookPrintsItsMembersWhateverItsName)
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Apple pie")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Bread")));
 
-    Module1::current_Mailing_List.clear();
+    Module1::Set_Current_List(QString());
     modREPORTS::PRINT_Recipe(-1);
     EXPECT_EQ(Pdf::Pages(Printout()), 3);
+}
+
+// A mailing list opened in the contacts is no cookbook: over the recipes
+// every recipe prints. An empty cookbook prints nothing and says so.
+TEST_F(RecipeTest, OnlyACookbookNarrowsTheRecipes)
+{
+    Add_Simple(1, QStringLiteral("Bread"));
+    Add_Simple(2, QStringLiteral("Cake"));
+    Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("Personal Contacts")});
+    Module1::Set_Current_List(QStringLiteral("FRIENDS"));
+    Module1::Set_Current_Table({QStringLiteral("RECIPES"), QStringLiteral("Recipes")});
+    modREPORTS::PRINT_Recipe(-1);
+    ASSERT_TRUE(Printed());
+    EXPECT_EQ(Pdf::Pages(Printout()), 2);
+
+    Add_To_Cookbook(QStringLiteral("EMPTY"), -999);
+    Module1::Set_Current_List(QStringLiteral("EMPTY"));
+    modREPORTS::PRINT_Recipe(-1);
+    EXPECT_EQ(printer.Jobs(), 2);
+    EXPECT_FALSE(Printed());
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Nothing to print^The cookbook 'EMPTY' has no recipes.")});
 }
 
 TEST_F(RecipeTest, JobWithNothingToDrawLeavesNoPrintout)
