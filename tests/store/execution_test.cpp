@@ -212,6 +212,50 @@ TEST_F(Execution, RecordSetReadsColumnsByNameIgnoringCase)
     EXPECT_EQ(rs->Field(QStringLiteral("cnt")).StringValue(), QString());
 }
 
+// A stored cost read as a currency amount (four decimals): one that the
+// currency cannot hold, however it is written, reads as no amount instead
+// of a wrapped one; text that is no number reads as 0.
+TEST_F(Execution, CurrencyAmountsOutOfRangeReadAsNoAmount)
+{
+    const struct
+    {
+        const char* stored;
+        std::optional<qint64> amount;
+    } cases[] = {
+        {"12.5", 125000},
+        {" -0.00005 ", -1},
+        {"900000000000000", 9000000000000000000},
+        {"-900000000000000", -9000000000000000000},
+        {"0.12345", 1235},
+        {"922337203685477.5807", 9223372036854775807},
+        {"-922337203685477.58074", -9223372036854775807},
+        {"922337203685477.58075", std::nullopt},
+        {"922337203685477.5808", std::nullopt},
+        {"", 0},
+        {nullptr, 0},
+        {"abc", 0},
+        {"1e300", std::nullopt},
+        {"-1e300", std::nullopt},
+        {"9.3e18", std::nullopt},
+        {"9223372036854775807", std::nullopt},
+        {"1000000000000000", std::nullopt},
+        {"1e400", std::nullopt},
+        {"NaN", std::nullopt},
+        {"inf", std::nullopt},
+        {"-inf", std::nullopt},
+    };
+    int id = 0;
+    for (const auto& c : cases) {
+        const QString stored = c.stored ? QString::fromLatin1(c.stored) : QString();
+        const QString row = QString::number(++id);
+        ASSERT_TRUE(modDATABASE::DB_Execute_Bound(QStringLiteral("INSERT INTO INVENTORY (ID, INIT_COST) VALUES (?1, ?2)"),
+                                                  {row, stored}));
+        std::unique_ptr<RecordSet> rs;
+        ASSERT_TRUE(modDATABASE::DB_Select_Bound(QStringLiteral("SELECT INIT_COST FROM INVENTORY WHERE ID=?1"), {row}, rs));
+        EXPECT_EQ(rs->Field(QStringLiteral("init_cost")).CurrencyValue(), c.amount) << (c.stored ? c.stored : "NULL");
+    }
+}
+
 TEST_F(Execution, TableExistenceAndTitles)
 {
     EXPECT_TRUE(modDATABASE::DB_Table_Exists(QStringLiteral("zsys_screens")));
