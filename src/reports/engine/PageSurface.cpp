@@ -1,5 +1,7 @@
 #include "reports/engine/PageSurface.h"
 
+#include "shell/core/modOPTIONS.h"
+
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainterPath>
@@ -133,9 +135,10 @@ void Page_Surface::applyPen()
 
 void Page_Surface::Set_Font_Name(const QString& name)
 {
-    // An empty name is the desktop's own face, not whatever a bare family
-    // lookup falls back to.
-    m_font.setFamily(name.isEmpty() ? QFont().family() : name);
+    // An empty name is the face the reports print in; the desktop's own
+    // face only when the report font names none.
+    const QString family = name.isEmpty() ? modOPTIONS::optionFONTReport : name;
+    m_font.setFamily(family.isEmpty() ? QFont().family() : family);
     fontChanged();
 }
 
@@ -273,6 +276,24 @@ void Page_Surface::Draw_Text_Condensed(const QString& text, double x, double bas
     if (width <= 0)
         return;
     Draw_Text(metrics().elidedText(text, Qt::ElideRight, width), x, baseline);
+}
+
+void Page_Surface::Draw_Text_Narrowed(const QString& text, double x, double baseline, double width)
+{
+    const double natural = String_Width(text);
+    if (natural <= width) {
+        Draw_Text(text, x, baseline);
+        return;
+    }
+    if (text.isEmpty() || width <= 0)
+        return;
+    QPainter& g = painterForDrawing();
+    applyPen();
+    g.save();
+    g.translate(x, baseline);
+    g.scale(width / natural, 1);
+    g.drawText(QPointF(0, 0), text);
+    g.restore();
 }
 
 void Page_Surface::Draw_Text_Wrapped(const QString& text, double x, double baseline, double width)

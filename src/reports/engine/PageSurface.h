@@ -49,8 +49,8 @@ public:
     // Whether anything has been drawn since the job started.
     bool Drawn() const;
 
-    // Text state. The size is in device pixels (Font_Size gives it for
-    // points), fractions kept.
+    // Text state. An empty font name is the report font's face. The size
+    // is in device pixels (Font_Size gives it for points), fractions kept.
     void Set_Font_Name(const QString& name);
     QString Font_Name() const;
     void Set_Text_Size(double pixels);
@@ -77,6 +77,9 @@ public:
     void Draw_Text(const QString& text, double x, double baseline);
     // Text on one line, shortened with an ellipsis to the width.
     void Draw_Text_Condensed(const QString& text, double x, double baseline, double width);
+    // Text on one line, whole: a text wider than the width is drawn
+    // narrower to fill it exactly.
+    void Draw_Text_Narrowed(const QString& text, double x, double baseline, double width);
     // Text wrapped at the width, every line starting at x, the first on the
     // baseline; Wrapped_Height is the height the wrapped lines take. Lines
     // break between words, and inside a word only when it alone is wider.
