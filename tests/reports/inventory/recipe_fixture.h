@@ -65,6 +65,15 @@ protected:
                {cookbook, QString::number(id)});
     }
 
+    // The recipes printed once more to a PDF file kept under the name,
+    // whatever print job is installed, for a person to look at.
+    void Keep_Pdf(const QString& name, int id)
+    {
+        Pdf_Print_Job pdf;
+        modREPORTS::PRINT_Recipe(id);
+        pdf.Keep(name);
+    }
+
     static QString Numbered(const QString& text, int count)
     {
         QStringList lines;
