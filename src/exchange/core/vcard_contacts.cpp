@@ -20,12 +20,15 @@ QString Written(const QString& stored)
     return Module1::INPUT_TEXT(stored, FieldType::Text);
 }
 
-// A stored date that names a day, as YYYY-MM-DD; empty for anything else
-// (a month alone is no vCard date).
+// A stored date as a card writes it: YYYY-MM-DD for a day, YYYY-MM for a
+// month alone (day 00); empty for anything else.
 QString Card_Date(const QString& stored)
 {
     const QString date = stored.trimmed();
-    if (date.size() != 8 || !QDate::fromString(date, QStringLiteral("yyyyMMdd")).isValid())
+    if (date.size() != 8)
+        return QString();
+    const QString day = date.endsWith(QLatin1String("00")) ? date.first(6) + QStringLiteral("01") : date;
+    if (!QDate::fromString(day, QStringLiteral("yyyyMMdd")).isValid())
         return QString();
     return Module1::INPUT_DATE(date, 3);
 }
@@ -37,6 +40,22 @@ bool Is_Stored_Note(const QString& text)
         return false;
     const auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     return decoded && decoded.decoded.startsWith("{\\rtf");
+}
+
+// A note kept as plain text with the marks of older versions: "<br>" a
+// line break, the other marks left out.
+QString Unmarked_Note(const QString& stored_note)
+{
+    QString note = Written(stored_note);
+    note.replace(QLatin1String("<br>"), QLatin1String("\n"), Qt::CaseInsensitive);
+    for (const char* mark : {"<b>", "<i>", "<u>", "<p>"})
+        note.remove(QLatin1String(mark), Qt::CaseInsensitive);
+    // A mark opened with "<#" goes up to its ">", or to the end of the note.
+    for (qsizetype open = note.indexOf(QLatin1String("<#")); open >= 0; open = note.indexOf(QLatin1String("<#"), open)) {
+        const qsizetype close = note.indexOf(QLatin1Char('>'), open + 2);
+        note.remove(open, close < 0 ? note.size() - open : close - open + 1);
+    }
+    return note;
 }
 
 // The notes of a card: one note kept in stored form stays as it is; any
@@ -54,7 +73,7 @@ QString Stored_Notes(const QStringList& notes)
         else if (!text.isEmpty())
             plain << text;
     }
-    const QString text = plain.join(QLatin1Char('\n')).trimmed();
+    const QString text = plain.join(QLatin1Char(' ')).trimmed();
     return text.isEmpty() ? QString() : Module1::OUTPUT_NOTE(text);
 }
 
@@ -129,15 +148,9 @@ QString* Vcard_Column(Vcard_Contact& contact, QStringView column)
 
 QString Vcard_Note_Value(const QString& stored_note)
 {
-    QString note = Written(stored_note);
-    note.replace(QLatin1String("<br>"), QLatin1String("\n"), Qt::CaseInsensitive);
-    for (const char* mark : {"<b>", "<i>", "<u>", "<p>"})
-        note.remove(QLatin1String(mark), Qt::CaseInsensitive);
-    // A mark opened with "<#" goes up to its ">", or to the end of the note.
-    for (qsizetype open = note.indexOf(QLatin1String("<#")); open >= 0; open = note.indexOf(QLatin1String("<#"), open)) {
-        const qsizetype close = note.indexOf(QLatin1Char('>'), open + 2);
-        note.remove(open, close < 0 ? note.size() - open : close - open + 1);
-    }
+    // Other address books show the text, never the stored RTF.
+    const QString stored = stored_note.trimmed();
+    const QString note = Is_Stored_Note(stored) ? Rtf::Plain_Text(Module1::INPUT_NOTE(stored)) : Unmarked_Note(stored_note);
     // Backslashes first, so that a note holding "C:\new" comes back as it was.
     return Vcard_Escape(note.trimmed(), u"\\,:");
 }
@@ -276,6 +289,14 @@ bool VCARD_FIELD(Transfer_Record& record, const QString& column, const QString& 
     return true;
 }
 
+Vcard_Line_Types::Vcard_Line_Types(const Vcard_Property& property)
+    : work(property.Has_Type(u"WORK") || property.Has_Type(u"MAIN"))
+    , home(property.Has_Type(u"HOME"))
+    , cell(property.Has_Type(u"CELL"))
+    , pref(property.Has_Type(u"PREF") && (work || home || cell))
+{
+}
+
 Vcard_Card_Builder::Vcard_Card_Builder(const QString& stamp, bool last_name_first)
     : m_stamp(stamp)
     , m_last_name_first(last_name_first)
@@ -299,22 +320,16 @@ void Vcard_Card_Builder::start()
 // modem alone is no phone of a contact.
 void Vcard_Card_Builder::takePhone(const Vcard_Property& property, const QString& value)
 {
-    const bool work = property.Has_Type(u"WORK") || property.Has_Type(u"MAIN");
-    bool home = property.Has_Type(u"HOME");
-    const bool cell = property.Has_Type(u"CELL");
-    bool pref = property.Has_Type(u"PREF");
-    if (!work && !home && !cell) {
+    const Vcard_Line_Types types(property);
+    if (!types.work && !types.home && !types.cell)
         for (QStringView other : {u"FAX", u"PAGER", u"MODEM", u"BBS"})
             if (property.Has_Type(other))
                 return;
-        home = true;
-        pref = false;
-    }
-    Slot& slot = work ? m_work_phone : home ? m_phone : m_cell;
+    Slot& slot = types.work ? m_work_phone : types.cell && !types.home ? m_cell : m_phone;
     if (slot.fixed)
         return;
     slot.value = value;
-    slot.fixed = pref;
+    slot.fixed = types.pref;
 }
 
 std::optional<Transfer_Record> Vcard_Card_Builder::Take(const Vcard_Property& property)
@@ -335,7 +350,7 @@ std::optional<Transfer_Record> Vcard_Card_Builder::Take(const Vcard_Property& pr
         return finish();
     }
 
-    const bool pref = property.Has_Type(u"PREF");
+    const bool pref = Vcard_Line_Types(property).pref;
     const auto keep = [pref](Slot& slot, const QString& value) {
         if (slot.fixed)
             return;

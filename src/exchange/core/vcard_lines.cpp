@@ -25,24 +25,33 @@ bool Is_Encoding_Word(QStringView word)
 }
 
 // Where the head of a line ends: its first colon outside double quotes; a
-// line whose quotes never close falls back to its first colon.
-template <typename Text>
-qsizetype Head_End(const Text& line)
+// line whose quotes never close falls back to its first colon; -1 without a
+// colon. A line that grows fold by fold is asked again after each fold
+// until it has a colon, and each time only what the fold added is read.
+class Head_Scan
 {
-    bool quoted = false;
-    qsizetype first_colon = -1;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (line[i] == u'"')
-            quoted = !quoted;
-        else if (line[i] == u':') {
-            if (!quoted)
-                return i;
-            if (first_colon < 0)
-                first_colon = i;
+public:
+    template <typename Text>
+    qsizetype End(const Text& line)
+    {
+        qsizetype first_colon = -1;
+        for (; m_scanned < line.size(); ++m_scanned) {
+            if (line[m_scanned] == u'"')
+                m_quoted = !m_quoted;
+            else if (line[m_scanned] == u':') {
+                if (!m_quoted)
+                    return m_scanned;
+                if (first_colon < 0)
+                    first_colon = m_scanned;
+            }
         }
+        return first_colon;
     }
-    return first_colon;
-}
+
+private:
+    qsizetype m_scanned = 0;
+    bool m_quoted = false;
+};
 
 // The pieces of a text split at a separator outside double quotes.
 QList<QStringView> Split_Outside_Quotes(QStringView text, QChar separator)
@@ -153,7 +162,7 @@ QString Vcard_Property::Parameter(QStringView parameter_name) const
 Vcard_Property Parse_Property(QStringView line)
 {
     Vcard_Property property;
-    const qsizetype colon = Head_End(line);
+    const qsizetype colon = Head_Scan().End(line);
     if (colon < 0)
         return property;
     Parse_Head(line.first(colon), property);
@@ -330,7 +339,8 @@ std::optional<Vcard_Property> Vcard_Line_Reader::Next()
 
         // The head is known once its colon has been read; from then on the
         // value of a property that is never used is passed over.
-        qsizetype head_end = Head_End(line);
+        Head_Scan head;
+        qsizetype head_end = head.End(line);
         Vcard_Property property;
         bool quoted_printable = false;
         bool value_kept = true;
@@ -358,7 +368,7 @@ std::optional<Vcard_Property> Vcard_Line_Reader::Next()
             const qsizetype room = value_kept ? m_cap : line.size();
             if (!physicalLine(line, room, cut))
                 break;
-            if (head_end < 0 && (head_end = Head_End(line)) >= 0)
+            if (head_end < 0 && (head_end = head.End(line)) >= 0)
                 learn_head();
         }
 
