@@ -29,35 +29,66 @@ QString wholeCharacters(QString text)
     return text;
 }
 
-// Writes one document: the font and colour tables fill as the runs name
-// fonts and colours, the body holds the paragraphs.
+// Whether a character ends a paragraph of a plain text, as a document
+// that is given the text splits it.
+bool Ends_Paragraph(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar(0xFDD0) || c == QChar(0xFDD1);
+}
+
+// Writes one text: the font and colour tables fill as the runs name fonts
+// and colours, the body holds the paragraphs.
 class RtfWriter
 {
 public:
-    explicit RtfWriter(const QTextDocument& document) : m_document(document) {}
+    explicit RtfWriter(const QFont& default_font) : m_default_font(default_font) { fontIndex(default_font.family()); }
 
-    QString Write()
+    QString Write(const QTextDocument& document)
     {
-        fontIndex(m_document.defaultFont().family());
-        bool first = true;
-        for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
-            if (!first)
-                m_body += QLatin1String("\\par\n");
-            first = false;
-            m_body += QLatin1String("\\pard ");
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            startParagraph();
             const QString text = wholeCharacters(block.text());
             for (auto it = block.begin(); !it.atEnd(); ++it) {
                 const QTextFragment fragment = it.fragment();
                 writeRun(fragment.charFormat(), QStringView(text).sliced(fragment.position() - block.position(), fragment.length()));
             }
         }
-        return header() + m_body + QLatin1Char('}');
+        return finished();
+    }
+
+    // What Write gives for a document that was given the plain text.
+    QString Write(QStringView plain)
+    {
+        const QTextCharFormat unstyled;
+        qsizetype start = 0;
+        for (qsizetype i = 0; i <= plain.size(); ++i) {
+            if (i < plain.size() && !Ends_Paragraph(plain[i]))
+                continue;
+            startParagraph();
+            if (i > start)
+                writeRun(unstyled, wholeCharacters(plain.sliced(start, i - start).toString()));
+            // CR LF ends one paragraph.
+            if (i + 1 < plain.size() && plain[i] == u'\r' && plain[i + 1] == u'\n')
+                ++i;
+            start = i + 1;
+        }
+        return finished();
     }
 
 private:
+    void startParagraph()
+    {
+        if (!m_first)
+            m_body += QLatin1String("\\par\n");
+        m_first = false;
+        m_body += QLatin1String("\\pard ");
+    }
+
+    QString finished() const { return header() + m_body + QLatin1Char('}'); }
+
     void writeRun(const QTextCharFormat& format, QStringView text)
     {
-        const QFont font = format.font().resolve(m_document.defaultFont());
+        const QFont font = format.font().resolve(m_default_font);
         // A note counts a point as a pixel (the notes area shows it at 72
         // dots per inch), so text sized in pixels, as typed in the area's
         // own font, is written as that many points and reads back as it showed.
@@ -155,17 +186,23 @@ private:
         }
     }
 
-    const QTextDocument& m_document;
+    const QFont m_default_font;
     QStringList m_fonts;
     QList<QRgb> m_colours;
     QString m_body;
+    bool m_first = true;
 };
 
 } // namespace
 
 QString Write(const QTextDocument& document)
 {
-    return RtfWriter(document).Write();
+    return RtfWriter(document.defaultFont()).Write(document);
+}
+
+QString Write_Plain(QStringView text, const QFont& font)
+{
+    return RtfWriter(font).Write(text);
 }
 
 } // namespace Rtf

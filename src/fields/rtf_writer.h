@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
+class QFont;
 class QTextDocument;
 
 namespace Rtf {
@@ -13,5 +15,9 @@ namespace Rtf {
 // beyond ASCII as \uN escapes, so every character reads back as it was; a
 // surrogate without its other half is written as U+FFFD.
 QString Write(const QTextDocument& document);
+
+// The RTF text of a plain text in one font: what Write gives for a document
+// of that default font that was given the text, without building one.
+QString Write_Plain(QStringView text, const QFont& font);
 
 } // namespace Rtf

@@ -10,7 +10,6 @@
 #include "shell/core/modOPTIONS.h"
 
 #include <QFont>
-#include <QTextDocument>
 
 namespace Module1 {
 
@@ -170,10 +169,8 @@ QString OUTPUT_NOTE(const QTextDocument& styled)
 
 QString OUTPUT_NOTE(const QString& plain)
 {
-    QTextDocument document;
-    document.setDefaultFont(QFont(modOPTIONS::optionFONTInput, modOPTIONS::optionFONTInputSize));
-    document.setPlainText(plain);
-    return OUTPUT_NOTE(document);
+    const QString rtf = Rtf::Write_Plain(plain, QFont(modOPTIONS::optionFONTInput, modOPTIONS::optionFONTInputSize));
+    return QString::fromLatin1(rtf.toLatin1().toBase64());
 }
 
 } // namespace Module1
