@@ -16,8 +16,19 @@ namespace Rtf {
 // surrogate without its other half is written as U+FFFD.
 QString Write(const QTextDocument& document);
 
-// The RTF text of a plain text in one font: what Write gives for a document
-// of that default font that was given the text, without building one.
-QString Write_Plain(QStringView text, const QFont& font);
+// Plain texts in one font as RTF: what Write gives for a document of that
+// default font that was given the text, without building one. What depends
+// on the font alone is worked out once, for many texts in a row.
+class Plain_Writer
+{
+public:
+    explicit Plain_Writer(const QFont& font);
+
+    QString Write(QStringView text) const;
+
+private:
+    QString m_header;    // the tables, up to the paragraphs
+    QString m_opening;   // of every run
+};
 
 } // namespace Rtf

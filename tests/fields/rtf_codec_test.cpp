@@ -397,11 +397,12 @@ TEST(RtfCodec, PlainTextIsWrittenAsItsDocument)
     }
     const QFont fonts[] = {QFont(QStringLiteral("Arial"), 16), QFont(QStringLiteral("Courier"), 9)};
     for (const QFont& font : fonts) {
+        const Rtf::Plain_Writer writer(font);
         for (const QString& text : texts) {
             QTextDocument document;
             document.setDefaultFont(font);
             document.setPlainText(text);
-            ASSERT_EQ(Rtf::Write_Plain(text, font), Rtf::Write(document)) << text.toStdString();
+            ASSERT_EQ(writer.Write(text), Rtf::Write(document)) << text.toStdString();
         }
     }
 }

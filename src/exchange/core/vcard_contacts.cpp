@@ -13,6 +13,10 @@ namespace {
 
 const QString kWorkPhoneLabel = QStringLiteral("*WORK PHONE NUMBER*");
 
+// The fields of a card's record at most: the two stamps, the columns and
+// the emergency name and number.
+constexpr qsizetype kCardFields = 17;
+
 // A stored value as a card writes it: trimmed, a backquote (the stored
 // apostrophe) as an apostrophe.
 QString Written(const QString& stored)
@@ -60,7 +64,7 @@ QString Unmarked_Note(const QString& stored_note)
 
 // The notes of a card: one note kept in stored form stays as it is; any
 // other text becomes a stored note.
-QString Stored_Notes(const QStringList& notes)
+QString Stored_Notes(const QStringList& notes, const Module1::Plain_Notes& writer)
 {
     if (notes.size() == 1 && Is_Stored_Note(notes.first().trimmed()))
         return notes.first().trimmed();
@@ -74,7 +78,7 @@ QString Stored_Notes(const QStringList& notes)
             plain << text;
     }
     const QString text = plain.join(QLatin1Char(' ')).trimmed();
-    return text.isEmpty() ? QString() : Module1::OUTPUT_NOTE(text);
+    return text.isEmpty() ? QString() : writer.Stored(text);
 }
 
 // The digits of a date part, or -1 when it is not all digits.
@@ -88,9 +92,16 @@ int Number(QStringView text)
     return text.toInt();
 }
 
+// YYYYMMDD; empty for no date or a year of other than four digits.
 QString Stored_Date(const QDate& date)
 {
-    return date.isValid() ? date.toString(QStringLiteral("yyyyMMdd")) : QString();
+    if (!date.isValid() || date.year() < 1 || date.year() > 9999)
+        return QString();
+    QString stored(8, Qt::Uninitialized);
+    int digits = date.year() * 10000 + date.month() * 100 + date.day();
+    for (qsizetype i = stored.size() - 1; i >= 0; --i, digits /= 10)
+        stored[i] = QChar(u'0' + digits % 10);
+    return stored;
 }
 
 // The date of a week date: the Monday of week 1 is the Monday of the week
@@ -206,11 +217,11 @@ QString Iso_Date_To_Stored(QStringView text)
         if (at >= 0)
             text = text.first(at);
     }
-    const QStringList parts = text.toString().split(QLatin1Char('-'));
-    const int year = parts.first().size() >= 4 ? Number(QStringView(parts.first()).first(4)) : -1;
+    const QList<QStringView> parts = text.split(u'-');
+    const int year = parts.first().size() >= 4 ? Number(parts.first().first(4)) : -1;
     if (year < 1)
         return QString();
-    const QStringView rest = QStringView(parts.first()).sliced(4);
+    const QStringView rest = parts.first().sliced(4);
 
     if (parts.size() == 1) {
         if (rest.size() == 4 && rest.startsWith(u'W'))   // YYYYWwwD
@@ -223,7 +234,7 @@ QString Iso_Date_To_Stored(QStringView text)
     }
     if (!rest.isEmpty())
         return QString();
-    const QStringView second(parts[1]);
+    const QStringView second = parts[1];
     if (parts.size() == 2) {
         if (second.size() == 2) {   // YYYY-MM: a month alone
             const int month = Number(second);
@@ -236,7 +247,7 @@ QString Iso_Date_To_Stored(QStringView text)
         return QString();
     }
     if (parts.size() == 3) {
-        const QStringView third(parts[2]);
+        const QStringView third = parts[2];
         if (second.size() == 2 && third.size() == 2)   // YYYY-MM-DD
             return Stored_Date(QDate(year, Number(second), Number(third)));
         if (second.size() == 3 && second.startsWith(u'W') && third.size() == 1)   // YYYY-Www-D
@@ -254,6 +265,7 @@ bool VCARD_FIELD(Transfer_Record& record, const QString& column, const QString& 
     case FieldType::Telephone: {
         // A number the entry page cannot read is kept as the card gave it.
         QString digits;
+        digits.reserve(text.size());
         for (QChar c : text)
             if (c >= u'0' && c <= u'9')
                 digits += c;
@@ -335,27 +347,28 @@ void Vcard_Card_Builder::takePhone(const Vcard_Property& property, const QString
 std::optional<Transfer_Record> Vcard_Card_Builder::Take(const Vcard_Property& property)
 {
     const QString& name = property.name;
-    const bool vcard = property.value.trimmed().compare(QLatin1String("VCARD"), Qt::CaseInsensitive) == 0;
+    const auto vcard = [&property] {
+        return QStringView(property.value).trimmed().compare(u"VCARD", Qt::CaseInsensitive) == 0;
+    };
     if (name == QLatin1String("BEGIN")) {
-        if (vcard)
+        if (vcard())
             start();
         return std::nullopt;
     }
     if (!m_in_card || property.value_dropped)
         return std::nullopt;
     if (name == QLatin1String("END")) {
-        if (!vcard)
+        if (!vcard())
             return std::nullopt;
         m_in_card = false;
         return finish();
     }
 
-    const bool pref = Vcard_Line_Types(property).pref;
-    const auto keep = [pref](Slot& slot, const QString& value) {
+    const auto keep = [&property](Slot& slot, const QString& value) {
         if (slot.fixed)
             return;
         slot.value = value;
-        slot.fixed = pref;
+        slot.fixed = Vcard_Line_Types(property).pref;
     };
     const QString text = Vcard_Unescape(property.value).trimmed();
 
@@ -392,8 +405,7 @@ std::optional<Transfer_Record> Vcard_Card_Builder::Take(const Vcard_Property& pr
             m_pending_date = text;
         } else if (name.contains(QLatin1String("X-ABLABEL"))) {
             QString label = text;
-            for (QChar mark : {u'_', u'<', u'!', u'>', u'$'})
-                label.remove(mark);
+            label.removeIf([](QChar c) { return QStringView(u"_<!>$").contains(c); });
             const QString date = Iso_Date_To_Stored(m_pending_date);
             m_pending_date.clear();
             label = label.trimmed();
@@ -429,6 +441,7 @@ Transfer_Record Vcard_Card_Builder::finish()
         name = Name_In_Option_Order(m_formatted_name);
 
     Transfer_Record record;
+    record.fields.reserve(kCardFields);
     record.fields << Transfer_Field{QStringLiteral("DT_CREATED"), FieldType::DateTime, m_stamp}
                   << Transfer_Field{QStringLiteral("DT_UPDATED"), FieldType::DateTime, m_stamp};
     VCARD_FIELD(record, QStringLiteral("NAME"), name, FieldType::PersonName);
@@ -450,7 +463,7 @@ Transfer_Record Vcard_Card_Builder::finish()
         VCARD_FIELD(record, QStringLiteral("EMER_NAME"), work_label, FieldType::PersonName);
         record.fields << work.fields;
     }
-    VCARD_FIELD(record, QStringLiteral("NOTES"), Stored_Notes(m_notes), FieldType::Notes);
+    VCARD_FIELD(record, QStringLiteral("NOTES"), Stored_Notes(m_notes, m_note_writer), FieldType::Notes);
     return record;
 }
 

@@ -1,19 +1,37 @@
 #include "exchange/core/vcard_lines.h"
 
 #include <QIODevice>
+#include <algorithm>
+#include <cstring>
 
 namespace modTOOLS {
 namespace {
 
 constexpr qsizetype kChunk = 64 * 1024;
 
-// Values the card reader never uses; they can be megabytes long.
+// Values the card reader never uses; they can be megabytes long. The name
+// is in capitals.
 bool Value_Not_Kept(QStringView name)
 {
     for (QStringView unused : {u"PHOTO", u"LOGO", u"SOUND", u"KEY"})
-        if (name.compare(unused, Qt::CaseInsensitive) == 0)
+        if (name == unused)
             return true;
     return false;
+}
+
+// A name in capitals. The names that cards use most are shared rather
+// than made anew for every line.
+QString In_Capitals(QStringView name)
+{
+    static const QString common[] = {QStringLiteral("BEGIN"), QStringLiteral("END"),   QStringLiteral("VERSION"),
+                                     QStringLiteral("N"),     QStringLiteral("FN"),    QStringLiteral("ORG"),
+                                     QStringLiteral("ADR"),   QStringLiteral("TEL"),   QStringLiteral("EMAIL"),
+                                     QStringLiteral("URL"),   QStringLiteral("BDAY"),  QStringLiteral("NOTE"),
+                                     QStringLiteral("TYPE"),  QStringLiteral("VALUE"), QStringLiteral("PREF")};
+    for (const QString& known : common)
+        if (known.size() == name.size() && known.compare(name, Qt::CaseInsensitive) == 0)
+            return known;
+    return name.toString().toUpper();
 }
 
 bool Is_Encoding_Word(QStringView word)
@@ -53,23 +71,39 @@ private:
     bool m_quoted = false;
 };
 
-// The pieces of a text split at a separator outside double quotes.
-QList<QStringView> Split_Outside_Quotes(QStringView text, QChar separator)
+// The pieces of a text at a separator outside double quotes, one at a time.
+class Pieces_Outside_Quotes
 {
-    QList<QStringView> pieces;
-    bool quoted = false;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'"')
-            quoted = !quoted;
-        else if (text[i] == separator && !quoted) {
-            pieces << text.sliced(start, i - start);
-            start = i + 1;
-        }
+public:
+    Pieces_Outside_Quotes(QStringView text, QChar separator)
+        : m_text(text)
+        , m_separator(separator)
+    {
     }
-    pieces << text.sliced(start);
-    return pieces;
-}
+
+    // The next piece; false after the last one.
+    bool Next(QStringView& piece)
+    {
+        if (m_start > m_text.size())
+            return false;
+        bool quoted = false;
+        qsizetype end = m_start;
+        for (; end < m_text.size(); ++end) {
+            if (m_text[end] == u'"')
+                quoted = !quoted;
+            else if (m_text[end] == m_separator && !quoted)
+                break;
+        }
+        piece = m_text.sliced(m_start, end - m_start);
+        m_start = end + 1;
+        return true;
+    }
+
+private:
+    QStringView m_text;
+    QChar m_separator;
+    qsizetype m_start = 0;
+};
 
 QString Unquoted(QStringView text)
 {
@@ -81,16 +115,18 @@ QString Unquoted(QStringView text)
 
 void Parse_Head(QStringView head, Vcard_Property& property)
 {
-    const QList<QStringView> pieces = Split_Outside_Quotes(head, u';');
-    QStringView name = pieces.first().trimmed();
+    Pieces_Outside_Quotes pieces(head, u';');
+    QStringView name;
+    pieces.Next(name);
+    name = name.trimmed();
     const qsizetype dot = name.lastIndexOf(u'.');
     if (dot >= 0) {
         property.group = name.first(dot).trimmed().toString();
         name = name.sliced(dot + 1).trimmed();
     }
-    property.name = name.toString().toUpper();
-    for (qsizetype i = 1; i < pieces.size(); ++i) {
-        const QStringView piece = pieces[i].trimmed();
+    property.name = In_Capitals(name);
+    for (QStringView piece; pieces.Next(piece);) {
+        piece = piece.trimmed();
         if (piece.isEmpty())
             continue;
         Vcard_Parameter parameter;
@@ -100,11 +136,12 @@ void Parse_Head(QStringView head, Vcard_Property& property)
             parameter.name = Is_Encoding_Word(piece) ? QStringLiteral("ENCODING") : QStringLiteral("TYPE");
             parameter.values << piece.toString();
         } else {
-            parameter.name = piece.first(equals).trimmed().toString().toUpper();
-            for (QStringView value : Split_Outside_Quotes(piece.sliced(equals + 1), u','))
+            parameter.name = In_Capitals(piece.first(equals).trimmed());
+            Pieces_Outside_Quotes values(piece.sliced(equals + 1), u',');
+            for (QStringView value; values.Next(value);)
                 parameter.values << Unquoted(value);
         }
-        property.parameters << parameter;
+        property.parameters.append(std::move(parameter));
     }
 }
 
@@ -121,7 +158,7 @@ int Hex_Digit(char c)
 
 // Bytes as text: UTF-8 unless the charset names another encoding that
 // this build can read; text that is not UTF-8 after all is Latin-1.
-QString Decoded(const QByteArray& bytes, const QString& charset)
+QString Decoded(QByteArrayView bytes, const QString& charset)
 {
     if (!charset.isEmpty() && charset.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0) {
         QStringDecoder named(charset.toLatin1().constData());
@@ -131,6 +168,9 @@ QString Decoded(const QByteArray& bytes, const QString& charset)
                 return text;
         }
     }
+    // Plain ASCII, as most lines are, reads the same in both.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QString::fromLatin1(bytes);
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(bytes);
     return utf8.hasError() ? QString::fromLatin1(bytes) : text;
@@ -142,9 +182,11 @@ bool Vcard_Property::Has_Type(QStringView type) const
 {
     for (const Vcard_Parameter& parameter : parameters) {
         if (parameter.name == QLatin1String("TYPE")) {
-            for (const QString& written : parameter.values)
-                if (written.trimmed().compare(type, Qt::CaseInsensitive) == 0)
+            for (const QString& written : parameter.values) {
+                const QStringView word = QStringView(written).trimmed();
+                if (word.size() == type.size() && word.compare(type, Qt::CaseInsensitive) == 0)
                     return true;
+            }
         } else if (parameter.name == QLatin1String("PREF") && type.compare(u"PREF", Qt::CaseInsensitive) == 0)
             return true;
     }
@@ -154,7 +196,8 @@ bool Vcard_Property::Has_Type(QStringView type) const
 QString Vcard_Property::Parameter(QStringView parameter_name) const
 {
     for (const Vcard_Parameter& parameter : parameters)
-        if (parameter.name.compare(parameter_name, Qt::CaseInsensitive) == 0 && !parameter.values.isEmpty())
+        if (parameter.name.size() == parameter_name.size()
+            && parameter.name.compare(parameter_name, Qt::CaseInsensitive) == 0 && !parameter.values.isEmpty())
             return parameter.values.first();
     return QString();
 }
@@ -170,27 +213,29 @@ Vcard_Property Parse_Property(QStringView line)
     return property;
 }
 
+QString Vcard_Unescape(const QString& value)
+{
+    return value.contains(u'\\') ? Vcard_Unescape(QStringView(value)) : value;
+}
+
 QString Vcard_Unescape(QStringView value)
 {
     QString text;
     text.reserve(value.size());
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const QChar c = value[i];
-        if (c != u'\\' || i + 1 == value.size()) {
-            text += c;
-            continue;
-        }
-        const QChar next = value[i + 1];
+    qsizetype from = 0;
+    // A backslash at the very end escapes nothing and stays.
+    for (qsizetype at = value.indexOf(u'\\'); at >= 0 && at + 1 < value.size(); at = value.indexOf(u'\\', from)) {
+        text += value.sliced(from, at - from);
+        const QChar next = value[at + 1];
         if (next == u'n' || next == u'N')
             text += u'\n';
         else if (next == u'\\' || next == u';' || next == u',' || next == u':')
             text += next;
-        else {
-            text += c;
-            text += next;
-        }
-        ++i;
+        else
+            text += value.sliced(at, 2);
+        from = at + 2;
     }
+    text += value.sliced(from);
     return text;
 }
 
@@ -310,9 +355,10 @@ bool Vcard_Line_Reader::physicalLine(QByteArray& line, qsizetype room, bool& cut
             return true;
         const char* start = m_buffer.constData() + m_pos;
         const qsizetype available = m_buffer.size() - m_pos;
-        qsizetype end = 0;
-        while (end < available && start[end] != '\n' && start[end] != '\r')
-            ++end;
+        const char* lf = static_cast<const char*>(memchr(start, '\n', size_t(available)));
+        const qsizetype to_lf = lf ? lf - start : available;
+        const char* cr_before = static_cast<const char*>(memchr(start, '\r', size_t(to_lf)));
+        const qsizetype end = cr_before ? cr_before - start : to_lf;
         const qsizetype take = qMin(end, qMax<qsizetype>(0, room - line.size()));
         line.append(start, take);
         if (take < end)
@@ -332,7 +378,12 @@ bool Vcard_Line_Reader::physicalLine(QByteArray& line, qsizetype room, bool& cut
 std::optional<Vcard_Property> Vcard_Line_Reader::Next()
 {
     for (;;) {
-        QByteArray line;
+        // The line is made in the room of the one before, unless that one
+        // was long.
+        QByteArray& line = m_line;
+        if (line.capacity() > kChunk)
+            line = QByteArray();
+        line.truncate(0);
         bool cut = false;
         if (!physicalLine(line, m_cap, cut))
             return std::nullopt;
@@ -345,7 +396,7 @@ std::optional<Vcard_Property> Vcard_Line_Reader::Next()
         bool quoted_printable = false;
         bool value_kept = true;
         const auto learn_head = [&] {
-            Parse_Head(QString::fromUtf8(line.first(head_end)), property);
+            Parse_Head(QString::fromUtf8(QByteArrayView(line).first(head_end)), property);
             quoted_printable = property.Parameter(u"ENCODING").compare(u"QUOTED-PRINTABLE", Qt::CaseInsensitive) == 0;
             value_kept = !Value_Not_Kept(property.name);
             if (!value_kept)
@@ -382,10 +433,10 @@ std::optional<Vcard_Property> Vcard_Line_Reader::Next()
             property.value_dropped = true;
             return property;
         }
-        QByteArray value = line.sliced(head_end + 1);
-        if (quoted_printable)
-            value = Decode_Quoted_Printable(value);
-        property.value = Decoded(value, property.Parameter(u"CHARSET"));
+        const QByteArrayView value = QByteArrayView(line).sliced(head_end + 1);
+        const QString charset = property.Parameter(u"CHARSET");
+        property.value = quoted_printable ? Decoded(Decode_Quoted_Printable(value.toByteArray()), charset)
+                                          : Decoded(value, charset);
         return property;
     }
 }
