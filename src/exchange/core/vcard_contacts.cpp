@@ -7,6 +7,8 @@
 #include "fields/value_validators.h"
 
 #include <QDate>
+#include <QStringTokenizer>
+#include <array>
 
 namespace modTOOLS {
 namespace {
@@ -81,15 +83,18 @@ QString Stored_Notes(const QStringList& notes, const Module1::Plain_Notes& write
     return text.isEmpty() ? QString() : writer.Stored(text);
 }
 
-// The digits of a date part, or -1 when it is not all digits.
+// The number of a date part (a few digits), or -1 when it is not all digits.
 int Number(QStringView text)
 {
-    if (text.isEmpty())
+    if (text.isEmpty() || text.size() > 8)
         return -1;
-    for (QChar c : text)
+    int number = 0;
+    for (QChar c : text) {
         if (c < u'0' || c > u'9')
             return -1;
-    return text.toInt();
+        number = number * 10 + (c.unicode() - u'0');
+    }
+    return number;
 }
 
 // YYYYMMDD; empty for no date or a year of other than four digits.
@@ -217,13 +222,20 @@ QString Iso_Date_To_Stored(QStringView text)
         if (at >= 0)
             text = text.first(at);
     }
-    const QList<QStringView> parts = text.split(u'-');
-    const int year = parts.first().size() >= 4 ? Number(parts.first().first(4)) : -1;
+    // The parts between hyphens: three at most make a date.
+    std::array<QStringView, 4> parts;
+    qsizetype count = 0;
+    for (QStringView part : QStringTokenizer(text, u'-')) {
+        if (count == qsizetype(parts.size()))
+            return QString();
+        parts[count++] = part;
+    }
+    const int year = parts[0].size() >= 4 ? Number(parts[0].first(4)) : -1;
     if (year < 1)
         return QString();
-    const QStringView rest = parts.first().sliced(4);
+    const QStringView rest = parts[0].sliced(4);
 
-    if (parts.size() == 1) {
+    if (count == 1) {
         if (rest.size() == 4 && rest.startsWith(u'W'))   // YYYYWwwD
             return Stored_Date(Week_Date(year, Number(rest.sliced(1, 2)), Number(rest.sliced(3))));
         if (rest.size() == 4)   // YYYYMMDD
@@ -235,7 +247,7 @@ QString Iso_Date_To_Stored(QStringView text)
     if (!rest.isEmpty())
         return QString();
     const QStringView second = parts[1];
-    if (parts.size() == 2) {
+    if (count == 2) {
         if (second.size() == 2) {   // YYYY-MM: a month alone
             const int month = Number(second);
             return month >= 1 && month <= 12 ? QString::number(year).rightJustified(4, u'0') + second.toString()
@@ -246,7 +258,7 @@ QString Iso_Date_To_Stored(QStringView text)
             return Ordinal_Date(year, Number(second));
         return QString();
     }
-    if (parts.size() == 3) {
+    if (count == 3) {
         const QStringView third = parts[2];
         if (second.size() == 2 && third.size() == 2)   // YYYY-MM-DD
             return Stored_Date(QDate(year, Number(second), Number(third)));

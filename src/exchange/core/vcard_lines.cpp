@@ -19,17 +19,35 @@ bool Value_Not_Kept(QStringView name)
     return false;
 }
 
+char16_t Ascii_Upper(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u >= u'a' && u <= u'z' ? char16_t(u - (u'a' - u'A')) : u;
+}
+
+// Whether two words are the same, their ASCII letters compared without
+// regard to case, as the names and types of cards are.
+bool Same_Word(QStringView one, QStringView other)
+{
+    if (one.size() != other.size())
+        return false;
+    for (qsizetype i = 0; i < one.size(); ++i)
+        if (Ascii_Upper(one[i]) != Ascii_Upper(other[i]))
+            return false;
+    return true;
+}
+
 // A name in capitals. The names that cards use most are shared rather
 // than made anew for every line.
 QString In_Capitals(QStringView name)
 {
-    static const QString common[] = {QStringLiteral("BEGIN"), QStringLiteral("END"),   QStringLiteral("VERSION"),
-                                     QStringLiteral("N"),     QStringLiteral("FN"),    QStringLiteral("ORG"),
-                                     QStringLiteral("ADR"),   QStringLiteral("TEL"),   QStringLiteral("EMAIL"),
-                                     QStringLiteral("URL"),   QStringLiteral("BDAY"),  QStringLiteral("NOTE"),
-                                     QStringLiteral("TYPE"),  QStringLiteral("VALUE"), QStringLiteral("PREF")};
+    static const QString common[] = {QStringLiteral("TYPE"),  QStringLiteral("TEL"),   QStringLiteral("EMAIL"),
+                                     QStringLiteral("ADR"),   QStringLiteral("N"),     QStringLiteral("FN"),
+                                     QStringLiteral("BEGIN"), QStringLiteral("END"),   QStringLiteral("VERSION"),
+                                     QStringLiteral("ORG"),   QStringLiteral("URL"),   QStringLiteral("BDAY"),
+                                     QStringLiteral("NOTE"),  QStringLiteral("VALUE"), QStringLiteral("PREF")};
     for (const QString& known : common)
-        if (known.size() == name.size() && known.compare(name, Qt::CaseInsensitive) == 0)
+        if (Same_Word(known, name))
             return known;
     return name.toString().toUpper();
 }
@@ -182,12 +200,10 @@ bool Vcard_Property::Has_Type(QStringView type) const
 {
     for (const Vcard_Parameter& parameter : parameters) {
         if (parameter.name == QLatin1String("TYPE")) {
-            for (const QString& written : parameter.values) {
-                const QStringView word = QStringView(written).trimmed();
-                if (word.size() == type.size() && word.compare(type, Qt::CaseInsensitive) == 0)
+            for (const QString& written : parameter.values)
+                if (Same_Word(QStringView(written).trimmed(), type))
                     return true;
-            }
-        } else if (parameter.name == QLatin1String("PREF") && type.compare(u"PREF", Qt::CaseInsensitive) == 0)
+        } else if (parameter.name == QLatin1String("PREF") && Same_Word(type, u"PREF"))
             return true;
     }
     return false;

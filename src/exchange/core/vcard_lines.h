@@ -33,8 +33,8 @@ struct Vcard_Property
     QString value;        // decoded to text, escapes still in it
     bool value_dropped = false;   // too long to keep, or of a kind not kept
 
-    // Whether a TYPE value (any case, in any TYPE list) or, for PREF, a
-    // PREF parameter is present.
+    // Whether a TYPE value (its ASCII letters in any case, in any TYPE
+    // list) or, for PREF, a PREF parameter is present.
     bool Has_Type(QStringView type) const;
     // The first value of a parameter; empty when it is missing.
     QString Parameter(QStringView name) const;
