@@ -17,6 +17,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
+#include <malloc.h>
 
 namespace {
 
@@ -103,7 +104,7 @@ BENCHMARK(BM_TransferImport)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // ---------------------------------------------------------------- the reader at n and 4n
 
-constexpr qsizetype kReaderBytes = 1024 * 1024;
+constexpr qsizetype kReaderBytes = 512 * 1024;
 
 // Ordinary cards, one after the other, up to the size.
 QByteArray Ordinary_Cards(qsizetype size)
@@ -184,5 +185,11 @@ BENCHMARK(BM_ReadFoldedWithoutColon)->Unit(benchmark::kMillisecond)->Arg(kReader
 
 int main(int argc, char** argv)
 {
+    // A note of megabytes makes buffers that the allocator would give back
+    // to the system after every iteration and fault in again, which costs
+    // more than reading them in a virtual machine and grows with the size
+    // of each buffer. Kept, they leave the work of the readers to measure.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
     return Run_Benchmarks<QGuiApplication>(argc, argv);
 }

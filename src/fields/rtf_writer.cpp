@@ -229,7 +229,8 @@ QString Plain_Writer::Write(QStringView plain) const
             ++i;
         start = i + 1;
     }
-    return rtf + QLatin1Char('}');
+    rtf += QLatin1Char('}');
+    return rtf;
 }
 
 } // namespace Rtf
