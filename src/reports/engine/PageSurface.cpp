@@ -61,9 +61,10 @@ QString lineText(const QString& text, const QTextLine& line)
     return text.mid(line.textStart(), end - line.textStart());
 }
 
-// A layout takes time that grows faster than its text (a word of half a
-// megabyte takes half a minute): the text is laid out a piece of this many
-// characters at a time, each piece starting at a line's start.
+// One layout of a long paragraph takes time that grows with the square of
+// its length (seconds for a word of half a million characters): the text
+// is laid out a piece of this many characters at a time, each piece
+// starting at a line's start.
 constexpr qsizetype kLayoutPiece = 2048;
 
 } // namespace

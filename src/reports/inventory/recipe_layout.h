@@ -70,13 +70,13 @@ public:
     // Whether nothing has been drawn under the banner of this page yet.
     bool fresh = false;
 
-    void Turn_Page();
     // The text at x in the style; lead draws what goes before its first
     // line (a step number); gap is added under it.
     void Draw(const QString& text, int x, const std::function<void()>& style, const std::function<void()>& lead,
               double gap);
 
 private:
+    void Turn_Page();
     // Turns the page; when that changes the wrap width, lays the text out
     // again from the position from on and answers true.
     bool Turn(const QString& text, qsizetype from, int x, const std::function<void()>& style, int& wrap,

@@ -388,16 +388,17 @@ TEST_F(RecipeTest, HeadGoesOnOverThePagesItNeeds)
 TEST_F(RecipeTest, WordLongerThanALineIsBrokenAcrossPages)
 {
     const QString word = QStringLiteral("abcdefghij").repeated(3000);
+    const QString flour = QStringLiteral("flour");
+    const QString bake = QStringLiteral("Bake.");
     const struct
     {
         const char* where;
         Stored_Recipe recipe;
     } cases[] = {
-        {"description", {QStringLiteral("Long"), word, {}, {}, {}, {}, {}, {}, QStringLiteral("flour"), QStringLiteral("Bake.")}},
-        {"ingredient", {QStringLiteral("Long"), {}, {}, {}, {}, {}, {}, {}, word, QStringLiteral("Bake.")}},
-        {"direction", {QStringLiteral("Long"), {}, {}, {}, {}, {}, {}, {}, QStringLiteral("flour"), word}},
-        {"note", {QStringLiteral("Long"), {}, {}, {}, {}, {}, {}, {}, QStringLiteral("flour"),
-                  QStringLiteral("Bake.\nNotes: ") + word}},
+        {"description", {QStringLiteral("Long"), word, {}, {}, {}, {}, {}, {}, flour, bake}},
+        {"ingredient", {QStringLiteral("Long"), {}, {}, {}, {}, {}, {}, {}, word, bake}},
+        {"direction", {QStringLiteral("Long"), {}, {}, {}, {}, {}, {}, {}, flour, word}},
+        {"note", {QStringLiteral("Long"), {}, {}, {}, {}, {}, {}, {}, flour, bake + QStringLiteral("\nNotes: ") + word}},
     };
     for (const auto& c : cases) {
         Run(QStringLiteral("DELETE FROM RECIPES"));
