@@ -408,6 +408,28 @@ TEST_F(RecordLoadSave, ThePositionLabelFollowsTheRecordOnThePage)
     EXPECT_TRUE(tool(Toolbar::FAV_ADD)->isEnabled());
 }
 
+// A custom field out of use has no input on the page, and a save of the
+// record leaves what it holds as it was stored.
+TEST_F(RecordLoadSave, ACustomFieldOutOfUseKeepsItsStoredValue)
+{
+    modDATABASE::User_Fields fields;
+    fields[0] = {QStringLiteral("Colour"), 0};
+    fields[2] = {QStringLiteral("Size"), 0};
+    ASSERT_TRUE(modDATABASE::Write_User_Fields(QStringLiteral("USER_1"), fields));
+    Run(QStringLiteral("INSERT INTO USER_1 (ID, FIELD01, FIELD02, FIELD03) VALUES(1, 'Green', 'leftover', 'Large')"));
+    Open(QStringLiteral("USER_1"), 1);
+    QStringList placed;
+    for (int i = 0; i < RecordEntryPage::kTextFields; ++i)
+        if (auto* field = control<myTextField>("inp_TEXT", i); field->isVisibleTo(&page))
+            placed << field->DataField;
+    EXPECT_TRUE(placed.contains(QStringLiteral("FIELD03")));
+    EXPECT_FALSE(placed.contains(QStringLiteral("FIELD02")));
+    Field(QStringLiteral("FIELD01"))->setText(QStringLiteral("Blue"));
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(Stored(QStringLiteral("USER_1"), QStringLiteral("FIELD01"), 1), QStringLiteral("text:Blue"));
+    EXPECT_EQ(Stored(QStringLiteral("USER_1"), QStringLiteral("FIELD02"), 1), QStringLiteral("text:leftover"));
+}
+
 TEST_F(RecordLoadSave, PopupValueMissingFromItsListIsKeptAcrossASave)
 {
     Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, ACCOUNT_TYPE) VALUES(1, 'Offshore Vault')"));
