@@ -83,6 +83,25 @@ QString Stored_Notes(const QStringList& notes, const Module1::Plain_Notes& write
     return text.isEmpty() ? QString() : writer.Stored(text);
 }
 
+// The types of a line that decide where its value goes. pref marks the
+// value preferred only beside work (or main), home or cell: a line with
+// pref and none of them counts as home, and is not preferred.
+struct Line_Types
+{
+    explicit Line_Types(const Vcard_Property& property)
+        : work(property.Has_Type(u"WORK") || property.Has_Type(u"MAIN"))
+        , home(property.Has_Type(u"HOME"))
+        , cell(property.Has_Type(u"CELL"))
+        , pref(property.Has_Type(u"PREF") && (work || home || cell))
+    {
+    }
+
+    bool work;
+    bool home;
+    bool cell;
+    bool pref;
+};
+
 // The number of a date part (a few digits), or -1 when it is not all digits.
 int Number(QStringView text)
 {
@@ -313,14 +332,6 @@ bool VCARD_FIELD(Transfer_Record& record, const QString& column, const QString& 
     return true;
 }
 
-Vcard_Line_Types::Vcard_Line_Types(const Vcard_Property& property)
-    : work(property.Has_Type(u"WORK") || property.Has_Type(u"MAIN"))
-    , home(property.Has_Type(u"HOME"))
-    , cell(property.Has_Type(u"CELL"))
-    , pref(property.Has_Type(u"PREF") && (work || home || cell))
-{
-}
-
 Vcard_Card_Builder::Vcard_Card_Builder(const QString& stamp, bool last_name_first)
     : m_stamp(stamp)
     , m_last_name_first(last_name_first)
@@ -344,7 +355,7 @@ void Vcard_Card_Builder::start()
 // modem alone is no phone of a contact.
 void Vcard_Card_Builder::takePhone(const Vcard_Property& property, const QString& value)
 {
-    const Vcard_Line_Types types(property);
+    const Line_Types types(property);
     if (!types.work && !types.home && !types.cell)
         for (QStringView other : {u"FAX", u"PAGER", u"MODEM", u"BBS"})
             if (property.Has_Type(other))
@@ -380,7 +391,7 @@ std::optional<Transfer_Record> Vcard_Card_Builder::Take(const Vcard_Property& pr
         if (slot.fixed)
             return;
         slot.value = value;
-        slot.fixed = Vcard_Line_Types(property).pref;
+        slot.fixed = Line_Types(property).pref;
     };
     const QString text = Vcard_Unescape(property.value).trimmed();
 

@@ -56,19 +56,6 @@ QString Iso_Date_To_Stored(QStringView text);
 // is not).
 bool VCARD_FIELD(Transfer_Record& record, const QString& column, const QString& value, int kind);
 
-// The types of a line that decide where its value goes. pref marks the
-// value preferred only beside work (or main), home or cell: a line with
-// pref and none of them counts as home, and is not preferred.
-struct Vcard_Line_Types
-{
-    explicit Vcard_Line_Types(const Vcard_Property& property);
-
-    bool work = false;
-    bool home = false;
-    bool cell = false;
-    bool pref = false;
-};
-
 // Turns the properties of cards into CONTACTS records, one card at a time.
 // stamp: the creation and update time (stored form) of every record.
 class Vcard_Card_Builder

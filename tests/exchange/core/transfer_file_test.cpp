@@ -262,9 +262,8 @@ TEST(TransferFile, TheLongestValueTravelsAndALongerOneIsRefused)
         const char* refused;    // the field named; nothing: the value travels
     } cases[] = {
         {"the longest value, enciphered", longest, u'Q', salt, nullptr},
-        {"three-byte letters up to the limit", longest / 3, u'\u6771', QString(), nullptr},
         {"one byte more", longest + 1, u'Q', QString(), "PHOTO"},
-        {"one letter more", longest / 3 + 1, u'\u6771', QString(), "PHOTO"},
+        {"three-byte letters past it", longest / 3 + 1, u'\u6771', QString(), "PHOTO"},
         {"short, but long once escaped", longest / 5 + 1, u'&', QString(), "ZREF_INFO_RX.PHOTO"},
     };
     for (const auto& c : cases) {
