@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 class QFont;
 class QTextDocument;
@@ -15,10 +16,19 @@ namespace Rtf {
 // surrogate without its other half is written as U+FFFD.
 QString Write(const QTextDocument& document);
 
-// The RTF text of plain text in one font, as Write gives it for a document
-// that holds the text laid out by QTextDocument::setPlainText with that
-// default font, but read once from start to end whatever its number of
-// lines.
-QString Write_Plain(const QString& text, const QFont& font);
+// Plain texts in one font as RTF: what Write gives for a document of that
+// default font that was given the text, without building one. What depends
+// on the font alone is worked out once, for many texts in a row.
+class Plain_Writer
+{
+public:
+    explicit Plain_Writer(const QFont& font);
+
+    QString Write(QStringView text) const;
+
+private:
+    QString m_header;    // the tables, up to the paragraphs
+    QString m_opening;   // of every run
+};
 
 } // namespace Rtf

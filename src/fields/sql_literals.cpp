@@ -10,7 +10,6 @@
 #include "shell/core/modOPTIONS.h"
 
 #include <QFont>
-#include <QTextDocument>
 
 namespace Module1 {
 
@@ -117,6 +116,12 @@ QString withoutCurrencySigns(QString text)
     return text;
 }
 
+// RTF as a note is stored: Base64, no line breaks.
+QString storedNote(const QString& rtf)
+{
+    return QString::fromLatin1(rtf.toLatin1().toBase64());
+}
+
 } // namespace
 
 StoredValue OUTPUT_VALUE(const QString& display, FieldType::Code field_type)
@@ -165,13 +170,22 @@ QString OUTPUT_DATE(const QString& display)
 
 QString OUTPUT_NOTE(const QTextDocument& styled)
 {
-    return QString::fromLatin1(Rtf::Write(styled).toLatin1().toBase64());
+    return storedNote(Rtf::Write(styled));
 }
 
 QString OUTPUT_NOTE(const QString& plain)
 {
-    const QFont font(modOPTIONS::optionFONTInput, modOPTIONS::optionFONTInputSize);
-    return QString::fromLatin1(Rtf::Write_Plain(plain, font).toLatin1().toBase64());
+    return Plain_Notes().Stored(plain);
+}
+
+Plain_Notes::Plain_Notes()
+    : m_writer(QFont(modOPTIONS::optionFONTInput, modOPTIONS::optionFONTInputSize))
+{
+}
+
+QString Plain_Notes::Stored(const QString& plain) const
+{
+    return storedNote(m_writer.Write(plain));
 }
 
 } // namespace Module1

@@ -301,40 +301,6 @@ TEST(RtfCodec, ControlCharactersAndSurrogatesSurviveWriteAndRead)
     EXPECT_EQ(Rtf::Plain_Text(rtf), expected);
 }
 
-// Plain text is written without a document, as it would be written from
-// one: the same paragraphs, breaks and characters, byte for byte.
-TEST(RtfCodec, PlainTextIsWrittenAsItsDocumentWouldBe)
-{
-    const QString texts[] = {
-        QString(),
-        QStringLiteral("one line"),
-        QStringLiteral("two\nlines\n"),
-        QStringLiteral("\n\nempty {first} \\ lines"),
-        QStringLiteral("crlf\r\nand cr\ralone\r\r\n\n\r"),
-        QStringLiteral("paragraph\u2029separator\u2028line separator\uFDD0frame\uFDD1marks"),
-        QStringLiteral("tab\there, nbsp\u00A0, caf\u00E9 \u20AC \U0001F600 ") + QChar(0xD800) + QStringLiteral("lone"),
-        QString(100000, QLatin1Char('x')) + QStringLiteral("\nend"),
-    };
-    const auto expect_as_document = [](const QString& text, const QFont& font) {
-        QTextDocument document;
-        document.setDefaultFont(font);
-        document.setPlainText(text);
-        EXPECT_EQ(Rtf::Write_Plain(text, font), Rtf::Write(document)) << text.left(40).toStdString();
-    };
-    for (const QFont& font : {QFont(QStringLiteral("Courier"), 16), QFont(QStringLiteral("Some;Font"), 9)}) {
-        for (const QString& text : texts)
-            expect_as_document(text, font);
-    }
-    const char16_t breaks[] = u"\n\r\u2029\uFDD0\uFDD1\u2028";
-    QRandomGenerator random(20240612);
-    for (int round = 0; round < 500; ++round) {
-        QString text;
-        for (int n = random.bounded(1, 8); n > 0; --n)
-            text += randomText(random) + QChar(breaks[random.bounded(6)]);
-        expect_as_document(text, QFont(QStringLiteral("Arial"), 12));
-    }
-}
-
 TEST(RtfCodec, ReadingIsNoEditToUndo)
 {
     QTextDocument document;
@@ -410,6 +376,37 @@ TEST(RtfCodec, FuzzedInputAlwaysEnds)
         Rtf::Read(input, document);
         const QString plain = Rtf::Plain_Text(input);
         EXPECT_LE(plain.size(), input.size());
+    }
+}
+
+// A plain text is written as a document of it would be, paragraph breaks of
+// every kind and random text included.
+TEST(RtfCodec, PlainTextIsWrittenAsItsDocument)
+{
+    QStringList texts = {QString(), QStringLiteral("one line"), QStringLiteral("first\nsecond {braces} \\ back"),
+                         QStringLiteral("\n"), QStringLiteral("a\n\nb\n"), QStringLiteral("cr\rlf\r\nboth\n\rend"),
+                         QStringLiteral("para\u2029line\u2028tab\tnbsp\u00a0caf\u00e9 \U0001F600"),
+                         QStringLiteral("frame\ufdd0marks\ufdd1"), QStringLiteral("\r\n\r\n"),
+                         QStringLiteral("lone ") + QChar(0xD800) + QStringLiteral(" surrogate"),
+                         QString(100000, QLatin1Char('x')) + QStringLiteral("\nend")};
+    QRandomGenerator random(20260304);
+    const QString breaks[] = {QStringLiteral("\n"), QStringLiteral("\r"), QStringLiteral("\r\n"),
+                              QStringLiteral("\u2029"), QStringLiteral("\u2028"), QStringLiteral("\ufdd0")};
+    for (int round = 0; round < 300; ++round) {
+        QString text;
+        for (int n = random.bounded(5); n >= 0; --n)
+            text += randomText(random) + breaks[random.bounded(6)];
+        texts << text;
+    }
+    const QFont fonts[] = {QFont(QStringLiteral("Arial"), 16), QFont(QStringLiteral("Some;Font"), 9)};
+    for (const QFont& font : fonts) {
+        const Rtf::Plain_Writer writer(font);
+        for (const QString& text : texts) {
+            QTextDocument document;
+            document.setDefaultFont(font);
+            document.setPlainText(text);
+            ASSERT_EQ(writer.Write(text), Rtf::Write(document)) << text.toStdString();
+        }
     }
 }
 

@@ -2,6 +2,11 @@
 
 #include "file_faults.h"
 
+#include "store/record_writer.h"
+
+#include <QDateTime>
+#include <functional>
+
 using modDATABASE::DB_Execute;
 
 class Execution : public StoreTest
@@ -84,6 +89,67 @@ TEST_F(Execution, StatementsJoinAnOpenGroup)
         EXPECT_TRUE(group.Commit());
     }
     EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM zsys_favorites")), QStringLiteral("1"));
+}
+
+// A group whose write lock another program still holds after the wait has
+// waited once: the statements run in it, and the groups nested in it, fail
+// at once with the same error, nothing is written, and its commit shows
+// that error. A file that cannot take a write lock at all still opens the
+// group, its writes tell why, and the empty group commits.
+TEST_F(Execution, AGroupWaitsOnceForAnotherProgramsLock)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> fault;
+        int waits;
+        int code;
+        bool commits;
+    };
+    std::unique_ptr<OtherProgram> other;
+    const Case cases[] = {
+        {"another program writing",
+         [&] {
+             other = std::make_unique<OtherProgram>(Database_File());
+             ASSERT_TRUE(other->Run("BEGIN IMMEDIATE"));
+         },
+         1, 5, false},
+        {"a read-only connection", [this] { Run(QStringLiteral("PRAGMA query_only=1")); }, 0, 8, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.Clear();
+        // Every wait is counted and given up at once, so that nothing sleeps.
+        int waits = 0;
+        sqlite3_busy_handler(
+            modDATABASE::DB->Handle(),
+            [](void* counted, int) {
+                ++*static_cast<int*>(counted);
+                return 0;
+            },
+            &waits);
+        c.fault();
+        {
+            modDATABASE::Transaction group;
+            EXPECT_EQ(modDATABASE::Insert_Record(QStringLiteral("CONTACTS"), 1, {}).code, c.code);
+            {
+                modDATABASE::Transaction nested;
+                EXPECT_EQ(modDATABASE::Stamp_Database(QDateTime(QDate(2024, 5, 1), QTime(9, 0))).code, c.code);
+            }
+            EXPECT_EQ(group.Commit(), c.commits);
+        }
+        EXPECT_EQ(waits, c.waits);
+        EXPECT_FALSE(modDATABASE::DB->InTransaction());
+        EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM CONTACTS")), QStringLiteral("0"));
+        if (c.commits) {
+            EXPECT_TRUE(messages.Messages().isEmpty());
+        } else {
+            ASSERT_EQ(messages.Messages().size(), 1);
+            EXPECT_TRUE(messages.Saw(QStringLiteral("Error Number : %1").arg(c.code)));
+        }
+        other.reset();
+        Run(QStringLiteral("PRAGMA query_only=0"));
+    }
 }
 
 // A record's values bind with their own types, and a failing one is
