@@ -140,8 +140,11 @@ QPainter& Page_Surface::painterForDrawing()
         m_painter->setFont(deviceFont());
         m_painter_font_stale = false;
     }
-    m_painter->setRenderHint(QPainter::Antialiasing, true);
-    m_painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    // Setting a hint marks the painter's state changed even when it was set
+    // already, and a changed state costs a device update at the next drawing.
+    constexpr QPainter::RenderHints hints = QPainter::Antialiasing | QPainter::SmoothPixmapTransform;
+    if ((m_painter->renderHints() & hints) != hints)
+        m_painter->setRenderHints(hints, true);
     return *m_painter;
 }
 
@@ -292,9 +295,12 @@ void Page_Surface::Draw_Text(const QString& text, double x, double baseline)
 
 void Page_Surface::Draw_Text_Condensed(const QString& text, double x, double baseline, double width)
 {
-    if (width <= 0)
-        return;
-    Draw_Text(metrics().elidedText(text, Qt::ElideRight, width), x, baseline);
+    Draw_Text(Condensed_Text(text, width), x, baseline);
+}
+
+QString Page_Surface::Condensed_Text(const QString& text, double width) const
+{
+    return width > 0 ? metrics().elidedText(text, Qt::ElideRight, width) : QString();
 }
 
 void Page_Surface::Draw_Text_Narrowed(const QString& text, double x, double baseline, double width)

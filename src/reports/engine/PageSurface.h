@@ -81,6 +81,8 @@ public:
     // Text on one line, whole: a text wider than the width is drawn
     // narrower to fill it exactly.
     void Draw_Text_Narrowed(const QString& text, double x, double baseline, double width);
+    // The text as Draw_Text_Condensed draws it (nothing for no width).
+    QString Condensed_Text(const QString& text, double width) const;
     // Text wrapped at the width, every line starting at x, the first on the
     // baseline; Wrapped_Height is the height the wrapped lines take. Lines
     // break between words, and inside a word only when it alone is wider.

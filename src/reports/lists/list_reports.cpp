@@ -11,6 +11,7 @@
 #include "store/record_list_rows.h"
 #include "store/run_state_queries.h"
 
+#include <QHash>
 #include <QTextDocument>
 #include <algorithm>
 #include <cmath>
@@ -76,10 +77,15 @@ void Measure_Columns(Page_Surface& g, const modDATABASE::List_Rows& rows, Cells&
     const int count = int(rows.ids.size());
     cells.texts.reserve(qsizetype(count) * col.size());
     cells.widths.reserve(size_t(count) * size_t(col.size()));
+    // A value that repeats (a city, a company) is measured once.
+    QHash<QString, double> measured;
     for (int row = 0; row < count; ++row) {
         for (qsizetype i = 0; i < col.size(); ++i) {
             const QString text = Report_Text(rows.Cell(row, int(i)).toString(), typ[i]);
-            const double width = text.isEmpty() ? 0 : g.String_Width(text);
+            auto known = measured.constFind(text);
+            if (known == measured.constEnd())
+                known = measured.insert(text, text.isEmpty() ? 0 : g.String_Width(text));
+            const double width = *known;
             wide[i] = std::max(wide[i], int(width + ww));
             cells.texts.append(text);
             cells.widths.push_back(width);
@@ -119,28 +125,57 @@ void Fit_To_Page(Page_Surface& g, Cells& cells)
     }
 }
 
-void Draw_Row(Page_Surface& g, const Cells& cells, qsizetype first_cell)
+// Draws the list's rows: each cell in its column, a cell too wide for its
+// padding from the column's edge, shortened where it does not fit between
+// the column's rules.
+class Row_Drawer
 {
-    const double pad = PAD(g);
-    const double baseline = row_y - line_space / 2.0 + g.Text_Ascent() / 2.0;
-    int x = left_margin;
-    for (qsizetype i = 0; i < col.size(); ++i) {
-        const QString& text = cells.texts[first_cell + i];
-        const double width = cells.widths[size_t(first_cell + i)];
-        const int column_width = wide[size_t(i)];
-        if (!text.trimmed().isEmpty()) {
-            if (width >= column_width - 2 * pad)
-                // Too wide for its padding: from the column's edge, shortened
-                // so that it stays between the column's rules.
-                g.Draw_Text_Condensed(text, x + 1, int(baseline), column_width - 2);
-            else if (Is_Right_Aligned(typ[size_t(i)]))
-                g.Draw_Text(text, int(x + column_width - pad - width), int(baseline));
-            else
-                g.Draw_Text(text, int(x + pad), int(baseline));
-        }
-        x += column_width;
+public:
+    Row_Drawer(Page_Surface& g, const Cells& cells)
+        : m_g(g)
+        , m_cells(cells)
+        , m_pad(PAD(g))
+        , m_shortened(size_t(col.size()))
+    {
     }
-}
+
+    void Draw(int row)
+    {
+        const qsizetype first_cell = qsizetype(row) * col.size();
+        const int baseline = int(row_y - line_space / 2.0 + m_g.Text_Ascent() / 2.0);
+        int x = left_margin;
+        for (qsizetype i = 0; i < col.size(); ++i) {
+            const QString& text = m_cells.texts[first_cell + i];
+            const double width = m_cells.widths[size_t(first_cell + i)];
+            const int column_width = wide[size_t(i)];
+            if (!text.trimmed().isEmpty()) {
+                if (width >= column_width - 2 * m_pad)
+                    Draw_From_Edge(i, text, x + 1, baseline, column_width - 2);
+                else if (Is_Right_Aligned(typ[size_t(i)]))
+                    m_g.Draw_Text(text, int(x + column_width - m_pad - width), baseline);
+                else
+                    m_g.Draw_Text(text, int(x + m_pad), baseline);
+            }
+            x += column_width;
+        }
+    }
+
+private:
+    void Draw_From_Edge(qsizetype column, const QString& text, int x, int baseline, int room)
+    {
+        QHash<QString, QString>& shortened = m_shortened[size_t(column)];
+        auto known = shortened.constFind(text);
+        if (known == shortened.constEnd())
+            known = shortened.insert(text, m_g.Condensed_Text(text, room));
+        m_g.Draw_Text(*known, x, baseline);
+    }
+
+    Page_Surface& m_g;
+    const Cells& m_cells;
+    const double m_pad;   // the same on every page
+    // By column: a value that repeats (a company, a street) is shortened once.
+    std::vector<QHash<QString, QString>> m_shortened;
+};
 
 } // namespace
 
@@ -199,10 +234,11 @@ void PRINT_Generic_Report()
     line_space = float(std::floor(1.5 * g->Text_Height()));
     page_state = Page_State::No_Page_Yet;
 
+    Row_Drawer drawer(*g, cells);
     for (int row = 0; row < int(rows.ids.size()); ++row) {
         if (Page_Check_Due(*g, true))
             Page_Turn(*g, true);
-        Draw_Row(*g, cells, qsizetype(row) * col.size());
+        drawer.Draw(row);
         Dotted_Line(*g, left_margin, left_margin + right_margin, int(row_y));
         row_y += line_space;
     }
