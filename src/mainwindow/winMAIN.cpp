@@ -5,6 +5,7 @@
 #include "fields/controls/classImageButton.h"
 #include "fields/controls/classSEARCH_INPUT.h"
 #include "fields/controls/control_making.h"
+#include "fields/controls/RecordGate.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"
 #include "fields/state_events.h"
@@ -547,7 +548,7 @@ void winMAIN::closeEvent(QCloseEvent* event)
     // A record that could not be saved is not given up without asking. A
     // locked window writes nothing: what was not stored before the lock
     // stays unstored.
-    if (!Doors_Closed() && !Save_Changed_Record()()
+    if (!Doors_Closed() && !Record_Gate::May_Leave()
         && !Module1::msgConfirm(QStringLiteral("The record could not be saved"),
                                 QStringLiteral("Close the program anyway? The changes will be lost."))) {
         event->ignore();

@@ -3,6 +3,7 @@
 #include "mainwindow/winMAIN.h"
 
 #include "configdialogs/ColumnChoosers.h"
+#include "fields/controls/RecordGate.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"
 #include "mainwindow/Toolbar.h"
@@ -29,7 +30,7 @@ using namespace Toolbar;
 void winMAIN::action_ADD()
 {
     // A record that cannot be saved is not left for a new one.
-    if (!Save_Changed_Record()())
+    if (!Record_Gate::May_Leave())
         return;
     if (Current_Page() != 2) {
         m_controls.Get<RecordListView>(QStringLiteral("lb_SELECT"))->clearSelection();
@@ -147,7 +148,7 @@ void winMAIN::action_COMMAND(const QString& word)
     const QString command = word.toUpper();
     // A record that cannot be saved keeps the page, its edits and the list's
     // row: no command runs past it (the save has shown why).
-    if (command == QLatin1String("CANCEL") || Save_Changed_Record()()) {
+    if (command == QLatin1String("CANCEL") || Record_Gate::May_Leave()) {
         if (!Command_Registry::Run(command))
             Module1::myMsgBox(QStringLiteral("!Unsupported Command : ") + word);
     }

@@ -9,6 +9,7 @@
 #include "exchange/vcard_export.h"
 #include "exchange/vcard_import.h"
 #include "fields/controls/FileBox.h"
+#include "fields/controls/RecordGate.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"
 #include "mainwindow/Toolbar.h"
@@ -145,39 +146,39 @@ void winMAIN::registerMenuHandlers()
 
     // A changed record is saved before it is exported or imported over.
     MenuBar1::Handle(QStringLiteral("menu_EXPORT_DB"), [] {
-        if (Save_Changed_Record()())
+        if (Record_Gate::May_Leave())
             modTOOLS::Export_Database();
     });
     MenuBar1::Handle(QStringLiteral("menu_EXPORT_TABLE"), [] {
-        if (Save_Changed_Record()())
+        if (Record_Gate::May_Leave())
             modTOOLS::Export_Table(Module1::current_table, -1);
     });
     MenuBar1::Handle(QStringLiteral("menu_EXPORT_RECORD"), [this] { menu_EXPORT_RECORD_Action(); });
     MenuBar1::Handle(QStringLiteral("menu_EXPORT_VCARD_LIST"), [this] { menu_EXPORT_VCARD_LIST_Action(); });
     MenuBar1::Handle(QStringLiteral("menu_IMPORT_DATA"), [] {
-        if (Save_Changed_Record()())
+        if (Record_Gate::May_Leave())
             modTOOLS::IMPORT_Data();
     });
     // The contacts as vCard cards: every contact, or the one selected in the
     // record list (or shown on the record-entry page), after a changed
     // record was saved.
     MenuBar1::Handle(QStringLiteral("menu_EXPORT_Vcard_ALL"), [this] {
-        if (Save_Changed_Record()())
+        if (Record_Gate::May_Leave())
             modTOOLS::EXPORT_VCARD(-1, true, true, false);
     });
     MenuBar1::Handle(QStringLiteral("menu_EXPORT_Vcard_Single"), [this] {
-        if (!Save_Changed_Record()())
+        if (!Record_Gate::May_Leave())
             return;
         const int id = modREPORTS::Selected_Record(*this).value_or(0);
         if (id > 0)
             modTOOLS::EXPORT_VCARD(id, true, true, false);
     });
     MenuBar1::Handle(QStringLiteral("menu_VCARD_IMPORT"), [this] {
-        if (Save_Changed_Record()() && modTOOLS::IMPORT_VCARD())
+        if (Record_Gate::May_Leave() && modTOOLS::IMPORT_VCARD())
             Switch_Panel(1, true);
     });
     MenuBar1::Handle(QStringLiteral("ImportDataMarbeth_RECIPE"), [this] {
-        if (Save_Changed_Record()())
+        if (Record_Gate::May_Leave())
             modDATABASE::marbeths_recipes();
     });
 
@@ -206,7 +207,7 @@ void winMAIN::menu_ENCRYPT_Action()
 // were.
 void winMAIN::Change_Database_Key(const QString& key)
 {
-    if (!Save_Changed_Record()())
+    if (!Record_Gate::May_Leave())
         return;
     if (!modDATABASE::DB_Set_Encrypt(key))
         return;
@@ -218,7 +219,7 @@ void winMAIN::Change_Database_Key(const QString& key)
 // record-entry page (saved first, so that a new record has its id).
 void winMAIN::menu_EXPORT_RECORD_Action()
 {
-    if (!Save_Changed_Record()())
+    if (!Record_Gate::May_Leave())
         return;
     const int id = modREPORTS::Selected_Record(*this).value_or(0);
     if (id > 0)
@@ -229,7 +230,7 @@ void winMAIN::menu_EXPORT_RECORD_Action()
 // of the open list, as the cards of one file.
 void winMAIN::menu_EXPORT_VCARD_LIST_Action()
 {
-    if (!Save_Changed_Record()())
+    if (!Record_Gate::May_Leave())
         return;
     const RecordListModel& rows = m_controls.Get<RecordListView>(QStringLiteral("lb_SELECT"))->Rows();
     QVector<int> ticked;
@@ -252,7 +253,7 @@ void winMAIN::menu_EXPORT_VCARD_LIST_Action()
 // touched.
 void winMAIN::menu_MOVE_DB_Action()
 {
-    if (!Save_Changed_Record()())
+    if (!Record_Gate::May_Leave())
         return;
     const QString old_file = modDATABASE::Path_to_Database();
     const QString old_folder = modOPTIONS::optionDatabasePath;

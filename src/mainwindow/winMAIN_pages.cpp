@@ -4,6 +4,7 @@
 
 #include "fields/controls/FileBox.h"
 #include "fields/controls/list_selection.h"
+#include "fields/controls/RecordGate.h"
 #include "fields/key_text.h"
 #include "fields/run_state.h"
 #include "mainwindow/Toolbar.h"
@@ -151,7 +152,7 @@ void winMAIN::Build_Page(int page)
     const int build = ++m_page_builds;
     // Whatever the new page shows, it must not lose an edit in progress: a
     // record that could not be saved keeps its page.
-    if (!Save_Changed_Record()())
+    if (!Record_Gate::May_Leave())
         return;
     Module1::Record_Mode = 1;
     MenuBar1::Item(QStringLiteral("RecordsMenu"))->setEnabled(false);
@@ -482,7 +483,7 @@ bool winMAIN::Event_KeyDown(const QString& key, bool command_held)
 // A record that is gone opens nothing; the page shown stays.
 void winMAIN::action_CURRENT_RECORD()
 {
-    if (!Save_Changed_Record()())
+    if (!Record_Gate::May_Leave())
         return;
     if (!RecordEntryPage::Record_Exists(Module1::current_table, Module1::Record_ID[0]))
         return;

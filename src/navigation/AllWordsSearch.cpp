@@ -3,6 +3,7 @@
 #include "fields/controls/ControlSet.h"
 #include "fields/controls/classSEARCH_INPUT.h"
 #include "fields/controls/PageHost.h"
+#include "fields/controls/RecordGate.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"
 #include "navigation/core/all_words_match.h"
@@ -46,7 +47,7 @@ void AllWordsSearch::Search_Next()
     if (!host || modSEARCH::search_results.isEmpty())
         return;
     // A record that cannot be saved stays open, and the search where it stood.
-    if (!Page_Host::Save_Changed_Record()())
+    if (!Record_Gate::May_Leave())
         return;
     if (++modSEARCH::last_search_index >= modSEARCH::search_results.size())
         modSEARCH::last_search_index = 0;

@@ -3,6 +3,7 @@
 #include "fields/controls/ControlSet.h"
 #include "fields/controls/control_making.h"
 #include "fields/controls/list_selection.h"
+#include "fields/controls/RecordGate.h"
 #include "fields/run_state.h"
 #include "navigation/FavoritesModel.h"
 #include "navigation/StripedRowDelegate.h"
@@ -80,7 +81,7 @@ void FavoritesPage::Open_Selected_Favorite()
     if (row < 0 || !host)
         return;
     // A record that cannot be saved stays open.
-    if (!Page_Host::Save_Changed_Record()())
+    if (!Record_Gate::May_Leave())
         return;
     const modDATABASE::Favorite_Record favorite = m_model->Favorite(row);
     Module1::Set_Current_Table({favorite.table, modDATABASE::Get_Table_Description(favorite.table)});

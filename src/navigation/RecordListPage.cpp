@@ -3,6 +3,7 @@
 #include "fields/controls/ControlSet.h"
 #include "fields/controls/ListBoxHeader.h"
 #include "fields/controls/control_making.h"
+#include "fields/controls/RecordGate.h"
 #include "fields/run_state.h"
 #include "navigation/RecordListModel.h"
 #include "navigation/RecordListView.h"
@@ -178,7 +179,7 @@ void RecordListPage::lb_SELECT_Change()
     const bool valid = row >= 0 && row < m_list->Rows().rowCount();
     // The entry page is left for the row's record only once the record it
     // shows is saved; a refused save keeps both the page and the row.
-    if (valid && main && main->Current_Page() == 2 && !Page_Host::Save_Changed_Record()()) {
+    if (valid && main && main->Current_Page() == 2 && !Record_Gate::May_Leave()) {
         Keep_Row(Module1::Record_Pointer);
         main->update_nav_label();
         return;

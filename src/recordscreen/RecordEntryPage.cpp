@@ -9,6 +9,7 @@
 #include "fields/controls/myRATING.h"
 #include "fields/controls/myTextArea.h"
 #include "fields/controls/myTextField.h"
+#include "fields/controls/RecordGate.h"
 #include "fields/run_state.h"
 #include "fields/state_events.h"
 #include "recordscreen/EntryPageControls.h"
@@ -109,13 +110,13 @@ RecordEntryPage::RecordEntryPage(ControlSet& controls, QWidget* parent)
     m_sub_records = new SubRecordBlock(m_controls, *this, this);
     Set_Entry_Page_Host(this);
     Follow_State_Events();
-    // Leaving the page or closing the window saves a changed record here.
-    Page_Host::Save_Changed_Record().Install([this] { return RECORD_SAVE(); });
+    // The record gate saves a changed record here.
+    Record_Gate::Saver().Install([this] { return RECORD_SAVE(); });
 }
 
 RecordEntryPage::~RecordEntryPage()
 {
-    Page_Host::Save_Changed_Record().Restore_Default();
+    Record_Gate::Saver().Restore_Default();
     if (&entryPage() == this)
         Set_Entry_Page_Host(nullptr);
 }

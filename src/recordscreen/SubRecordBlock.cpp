@@ -7,6 +7,7 @@
 #include "fields/controls/myTextField.h"
 #include "fields/controls/one_window.h"
 #include "fields/controls/PageHost.h"
+#include "fields/controls/RecordGate.h"
 #include "fields/messages.h"
 #include "fields/picture_drawing.h"
 #include "fields/run_state.h"
@@ -251,7 +252,7 @@ void SubRecordBlock::Set_Parent_Title(const QString& title)
 bool SubRecordBlock::Store_Parent()
 {
     Module1::Set_Record_Changed(true);
-    return Page_Host::Save_Changed_Record()();
+    return Record_Gate::Saver()();
 }
 
 void SubRecordBlock::Set_Window_Title(const QString& title)

@@ -4,6 +4,7 @@
 
 #include "fields/controls/FileBox.h"
 #include "fields/controls/classSEARCH_INPUT.h"
+#include "fields/controls/RecordGate.h"
 #include "fields/run_state.h"
 #include "mainwindow/Toolbar.h"
 #include "mainwindow/winMAIN.h"
@@ -48,7 +49,7 @@ protected:
     // Counts the saves of the record-entry page.
     void install_save_counter()
     {
-        winMAIN::Save_Changed_Record().Install([this] {
+        Record_Gate::Saver().Install([this] {
             ++saves;
             return true;
         });
@@ -262,7 +263,7 @@ TEST_F(PageSwitch, AReorderWritesBackBeforeTheSaveAndReloadsTheCategories)
     Module1::ReOrder = true;
     Module1::reload_category_screen = false;
     bool reload_asked_at_save = false;
-    winMAIN::Save_Changed_Record().Install([&] {
+    Record_Gate::Saver().Install([&] {
         reload_asked_at_save = Module1::reload_category_screen;
         ++saves;
         return true;

@@ -1,6 +1,7 @@
 #include "support/test_environment.h"
 #include "support/widgets/widget_snapshots.h"
 
+#include "fields/controls/RecordGate.h"
 #include "fields/messages.h"
 #include "mainwindow/winMAIN.h"
 #include "shell/MenuBar1.h"
@@ -130,7 +131,7 @@ TEST_F(MainWindow, ClosingSavesTheRecordThenClosesTheDatabaseAndWritesTheSetting
     ASSERT_TRUE(messages.Saw(QStringLiteral("New Database File has been created")));
     modOPTIONS::optionLockDown = 10;
     bool connected_while_saving = false;
-    winMAIN::Save_Changed_Record().Install([&] {
+    Record_Gate::Saver().Install([&] {
         connected_while_saving = modDATABASE::DB_IS_CONNECTED;
         return true;
     });
@@ -151,7 +152,7 @@ TEST_F(MainWindow, ClosingSavesTheRecordThenClosesTheDatabaseAndWritesTheSetting
 TEST_F(MainWindow, AFailedSaveAsksBeforeTheWindowCloses)
 {
     MessageRecorder messages;
-    winMAIN::Save_Changed_Record().Install([] { return false; });
+    Record_Gate::Saver().Install([] { return false; });
     window->show();
 
     messages.Answer({Module1::kNo});
@@ -170,7 +171,7 @@ TEST_F(MainWindow, AFailedSaveAsksBeforeTheWindowCloses)
 TEST_F(MainWindow, ACloseRequestedWhileQuitAsksIsRefused)
 {
     int saves = 0;
-    winMAIN::Save_Changed_Record().Install([&saves] {
+    Record_Gate::Saver().Install([&saves] {
         ++saves;
         return false;
     });

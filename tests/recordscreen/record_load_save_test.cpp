@@ -10,6 +10,7 @@
 #include "fields/controls/myRATING.h"
 #include "fields/controls/myTextArea.h"
 #include "fields/controls/myTextField.h"
+#include "fields/controls/RecordGate.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"
 #include "fields/sql_literals.h"
@@ -51,7 +52,7 @@ namespace {
 class RecordLoadSave : public Entry_Page_Test
 {
 protected:
-    static bool Save() { return winMAIN::Save_Changed_Record()(); }
+    static bool Save() { return Record_Gate::Saver()(); }
 
     QComboBox* Popup(const QString& column) const
     {

@@ -1,5 +1,6 @@
 #include "subrecords/subrecord_fixture.h"
 
+#include "fields/controls/RecordGate.h"
 #include "fields/field_types.h"
 #include "subrecords/winTABLE_RX.h"
 
@@ -123,7 +124,7 @@ TEST_F(MedicalEditors, ANewRecordIsStoredWithThePlaceholderBeforeItsFirstRow)
 {
     auto* first = control<myTextField>("inp_TEXT", 0);
     first->clear();
-    Scoped_Seam<bool()> save(winMAIN::Save_Changed_Record(), [] {
+    Scoped_Seam<bool()> save(Record_Gate::Saver(), [] {
         Module1::Record_ID[0] = 12;
         return true;
     });

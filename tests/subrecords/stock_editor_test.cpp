@@ -1,5 +1,6 @@
 #include "subrecords/subrecord_fixture.h"
 
+#include "fields/controls/RecordGate.h"
 #include "fields/field_types.h"
 #include "subrecords/winTABLE_401K.h"
 
@@ -112,7 +113,7 @@ TEST_F(StockEditor, ANewAccountIsStoredFirstAndAFailedStoreWritesNothing)
     auto* first = control<myTextField>("inp_TEXT", 0);
     first->clear();
     bool store_succeeds = false;
-    Scoped_Seam<bool()> save(winMAIN::Save_Changed_Record(), [&] {
+    Scoped_Seam<bool()> save(Record_Gate::Saver(), [&] {
         if (store_succeeds)
             Module1::Record_ID[0] = 55;
         return store_succeeds;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "fields/seam.h"
-
 #include <QString>
 #include <optional>
 
@@ -66,11 +64,6 @@ public:
     // site in the browser.
     virtual void Send_Email(const QString& to, const QString& subject) = 0;
     virtual void Send_logon(const QString& url, const QString& user, const QString& password) = 0;
-
-    // Saves a record changed on the record-entry page before the record, the
-    // page or the database is left; the record-entry page installs it. False
-    // when the save failed.
-    static Seam<bool()>& Save_Changed_Record();
 
     // What the page switch and the category and configuration pages share:
     // the category list's (or icon grid's) selection is a real category; the

@@ -1,6 +1,7 @@
 #include "reports/printing/print_command.h"
 
 #include "fields/controls/PageHost.h"
+#include "fields/controls/RecordGate.h"
 #include "fields/run_state.h"
 #include "reports/engine/report_routines.h"
 #include "reports/lists/list_reports.h"
@@ -119,7 +120,7 @@ std::optional<int> Selected_Record(const Page_Host& host)
 void PRINT_Report(Page_Host& host, bool skip_chooser)
 {
     // The reports read the stored record; one that cannot be saved has told why.
-    if (!Page_Host::Save_Changed_Record()())
+    if (!Record_Gate::May_Leave())
         return;
     Module1::Report_ID = kNoChoice;
     const std::optional<int> selected = Selected_Record(host);
