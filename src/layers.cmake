@@ -7,7 +7,7 @@ set(holdvex_layers base store exchange reports_engine reports_lists reports_labe
     reports_investment widgets pages app)
 
 set(holdvex_base_folders fields shell/core navigation/core exchange/core security/core recordscreen/core
-    subrecords/core)
+    subrecords/core reports/core)
 set(holdvex_base_uses "")
 
 set(holdvex_store_folders store)

@@ -3,6 +3,7 @@
 #include "fields/messages.h"
 #include "fields/state_events.h"
 #include "navigation/core/modSEARCH.h"
+#include "reports/core/printouts.h"
 #include "shell/core/ProgramIdentity.h"
 #include "shell/core/modOPTIONS.h"
 
@@ -25,7 +26,6 @@ int Record_Pointer = 0;
 bool reload_category_screen = false;
 bool reload_record_screen = false;
 QString src_table;
-int Report_ID = 0;
 int inp_lb_listindex = 0;
 int Dialog_Setup = 0;
 QString Dialog_Answer;
@@ -111,8 +111,8 @@ void Set_Record_Changed(bool changed)
 
 bool Special_Table(bool with_notes)
 {
-    const auto is = [](const char* name) { return current_table.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
-    return is("MEDICATIONS") || is("STOCK_401K") || (with_notes && is("JUST_NOTES"));
+    const modREPORTS::Category_Printouts& printouts = modREPORTS::Printouts_Of(current_table);
+    return with_notes ? printouts.print_on_entry_page : printouts.own_lists;
 }
 
 QString web_Main_Root()
@@ -195,7 +195,6 @@ void Reset_Run_State()
     reload_category_screen = false;
     reload_record_screen = false;
     src_table.clear();
-    Report_ID = 0;
     inp_lb_listindex = 0;
     Dialog_Setup = 0;
     Set_Current_List(QString());

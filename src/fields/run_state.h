@@ -24,7 +24,6 @@ extern int Record_Pointer;
 extern bool reload_category_screen;
 extern bool reload_record_screen;
 extern QString src_table;
-extern int Report_ID;
 extern int inp_lb_listindex;
 extern int Dialog_Setup;
 extern QString Dialog_Answer;

@@ -13,7 +13,6 @@
 #include "navigation/RecordListView.h"
 #include "recordscreen/RecordEntryPage.h"
 #include "reports/engine/page_framework.h"
-#include "reports/engine/report_routines.h"
 #include "reports/printing/print_command.h"
 #include "shell/core/command_registry.h"
 #include "store/modDATABASE.h"
@@ -198,9 +197,7 @@ void winMAIN::Command_PREF()
 void winMAIN::Command_WIZ()
 {
     Module1::src_table = QStringLiteral("zsys_report");
-    const QString table = Module1::current_table;
-    if (table.compare(QLatin1String("JUST_NOTES"), Qt::CaseInsensitive) == 0
-        || table.compare(QLatin1String("RECIPES"), Qt::CaseInsensitive) == 0)
+    if (modREPORTS::Printouts_Of(Module1::current_table).setup == modREPORTS::Report_Setup::Sort)
         ConfigDialogs::Choose_Sort(*this);
     else
         ConfigDialogs::Choose_Columns(*this);
@@ -208,17 +205,8 @@ void winMAIN::Command_WIZ()
 
 void winMAIN::Action_SNAP()
 {
-    const QString table = Module1::current_table;
-    if (table.compare(QLatin1String("INVENTORY"), Qt::CaseInsensitive) == 0
-        && Report_Routines::Run(QString::fromLatin1(Report_Routines::kItemDetail), -1))
+    if (modREPORTS::Print_Record_Sheet(Module1::Record_ID[0]))
         return;
-    if (table.compare(QLatin1String("RECIPES"), Qt::CaseInsensitive) == 0
-        && Report_Routines::Has(QString::fromLatin1(Report_Routines::kRecipe))) {
-        // A recipe never saved has no sheet; -1 would print every recipe.
-        if (Module1::Record_ID[0] >= 0)
-            Report_Routines::Run(QString::fromLatin1(Report_Routines::kRecipe), Module1::Record_ID[0]);
-        return;
-    }
     const std::unique_ptr<Page_Surface> page = modREPORTS::Get_Printer_Graphic(2);
     if (!page)
         return;

@@ -6,12 +6,6 @@
 #include "fields/controls/winMsgBOX.h"
 #include "fields/messages.h"
 #include "fields/picture_drawing.h"
-#include "reports/inventory/inventory_routines.h"
-#include "reports/inventory/recipe_routines.h"
-#include "reports/investment/stock_routines.h"
-#include "reports/investment/window/chart_routines.h"
-#include "reports/labels/mailing_labels.h"
-#include "reports/medical/medical_routines.h"
 #include "shell/PrintDialog.h"
 #include "shell/UpdateCheck.h"
 #include "shell/core/FileTypes.h"
@@ -127,12 +121,6 @@ void Install_Platform_Dialogs()
     modUPDATE::Open_Downloaded_File().Install(
         [](const QString& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); });
     Install_Print_Dialog();
-    modMailing_Labels::Register_Report_Routines();
-    modREPORTS::Register_Medical_Routines();
-    modREPORTS::Register_Inventory_Routines();
-    modREPORTS::Register_Recipe_Routines();
-    modREPORTS::Register_Stock_Routines();
-    modREPORTS::Register_Chart_Routines();
     Install_Exchange();
 }
 

@@ -8,6 +8,7 @@
 #include "fields/picture_drawing.h"
 #include "fields/run_state.h"
 #include "reports/engine/report_routines.h"
+#include "reports/printing/report_registration.h"
 #include "shell/PlatformDialogs.h"
 #include "shell/core/InterfacePictures.h"
 #include "shell/core/modOPTIONS.h"
@@ -133,6 +134,6 @@ TEST(PlatformDialogs, LocationQuestionShowsTheNoteIcon)
 TEST(PlatformDialogs, StartUpMakesTheMailingLabelsReachable)
 {
     ASSERT_FALSE(Report_Routines::Has(QString::fromLatin1(Report_Routines::kMailingLabels)));
-    App::Install_Platform_Dialogs();
+    modREPORTS::Register_Report_Routines();
     EXPECT_TRUE(Report_Routines::Has(QString::fromLatin1(Report_Routines::kMailingLabels)));
 }

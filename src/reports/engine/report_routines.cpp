@@ -1,6 +1,9 @@
 #include "reports/engine/report_routines.h"
 
 #include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <iterator>
 
 namespace Report_Routines {
 
@@ -12,19 +15,41 @@ QHash<QString, std::function<void(int)>>& routines()
     return table;
 }
 
+QSet<QString>& lasting()
+{
+    static QSet<QString> names;
+    return names;
+}
+
 } // namespace
 
 void Register(const QString& name, std::function<void(int)> routine)
 {
+    lasting().remove(name);
     if (routine)
         routines().insert(name, std::move(routine));
     else
         routines().remove(name);
 }
 
+void Register_Lasting(const QString& name, std::function<void(int)> routine)
+{
+    const bool kept = bool(routine);
+    Register(name, std::move(routine));
+    if (kept)
+        lasting().insert(name);
+}
+
 bool Has(const QString& name)
 {
     return routines().contains(name);
+}
+
+QStringList Names()
+{
+    QStringList names = routines().keys();
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 bool Run(const QString& name, int argument)
@@ -40,7 +65,8 @@ bool Run(const QString& name, int argument)
 
 void Reset()
 {
-    routines().clear();
+    for (auto it = routines().begin(); it != routines().end();)
+        it = lasting().contains(it.key()) ? std::next(it) : routines().erase(it);
 }
 
 } // namespace Report_Routines

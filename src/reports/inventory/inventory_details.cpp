@@ -44,8 +44,6 @@ void Detail_Section(Page_Surface& g, bool by_category)
     Currency_Sum cost_sum;
     Currency_Sum value_sum;
     int rows = 0;
-    modDATABASE::SQL = Detail_Query(by_category);
-
     QVector<Column> columns{{QStringLiteral("Description"), FieldType::Text, 0},
                             {QStringLiteral("Make"), FieldType::Text, 90},
                             {QStringLiteral("Model"), FieldType::Text, 90}};
@@ -59,7 +57,7 @@ void Detail_Section(Page_Surface& g, bool by_category)
     Start_Table(g, columns, by_category ? 3 : 2);
 
     std::unique_ptr<RecordSet> rs;
-    if (!modDATABASE::DB_Select(modDATABASE::SQL, rs))
+    if (!modDATABASE::DB_Select(Detail_Query(by_category), rs))
         return;
     const QString group_column = by_category ? QStringLiteral("category") : QStringLiteral("location");
     if (!rs->EOF_()) {

@@ -244,21 +244,19 @@ void Home_Inventory_ITEM_DETAIL(Page_Surface& g)
     Use_Report_Font(g, modOPTIONS::optionFONTInputSize);
     g.Set_Bold(false);
     const bool with_inventory = Is_Table(Module1::current_table, "INVENTORY");
-    modDATABASE::SQL = Item_Order_Query(with_inventory);
     Section = -1;
     force_section = false;
     Set_Item_Frame(g);
     std::unique_ptr<RecordSet> order;
-    if (!modDATABASE::DB_Select(modDATABASE::SQL, order))
+    if (!modDATABASE::DB_Select(Item_Order_Query(with_inventory), order))
         return;
     // One item's row at a time, so that photos and notes never pile up.
     const QString inventory_query = Item_Query(QStringLiteral("INVENTORY"), true);
     const QString hardware_query = Item_Query(QStringLiteral("HARDWARE"), true);
     for (; !order->EOF_(); order->MoveNext()) {
         const bool hardware = order->Field(QStringLiteral("src")).StringValue() == QLatin1String("HARDWARE");
-        modDATABASE::SQL = hardware ? hardware_query : inventory_query;
         std::unique_ptr<RecordSet> item;
-        if (!modDATABASE::DB_Select_Bound(modDATABASE::SQL, {order->Field(QStringLiteral("id")).StringValue()}, item))
+        if (!modDATABASE::DB_Select_Bound(hardware ? hardware_query : inventory_query, {order->Field(QStringLiteral("id")).StringValue()}, item))
             return;
         if (item->EOF_())
             continue;
@@ -275,7 +273,6 @@ void SnapShot_ITEM_DETAIL(int id)
     const QString query = Item_Query(Module1::current_table, false);
     if (query.isEmpty())
         return;
-    modDATABASE::SQL = query;
     Section = -1;
     page_state = Page_State::No_Page_Yet;
     force_section = false;

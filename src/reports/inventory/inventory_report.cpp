@@ -215,7 +215,6 @@ void Summary(Page_Surface& g, int section, const QString& group_label, const QSt
 {
     Currency_Sum cost_sum;
     Currency_Sum value_sum;
-    modDATABASE::SQL = Summary_Query(group_column == QLatin1String("location"));
     Start_Table(g,
                 {{group_label, FieldType::Text, 0},
                  {QStringLiteral("Items"), FieldType::Text, 45},
@@ -223,7 +222,7 @@ void Summary(Page_Surface& g, int section, const QString& group_label, const QSt
                  {QStringLiteral("Value"), FieldType::Currency, 90}},
                 section);
     std::unique_ptr<RecordSet> rs;
-    if (!modDATABASE::DB_Select(modDATABASE::SQL, rs))
+    if (!modDATABASE::DB_Select(Summary_Query(group_column == QLatin1String("location")), rs))
         return;
     const QVector<Summary_Group> groups = Summary_Groups(*rs, group_column);
     if (!groups.isEmpty()) {

@@ -324,11 +324,11 @@ void PRINT_Recipe(int id)
         Nothing_To_Print_Reason(QStringLiteral("The cookbook '") + cookbook + QStringLiteral("' has no recipes."));
     }
     page_num = 0;
-    modDATABASE::SQL = QStringLiteral("SELECT a.id from RECIPES a ") + condition + QStringLiteral(" ")
+    const QString query = QStringLiteral("SELECT a.id from RECIPES a ") + condition + QStringLiteral(" ")
         + QStringLiteral("ORDER BY category,cuisine,title");
     std::unique_ptr<RecordSet> order;
-    const bool read = values.isEmpty() ? modDATABASE::DB_Select(modDATABASE::SQL, order)
-                                       : modDATABASE::DB_Select_Bound(modDATABASE::SQL, values, order);
+    const bool read = values.isEmpty() ? modDATABASE::DB_Select(query, order)
+                                       : modDATABASE::DB_Select_Bound(query, values, order);
     if (!read)
         return;   // nothing drawn: the job leaves nothing
 

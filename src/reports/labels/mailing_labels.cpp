@@ -54,7 +54,7 @@ void PRINT_Mailing_List()
     }
 }
 
-void Register_Report_Routines()
+void Register_Label_Routines()
 {
     Report_Routines::Register(QString::fromLatin1(Report_Routines::kMailingLabels),
                               [](int) { PRINT_Mailing_List(); });

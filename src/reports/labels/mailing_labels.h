@@ -17,6 +17,6 @@ QStringList Label_Lines(const QString& name, const QString& company, const QStri
 void PRINT_Mailing_List();
 
 // Makes the labels reachable from the print command.
-void Register_Report_Routines();
+void Register_Label_Routines();
 
 } // namespace modMailing_Labels

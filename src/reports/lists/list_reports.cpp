@@ -273,7 +273,6 @@ void PRINT_Generic_Report_Single(int id)
     for (const QString& field : std::as_const(col))
         statement += QLatin1Char(',') + SQLiteDatabase::Quoted_Name(field);
     statement += QStringLiteral(" FROM ") + SQLiteDatabase::Quoted_Name(table) + QStringLiteral(" WHERE id=?1");
-    modDATABASE::SQL = statement;
     Nothing_To_Print_Reason(QStringLiteral("The record to print was not found."));
     std::unique_ptr<RecordSet> rs;
     if (!modDATABASE::DB_Select_Bound(statement, {QString::number(id)}, rs) || rs->EOF_())
@@ -322,11 +321,9 @@ void PRINT_Notes_Report(int id)
     std::unique_ptr<RecordSet> rs;
     bool read;
     if (id >= 1) {
-        modDATABASE::SQL = QStringLiteral("SELECT * FROM JUST_NOTES WHERE ID=?1");
-        read = modDATABASE::DB_Select_Bound(modDATABASE::SQL, {QString::number(id)}, rs);
+        read = modDATABASE::DB_Select_Bound(QStringLiteral("SELECT * FROM JUST_NOTES WHERE ID=?1"), {QString::number(id)}, rs);
     } else {
-        modDATABASE::SQL = QStringLiteral("SELECT * FROM JUST_NOTES ORDER BY dt_updated DESC");
-        read = modDATABASE::DB_Select(modDATABASE::SQL, rs);
+        read = modDATABASE::DB_Select(QStringLiteral("SELECT * FROM JUST_NOTES ORDER BY dt_updated DESC"), rs);
     }
     line_space = float(std::floor(g->Text_Height()));
     if (!read)

@@ -97,7 +97,6 @@ void Print_Section(Page_Surface& g, int section, std::initializer_list<Column> c
                    const QStringList& values, Fill fill, Before_Row before_row)
 {
     continue_flag = false;
-    modDATABASE::SQL = sql;
     Set_Columns(g, columns);
     std::vector<Align> aligns;
     for (const Column& column : columns)

@@ -4,7 +4,6 @@
 #include "fields/controls/RecordGate.h"
 #include "fields/run_state.h"
 #include "reports/engine/report_routines.h"
-#include "reports/lists/list_reports.h"
 #include "reports/printing/winREPORT_TYPE.h"
 #include "shell/core/command_registry.h"
 
@@ -12,94 +11,26 @@ namespace modREPORTS {
 
 namespace {
 
-bool Is(const QString& table, const char* name)
-{
-    return table.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-}
-
-Report_Call Call(const char* routine, int argument)
-{
-    return {QString::fromLatin1(routine), argument};
-}
-
-bool Is_List_Report(const QString& routine)
-{
-    return routine == QLatin1String(kGenericReport) || routine == QLatin1String(kGenericReportSingle)
-        || routine == QLatin1String(kNotesReport);
-}
-
 void Run_Report(const Report_Call& call)
 {
-    if (call.routine == QLatin1String(kGenericReport))
-        PRINT_Generic_Report();
-    else if (call.routine == QLatin1String(kGenericReportSingle))
-        PRINT_Generic_Report_Single(call.argument);
-    else if (call.routine == QLatin1String(kNotesReport))
-        PRINT_Notes_Report(call.argument);
-    else if (!call.routine.isEmpty()) {
-        // The chart window reads which chart it draws.
-        if (call.routine == QLatin1String(Report_Routines::kTrendChart))
-            Module1::Dialog_Answer = QStringLiteral("C");
-        else if (call.routine == QLatin1String(Report_Routines::kPieChart))
-            Module1::Dialog_Answer = QStringLiteral("P");
-        Report_Routines::Run(call.routine, call.argument);
-    }
+    Report_Routines::Run(call.routine, call.argument);
+}
+
+// The chooser's answer; kNoChoice when it is cancelled.
+int Ask_Chooser(Page_Host& host)
+{
+    int choice = kNoChoice;
+    winREPORT_TYPE* sheet = One_Window<winREPORT_TYPE>(host);
+    QObject::connect(sheet, &winREPORT_TYPE::Answered, sheet, [&choice](int answer) { choice = answer; });
+    sheet->exec();
+    return choice;
 }
 
 } // namespace
 
-int Report_Kind(const QString& table)
-{
-    if (Is(table, "STOCK_401K"))
-        return kStockKind;
-    if (Is(table, "INVENTORY") || Is(table, "HARDWARE"))
-        return kInventoryKind;
-    if (Is(table, "MEDICATIONS"))
-        return kMedicalKind;
-    if (Is(table, "CONTACTS"))
-        return kContactsKind;
-    return kGeneralKind;
-}
-
-Report_Call Report_For(const QString& table, int choice, int selected_id)
-{
-    if (Is(table, "RECIPES")) {
-        if (choice >= 0)
-            return Call(Report_Routines::kRecipe, choice);
-        // Every recipe, or the open cookbook's.
-        return choice == kWholeList ? Call(Report_Routines::kRecipe, -1) : Report_Call();
-    }
-    if (Is(table, "INVENTORY") || Is(table, "HARDWARE")) {
-        if (choice == kWholeList)
-            return Call(kGenericReport, 0);
-        if (choice == kThirdReport)
-            return Call(Report_Routines::kHomeInventory, 0);
-        return Call(Report_Routines::kItemDetail, choice);
-    }
-    if (Is(table, "MEDICATIONS"))
-        return Call(choice == kThirdReport ? Report_Routines::kMedicalCard : Report_Routines::kMedicalReport,
-                    selected_id);
-    if (Is(table, "STOCK_401K")) {
-        switch (choice) {
-        case kWholeList: return Call(Report_Routines::kStockDetail, selected_id);
-        case kThirdReport: return Call(Report_Routines::kStockSummary, 0);
-        case kTrendChart: return Call(Report_Routines::kTrendChart, Module1::Dialog_Setup);
-        case kPieChart: return Call(Report_Routines::kPieChart, Module1::Dialog_Setup);
-        default: return Report_Call();
-        }
-    }
-    if (Is(table, "JUST_NOTES"))
-        return Call(kNotesReport, choice == kWholeList ? 0 : choice);
-    if (choice == kWholeList)
-        return Call(kGenericReport, 0);
-    if (Is(table, "CONTACTS") && choice == kMailingLabels)
-        return Call(Report_Routines::kMailingLabels, 0);
-    return Call(kGenericReportSingle, choice);
-}
-
 bool Can_Run(const Report_Call& call)
 {
-    return Is_List_Report(call.routine) || (!call.routine.isEmpty() && Report_Routines::Has(call.routine));
+    return !call.routine.isEmpty() && Report_Routines::Has(call.routine);
 }
 
 Seam<void(const Report_Call&)>& Report_Runner()
@@ -117,27 +48,42 @@ std::optional<int> Selected_Record(const Page_Host& host)
     }
 }
 
+int Chart_Account(const Page_Host& host)
+{
+    return host.Current_Page() == 2 ? Selected_Record(host).value_or(-1) : -1;
+}
+
+std::optional<Report_Call> Chosen_Report(Page_Host& host, bool skip_chooser)
+{
+    const QString table = Module1::current_table;
+    const Report_Subject subject{Selected_Record(host).value_or(0), Chart_Account(host)};
+    if (skip_chooser && !Printouts_Of(table).always_ask)
+        return Report_For(table, kWholeList, subject);
+    const int choice = Ask_Chooser(host);
+    if (choice == kNoChoice)
+        return std::nullopt;
+    return Report_For(table, choice, subject);
+}
+
 void PRINT_Report(Page_Host& host, bool skip_chooser)
 {
     // The reports read the stored record; one that cannot be saved has told why.
     if (!Record_Gate::May_Leave())
         return;
-    Module1::Report_ID = kNoChoice;
-    const std::optional<int> selected = Selected_Record(host);
-    if (selected)
-        Module1::Report_ID = *selected;
-    if (skip_chooser)
-        Module1::Report_ID = kWholeList;
+    if (const std::optional<Report_Call> report = Chosen_Report(host, skip_chooser))
+        Report_Runner()(*report);
+}
 
-    const QString table = Module1::current_table;
-    if (!skip_chooser || Is(table, "RECIPES") || Is(table, "MEDICATIONS")) {
-        Module1::Report_ID = Report_Kind(table);
-        // The sheet is gone when exec() returns; its answer is in Report_ID.
-        One_Window<winREPORT_TYPE>(host)->exec();
-        if (Module1::Report_ID == kNoChoice)
-            return;
-    }
-    Report_Runner()(Report_For(table, Module1::Report_ID, selected.value_or(0)));
+bool Print_Record_Sheet(int shown_record)
+{
+    const Printout& sheet = Printouts_Of(Module1::current_table).record_sheet;
+    const Report_Call call = Call_Of(sheet, shown_record, {shown_record, -1});
+    if (!Can_Run(call))
+        return false;
+    // A record never saved has no sheet; -1 would print every recipe.
+    if (sheet.argument != Argument::Selected || shown_record >= 0)
+        Report_Routines::Run(call.routine, call.argument);
+    return true;
 }
 
 void Register_Print_Command(Page_Host& host, const QObject* owner)

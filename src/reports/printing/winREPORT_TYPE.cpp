@@ -97,7 +97,8 @@ winREPORT_TYPE::winREPORT_TYPE(Page_Host& host)
     : QDialog(host.Host_Window(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_host(host)
     , m_selected(modREPORTS::Selected_Record(host))
-    , m_medical(modREPORTS::Report_Kind(Module1::current_table) == modREPORTS::kMedicalKind)
+    , m_medical(modREPORTS::Printouts_Of(Module1::current_table).kind == modREPORTS::kMedicalKind)
+    , m_choice(modREPORTS::kNoChoice)
 {
     setObjectName(QStringLiteral("winREPORT_TYPE"));
     setWindowModality(Qt::WindowModal);
@@ -151,7 +152,7 @@ void winREPORT_TYPE::Show_Row(int row, bool shown)
 
 void winREPORT_TYPE::Event_Open()
 {
-    const int kind = Module1::Report_ID;
+    const int kind = modREPORTS::Printouts_Of(Module1::current_table).kind;
     m_host.Set_Title(QStringLiteral("Print Report for '") + Module1::current_title + QStringLiteral("'"));
     for (int row = 0; row < kRows; ++row)
         Show_Row(row, row < kRowTrendChart);
@@ -168,7 +169,6 @@ void winREPORT_TYPE::Event_Open()
             Show_Row(2, false);
             Show_Row(kRowPieChart, false);
             rbRPT_Type[kRowTrendChart]->setText(QStringLiteral("Trend Chart - Single"));
-            Module1::Dialog_Setup = m_selected.value_or(-1);
             // A new account has nothing to chart yet.
             if (!m_selected)
                 rbRPT_Type[kRowTrendChart]->setEnabled(false);
@@ -176,7 +176,6 @@ void winREPORT_TYPE::Event_Open()
             if (!m_selected)
                 Show_Row(1, false);
             rbRPT_Type[kRowTrendChart]->setText(QStringLiteral("Trend Chart - All"));
-            Module1::Dialog_Setup = -1;
         }
         break;
     case modREPORTS::kGeneralKind:
@@ -204,7 +203,7 @@ void winREPORT_TYPE::Event_Open()
     const int single = m_selected.value_or(0);
     for (int row = 0; row < kRows; ++row) {
         const int choice = row == 0 ? single : -(row + 1);
-        if (!modREPORTS::Can_Run(modREPORTS::Report_For(Module1::current_table, choice, single)))
+        if (!modREPORTS::Can_Run(modREPORTS::Report_For(Module1::current_table, choice, {single})))
             rbRPT_Type[size_t(row)]->setEnabled(false);
     }
 
@@ -219,7 +218,6 @@ void winREPORT_TYPE::Event_Open()
     }
     // With every row dimmed there is nothing to accept.
     pbOK->setEnabled(offered);
-    Module1::Report_ID = modREPORTS::kNoChoice;
     if (!rbRPT_Type[kRowMailingLabels]->isHidden()) {
         puAVERY->move(kRadioLeft, y + 4);
         puAVERY->setCurrentIndex(Label_Stock_Row(modOPTIONS::optionAVERY));
@@ -269,7 +267,7 @@ void winREPORT_TYPE::pbOK_Action()
     for (int row = 0; row < kRows; ++row) {
         if (!rbRPT_Type[size_t(row)]->isChecked())
             continue;
-        Module1::Report_ID = row == 0 ? m_selected.value_or(modREPORTS::kNoChoice) : -(row + 1);
+        m_choice = row == 0 ? m_selected.value_or(modREPORTS::kNoChoice) : -(row + 1);
         break;
     }
     done(QDialog::Accepted);
@@ -277,12 +275,13 @@ void winREPORT_TYPE::pbOK_Action()
 
 void winREPORT_TYPE::pbCANCEL_Action()
 {
-    Module1::Report_ID = modREPORTS::kNoChoice;
+    m_choice = modREPORTS::kNoChoice;
     done(QDialog::Rejected);
 }
 
 void winREPORT_TYPE::done(int result)
 {
     m_host.Set_Title(QString());
+    Q_EMIT Answered(m_choice);
     QDialog::done(result);
 }

@@ -12,9 +12,9 @@ class QPushButton;
 class QRadioButton;
 
 // The report chooser: a sheet over the main window, opened by the print
-// command with the report kind in Module1::Report_ID, that offers the
-// reports of the current category one row each (radio and picture) and
-// answers the choice in Module1::Report_ID (kNoChoice when cancelled).
+// command, that offers the reports of the current category's report kind
+// one row each (radio and picture) and answers the choice as it closes
+// (kNoChoice when cancelled).
 // Row 3, the mailing labels, comes with the label-stock popup. A row whose
 // report does not exist yet is shown disabled. Only its buttons close it:
 // neither Return nor Escape presses one.
@@ -34,10 +34,16 @@ public:
 
     // The picture that a row's canvas draws now.
     QString Icon_Picture(int row) const;
+    // The choice made so far: a record id, a row's code, or kNoChoice.
+    int Choice() const { return m_choice; }
 
     void reject() override {}
     // Every closing gives the main window back its page title.
     void done(int result) override;
+
+Q_SIGNALS:
+    // The choice, as the sheet closes.
+    void Answered(int choice);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,4 +63,5 @@ private:
     // The record offered as the single record.
     std::optional<int> m_selected;
     bool m_medical = false;
+    int m_choice;
 };

@@ -59,12 +59,11 @@ int Colour_Spread(const QImage& picture, const QRect& region)
 }
 
 // What each category prints for each answer of the chooser, given the
-// selected record 7 and the chart account in Dialog_Setup.
+// selected record 7 and the chart account 12.
 TEST(PrintCommand, EachChoiceRunsItsCategorysReport)
 {
     using namespace Report_Routines;
     using namespace modREPORTS;
-    Module1::Dialog_Setup = 12;
     struct Case
     {
         const char* table;
@@ -95,7 +94,7 @@ TEST(PrintCommand, EachChoiceRunsItsCategorysReport)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.table) + " " + std::to_string(c.choice));
-        EXPECT_EQ(Report_For(QString::fromLatin1(c.table), c.choice, 7), c.runs);
+        EXPECT_EQ(Report_For(QString::fromLatin1(c.table), c.choice, {7, 12}), c.runs);
     }
 }
 

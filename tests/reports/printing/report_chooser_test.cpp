@@ -92,15 +92,16 @@ TEST_F(Report_Chooser, OffersTheReportsOfTheCategoryOneUnderTheOther)
             Open(table, 1);
         else
             Start_New(table);
-        Module1::Dialog_Setup = 77;
         Record_Reports();
 
         bool shown = false;
+        int answer = 0;
         When_Shown<winREPORT_TYPE>([&](winREPORT_TYPE& sheet) {
             shown = true;
+            QObject::connect(&sheet, &winREPORT_TYPE::Answered, [&answer](int choice) { answer = choice; });
             EXPECT_EQ(window->windowTitle(), QStringLiteral("Print Report for '") + table + QStringLiteral("'"));
             EXPECT_EQ(sheet.size(), QSize(312, c.height));
-            EXPECT_EQ(Module1::Report_ID, modREPORTS::kNoChoice);
+            EXPECT_EQ(sheet.Choice(), modREPORTS::kNoChoice);
             size_t next = 0;
             for (int row = 0; row < winREPORT_TYPE::kRows; ++row) {
                 SCOPED_TRACE(row);
@@ -129,7 +130,7 @@ TEST_F(Report_Chooser, OffersTheReportsOfTheCategoryOneUnderTheOther)
             EXPECT_EQ(sheet.pbOK->isEnabled(), c.checked >= 0);
             EXPECT_EQ(sheet.pbCANCEL->geometry(), QRect(130, c.height - 34, 80, 20));
             if (table == QLatin1String("STOCK_401K")) {
-                EXPECT_EQ(Module1::Dialog_Setup, c.page == kOpenRecord ? 1 : -1);
+                EXPECT_EQ(modREPORTS::Chart_Account(*window), c.page == kOpenRecord ? 1 : -1);
             }
             if (std::string(c.what) == "contacts with an open mailing list")
                 TestEnvironment::Save_Snapshot(sheet.grab().toImage(), QStringLiteral("report_chooser_contacts"));
@@ -140,7 +141,7 @@ TEST_F(Report_Chooser, OffersTheReportsOfTheCategoryOneUnderTheOther)
         window->action_COMMAND(QStringLiteral("PRINT"));
         EXPECT_TRUE(shown);
         EXPECT_TRUE(reports_run.empty());
-        EXPECT_EQ(Module1::Report_ID, modREPORTS::kNoChoice);
+        EXPECT_EQ(answer, modREPORTS::kNoChoice);
         EXPECT_NE(window->windowTitle().left(12), QStringLiteral("Print Report"));
         Module1::Set_Record_Changed(false);
     }

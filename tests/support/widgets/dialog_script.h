@@ -35,11 +35,13 @@ template <typename Dialog>
 class Open_Dialog
 {
 public:
-    Open_Dialog()
+    // Made with the arguments of a dialog that takes what it shows.
+    template <typename... Arguments>
+    explicit Open_Dialog(const Arguments&... arguments)
     {
         // One closed by an earlier test is deleted, as its modal run would have.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_dialog = One_Window<Dialog>();
+        m_dialog = One_Window<Dialog>(arguments...);
         m_dialog->show();
     }
     ~Open_Dialog() { delete m_dialog.data(); }

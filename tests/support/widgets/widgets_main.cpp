@@ -4,6 +4,7 @@
 #include "mainwindow/winMAIN.h"
 #include "reports/engine/page_framework.h"
 #include "reports/engine/report_routines.h"
+#include "reports/lists/list_routines.h"
 #include "shell/MenuBar1.h"
 #include "shell/PrinterSetup.h"
 #include "shell/ScriptingBridge.h"
@@ -16,6 +17,8 @@ int main(int argc, char** argv)
 {
     TestEnvironment::Prepare();
     QApplication app(argc, argv);
+    // As at start-up: the reports every category has stay for the program's life.
+    modREPORTS::Register_List_Routines();
     TestEnvironment::Add_Reset([] {
         Set_Entry_Page_Host(nullptr);
         App::Reset_Scripting();

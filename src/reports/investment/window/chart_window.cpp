@@ -1,7 +1,6 @@
 #include "reports/investment/window/chart_window.h"
 
 #include "fields/controls/Canvas.h"
-#include "fields/run_state.h"
 #include "reports/engine/page_framework.h"
 #include "reports/investment/chart_drawing.h"
 #include "shell/core/InterfacePictures.h"
@@ -10,46 +9,37 @@
 #include <QPixmap>
 #include <QToolButton>
 
-namespace {
-
-enum class Chart_Kind
+winGRAPH::Chart_Kind winGRAPH::Kind_Of(const QString& chart)
 {
-    None,
-    Trend,
-    Pie,
-};
-
-Chart_Kind Current_Kind()
-{
-    const QString answer = Module1::Dialog_Answer.trimmed();
-    if (answer.compare(QLatin1String("P"), Qt::CaseInsensitive) == 0)
+    const QString code = chart.trimmed();
+    if (code.compare(QLatin1String("P"), Qt::CaseInsensitive) == 0)
         return Chart_Kind::Pie;
-    if (answer.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0)
+    if (code.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0)
         return Chart_Kind::Trend;
     return Chart_Kind::None;
 }
 
-bool Has_Data(Chart_Kind kind)
+bool winGRAPH::Has_Data() const
 {
-    switch (kind) {
-    case Chart_Kind::Trend: return modCHARTS::Has_Trend_Data(Module1::Dialog_Setup);
+    switch (m_kind) {
+    case Chart_Kind::Trend: return modCHARTS::Has_Trend_Data(m_account);
     case Chart_Kind::Pie: return modCHARTS::Has_Pie_Data();
     case Chart_Kind::None: break;
     }
     return false;
 }
 
-void Draw(Page_Surface& g, Chart_Kind kind, bool printing)
+void winGRAPH::Draw(Page_Surface& g, bool printing) const
 {
-    if (kind == Chart_Kind::Pie)
+    if (m_kind == Chart_Kind::Pie)
         modCHARTS::Draw_Pie(g, printing);
-    else if (kind == Chart_Kind::Trend)
-        modCHARTS::Draw_Chart(g, Module1::Dialog_Setup, printing);
+    else if (m_kind == Chart_Kind::Trend)
+        modCHARTS::Draw_Chart(g, m_account, printing);
 }
 
-} // namespace
-
-winGRAPH::winGRAPH()
+winGRAPH::winGRAPH(const QString& chart, int account)
+    : m_kind(Kind_Of(chart))
+    , m_account(account)
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
                    | Qt::WindowCloseButtonHint);
@@ -84,42 +74,40 @@ void winGRAPH::resizeEvent(QResizeEvent* event)
 
 void winGRAPH::Event_Open()
 {
-    const Chart_Kind kind = Current_Kind();
-    if (kind == Chart_Kind::Trend)
+    if (m_kind == Chart_Kind::Trend)
         setWindowTitle(QStringLiteral("Trend Chart"));
-    else if (kind == Chart_Kind::Pie)
+    else if (m_kind == Chart_Kind::Pie)
         setWindowTitle(QStringLiteral("Distribution Pie Chart"));
-    if (kind != Chart_Kind::None && !Has_Data(kind))
+    if (m_kind != Chart_Kind::None && !Has_Data())
         modCHARTS::No_Data_Warning();
 }
 
 void winGRAPH::Canvas1_Paint(QPainter& painter)
 {
     Page_Surface g(painter);
-    Draw(g, Current_Kind(), false);
+    Draw(g, false);
 }
 
 void winGRAPH::BevelButton1_Action()
 {
-    const Chart_Kind kind = Current_Kind();
-    if (kind == Chart_Kind::None)
+    if (m_kind == Chart_Kind::None)
         return;
-    if (!Has_Data(kind)) {
+    if (!Has_Data()) {
         modCHARTS::No_Data_Warning();
         return;
     }
     std::unique_ptr<Page_Surface> page = modREPORTS::Get_Printer_Graphic(2);
     if (!page)
         return;
-    Draw(*page, kind, true);
+    Draw(*page, true);
     // The job goes to the printer as the page is let go.
 }
 
 namespace modREPORTS {
 
-void Show_Chart_Window()
+void Show_Chart_Window(const QString& chart, const int account)
 {
-    winGRAPH* window = One_Window<winGRAPH>();
+    winGRAPH* window = One_Window<winGRAPH>(chart, account);
     window->Event_Open();
     window->exec();
 }

@@ -4,15 +4,17 @@
 
 #include <QDialog>
 
+class Page_Surface;
 class QPainter;
 class QToolButton;
 
 // The chart window: the trend chart or the distribution pie of the stock
 // accounts on a canvas that fills it, redrawn at its size at every paint,
-// and a Print button that prints the chart on one landscape page. Which
-// chart, and for which account, it reads from Module1::Dialog_Answer ("C"
-// or "P") and Module1::Dialog_Setup each time it draws. One at a time,
-// through One_Window; the chart rows of the report chooser run it modally.
+// and a Print button that prints the chart on one landscape page. It is
+// made with the chart it draws: the chart code ("C" the trend chart, "P"
+// the pie, in either case) and the trend chart's account (-1: every
+// account). One at a time, through One_Window; the chart rows of the
+// report chooser run it modally.
 class winGRAPH : public QDialog
 {
     Q_OBJECT
@@ -37,13 +39,27 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    winGRAPH();
-    friend winGRAPH* One_Window<winGRAPH>();
+    winGRAPH(const QString& chart, int account);
+    friend winGRAPH* One_Window<winGRAPH>(const QString&, const int&);
+
+    enum class Chart_Kind
+    {
+        None,
+        Trend,
+        Pie,
+    };
+    static Chart_Kind Kind_Of(const QString& chart);
+    bool Has_Data() const;
+    void Draw(Page_Surface& g, bool printing) const;
+
+    const Chart_Kind m_kind;
+    const int m_account;
 };
 
 namespace modREPORTS {
 
-// Opens the chart window modally; returns when the user has closed it.
-void Show_Chart_Window();
+// Opens the chart window on the chart modally; returns when the user has
+// closed it.
+void Show_Chart_Window(const QString& chart, int account);
 
 } // namespace modREPORTS

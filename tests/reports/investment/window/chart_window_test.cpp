@@ -34,7 +34,7 @@ protected:
 
     // The chart row of the report chooser run by the print command; the act
     // sees the modal window, which is closed afterwards.
-    static void Run_Chart(int choice, const std::function<void(winGRAPH&)>& act)
+    static void Run_Chart(int choice, int account, const std::function<void(winGRAPH&)>& act)
     {
         bool shown = false;
         When_Shown<winGRAPH>([&](winGRAPH& window) {
@@ -42,7 +42,7 @@ protected:
             act(window);
             window.close();
         });
-        const modREPORTS::Report_Call call = modREPORTS::Report_For(QStringLiteral("STOCK_401K"), choice, 0);
+        const modREPORTS::Report_Call call = modREPORTS::Report_For(QStringLiteral("STOCK_401K"), choice, {0, account});
         ASSERT_TRUE(modREPORTS::Can_Run(call));
         modREPORTS::Report_Runner()(call);
         EXPECT_TRUE(shown);
@@ -52,7 +52,7 @@ protected:
 TEST_F(ChartWindowTest, PieRowShowsThePieModallyAndItGrowsWithTheWindow)
 {
     Three_Accounts();
-    Run_Chart(modREPORTS::kPieChart, [&](winGRAPH& window) {
+    Run_Chart(modREPORTS::kPieChart, -1, [&](winGRAPH& window) {
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Distribution Pie Chart"));
         EXPECT_TRUE(window.isModal());
         EXPECT_GE(window.width(), 800);
@@ -84,8 +84,7 @@ TEST_F(ChartWindowTest, PieRowShowsThePieModallyAndItGrowsWithTheWindow)
 TEST_F(ChartWindowTest, TrendRowShowsTheAccountsTrendAndPrintsItOnALandscapePage)
 {
     Three_Accounts();
-    Module1::Dialog_Setup = -1;
-    Run_Chart(modREPORTS::kTrendChart, [&](winGRAPH& window) {
+    Run_Chart(modREPORTS::kTrendChart, -1, [&](winGRAPH& window) {
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Trend Chart"));
         const QImage picture = Snapshot(window, QStringLiteral("chart-window-trend"));
         EXPECT_EQ(picture.pixelColor(modCHARTS::Get_X(QDate(2010, 6, 1)), modCHARTS::Get_Y(400)), QColor(0xFF9966));
@@ -113,8 +112,7 @@ TEST_F(ChartWindowTest, TrendRowShowsTheAccountsTrendAndPrintsItOnALandscapePage
 TEST_F(ChartWindowTest, SingleTrendRowChartsTheAccountTheChooserChose)
 {
     Three_Accounts();
-    Module1::Dialog_Setup = 1;
-    Run_Chart(modREPORTS::kTrendChart, [&](winGRAPH& window) {
+    Run_Chart(modREPORTS::kTrendChart, 1, [&](winGRAPH& window) {
         const QImage picture = Snapshot(window, QStringLiteral("chart-window-trend-single"));
         EXPECT_FLOAT_EQ(modCHARTS::y_axis_min, 120);
         EXPECT_FLOAT_EQ(modCHARTS::y_axis_max, 400);
@@ -135,9 +133,7 @@ TEST_F(ChartWindowTest, ChartKindIsReadWithoutRegardToCase)
     } cases[] = {{"C", "Trend Chart"}, {"c", "Trend Chart"}, {"P", "Distribution Pie Chart"},
                  {"p", "Distribution Pie Chart"}, {"X", "Untitled"}};
     for (const auto& c : cases) {
-        Module1::Dialog_Answer = QString::fromLatin1(c.answer);
-        Module1::Dialog_Setup = -1;
-        Open_Dialog<winGRAPH> window;
+        Open_Dialog<winGRAPH> window(QString::fromLatin1(c.answer), -1);
         window->Event_Open();
         EXPECT_EQ(window->windowTitle(), QString::fromLatin1(c.title));
         const QImage picture = window->grab().toImage();
@@ -150,10 +146,9 @@ TEST_F(ChartWindowTest, ChartKindIsReadWithoutRegardToCase)
 TEST_F(ChartWindowTest, WithoutDataTheWarningComesOncePerOpeningOrPrintAndNoPrintDialog)
 {
     Valued_Account(1, QStringLiteral("Closed"), QStringLiteral("0"));
-    Module1::Dialog_Setup = -1;
     for (const int choice : {modREPORTS::kPieChart, modREPORTS::kTrendChart}) {
         messages.Clear();
-        Run_Chart(choice, [&](winGRAPH& window) {
+        Run_Chart(choice, -1, [&](winGRAPH& window) {
             EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Warning!^No Stock data to chart")});
             window.grab();
             window.resize(900, 700);
