@@ -21,6 +21,7 @@
 #include "store/screen_rows.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,7 +111,7 @@ RecordEntryPage::RecordEntryPage(ControlSet& controls, QWidget* parent)
     Set_Entry_Page_Host(this);
     Follow_State_Events();
     // Leaving the page or closing the window saves a changed record here.
-    Page_Host::Save_Changed_Record().Install([this] { return RECORD_SAVE(); });
+    Page_Host::Save_Changed_Record().Install([this] { return May_Leave_Record(); });
 }
 
 RecordEntryPage::~RecordEntryPage()
@@ -118,6 +119,34 @@ RecordEntryPage::~RecordEntryPage()
     Page_Host::Save_Changed_Record().Restore_Default();
     if (&entryPage() == this)
         Set_Entry_Page_Host(nullptr);
+}
+
+// The categories that print a list of their own offer it here.
+Tool_Layout RecordEntryPage::Tools() const
+{
+    Tool_Layout tools;
+    tools.left_row = {Toolbar::PREV, Toolbar::NEXT, Toolbar::ADD, Toolbar::DEL, Toolbar::CANCEL,
+                      Module1::Special_Table(true) ? Toolbar::PRINT : Toolbar::SNAP, Toolbar::FAV_ADD};
+    tools.right_row = {Toolbar::HOME, Toolbar::PAGE};
+    tools.logo = false;
+    tools.record_tools = true;
+    return tools;
+}
+
+void RecordEntryPage::Page_Shown()
+{
+    QCoreApplication::processEvents();
+}
+
+bool RecordEntryPage::May_Leave_Record()
+{
+    return RECORD_SAVE();
+}
+
+void RecordEntryPage::Update_Sub_Record_Buttons()
+{
+    if (!m_controls.Get<QWidget>(QStringLiteral("inp_LISTBOX"))->isHidden())
+        m_sub_records->Update_LB_Buttons();
 }
 
 // The order of creation is the stacking order: the focus sink lies beneath
@@ -291,13 +320,14 @@ void RecordEntryPage::Hide_Error_Bubble()
 
 void RecordEntryPage::Build_Screen(const QString& table, const QString& title)
 {
-    if (Page_Host* main = Host())
+    Page_Host* main = Host();
+    if (main)
         main->Set_Title(title);
     const ScreenMetrics metrics = Measure();
     const QVector<ScreenRow> rows = modDATABASE::Read_Screen_Rows(table);
     Hide_Screen();
-    auto* records = m_controls.Get<QTableView>(QStringLiteral("lb_SELECT"));
-    m_controls.Get<QWidget>(QStringLiteral("mySpotlight"))->setVisible(records->selectionModel()->hasSelection());
+    if (main)
+        main->Update_Search_Box();
 
     const ScreenPlan plan = ScreenPlanning::Plan_Screen(table, rows, metrics);
     for (const QString& line : plan.skipped)
