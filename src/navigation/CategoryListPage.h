@@ -32,6 +32,9 @@ public:
     void Key_Down(const QString& key) override;
     bool Row_Chosen() const override;
 
+    // The list of categories, which the icon grid draws.
+    FileBox& List() const { return *m_list; }
+
     // The selection (of this list or of the icon grid) is a real category:
     // GO may open it.
     bool click_is_ok = false;

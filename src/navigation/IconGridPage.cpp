@@ -41,7 +41,7 @@ IconGridPage::IconGridPage(ControlSet& controls, CategoryListPage& categories, Q
     setObjectName(QStringLiteral("IconGridPage"));
     m_canvas = controls.Add(QStringLiteral("canvasICONS"), new Canvas(this));
     Place(*m_canvas, QRect(0, 63, 1000, 586), kPageOrigin);
-    m_list = controls.Get<FileBox>(QStringLiteral("lb_CATEGORY"));
+    m_list = &categories.List();
     connect(m_canvas, &Canvas::Paint, this, &IconGridPage::canvasICONS_Paint);
     connect(m_canvas, &Canvas::MouseDown, this, &IconGridPage::canvasICONS_MouseDown);
     connect(m_canvas, &Canvas::DoubleClick, this, &IconGridPage::canvasICONS_DoubleClick);
