@@ -27,12 +27,12 @@ void BM_SwitchCategoryListAndEntryPage(benchmark::State& state)
     Module1::current_table = QStringLiteral("BANK_ACCOUNTS");
     winMAIN* window = winMAIN::Instance();
     window->show();
-    window->Switch_Panel(0, true);
+    window->Switch_Panel(Page::Category_List, true);
     for (auto _ : state) {
-        window->Switch_Panel(2, false);
-        window->Switch_Panel(0, false);
+        window->Switch_Panel(Page::Record_Entry, false);
+        window->Switch_Panel(Page::Category_List, false);
     }
-    if (window->Current_Page() != 0)
+    if (window->Current_Page() != Page::Category_List)
         state.SkipWithError("the switch did not come back to the category list");
     winMAIN::Reset();
     modDATABASE::Reset();

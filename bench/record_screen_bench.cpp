@@ -30,7 +30,7 @@ public:
         modOPTIONS::optionDatabasePath = m_folder.path();
         modDATABASE::DB_Connect();
         window->show();
-        window->Switch_Panel(0, true);
+        window->Switch_Panel(Page::Category_List, true);
     }
     ~Shown_Window()
     {
@@ -86,7 +86,7 @@ void BM_BuildAndLoadLargestScreen(benchmark::State& state)
     Module1::Record_ID[0] = 1;
     RecordEntryPage& page = shown.window->Entry_Page();
     page.Build_Screen(table, table);
-    shown.window->Switch_Panel(2, false);
+    shown.window->Switch_Panel(Page::Record_Entry, false);
     // Until the page is drawn, as the user waits for it.
     for (auto _ : state) {
         page.Build_Screen(table, table);
@@ -124,7 +124,7 @@ void BM_SaveRecordWithNewPhoto(benchmark::State& state)
     Module1::Record_ID[0] = 1;
     RecordEntryPage& page = shown.window->Entry_Page();
     page.Build_Screen(table, table);
-    shown.window->Switch_Panel(2, false);
+    shown.window->Switch_Panel(Page::Record_Entry, false);
     page.Set_Current_Record();
     const QImage photo = Two_Megabyte_Photo();
     bool saved = true;

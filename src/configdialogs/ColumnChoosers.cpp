@@ -208,7 +208,7 @@ void ChooserWindow::Update_Data()
         fields << Listbox2->item(row)->data(kFieldNameRole).toString();
     modDATABASE::Write_Choices(m_choice, m_src_table, m_table, fields, Landscape());
     Module1::reload_record_screen = true;
-    m_host.Switch_Panel(1, true);
+    m_host.Switch_Panel(Page::Record_List, true);
 }
 
 void ChooserWindow::done(int result)

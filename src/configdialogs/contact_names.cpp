@@ -7,8 +7,8 @@ namespace modTOOLS {
 
 void Fix_Contact_Names(Page_Host& host)
 {
-    if (host.Current_Page() != 0)
-        host.Switch_Panel(0, false);
+    if (host.Current_Page() != Page::Category_List)
+        host.Switch_Panel(Page::Category_List, false);
     Rewrite_Person_Names();
     host.Task_Complete(QStringLiteral("Data Conversion Complete"));
 }

@@ -27,19 +27,19 @@ void Set_Record_Items(QMap<QString, Item_State>& items, const Menu_State& state)
                              "menu_EXPORT_TABLE"})
         Enable(items, name, false);
     Enable(items, "menu_EXPORT_DB", true);
-    if (state.page == 1 || state.page == 2) {
+    if (state.page == Page::Record_List || state.page == Page::Record_Entry) {
         Enable(items, "menu_ADD", state.add_enabled);
         Enable(items, "menu_CANCEL", state.cancel_enabled);
         Enable(items, "menu_DELETE", state.delete_enabled);
         Enable(items, "menu_IMPORT_DATA", state.add_enabled);
         Enable(items, "menu_EXPORT_RECORD", state.delete_enabled);
     }
-    if (state.page == 1) {
+    if (state.page == Page::Record_List) {
         Enable(items, "menu_IMPORT_DATA", true);
         Enable(items, "menu_EXPORT_RECORD", state.record_row_selected);
         Enable(items, "menu_EXPORT_TABLE", true);
     }
-    if (state.page == 0) {
+    if (state.page == Page::Category_List) {
         Enable(items, "menu_IMPORT_DATA", true);
         Enable(items, "menu_EXPORT_RECORD", false);
         Enable(items, "menu_EXPORT_TABLE", true);
@@ -57,7 +57,8 @@ bool Set_Contact_Items(QMap<QString, Item_State>& items, const Menu_State& state
     Enable(items, "menu_VCARD_EXPORT", true);
     Enable(items, "menu_VCARD_IMPORT", true);
     Enable(items, "menu_EXPORT_Vcard_ALL", true);
-    Enable(items, "menu_EXPORT_Vcard_Single", (state.page == 1 && state.record_row_selected) || state.page == 2);
+    Enable(items, "menu_EXPORT_Vcard_Single", (state.page == Page::Record_List && state.record_row_selected)
+                                                   || state.page == Page::Record_Entry);
     Item_State& list_export = items[QStringLiteral("menu_EXPORT_VCARD_LIST")];
     list_export.visible = !state.open_list.isEmpty();
     if (!state.open_list.isEmpty())
@@ -81,9 +82,9 @@ void Set_List_Items(QMap<QString, Item_State>& items, const Menu_State& state, b
 bool Report_Allowed(const Menu_State& state)
 {
     switch (state.page) {
-    case 0: return state.category_row_selected && !state.special_table;
-    case 1:
-    case 2: return !state.special_table;
+    case Page::Category_List: return state.category_row_selected && !state.special_table;
+    case Page::Record_List:
+    case Page::Record_Entry: return !state.special_table;
     default: return false;
     }
 }

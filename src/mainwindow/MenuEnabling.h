@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fields/controls/page_id.h"
+
 #include <QMap>
 #include <QString>
 #include <optional>
@@ -11,7 +13,7 @@ namespace MenuEnabling {
 struct Menu_State
 {
     bool key_in_force = false;         // the database key is not empty
-    int page = 0;                      // the page shown
+    Page page = Page::Category_List;   // the page shown
     bool add_enabled = false;          // toolbar ADD, DEL and CANCEL
     bool delete_enabled = false;
     bool cancel_enabled = false;

@@ -63,15 +63,15 @@ PageBanner::PageBanner(const QStackedWidget& pages, QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-PageBanner::Choice PageBanner::For_Page(int page)
+PageBanner::Choice PageBanner::For_Page(Page page)
 {
     switch (page) {
-    case 7: return {true, QStringLiteral("Quick Password Lookup"), Pictures::named(QStringLiteral("icon_key64")), true};
-    case 4: return {true, QStringLiteral("My Favorites"), Pictures::named(QStringLiteral("icon_fav64")), true};
-    case 3: return {true, QStringLiteral("Configuration"), Pictures::named(QStringLiteral("icon_tools")), true};
-    case 1:
-    case 2:
-    case 6: return {true, Module1::current_title, Module1::Get_Table_ICON(Module1::current_table, true), false};
+    case Page::Password_Lookup: return {true, QStringLiteral("Quick Password Lookup"), Pictures::named(QStringLiteral("icon_key64")), true};
+    case Page::Favorites: return {true, QStringLiteral("My Favorites"), Pictures::named(QStringLiteral("icon_fav64")), true};
+    case Page::Configuration: return {true, QStringLiteral("Configuration"), Pictures::named(QStringLiteral("icon_tools")), true};
+    case Page::Record_List:
+    case Page::Record_Entry:
+    case Page::Documents: return {true, Module1::current_title, Module1::Get_Table_ICON(Module1::current_table, true), false};
     default: return {};
     }
 }
@@ -83,7 +83,7 @@ bool PageBanner::Shows_List_Badge()
 
 void PageBanner::paintEvent(QPaintEvent*)
 {
-    const Choice choice = For_Page(m_pages.currentIndex());
+    const Choice choice = For_Page(static_cast<Page>(m_pages.currentIndex()));
     if (!choice.shown)
         return;
     QPainter g(this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fields/controls/page_id.h"
+
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -36,7 +38,7 @@ public:
         QImage picture;
         bool top_line = false;   // the fixed pages draw a line along the top
     };
-    static Choice For_Page(int page);
+    static Choice For_Page(Page page);
     // Whether the open named list's badge shows.
     static bool Shows_List_Badge();
 

@@ -38,26 +38,27 @@ using Rule = bool (*)(const Enabling_State&);
 // it sets and when that button is enabled.
 struct Enabling_Rule
 {
-    unsigned pages;   // bit n: page n
+    unsigned pages;   // bit n: the page of value n
     Index index;
     Rule enabled;
 };
 
 bool Always(const Enabling_State&) { return true; }
 
-constexpr unsigned Page(int page) { return 1u << page; }
+constexpr unsigned Bit(Page page) { return 1u << static_cast<int>(page); }
+constexpr unsigned kRecordPages = Bit(Page::Record_List) | Bit(Page::Record_Entry);
 
 const Enabling_Rule kEnablingRules[] = {
-    {Page(0), GO, [](const Enabling_State& s) { return s.click_is_ok; }},
-    {Page(0), PREF, Always},
-    {Page(1) | Page(2), ADD, Always},
+    {Bit(Page::Category_List), GO, [](const Enabling_State& s) { return s.click_is_ok; }},
+    {Bit(Page::Category_List), PREF, Always},
+    {kRecordPages, ADD, Always},
     // A new record is not in the database yet: nothing to delete.
-    {Page(1) | Page(2), DEL, [](const Enabling_State& s) { return s.record_pointer >= 0 && s.record_mode != 0; }},
-    {Page(1) | Page(2), CANCEL, [](const Enabling_State& s) { return s.record_changed || s.record_mode == 0; }},
-    {Page(1) | Page(2), PRINT, [](const Enabling_State& s) { return s.record_rows > 0; }},
-    {Page(1) | Page(2), HOME, Always},
-    {Page(1) | Page(2), PAGE, [](const Enabling_State& s) { return s.page == 2; }},
-    {Page(3), HOME, Always},
+    {kRecordPages, DEL, [](const Enabling_State& s) { return s.record_pointer >= 0 && s.record_mode != 0; }},
+    {kRecordPages, CANCEL, [](const Enabling_State& s) { return s.record_changed || s.record_mode == 0; }},
+    {kRecordPages, PRINT, [](const Enabling_State& s) { return s.record_rows > 0; }},
+    {kRecordPages, HOME, Always},
+    {kRecordPages, PAGE, [](const Enabling_State& s) { return s.page == Page::Record_Entry; }},
+    {Bit(Page::Configuration), HOME, Always},
 };
 
 } // namespace
@@ -66,7 +67,7 @@ std::vector<Enabling> Enabled_Buttons(const Enabling_State& state)
 {
     std::vector<Enabling> flags;
     for (const Enabling_Rule& rule : kEnablingRules) {
-        if (state.page >= 0 && (rule.pages & Page(state.page)) != 0)
+        if ((rule.pages & Bit(state.page)) != 0)
             flags.push_back({rule.index, rule.enabled(state)});
     }
     return flags;

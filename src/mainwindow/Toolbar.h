@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fields/controls/WindowPage.h"
+
 #include <QRect>
 #include <QString>
 #include <array>
@@ -25,15 +27,11 @@ struct Tool
 inline constexpr int kTools = 15;
 extern const std::array<Tool, kTools> kToolbar;
 
-// The members by index, named after their command words.
-enum Index : int {
-    PREV, NEXT, ADD, DEL, CANCEL, PRINT, HOME, GO, PREF, PAGE, SNAP, FAV, FAV_ADD, FAV_DEL, SHW_PW
-};
 
 // What the enabling of the shown page's buttons depends on.
 struct Enabling_State
 {
-    int page = 0;
+    Page page = Page::Category_List;
     bool click_is_ok = false;   // the category list's selection is a real category
     int record_pointer = -1;    // row of the current record, -1 for none
     int record_mode = 1;        // 0 adding, 1 editing

@@ -44,7 +44,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStackedWidget>
-#include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -162,19 +161,13 @@ void winMAIN::Reset()
 // members are gone: from here on they reach it no more.
 winMAIN::~winMAIN()
 {
-    for (int index = 0; index < m_pages->count(); ++index)
-        if (auto* page = dynamic_cast<Hosted_Page*>(m_pages->widget(index)))
-            page->Set_Host(nullptr);
+    for (Window_Page* page : m_page_list)
+        page->Set_Host(nullptr);
 }
 
 QAction* winMAIN::Menu_Item(const QString& code_name)
 {
     return MenuBar1::Item(code_name);
-}
-
-bool winMAIN::Has_Menu_Handler(const QString& code_name)
-{
-    return MenuBar1::Has_Handler(code_name);
 }
 
 void winMAIN::Send_Email(const QString& to, const QString& subject)
@@ -242,7 +235,7 @@ void winMAIN::Event_Open()
     Module1::Record_Pointer = -1;
     // No database yet: the category list stays empty until the connection
     // shows the first page again.
-    Switch_Panel(0, true);
+    Switch_Panel(Page::Category_List, true);
     // Dropped pictures and files are taken by the photo well alone; the
     // window only lets them reach it.
     setAcceptDrops(true);
@@ -298,7 +291,7 @@ void winMAIN::Create_Pages(QWidget* content)
     Fill(*m_pages, modOPTIONS::optionSKIN_BGCOLOR);
     // A page reaches this window from the moment it lies on the panel.
     const auto take = [this](auto* page) {
-        m_pages->addWidget(page);
+        m_page_list[size_t(m_pages->addWidget(page))] = page;
         page->Set_Host(this);
         return page;
     };
@@ -473,7 +466,7 @@ void winMAIN::Show_View_Buttons(bool show)
 
 void winMAIN::btn_tool_Action(int index, const QString& word)
 {
-    const int rows = m_controls.Get<QTableView>(QStringLiteral("lb_SELECT"))->model()->rowCount();
+    const int rows = m_record_list_page->Row_Count();
     const int pointer = Module1::Record_Pointer;
     if (index == 0 && pointer <= 0)
         return;
@@ -495,7 +488,7 @@ void winMAIN::setBTN_VIEW(bool show)
 void winMAIN::btnVIEW_Action()
 {
     modOPTIONS::optionICON_VIEW = !modOPTIONS::optionICON_VIEW;
-    Switch_Panel(0, true);
+    Switch_Panel(Page::Category_List, true);
 }
 
 void winMAIN::Task_Complete(const QString& text)
@@ -513,7 +506,7 @@ void winMAIN::Task_Complete(const QString& text)
 // category counts that Print goes by are read again on any page.
 void winMAIN::Show_Imported_Records()
 {
-    if (Current_Page() == 0 || Current_Page() == 1)
+    if (Current_Page() == Page::Category_List || Current_Page() == Page::Record_List)
         Switch_Panel(Current_Page(), true);
     if (Module1::reload_category_screen)
         m_category_page->Listbox_CATEGORY_Load();

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QMainWindow>
 #include <QStringList>
+#include <array>
 
 class CategoryListPage;
 class CompletionNotice;
@@ -20,13 +21,16 @@ class QStackedWidget;
 class QTimer;
 class RecordEntryPage;
 class RecordListPage;
+class Window_Page;
+struct Tool_Layout;
 
 // The program's main window: one for the whole run, reached through
 // Instance(). Its content has the fixed size 1000 x 697: the top strip
 // (logo, toolbar, search box), the page banner, the eight pages on one
 // stacked panel below the strip, the completion notice and the lock doors
 // over them. Every control is created once, with the window, and is reached
-// by its name (and index) through Controls().
+// by its name (and index) through Controls(); the pages are asked
+// through their Window_Page interface.
 class winMAIN : public QMainWindow, public Page_Host, private Lock_Host
 {
 public:
@@ -37,8 +41,13 @@ public:
     ~winMAIN() override;
 
     QWidget* Host_Window() override { return this; }
-    const ControlSet& Controls() const override { return m_controls; }
-    RecordEntryPage& Entry_Page() const override { return *m_entry_page; }
+    const ControlSet& Controls() const { return m_controls; }
+    RecordEntryPage& Entry_Page() const { return *m_entry_page; }
+    CategoryListPage& Category_Page() const { return *m_category_page; }
+    ConfigurationPage& Configuration_Page() const { return *m_configuration_page; }
+    // The page at that place of the stack, and the one shown.
+    Window_Page& Page_At(Page page) const;
+    Window_Page& Shown_Page() const;
 
     // The doors, the lock panel and the idle lock over the window.
     Program_Lock& Lock() const { return *m_lock; }
@@ -59,13 +68,13 @@ public:
     void Reset_Lockdown() override;
     QDateTime Lockdown_Time() const;
 
-    // The one way to change the page (0-7): saves a changed record, lays
+    // The one way to change the page: saves a changed record, lays
     // out the toolbar and the top strip for the page, reloads its list when
     // its reload flag asks for it, shows it and titles the window. With
     // force, the page shown is built again. Ends with the toolbar enabling
     // and the record position.
-    void Switch_Panel(int page, bool force) override;
-    int Current_Page() const override;
+    void Switch_Panel(Page page, bool force) override;
+    Page Current_Page() const override;
     // The window title: the text, or the title of the page shown when it is
     // empty. A lock covers it for a while and then gives it back.
     void Set_Title(const QString& text) override;
@@ -89,6 +98,10 @@ public:
     // The record position ("3 of 12") and the enabling of the record
     // steppers and the favourites buttons.
     void update_nav_label() override;
+    void Load_Current_Record() override;
+    void Update_Search_Box() override;
+    void Show_Search_Hits(int found) override;
+    void Repaint_Banner() override;
 
     // A key that no control took. Return or Enter open the selected
     // category or record; Control-G shows the next search hit and is the
@@ -149,7 +162,6 @@ public:
 
     // The menu bar and the desktop's scripts, for the pages.
     QAction* Menu_Item(const QString& code_name) override;
-    bool Has_Menu_Handler(const QString& code_name) override;
     void Send_Email(const QString& to, const QString& subject) override;
     void Send_logon(const QString& url, const QString& user, const QString& password) override;
 
@@ -212,14 +224,10 @@ private:
     QString Open_Title() const;
 
     // The page switch, step by step.
-    void Write_Back_Order();
-    void Build_Page(int page);
-    void Build_Category_Page();
-    void Build_Record_Pages(int page);
-    void Build_Configuration_Page();
-    void Build_Favorites_Page();
-    void Build_Documents_Page();
-    void Build_Password_Page();
+    void Build_Page(Page page);
+    // Shows, places and hides the top strip's tools and marks as the page
+    // asks.
+    void Lay_Out_Tools(const Tool_Layout& tools);
     int Selected_Record_Row() const;
     void Follow_Search_Field();
     QWidget* Tool(int index) const;
@@ -236,6 +244,7 @@ private:
     FavoritesPage* m_favorites_page = nullptr;
     DocumentsPage* m_documents_page = nullptr;
     PasswordLookupPage* m_password_page = nullptr;
+    std::array<Window_Page*, kPageCount> m_page_list{};
     CompletionNotice* m_notice = nullptr;
     QTimer* m_notice_timer = nullptr;
     Program_Lock* m_lock = nullptr;

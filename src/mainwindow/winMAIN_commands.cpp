@@ -9,8 +9,6 @@
 #include "mainwindow/Toolbar.h"
 #include "navigation/FavoritesPage.h"
 #include "navigation/RecordListPage.h"
-#include "navigation/RecordListModel.h"
-#include "navigation/RecordListView.h"
 #include "recordscreen/RecordEntryPage.h"
 #include "reports/engine/page_framework.h"
 #include "reports/printing/print_command.h"
@@ -31,11 +29,11 @@ void winMAIN::action_ADD()
     // A record that cannot be saved is not left for a new one.
     if (!Record_Gate::May_Leave())
         return;
-    if (Current_Page() != 2) {
-        m_controls.Get<RecordListView>(QStringLiteral("lb_SELECT"))->clearSelection();
+    if (Current_Page() != Page::Record_Entry) {
+        m_record_list_page->Clear_Selection();
         m_entry_page->Build_Screen(Module1::current_table, Module1::current_title);
-        Switch_Panel(2, false);
-        if (Current_Page() != 2)
+        Switch_Panel(Page::Record_Entry, false);
+        if (Current_Page() != Page::Record_Entry)
             return;
     }
     Module1::Record_Mode = 0;
@@ -53,7 +51,7 @@ void winMAIN::action_CANCEL()
     if (Module1::Record_Mode == 0) {
         // Nothing of the new record is kept: the page switch finds nothing to save.
         Module1::Set_Record_Changed(false);
-        Switch_Panel(Record_Rows() > 0 ? 1 : 0, false);
+        Switch_Panel(Record_Rows() > 0 ? Page::Record_List : Page::Category_List, false);
         return;
     }
     const QString question = QStringLiteral("Any changes will be lost and cannot be recovered") + Module1::EOL()
@@ -102,16 +100,16 @@ void winMAIN::action_DELETE_PRIMARY(int id)
 void winMAIN::Show_List_After_Delete()
 {
     if (modDATABASE::Get_Rowcount(Module1::current_table) == 0) {
-        Switch_Panel(0, true);
+        Switch_Panel(Page::Category_List, true);
         return;
     }
-    Switch_Panel(1, true);
+    Switch_Panel(Page::Record_List, true);
     m_record_list_page->Listbox_SELECT_Load();
 }
 
 int winMAIN::Record_Rows() const
 {
-    return m_controls.Get<RecordListView>(QStringLiteral("lb_SELECT"))->Rows().rowCount();
+    return m_record_list_page->Row_Count();
 }
 
 // ---------------------------------------------------------------- dispatcher
@@ -172,7 +170,7 @@ void winMAIN::Command_DEL()
 
 void winMAIN::Command_HOME()
 {
-    Switch_Panel(0, false);
+    Switch_Panel(Page::Category_List, false);
 }
 
 void winMAIN::Command_GO()
@@ -184,8 +182,8 @@ void winMAIN::Command_GO()
 // the categories.
 void winMAIN::Command_PREF()
 {
-    if (Current_Page() != 1) {
-        Switch_Panel(3, false);
+    if (Current_Page() != Page::Record_List) {
+        Switch_Panel(Page::Configuration, false);
         return;
     }
     Module1::src_table = QStringLiteral("zsys_category_display");
@@ -223,17 +221,17 @@ void winMAIN::Action_SNAP()
 
 void winMAIN::Command_PAGE()
 {
-    Switch_Panel(Record_Rows() > 0 ? 1 : 0, false);
+    Switch_Panel(Record_Rows() > 0 ? Page::Record_List : Page::Category_List, false);
 }
 
 void winMAIN::Command_FAV()
 {
-    Switch_Panel(4, false);
+    Switch_Panel(Page::Favorites, false);
 }
 
 void winMAIN::Command_SHW_PW()
 {
-    Switch_Panel(7, false);
+    Switch_Panel(Page::Password_Lookup, false);
 }
 
 // A record never saved has no id to keep.

@@ -8,14 +8,13 @@
 #include "exchange/transfer_export.h"
 #include "exchange/vcard_export.h"
 #include "exchange/vcard_import.h"
-#include "fields/controls/FileBox.h"
 #include "fields/controls/RecordGate.h"
+#include "fields/controls/WindowPage.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"
 #include "mainwindow/Toolbar.h"
 #include "navigation/CategoryListPage.h"
-#include "navigation/RecordListModel.h"
-#include "navigation/RecordListView.h"
+#include "navigation/RecordListPage.h"
 #include "navigation/named_list_commands.h"
 #include "recordscreen/RecordEntryPage.h"
 #include "reports/printing/print_command.h"
@@ -98,7 +97,7 @@ MenuEnabling::Menu_State winMAIN::Menu_State() const
     state.delete_enabled = Tool(DEL)->isEnabled();
     state.cancel_enabled = Tool(CANCEL)->isEnabled();
     state.record_row_selected = Selected_Record_Row() >= 0;
-    state.category_row_selected = m_controls.Get<FileBox>(QStringLiteral("lb_CATEGORY"))->ListIndex() >= 0;
+    state.category_row_selected = Shown_Page().Row_Chosen();
     state.current_table = Module1::current_table;
     state.open_list = Module1::Current_List();
     state.encrypt_exports = modOPTIONS::option_encrypt_exports;
@@ -175,7 +174,7 @@ void winMAIN::registerMenuHandlers()
     });
     MenuBar1::Handle(QStringLiteral("menu_VCARD_IMPORT"), [this] {
         if (Record_Gate::May_Leave() && modTOOLS::IMPORT_VCARD())
-            Switch_Panel(1, true);
+            Switch_Panel(Page::Record_List, true);
     });
     MenuBar1::Handle(QStringLiteral("ImportDataMarbeth_RECIPE"), [this] {
         if (Record_Gate::May_Leave())
@@ -232,15 +231,7 @@ void winMAIN::menu_EXPORT_VCARD_LIST_Action()
 {
     if (!Record_Gate::May_Leave())
         return;
-    const RecordListModel& rows = m_controls.Get<RecordListView>(QStringLiteral("lb_SELECT"))->Rows();
-    QVector<int> ticked;
-    if (rows.Has_Membership()) {
-        for (int row = 0; row < rows.rowCount(); ++row) {
-            const bool member = rows.data(rows.index(row, 0), Qt::CheckStateRole).toInt() == Qt::Checked;
-            if (member && rows.Record_ID(row) > 0)
-                ticked << rows.Record_ID(row);
-        }
-    }
+    const QVector<int> ticked = m_record_list_page->Ticked_Records();
     if (ticked.isEmpty()) {
         Module1::myMsgBox(QStringLiteral("No records to export^Export aborted."), 0);
         return;
@@ -274,7 +265,7 @@ void winMAIN::menu_MOVE_DB_Action()
     }
     Module1::reload_category_screen = true;
     Module1::reload_record_screen = true;
-    Switch_Panel(0, true);
+    Switch_Panel(Page::Category_List, true);
     Door_OPEN();
 }
 

@@ -2,36 +2,27 @@
 // the record position and the keys that the window itself takes.
 #include "mainwindow/winMAIN.h"
 
-#include "fields/controls/FileBox.h"
-#include "fields/controls/list_selection.h"
 #include "fields/controls/RecordGate.h"
+#include "fields/controls/WindowPage.h"
+#include "fields/controls/classSEARCH_INPUT.h"
 #include "fields/key_text.h"
 #include "fields/run_state.h"
 #include "mainwindow/Toolbar.h"
 #include "navigation/CategoryListPage.h"
-#include "navigation/ConfigurationPage.h"
-#include "navigation/DocumentsPage.h"
 #include "navigation/FavoritesPage.h"
-#include "navigation/PasswordLookupPage.h"
-#include "navigation/RecordListModel.h"
 #include "navigation/RecordListPage.h"
-#include "navigation/RecordListView.h"
 #include "navigation/core/modSEARCH.h"
 #include "recordscreen/RecordEntryPage.h"
-#include "recordscreen/SubRecordBlock.h"
 #include "shell/MenuBar1.h"
 #include "shell/core/command_registry.h"
 #include "shell/core/modOPTIONS.h"
 #include "store/modDATABASE.h"
-#include "store/run_state_queries.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
-#include <QTableWidget>
 
 using namespace Toolbar;
 
@@ -46,15 +37,15 @@ constexpr int kRowStart = 8;
 // The position label stands this far below the search box's top.
 constexpr int kLabelBelowSearch = 22;
 
-QString Page_Title(int page)
+QString Page_Title(Page page)
 {
     switch (page) {
-    case 0: return QStringLiteral("Select a Category [List View]");
-    case 1: return QStringLiteral("Record Selection");
-    case 2: return Module1::Record_Mode == 0 ? QStringLiteral("Add NEW Record") : QStringLiteral("Edit Record");
-    case 3: return QStringLiteral("Configure Category Display");
-    case 4: return QStringLiteral("Favorite Data Records");
-    case 5: return QStringLiteral("Select a Category [Icon View]");
+    case Page::Category_List: return QStringLiteral("Select a Category [List View]");
+    case Page::Record_List: return QStringLiteral("Record Selection");
+    case Page::Record_Entry: return Module1::Record_Mode == 0 ? QStringLiteral("Add NEW Record") : QStringLiteral("Edit Record");
+    case Page::Configuration: return QStringLiteral("Configure Category Display");
+    case Page::Favorites: return QStringLiteral("Favorite Data Records");
+    case Page::Icon_Grid: return QStringLiteral("Select a Category [Icon View]");
     default: return QString();
     }
 }
@@ -121,34 +112,44 @@ private:
 
 // ---------------------------------------------------------------- page switch
 
-void winMAIN::Switch_Panel(int page, bool force)
+void winMAIN::Switch_Panel(Page page, bool force)
 {
     if (Module1::no_switch)
         return;
     if (Module1::ReOrder)
         force = true;
-    if (page == 0 && modOPTIONS::optionICON_VIEW)
-        page = 5;
-    if (page != m_pages->currentIndex() || force)
+    if (page == Page::Category_List && modOPTIONS::optionICON_VIEW)
+        page = Page::Icon_Grid;
+    if (page != Current_Page() || force)
         Build_Page(page);
     // The search box serves the record list and a record opened from its
     // selected row; it follows the page that the build left shown.
-    const int shown = m_pages->currentIndex();
-    const bool search = shown == 1 || (shown == 2 && Selected_Record_Row() >= 0);
+    const Page shown = Current_Page();
+    const bool search = shown == Page::Record_List || (shown == Page::Record_Entry && Selected_Record_Row() >= 0);
     m_controls.Get<QWidget>(QStringLiteral("mySpotlight"))->setVisible(search);
     Button_Update();
     update_nav_label();
 }
 
-int winMAIN::Current_Page() const
+Page winMAIN::Current_Page() const
 {
-    return m_pages->currentIndex();
+    return static_cast<Page>(m_pages->currentIndex());
 }
 
-void winMAIN::Build_Page(int page)
+Window_Page& winMAIN::Page_At(Page page) const
+{
+    return *m_page_list.at(size_t(page));
+}
+
+Window_Page& winMAIN::Shown_Page() const
+{
+    return Page_At(Current_Page());
+}
+
+void winMAIN::Build_Page(Page page)
 {
     m_controls.Get<QWidget>(QStringLiteral("canvas_page_top"))->show();
-    Write_Back_Order();
+    Shown_Page().Leave_Page();
     const int build = ++m_page_builds;
     // Whatever the new page shows, it must not lose an edit in progress: a
     // record that could not be saved keeps its page.
@@ -163,153 +164,50 @@ void winMAIN::Build_Page(int page)
 
     // The documents tiles stand for the category page while they are the
     // category view, except when coming from the configuration or lookup.
-    const int shown = m_pages->currentIndex();
-    if ((page == 0 || page == 5) && Module1::personal_doc_flag && (shown == 1 || shown == 2 || shown == 4))
-        page = 6;
+    const Page shown = Current_Page();
+    if ((page == Page::Category_List || page == Page::Icon_Grid) && Module1::personal_doc_flag
+        && (shown == Page::Record_List || shown == Page::Record_Entry || shown == Page::Favorites))
+        page = Page::Documents;
 
-    switch (page) {
-    case 0:
-    case 5: Build_Category_Page(); break;
-    case 1:
-    case 2: Build_Record_Pages(page); break;
-    case 3: Build_Configuration_Page(); break;
-    case 4: Build_Favorites_Page(); break;
-    case 6: Build_Documents_Page(); break;
-    case 7: Build_Password_Page(); break;
-    default: break;
-    }
+    Window_Page& next = Page_At(page);
+    Lay_Out_Tools(next.Tools());
+    next.Open_Page();
     // The list of an empty category goes on to a new record: the page that
     // its load built and titled stays shown.
     if (m_page_builds != build)
         return;
-    m_pages->setCurrentIndex(page);
-    if (page == 3)
-        m_controls.Get<QWidget>(QStringLiteral("ListBoxHeader3"))->update();
-    // Lets what the new page set off run (a click queued meanwhile may ask
-    // for yet another page) before it is titled.
-    if (page == 2 || page == 3)
-        QCoreApplication::processEvents();
+    m_pages->setCurrentIndex(static_cast<int>(page));
+    next.Page_Shown();
     Set_Title(QString());
 }
 
-// Rows dragged into a new order are written back when their page is left.
-void winMAIN::Write_Back_Order()
-{
-    if (!Module1::ReOrder)
-        return;
-    const int shown = m_pages->currentIndex();
-    if (shown == 4)
-        m_favorites_page->Leave_Favorites_Screen();
-    if (shown == 3) {
-        m_configuration_page->Leave_Config_Screen();
-        Module1::reload_category_screen = true;
-    }
-}
-
-void winMAIN::Build_Category_Page()
+// The right-hand row stands one button width apart from the right edge
+// leftwards; the left-hand row starts at kRowStart.
+void winMAIN::Lay_Out_Tools(const Tool_Layout& tools)
 {
     const int R = Right_Edge();
     const int w = Tool(PREV)->width();
-    Module1::personal_doc_flag = false;
-    Module1::update_personal_documents();
-
-    // GO needs a real category under the selection (an empty cell's tag is "*").
-    auto* categories = m_controls.Get<FileBox>(QStringLiteral("lb_CATEGORY"));
-    click_is_ok = false;
-    const int row = categories->ListIndex();
-    if (row >= 0 && categories->listcolumn < categories->columnCount()) {
-        const QTableWidgetItem* cell = categories->item(row, categories->listcolumn);
-        click_is_ok = cell && cell->data(Qt::UserRole).toStringList().value(0) != QLatin1String("*");
-    }
-
-    m_controls.Get<QWidget>(QStringLiteral("canvas_page_top"))->hide();
-    setBTN_VIEW(true);
-    m_controls.Get<QWidget>(QStringLiteral("canvasLogo"))->show();
-    Button_Activate(PREF, R, Bottom_Line());
-    Tool(PREF)->setToolTip(QStringLiteral("Customize Categories"));
-    Button_Activate(SHW_PW, R - 2 * w, -1);
-    Button_Activate(FAV, R - w, -1);
-    Button_Activate(GO, R, -1);
-    if (Module1::reload_category_screen)
-        m_category_page->Listbox_CATEGORY_Load();
-    m_controls.Get<QTableWidget>(QStringLiteral("lb_CONFIGURE"))->clearSelection();
-}
-
-void winMAIN::Build_Record_Pages(int page)
-{
-    const int R = Right_Edge();
-    MenuBar1::Item(QStringLiteral("RecordsMenu"))->setEnabled(true);
     int x = kRowStart;
-    for (const int index : {PREV, NEXT, ADD, DEL, CANCEL})
+    for (const Toolbar::Index index : tools.left_row)
         x = Button_Activate(index, x, -1);
-
+    int right = R;
+    for (const Toolbar::Index index : tools.right_row) {
+        Button_Activate(index, right, -1);
+        right -= w;
+    }
+    if (!tools.low_pref_help.isEmpty()) {
+        Button_Activate(PREF, R, Bottom_Line());
+        Tool(PREF)->setToolTip(tools.low_pref_help);
+    }
+    m_controls.Get<QWidget>(QStringLiteral("canvas_page_top"))->setVisible(tools.banner);
+    m_controls.Get<QWidget>(QStringLiteral("canvasLogo"))->setVisible(tools.logo);
+    setBTN_VIEW(tools.view_buttons);
+    if (!tools.record_tools)
+        return;
+    MenuBar1::Item(QStringLiteral("RecordsMenu"))->setEnabled(true);
     auto* label = m_controls.Get<QWidget>(QStringLiteral("nav_LBL"));
     const QRect search = m_controls.Get<QWidget>(QStringLiteral("mySpotlight"))->geometry();
     label->move(search.left() + (search.width() - label->width()) / 2, search.top() + kLabelBelowSearch);
-    Button_Activate(HOME, R, -1);
-
-    if (page == 2) {
-        Button_Activate(PAGE, Tool(HOME)->x() - Tool(HOME)->width(), -1);
-        // The categories that print a list of their own offer it here.
-        x = Button_Activate(Module1::Special_Table(true) ? PRINT : SNAP, x, -1);
-        Button_Activate(FAV_ADD, x, -1);
-        return;
-    }
-    Button_Activate(PRINT, x, -1);
-    Button_Activate(PREF, R, Bottom_Line());
-    Tool(PREF)->setToolTip(QStringLiteral("Customize Column Display"));
-    Button_Activate(FAV, R - Tool(PREV)->width(), -1);
-    if (Module1::reload_record_screen)
-        m_record_list_page->Listbox_SELECT_Load();
-    auto* records = m_controls.Get<QTableView>(QStringLiteral("lb_SELECT"));
-    if (records->model()->rowCount() > 0 && Selected_Row(*records) < 0)
-        records->selectRow(0);
-    records->setFocus();
-}
-
-void winMAIN::Build_Configuration_Page()
-{
-    m_controls.Get<QWidget>(QStringLiteral("canvasLogo"))->show();
-    Button_Activate(HOME, Right_Edge(), -1);
-    m_configuration_page->Listbox_CONFIGURE_Load();
-    last_row = -1;
-    m_controls.Get<QTableWidget>(QStringLiteral("lb_CONFIGURE"))->clearSelection();
-    m_controls.Get<QLineEdit>(QStringLiteral("new_cat_name"))->clear();
-    new_cat_name_changed = false;
-}
-
-void winMAIN::Build_Favorites_Page()
-{
-    const int w = Tool(PREV)->width();
-    const int R = Right_Edge();
-    m_controls.Get<QWidget>(QStringLiteral("canvasLogo"))->show();
-    Button_Activate(SHW_PW, R - 2 * w, -1);
-    Button_Activate(FAV_DEL, R - w, -1);
-    Button_Activate(HOME, R, -1);
-    if (Module1::reload_favorites)
-        m_favorites_page->listbox_FAVORITES_Load();
-}
-
-void winMAIN::Build_Documents_Page()
-{
-    const int w = Tool(PREV)->width();
-    const int R = Right_Edge();
-    Module1::Set_Current_Table({QStringLiteral("DOCUMENTS"), DocumentsPage::PDOC_Title()});
-    Module1::personal_doc_flag = true;
-    Module1::update_personal_documents();
-    m_controls.Get<QWidget>(QStringLiteral("canvasLogo"))->show();
-    Button_Activate(FAV, R - w, -1);
-    Button_Activate(HOME, R, -1);
-}
-
-void winMAIN::Build_Password_Page()
-{
-    const int w = Tool(PREV)->width();
-    const int R = Right_Edge();
-    m_controls.Get<QWidget>(QStringLiteral("canvasLogo"))->show();
-    Button_Activate(FAV, R - w, -1);
-    Button_Activate(HOME, R, -1);
-    m_password_page->Collect_Passwords();
 }
 
 // The right-most button's left edge: one button width and a margin in from
@@ -342,7 +240,7 @@ void winMAIN::Show_Lock_Title(const QString& title)
 
 QString winMAIN::Open_Title() const
 {
-    return m_open_title.isEmpty() ? Page_Title(m_pages->currentIndex()) : m_open_title;
+    return m_open_title.isEmpty() ? Page_Title(Current_Page()) : m_open_title;
 }
 
 // ---------------------------------------------------------------- toolbar state
@@ -394,18 +292,17 @@ void winMAIN::Refresh_Buttons()
 void winMAIN::Button_Update()
 {
     Enabling_State state;
-    state.page = m_pages->currentIndex();
-    state.click_is_ok = click_is_ok;
+    state.page = Current_Page();
+    state.click_is_ok = m_category_page->click_is_ok;
     state.record_pointer = Module1::Record_Pointer;
     state.record_mode = Module1::Record_Mode;
     state.record_changed = Module1::Record_Changed;
-    state.record_rows = m_controls.Get<QTableView>(QStringLiteral("lb_SELECT"))->model()->rowCount();
+    state.record_rows = m_record_list_page->Row_Count();
     for (const Enabling& flag : Enabled_Buttons(state))
         Set_Enabled(flag.index, flag.enabled);
     Tool(PREV)->update();
     Tool(NEXT)->update();
-    if (!m_controls.Get<QWidget>(QStringLiteral("inp_LISTBOX"))->isHidden())
-        m_entry_page->Sub_Records().Update_LB_Buttons();
+    m_entry_page->Update_Sub_Record_Buttons();
     Event_EnableMenuItems();
 }
 
@@ -413,7 +310,7 @@ void winMAIN::Button_Update()
 
 int winMAIN::Selected_Record_Row() const
 {
-    return Selected_Row(*m_controls.Get<QTableView>(QStringLiteral("lb_SELECT")));
+    return m_record_list_page->Selected_Row();
 }
 
 std::optional<int> winMAIN::Selected_Record_ID() const
@@ -421,14 +318,12 @@ std::optional<int> winMAIN::Selected_Record_ID() const
     const int row = Selected_Record_Row();
     if (row < 0)
         return std::nullopt;
-    return m_controls.Get<RecordListView>(QStringLiteral("lb_SELECT"))->Rows().Record_ID(row);
+    return m_record_list_page->Record_ID(row);
 }
 
 void winMAIN::Set_Pointer(int row)
 {
-    auto* records = m_controls.Get<QTableView>(QStringLiteral("lb_SELECT"));
-    if (row >= 0 && row < records->model()->rowCount())
-        records->selectRow(row);
+    m_record_list_page->Select_Row(row);
     update_nav_label();
 }
 
@@ -453,8 +348,7 @@ void winMAIN::update_nav_label()
                 {Module1::current_table, QString::number(Module1::Record_ID[0])});
     // A record never saved cannot be kept.
     Set_Enabled(FAV_ADD, Module1::Record_ID[0] >= 0 && is_favourite == 0);
-    auto* favourites = m_controls.Get<QAbstractItemView>(QStringLiteral("lb_FAVORITES"));
-    Set_Enabled(FAV_DEL, Selected_Row(*favourites) >= 0);
+    Set_Enabled(FAV_DEL, m_favorites_page->Row_Chosen());
     for (const int index : {FAV, FAV_ADD, FAV_DEL})
         Tool(index)->update();
     Refresh_Buttons();
@@ -468,11 +362,7 @@ bool winMAIN::Event_KeyDown(const QString& key, bool command_held)
 {
     if (Doors_Closed())
         return false;
-    const int page = m_pages->currentIndex();
-    if (page == 0 && Module1::Enter_KEY(key) && m_controls.Get<FileBox>(QStringLiteral("lb_CATEGORY"))->ListIndex() >= 0)
-        action_COMMAND(QStringLiteral("GO"));
-    if (page == 1 && Module1::Enter_KEY(key) && Selected_Record_Row() >= 0)
-        action_CURRENT_RECORD();
+    Shown_Page().Key_Down(key);
     if (!modSEARCH::search_results.isEmpty() && command_held && key.compare(QLatin1String("G"), Qt::CaseInsensitive) == 0) {
         m_record_list_page->Search_Next();
         return true;
@@ -489,8 +379,28 @@ void winMAIN::action_CURRENT_RECORD()
         return;
     m_record_list_page->Follow_Record(Module1::current_table, Module1::Record_ID[0]);
     m_entry_page->Build_Screen(Module1::current_table, Module1::current_title);
-    Switch_Panel(2, false);
+    Switch_Panel(Page::Record_Entry, false);
     m_entry_page->Set_Current_Record();
+}
+
+void winMAIN::Load_Current_Record()
+{
+    m_entry_page->Set_Current_Record();
+}
+
+void winMAIN::Update_Search_Box()
+{
+    m_controls.Get<QWidget>(QStringLiteral("mySpotlight"))->setVisible(Selected_Record_Row() >= 0);
+}
+
+void winMAIN::Show_Search_Hits(int found)
+{
+    m_controls.Get<classSEARCH_INPUT>(QStringLiteral("mySpotlight"))->Found(found);
+}
+
+void winMAIN::Repaint_Banner()
+{
+    m_controls.Get<QWidget>(QStringLiteral("canvas_page_top"))->update();
 }
 
 void winMAIN::keyPressEvent(QKeyEvent* event)

@@ -1,7 +1,5 @@
 #include "navigation/AllWordsSearch.h"
 
-#include "fields/controls/ControlSet.h"
-#include "fields/controls/classSEARCH_INPUT.h"
 #include "fields/controls/PageHost.h"
 #include "fields/controls/RecordGate.h"
 #include "fields/messages.h"
@@ -32,7 +30,7 @@ void AllWordsSearch::Search_FOR(const QString& text)
     if (modDATABASE::Read_Sort_Keys(Module1::current_table, keys))
         modDATABASE::Find_All_Words(Module1::current_table, words, keys, modSEARCH::search_results);
     const int found = int(modSEARCH::search_results.size());
-    host->Controls().Get<classSEARCH_INPUT>(QStringLiteral("mySpotlight"))->Found(found);
+    host->Show_Search_Hits(found);
     if (found > 0)
         Search_Next();
     else

@@ -13,6 +13,7 @@
 #include "shell/core/InterfacePictures.h"
 #include "store/category_queries.h"
 #include "store/modDATABASE.h"
+#include "store/run_state_queries.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -174,6 +175,46 @@ bool CategoryListPage::lb_CATEGORY_CellTextPaint(QPainter& g, const QRect& cell,
     return true;
 }
 
+// ---------------------------------------------------------------- page
+
+Tool_Layout CategoryListPage::Tools() const
+{
+    Tool_Layout tools;
+    tools.right_row = {Toolbar::GO, Toolbar::FAV, Toolbar::SHW_PW};
+    tools.low_pref_help = QStringLiteral("Customize Categories");
+    tools.banner = false;
+    tools.view_buttons = true;
+    return tools;
+}
+
+// GO needs a real category under the selection (an empty cell's tag is "*").
+void CategoryListPage::Open_Page()
+{
+    Module1::personal_doc_flag = false;
+    Module1::update_personal_documents();
+    click_is_ok = false;
+    const int row = m_list->ListIndex();
+    if (row >= 0 && m_list->listcolumn < m_list->columnCount()) {
+        const QTableWidgetItem* cell = m_list->item(row, m_list->listcolumn);
+        click_is_ok = cell && cell->data(Qt::UserRole).toStringList().value(0) != QLatin1String("*");
+    }
+    if (Module1::reload_category_screen)
+        Listbox_CATEGORY_Load();
+}
+
+void CategoryListPage::Key_Down(const QString& key)
+{
+    if (!Module1::Enter_KEY(key) || !Row_Chosen())
+        return;
+    if (Page_Host* w = Host())
+        w->action_COMMAND(QStringLiteral("GO"));
+}
+
+bool CategoryListPage::Row_Chosen() const
+{
+    return m_list->ListIndex() >= 0;
+}
+
 // ---------------------------------------------------------------- clicks
 
 bool CategoryListPage::lb_CATEGORY_CellClick(int row, int column)
@@ -181,10 +222,9 @@ bool CategoryListPage::lb_CATEGORY_CellClick(int row, int column)
     const QTableWidgetItem* cell = m_list->item(row, column);
     const bool real = CategoryCells::Is_Real(cell);
     // GO follows the pick also when it lands in the row already selected.
-    if (Page_Host* w = Host()) {
-        w->click_is_ok = real;
+    click_is_ok = real;
+    if (Page_Host* w = Host())
         w->Button_Update();
-    }
     if (!real)
         return true;
     m_list->selectRow(row);
@@ -214,7 +254,7 @@ void CategoryListPage::lb_CATEGORY_Change()
 void CategoryListPage::lb_CATEGORY_DoubleClick()
 {
     Page_Host* w = Host();
-    if (w && w->click_is_ok)
+    if (w && click_is_ok)
         w->action_COMMAND(QStringLiteral("GO"));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fields/controls/PageHost.h"
+#include "fields/controls/WindowPage.h"
 #include "store/category_queries.h"
 
 #include <QWidget>
@@ -15,12 +15,29 @@ class QPainter;
 // cell carries its category's table name and record count in its tag, so
 // painting reads no database; the counts are read again only when the list
 // is rebuilt (the category reload flag).
-class CategoryListPage : public QWidget, public Hosted_Page
+class CategoryListPage : public QWidget, public Window_Page
 {
     Q_OBJECT
 
 public:
     CategoryListPage(ControlSet& controls, QWidget* parent = nullptr);
+
+    // GO, PREF low, the favourites and the password list, the view button
+    // and the logo; no banner.
+    Tool_Layout Tools() const override;
+    // Leaves the documents view, works out whether the selection is a real
+    // category and reloads the list when its reload flag asks for it.
+    void Open_Page() override;
+    // Return or Enter open the selected category.
+    void Key_Down(const QString& key) override;
+    bool Row_Chosen() const override;
+
+    // The list of categories, which the icon grid draws.
+    FileBox& List() const { return *m_list; }
+
+    // The selection (of this list or of the icon grid) is a real category:
+    // GO may open it.
+    bool click_is_ok = false;
 
     // Rebuilds the list of categories (lb_CATEGORY, also drawn by the icon
     // grid) with their counts read again, keeping the category selected,

@@ -13,6 +13,7 @@
 #include "store/modDATABASE.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -121,7 +122,7 @@ ConfigurationPage::ConfigurationPage(ControlSet& controls, QWidget* parent)
     m_list->setItemDelegate(new Configure_Row_Painter(m_list));
     Place(*m_list, QRect(20, 213, 960, 436), kPageOrigin);
 
-    auto* header = controls.Add(QStringLiteral("ListBoxHeader3"), new ListBoxHeader(this));
+    auto* header = m_header = controls.Add(QStringLiteral("ListBoxHeader3"), new ListBoxHeader(this));
     header->setFocusPolicy(Qt::NoFocus);
     Place(*header, QRect(188, 174, 100, 40), kPageOrigin);
     header->Attach_to_Listbox(m_list, true);
@@ -149,10 +150,7 @@ ConfigurationPage::ConfigurationPage(ControlSet& controls, QWidget* parent)
 
     m_list->viewport()->installEventFilter(this);
     connect(m_list, &QTableWidget::itemSelectionChanged, this, &ConfigurationPage::lb_CONFIGURE_Change);
-    connect(m_name, &QLineEdit::textChanged, this, [this] {
-        if (Page_Host* w = Host())
-            w->new_cat_name_changed = true;
-    });
+    connect(m_name, &QLineEdit::textChanged, this, [this] { new_cat_name_changed = true; });
     connect(m_name, &QLineEdit::returnPressed, this, &ConfigurationPage::Update_New_Cat_Name);
     connect(defaults, &QPushButton::clicked, this, &ConfigurationPage::pbDEFAULTS_Action);
     connect(m_user_fields, &QPushButton::clicked, this, &ConfigurationPage::pbUSER_FIELDS_Action);
@@ -266,30 +264,29 @@ void ConfigurationPage::lb_CONFIGURE_Change()
 
 void ConfigurationPage::Update_New_Cat_Name()
 {
-    Page_Host* w = Host();
-    if (!w)
+    if (!Host())
         return;
-    if (w->last_row < 0 || w->last_row >= m_list->rowCount())
-        w->last_row = Selected_Row();
-    if (w->last_row < 0)
+    if (last_row < 0 || last_row >= m_list->rowCount())
+        last_row = Selected_Row();
+    if (last_row < 0)
         return;
-    if (w->new_cat_name_changed) {
-        const QString table = Table_Of(w->last_row);
+    if (new_cat_name_changed) {
+        const QString table = Table_Of(last_row);
         QString title = m_name->text().trimmed();
         // An emptied field brings the default title back.
         if (title.isEmpty())
             title = modDATABASE::Category_Description(table);
         if (modDATABASE::Set_Category_Title(table, title)) {
-            m_list->item(w->last_row, kTitleColumn)->setText(title);
+            m_list->item(last_row, kTitleColumn)->setText(title);
             Module1::reload_category_screen = true;
         }
         if (table.compare(QLatin1String("CONTACTS"), Qt::CaseInsensitive) == 0)
             modDATABASE::Update_Menu_Descriptions();
     }
     const int row = Selected_Row();
-    w->last_row = row;
+    last_row = row;
     m_name->setText(row >= 0 ? m_list->item(row, kTitleColumn)->text() : QString());
-    w->new_cat_name_changed = false;
+    new_cat_name_changed = false;
 }
 
 // ---------------------------------------------------------------- order
@@ -313,9 +310,8 @@ void ConfigurationPage::Drag_Row(int from, int insert_before)
     const int to = insert_before > from ? insert_before - 1 : insert_before;
     if (from < 0 || from >= m_list->rowCount() || to == from)
         return;
-    Page_Host* w = Host();
     // The title field keeps its row, wherever that row moves.
-    const QString edited = w && w->last_row >= 0 ? Table_Of(w->last_row) : QString();
+    const QString edited = Host() && last_row >= 0 ? Table_Of(last_row) : QString();
     m_moving = true;
     QList<QTableWidgetItem*> cells;
     for (int column = 0; column < m_list->columnCount(); ++column)
@@ -325,9 +321,43 @@ void ConfigurationPage::Drag_Row(int from, int insert_before)
     for (int column = 0; column < cells.size(); ++column)
         m_list->setItem(to, column, cells.at(column));
     m_list->selectRow(to);
-    if (w && !edited.isEmpty())
-        w->last_row = Row_Of(edited);
+    if (!edited.isEmpty())
+        last_row = Row_Of(edited);
     m_moving = false;
+}
+
+Tool_Layout ConfigurationPage::Tools() const
+{
+    Tool_Layout tools;
+    tools.right_row = {Toolbar::HOME};
+    return tools;
+}
+
+void ConfigurationPage::Open_Page()
+{
+    Listbox_CONFIGURE_Load();
+    last_row = -1;
+    m_list->clearSelection();
+    m_name->clear();
+    new_cat_name_changed = false;
+}
+
+// Lets what the opening set off run (a click queued meanwhile may ask for
+// yet another page) before the window titles the page.
+void ConfigurationPage::Page_Shown()
+{
+    m_header->update();
+    QCoreApplication::processEvents();
+}
+
+// The categories read the new order when they are shown next.
+void ConfigurationPage::Leave_Page()
+{
+    if (Module1::ReOrder) {
+        Leave_Config_Screen();
+        Module1::reload_category_screen = true;
+    }
+    m_list->clearSelection();
 }
 
 void ConfigurationPage::Leave_Config_Screen()
@@ -346,7 +376,7 @@ void ConfigurationPage::pbDEFAULTS_Action()
         return;
     Module1::reload_category_screen = true;
     if (Page_Host* w = Host())
-        w->Switch_Panel(0, false);
+        w->Switch_Panel(Page::Category_List, false);
 }
 
 void ConfigurationPage::pbUSER_FIELDS_Action()

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "fields/controls/PageHost.h"
+#include "fields/controls/WindowPage.h"
 #include "fields/seam.h"
 
 #include <QWidget>
 
 class ControlSet;
+class ListBoxHeader;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -13,12 +14,25 @@ class QTableWidget;
 // Page 3 of the main window: the categories to rename, hide, show and
 // reorder. The shown flag and a title are stored at once; the order the
 // rows are dragged into is stored when the page is left.
-class ConfigurationPage : public QWidget, public Hosted_Page
+class ConfigurationPage : public QWidget, public Window_Page
 {
     Q_OBJECT
 
 public:
     ConfigurationPage(ControlSet& controls, QWidget* parent = nullptr);
+
+    // HOME and the logo.
+    Tool_Layout Tools() const override;
+    // Reloads the list and starts with no row chosen and no title typed.
+    void Open_Page() override;
+    void Page_Shown() override;
+    // Writes back a new order of the rows; no row stays chosen.
+    void Leave_Page() override;
+
+    // The row whose title the field last took (-1: none); a new title was
+    // typed since the page was opened or a row was taken.
+    int last_row = -1;
+    bool new_cat_name_changed = false;
 
     // Refills the list with every category that is not a personal document.
     void Listbox_CONFIGURE_Load();
@@ -55,6 +69,7 @@ private:
     int Selected_Row() const;
 
     QTableWidget* m_list = nullptr;
+    ListBoxHeader* m_header = nullptr;
     QLineEdit* m_name = nullptr;
     QPushButton* m_user_fields = nullptr;
     // A row on the move is not a new choice of row.

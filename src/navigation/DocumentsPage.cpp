@@ -9,6 +9,7 @@
 #include "fields/run_state.h"
 #include "navigation/core/tile_places.h"
 #include "store/modDATABASE.h"
+#include "store/run_state_queries.h"
 
 #include <QPainter>
 
@@ -46,6 +47,20 @@ DocumentsPage::DocumentsPage(ControlSet& controls, QWidget* parent)
     connect(m_canvas, &Canvas::Paint, this, &DocumentsPage::canvasDocuments_Paint);
     connect(m_canvas, &Canvas::MouseDown, this, &DocumentsPage::canvasDocuments_MouseDown);
     connect(m_canvas, &Canvas::DoubleClick, this, &DocumentsPage::canvasDocuments_DoubleClick);
+}
+
+Tool_Layout DocumentsPage::Tools() const
+{
+    Tool_Layout tools;
+    tools.right_row = {Toolbar::HOME, Toolbar::FAV};
+    return tools;
+}
+
+void DocumentsPage::Open_Page()
+{
+    Module1::Set_Current_Table({QStringLiteral("DOCUMENTS"), PDOC_Title()});
+    Module1::personal_doc_flag = true;
+    Module1::update_personal_documents();
 }
 
 QString DocumentsPage::PDOC_Title()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fields/controls/PageHost.h"
+#include "fields/controls/WindowPage.h"
 
 #include <QPoint>
 #include <QVector>
@@ -13,12 +13,18 @@ class QPainter;
 // Page 6 of the main window: the personal-document categories as tiles,
 // drawn from Module1::personal_docs (table, title and record count a line),
 // which the page switch rebuilds each time the category views are shown.
-class DocumentsPage : public QWidget, public Hosted_Page
+class DocumentsPage : public QWidget, public Window_Page
 {
     Q_OBJECT
 
 public:
     DocumentsPage(ControlSet& controls, QWidget* parent = nullptr);
+
+    // The favourites, HOME and the logo.
+    Tool_Layout Tools() const override;
+    // DOCUMENTS becomes the current category and the documents view the
+    // category view, its tiles read again.
+    void Open_Page() override;
 
     // The title of the category "DOCUMENTS": the user's, else its description.
     static QString PDOC_Title();

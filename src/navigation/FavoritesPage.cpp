@@ -59,6 +59,30 @@ void FavoritesPage::listbox_FAVORITES_Load()
         host->update_nav_label();
 }
 
+Tool_Layout FavoritesPage::Tools() const
+{
+    Tool_Layout tools;
+    tools.right_row = {Toolbar::HOME, Toolbar::FAV_DEL, Toolbar::SHW_PW};
+    return tools;
+}
+
+void FavoritesPage::Open_Page()
+{
+    if (Module1::reload_favorites)
+        listbox_FAVORITES_Load();
+}
+
+void FavoritesPage::Leave_Page()
+{
+    if (Module1::ReOrder)
+        Leave_Favorites_Screen();
+}
+
+bool FavoritesPage::Row_Chosen() const
+{
+    return Selected_Row() >= 0;
+}
+
 void FavoritesPage::Leave_Favorites_Screen()
 {
     modDATABASE::Write_Favorite_Order(m_model->Favorites());

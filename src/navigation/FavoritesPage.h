@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fields/controls/PageHost.h"
+#include "fields/controls/WindowPage.h"
 
 #include <QWidget>
 
@@ -9,12 +9,20 @@ class FavoritesModel;
 class QTableView;
 
 // Page 4 of the main window: the favourite records, in the order the user drags them into.
-class FavoritesPage : public QWidget, public Hosted_Page
+class FavoritesPage : public QWidget, public Window_Page
 {
     Q_OBJECT
 
 public:
     FavoritesPage(ControlSet& controls, QWidget* parent = nullptr);
+
+    // The password list, FAV_DEL, HOME and the logo.
+    Tool_Layout Tools() const override;
+    // Reloads the list when its reload flag asks for it.
+    void Open_Page() override;
+    // Writes back a new order of the rows.
+    void Leave_Page() override;
+    bool Row_Chosen() const override;
 
     // Refills the list from the favourites table, with no row selected.
     void listbox_FAVORITES_Load();

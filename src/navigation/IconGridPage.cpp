@@ -41,7 +41,7 @@ IconGridPage::IconGridPage(ControlSet& controls, CategoryListPage& categories, Q
     setObjectName(QStringLiteral("IconGridPage"));
     m_canvas = controls.Add(QStringLiteral("canvasICONS"), new Canvas(this));
     Place(*m_canvas, QRect(0, 63, 1000, 586), kPageOrigin);
-    m_list = controls.Get<FileBox>(QStringLiteral("lb_CATEGORY"));
+    m_list = &categories.List();
     connect(m_canvas, &Canvas::Paint, this, &IconGridPage::canvasICONS_Paint);
     connect(m_canvas, &Canvas::MouseDown, this, &IconGridPage::canvasICONS_MouseDown);
     connect(m_canvas, &Canvas::DoubleClick, this, &IconGridPage::canvasICONS_DoubleClick);
@@ -115,13 +115,26 @@ void IconGridPage::Paint_Tile(QPainter& g, const QPoint& at, int row, int column
     g.drawText(centre - width / 2, y + kTitleBaseline, title);
 }
 
+Tool_Layout IconGridPage::Tools() const
+{
+    return m_categories.Tools();
+}
+
+void IconGridPage::Open_Page()
+{
+    m_categories.Open_Page();
+}
+
+bool IconGridPage::Row_Chosen() const
+{
+    return m_categories.Row_Chosen();
+}
+
 void IconGridPage::canvasICONS_MouseDown(int x, int y)
 {
-    Page_Host* w = Host();
-    if (w) {
+    if (Page_Host* w = Host())
         w->Reset_Lockdown();
-        w->click_is_ok = false;
-    }
+    m_categories.click_is_ok = false;
     const int place = TilePlaces::Tile_At(Places(), kIconWidth, kIconTileHeight, QPoint(x, y));
     if (place < 0)
         return;
@@ -129,8 +142,7 @@ void IconGridPage::canvasICONS_MouseDown(int x, int y)
     const QTableWidgetItem* item = m_list->item(cell.y(), cell.x());
     if (!item || item->text().isEmpty())
         return;
-    if (w)
-        w->click_is_ok = true;
+    m_categories.click_is_ok = true;
     m_list->listcolumn = cell.x();
     m_list->selectRow(cell.y());
     // Also when the row was selected already: the tile's own column counts.
@@ -141,6 +153,6 @@ void IconGridPage::canvasICONS_MouseDown(int x, int y)
 void IconGridPage::canvasICONS_DoubleClick()
 {
     Page_Host* w = Host();
-    if (w && w->click_is_ok)
+    if (w && m_categories.click_is_ok)
         w->action_COMMAND(QStringLiteral("GO"));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fields/controls/PageHost.h"
+#include "fields/controls/WindowPage.h"
 
 #include <QPoint>
 #include <QVector>
@@ -15,12 +15,18 @@ class QPainter;
 // Page 5 of the main window: the categories as a grid of large icons. The
 // grid keeps nothing of its own: it draws the cells of the category list
 // and uses the list's selection, so both views show the same choice.
-class IconGridPage : public QWidget, public Hosted_Page
+class IconGridPage : public QWidget, public Window_Page
 {
     Q_OBJECT
 
 public:
     IconGridPage(ControlSet& controls, CategoryListPage& categories, QWidget* parent = nullptr);
+
+    // The other view of the category list: its strip, its opening and its
+    // chosen row.
+    Tool_Layout Tools() const override;
+    void Open_Page() override;
+    bool Row_Chosen() const override;
 
     // Where the tiles stand, in the order of the list's cells.
     QVector<QPoint> Places() const;

@@ -130,6 +130,18 @@ PasswordLookupPage::PasswordLookupPage(ControlSet& controls, QWidget* parent)
     m_strength->hide();
 }
 
+Tool_Layout PasswordLookupPage::Tools() const
+{
+    Tool_Layout tools;
+    tools.right_row = {Toolbar::HOME, Toolbar::FAV};
+    return tools;
+}
+
+void PasswordLookupPage::Open_Page()
+{
+    Collect_Passwords();
+}
+
 void PasswordLookupPage::Collect_Passwords()
 {
     m_model->Reset({});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fields/controls/PageHost.h"
+#include "fields/controls/WindowPage.h"
 #include "store/password_entries.h"
 
 #include <QWidget>
@@ -15,12 +15,17 @@ class QToolButton;
 class classSTRENGTH;
 
 // Page 7 of the main window: the quick password lookup, a list of the password-bearing records and the details of the one chosen.
-class PasswordLookupPage : public QWidget, public Hosted_Page
+class PasswordLookupPage : public QWidget, public Window_Page
 {
     Q_OBJECT
 
 public:
     PasswordLookupPage(ControlSet& controls, QWidget* parent = nullptr);
+
+    // The favourites, HOME and the logo.
+    Tool_Layout Tools() const override;
+    // Collects the passwords again.
+    void Open_Page() override;
 
     // Refills the list with the entries of the password-bearing categories
     // and shows and selects the first entry.

@@ -75,6 +75,83 @@ RecordListPage::RecordListPage(ControlSet& controls, QWidget* parent)
     connect(m_list, &QWidget::customContextMenuRequested, this, &RecordListPage::Show_Context_Menu);
 }
 
+// ---------------------------------------------------------------- page
+
+Tool_Layout RecordListPage::Tools() const
+{
+    Tool_Layout tools;
+    tools.left_row = {Toolbar::PREV, Toolbar::NEXT, Toolbar::ADD, Toolbar::DEL, Toolbar::CANCEL, Toolbar::PRINT};
+    tools.right_row = {Toolbar::HOME, Toolbar::FAV};
+    tools.low_pref_help = QStringLiteral("Customize Column Display");
+    tools.logo = false;
+    tools.record_tools = true;
+    return tools;
+}
+
+void RecordListPage::Open_Page()
+{
+    if (Module1::reload_record_screen)
+        Listbox_SELECT_Load();
+    if (Row_Count() > 0 && Selected_Row() < 0)
+        m_list->selectRow(0);
+    m_list->setFocus();
+}
+
+void RecordListPage::Key_Down(const QString& key)
+{
+    if (!Module1::Enter_KEY(key) || !Row_Chosen())
+        return;
+    if (Page_Host* main = Host())
+        main->action_CURRENT_RECORD();
+}
+
+bool RecordListPage::Row_Chosen() const
+{
+    return Selected_Row() >= 0;
+}
+
+int RecordListPage::Row_Count() const
+{
+    return m_list->Rows().rowCount();
+}
+
+int RecordListPage::Selected_Row() const
+{
+    return m_list->Selected_Row();
+}
+
+int RecordListPage::Record_ID(int row) const
+{
+    return m_list->Rows().Record_ID(row);
+}
+
+void RecordListPage::Select_Row(int row)
+{
+    if (row >= 0 && row < Row_Count())
+        m_list->selectRow(row);
+}
+
+void RecordListPage::Clear_Selection()
+{
+    m_list->clearSelection();
+}
+
+QVector<int> RecordListPage::Ticked_Records() const
+{
+    const RecordListModel& rows = m_list->Rows();
+    QVector<int> ticked;
+    if (!rows.Has_Membership())
+        return ticked;
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        const bool member = rows.data(rows.index(row, 0), Qt::CheckStateRole).toInt() == Qt::Checked;
+        if (member && rows.Record_ID(row) > 0)
+            ticked << rows.Record_ID(row);
+    }
+    return ticked;
+}
+
+// ---------------------------------------------------------------- loading
+
 void RecordListPage::Listbox_SELECT_Load()
 {
     const int previous_row = m_list->Selected_Row();
@@ -82,7 +159,7 @@ void RecordListPage::Listbox_SELECT_Load()
         return;
     if (Is(Module1::current_table, "DOCUMENTS")) {
         if (Page_Host* main = Host())
-            main->Switch_Panel(6, false);
+            main->Switch_Panel(Page::Documents, false);
         return;
     }
     QVector<modDATABASE::List_Column> columns;
@@ -104,7 +181,8 @@ void RecordListPage::Listbox_SELECT_Load()
     }
     else
         Show_List(previous_row);
-    m_controls.Get<QWidget>(QStringLiteral("canvas_page_top"))->update();
+    if (Page_Host* main = Host())
+        main->Repaint_Banner();
 }
 
 bool RecordListPage::Load_Rows(QVector<modDATABASE::List_Column>& columns, modDATABASE::List_Rows& rows)
@@ -156,7 +234,7 @@ void RecordListPage::Show_List(int previous_row)
 {
     Page_Host* main = Host();
     if (main)
-        main->Switch_Panel(1, false);
+        main->Switch_Panel(Page::Record_List, false);
     int row = std::min(previous_row, m_list->Rows().rowCount() - 1);
     if (row < 0) {
         if (main)
@@ -179,7 +257,7 @@ void RecordListPage::lb_SELECT_Change()
     const bool valid = row >= 0 && row < m_list->Rows().rowCount();
     // The entry page is left for the row's record only once the record it
     // shows is saved; a refused save keeps both the page and the row.
-    if (valid && main && main->Current_Page() == 2 && !Record_Gate::May_Leave()) {
+    if (valid && main && main->Current_Page() == Page::Record_Entry && !Record_Gate::May_Leave()) {
         Keep_Row(Module1::Record_Pointer);
         main->update_nav_label();
         return;
@@ -189,8 +267,8 @@ void RecordListPage::lb_SELECT_Change()
     if (valid) {
         Module1::Record_Pointer = row;
         Module1::Record_ID[0] = m_list->Rows().Record_ID(row);
-        if (main && main->Current_Page() == 2)
-            main->Entry_Page().Set_Current_Record();
+        if (main && main->Current_Page() == Page::Record_Entry)
+            main->Load_Current_Record();
     }
     if (!main)
         return;

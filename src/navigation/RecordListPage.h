@@ -1,9 +1,10 @@
 #pragma once
 
-#include "fields/controls/PageHost.h"
+#include "fields/controls/WindowPage.h"
 #include "store/record_list_rows.h"
 #include "navigation/AllWordsSearch.h"
 
+#include <QVector>
 #include <QWidget>
 
 class ControlSet;
@@ -14,12 +15,33 @@ class RecordListView;
 // Page 1 of the main window: the records of the current category, one row
 // each, under a drawn title bar. The list's selection is the current
 // record, also while the record-entry page shows it.
-class RecordListPage : public QWidget, public Hosted_Page
+class RecordListPage : public QWidget, public Window_Page
 {
     Q_OBJECT
 
 public:
     RecordListPage(ControlSet& controls, QWidget* parent = nullptr);
+
+    // The record tools and PRINT from the left, HOME and the favourites
+    // from the right, PREF low; the Records menu.
+    Tool_Layout Tools() const override;
+    // Reloads the list when its reload flag asks for it, selects the first
+    // row when none is selected and takes the focus.
+    void Open_Page() override;
+    // Return or Enter open the selected record.
+    void Key_Down(const QString& key) override;
+    bool Row_Chosen() const override;
+
+    // The list's rows, the selected one (-1: none) and the record of a row.
+    int Row_Count() const;
+    int Selected_Row() const;
+    int Record_ID(int row) const;
+    // Selects the row when the list has it.
+    void Select_Row(int row);
+    void Clear_Selection();
+    // The records ticked in the membership column: the members of the open
+    // named list.
+    QVector<int> Ticked_Records() const;
 
     // Opens the current category: lists its records with the configured
     // columns in the configured order and shows the list, keeping the row

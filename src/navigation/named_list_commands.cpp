@@ -101,8 +101,7 @@ void Mailing_List_Dup(Page_Host& host)
     // The copy has the same ticks: the record list stays as it is, and
     // only the page banner shows the new name.
     Module1::Set_Current_List(New_Name);
-    if (auto* banner = qobject_cast<QWidget*>(host.Controls().Find(QStringLiteral("canvas_page_top"))))
-        banner->update();
+    host.Repaint_Banner();
 }
 
 void Mailing_List_Delete(Page_Host& host)

@@ -22,6 +22,7 @@
 #include "store/screen_rows.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,8 +111,8 @@ RecordEntryPage::RecordEntryPage(ControlSet& controls, QWidget* parent)
     m_sub_records = new SubRecordBlock(m_controls, *this, this);
     Set_Entry_Page_Host(this);
     Follow_State_Events();
-    // The record gate saves a changed record here.
-    Record_Gate::Saver().Install([this] { return RECORD_SAVE(); });
+    // The record gate asks this page whether its record may be left.
+    Record_Gate::Saver().Install([this] { return May_Leave_Record(); });
 }
 
 RecordEntryPage::~RecordEntryPage()
@@ -119,6 +120,34 @@ RecordEntryPage::~RecordEntryPage()
     Record_Gate::Saver().Restore_Default();
     if (&entryPage() == this)
         Set_Entry_Page_Host(nullptr);
+}
+
+// The categories that print a list of their own offer it here.
+Tool_Layout RecordEntryPage::Tools() const
+{
+    Tool_Layout tools;
+    tools.left_row = {Toolbar::PREV, Toolbar::NEXT, Toolbar::ADD, Toolbar::DEL, Toolbar::CANCEL,
+                      Module1::Special_Table(true) ? Toolbar::PRINT : Toolbar::SNAP, Toolbar::FAV_ADD};
+    tools.right_row = {Toolbar::HOME, Toolbar::PAGE};
+    tools.logo = false;
+    tools.record_tools = true;
+    return tools;
+}
+
+void RecordEntryPage::Page_Shown()
+{
+    QCoreApplication::processEvents();
+}
+
+bool RecordEntryPage::May_Leave_Record()
+{
+    return RECORD_SAVE();
+}
+
+void RecordEntryPage::Update_Sub_Record_Buttons()
+{
+    if (!m_controls.Get<QWidget>(QStringLiteral("inp_LISTBOX"))->isHidden())
+        m_sub_records->Update_LB_Buttons();
 }
 
 // The order of creation is the stacking order: the focus sink lies beneath
@@ -292,13 +321,14 @@ void RecordEntryPage::Hide_Error_Bubble()
 
 void RecordEntryPage::Build_Screen(const QString& table, const QString& title)
 {
-    if (Page_Host* main = Host())
+    Page_Host* main = Host();
+    if (main)
         main->Set_Title(title);
     const ScreenMetrics metrics = Measure();
     const QVector<ScreenRow> rows = modDATABASE::Read_Screen_Rows(table);
     Hide_Screen();
-    auto* records = m_controls.Get<QTableView>(QStringLiteral("lb_SELECT"));
-    m_controls.Get<QWidget>(QStringLiteral("mySpotlight"))->setVisible(records->selectionModel()->hasSelection());
+    if (main)
+        main->Update_Search_Box();
 
     const ScreenPlan plan = ScreenPlanning::Plan_Screen(table, rows, metrics);
     for (const QString& line : plan.skipped)

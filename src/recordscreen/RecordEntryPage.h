@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fields/controls/entry_page_host.h"
-#include "fields/controls/PageHost.h"
+#include "fields/controls/WindowPage.h"
 #include "fields/stored_value.h"
 #include "recordscreen/core/screen_plan.h"
 
@@ -25,7 +25,7 @@ class myTextField;
 // and single controls (photo well, rating, sub-record block, error bubble,
 // focus sink), all created once with the window; each category's screen is
 // laid out on them by showing, placing and relabelling members.
-class RecordEntryPage : public QWidget, public EntryPageHost, public Hosted_Page
+class RecordEntryPage : public QWidget, public EntryPageHost, public Window_Page
 {
     Q_OBJECT
 
@@ -50,6 +50,17 @@ public:
     myCANVAS* inp_PHOTO() override { return m_photo; }
     // The block of a medical record's or a stock account's sub-records.
     SubRecordBlock& Sub_Records() const { return *m_sub_records; }
+    // The sub-record buttons follow the sub-record list while it is shown.
+    void Update_Sub_Record_Buttons();
+
+    // The record tools, the record's printout and FAV_ADD from the left,
+    // HOME and PAGE from the right; the Records menu.
+    Tool_Layout Tools() const override;
+    // Lets what the opening set off run (a click queued meanwhile may ask
+    // for yet another page) before the window titles the page.
+    void Page_Shown() override;
+    // Saves the record when it was changed (RECORD_SAVE).
+    bool May_Leave_Record() override;
 
     // Gives every entry control the input font and size of the options. The
     // window calls it when it opens.

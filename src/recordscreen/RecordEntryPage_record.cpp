@@ -203,7 +203,7 @@ void RecordEntryPage::Set_Current_Record()
 {
     Module1::Record_Mode = 1;
     if (Page_Host* main = Host()) {
-        main->Button_Activate(2, -1, -1);
+        main->Button_Activate(Toolbar::ADD, -1, -1);
         main->Button_Update();
         main->Set_Title(QString());
     }

@@ -103,7 +103,7 @@ bool Initialize_App()
     if (!modDATABASE::DB_Connect())
         return false;
     step("Switch_Panel");
-    winMAIN::Instance()->Switch_Panel(0, true);
+    winMAIN::Instance()->Switch_Panel(Page::Category_List, true);
     step("Door_OPEN");
     winMAIN::Instance()->Door_OPEN();
     step("Update_STOCK_Values");

@@ -260,21 +260,21 @@ TEST_F(Choosers, OkWritesTheColumnsAndShowsTheRecordList)
     EXPECT_EQ(Query_Rows(QStringLiteral("SELECT field_name FROM zsys_category_display"
                                   " WHERE tablename='BANK_ACCOUNTS' AND sort_order>0 ORDER BY sort_order")),
               (QStringList{QStringLiteral("BANK_NAME"), QStringLiteral("ACCOUNT_NUM"), QStringLiteral("DESCRIPTION")}));
-    EXPECT_EQ(window->Current_Page(), 1);
+    EXPECT_EQ(window->Current_Page(), Page::Record_List);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Record Selection"));
     EXPECT_TRUE(chooser->isHidden());
 }
 
 TEST_F(Choosers, CancelWritesNothingAndKeepsThePage)
 {
-    window->Switch_Panel(0, true);
+    window->Switch_Panel(Page::Category_List, true);
     const QStringList before = Query_Rows(QStringLiteral("SELECT * FROM zsys_category_display ORDER BY 1,2,3,4"));
     winSORT* chooser = Open<winSORT>(kBank, kDisplay);
     Pick(chooser->Listbox2, 0);
     chooser->btnLEFT->click();
     chooser->btnCANCEL->click();
     EXPECT_EQ(Query_Rows(QStringLiteral("SELECT * FROM zsys_category_display ORDER BY 1,2,3,4")), before);
-    EXPECT_EQ(window->Current_Page(), 0);
+    EXPECT_EQ(window->Current_Page(), Page::Category_List);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Select a Category [List View]"));
 }
 
@@ -390,7 +390,7 @@ TEST_P(SetSort, SavesThenSortsTheSameList)
     ConfigDialogs::Choose_Columns(*window);
     EXPECT_EQ(sort_title, QString::fromLatin1(GetParam().sort_title));
     EXPECT_EQ(modDATABASE::Get_Landscape(kBank), modDATABASE::Is_Report_Table(QString::fromLatin1(GetParam().source)));
-    EXPECT_EQ(window->Current_Page(), 1);
+    EXPECT_EQ(window->Current_Page(), Page::Record_List);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLists, SetSort,

@@ -347,14 +347,14 @@ TEST_F(Preferences, ANewNameOrderAcceptedRewritesTheNames)
 {
     Store_Contact(QStringLiteral("Ann Lee"));
     Module1::current_table = QStringLiteral("CONTACTS");
-    window->Switch_Panel(1, true);
+    window->Switch_Panel(Page::Record_List, true);
     winOPTIONS* dialog = Open();
     dialog->rbNAME[1]->click();
     messages.Answer({Module1::kYes});
     dialog->pbOK_Action();
     EXPECT_TRUE(modOPTIONS::optionLASTNAME_FIRST);
     EXPECT_EQ(Stored_Contact(), QStringLiteral("Lee, Ann"));
-    EXPECT_EQ(window->Current_Page(), 0);
+    EXPECT_EQ(window->Current_Page(), Page::Category_List);
     EXPECT_TRUE(Conversion_Notice_Shown());
 
     // And back again.

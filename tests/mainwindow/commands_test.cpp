@@ -96,13 +96,13 @@ TEST_F(Commands, EveryWordButCancelSavesTheOpenRecordFirst)
 
 TEST_F(Commands, AnUnknownWordIsToldAndTheWindowStillRefreshed)
 {
-    window->Switch_Panel(4, true);
+    window->Switch_Panel(Page::Favorites, true);
     window->setWindowTitle(QStringLiteral("stale"));
     messages.Answer({Module1::kOk});
     window->action_COMMAND(QStringLiteral("JUMP"));
     EXPECT_TRUE(messages.Saw(QStringLiteral("Unsupported Command : JUMP")));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Favorite Data Records"));
-    EXPECT_EQ(window->Current_Page(), 4);
+    EXPECT_EQ(window->Current_Page(), Page::Favorites);
 }
 
 // A word that its owner registers once the window exists runs through the
@@ -114,7 +114,7 @@ TEST_F(Commands, AWordRegisteredLateRunsAndEnablesItsButtonWhileItsOwnerLives)
     Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID) VALUES(1)"));
     Module1::Set_Current_Table({QStringLiteral("BANK_ACCOUNTS"), QStringLiteral("Bank Accounts")});
     Module1::reload_record_screen = true;
-    window->Switch_Panel(1, true);
+    window->Switch_Panel(Page::Record_List, true);
     const auto offered_and_told = [&](bool registered) {
         window->Button_Update();
         EXPECT_EQ(tool(PRINT)->isEnabled(), registered);
@@ -175,10 +175,10 @@ TEST_F(Commands, PageReturnsToTheRecordListOrToTheCategoriesWhenItIsEmpty)
     Module1::Set_Current_Table({QStringLiteral("BANK_ACCOUNTS"), QStringLiteral("Bank Accounts")});
     auto* records = control<RecordListView>("lb_SELECT");
     for (const int rows : {0, 3}) {
-        window->Switch_Panel(2, true);
+        window->Switch_Panel(Page::Record_Entry, true);
         Fill_Record_List(*records, rows);
         window->action_COMMAND(QStringLiteral("PAGE"));
-        EXPECT_EQ(window->Current_Page(), rows > 0 ? 1 : 0) << rows;
+        EXPECT_EQ(window->Current_Page(), rows > 0 ? Page::Record_List : Page::Category_List) << rows;
     }
 }
 
@@ -187,7 +187,7 @@ TEST_F(Commands, AddSavesTheOpenRecordAndClearsTheSameLayoutForANewOne)
     Edit_Account(QStringLiteral("kept"));
     window->action_COMMAND(QStringLiteral("ADD"));
     EXPECT_EQ(Stored_Description(), QStringLiteral("kept"));
-    EXPECT_EQ(window->Current_Page(), 2);
+    EXPECT_EQ(window->Current_Page(), Page::Record_Entry);
     EXPECT_EQ(Module1::Record_ID[0], -1);
     EXPECT_EQ(Module1::Record_Mode, 0);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Add NEW Record"));
@@ -198,15 +198,15 @@ TEST_F(Commands, AddSavesTheOpenRecordAndClearsTheSameLayoutForANewOne)
 TEST_F(Commands, CancelWhileAddingStoresNothingAndLeavesThePage)
 {
     Module1::Set_Current_Table({QStringLiteral("BANK_ACCOUNTS"), QStringLiteral("Bank Accounts")});
-    window->Switch_Panel(1, true);
+    window->Switch_Panel(Page::Record_List, true);
     for (const bool typed : {false, true}) {
         SCOPED_TRACE(typed);
         window->action_ADD();
-        ASSERT_EQ(window->Current_Page(), 2);
+        ASSERT_EQ(window->Current_Page(), Page::Record_Entry);
         if (typed)
             Field(QStringLiteral("DESCRIPTION"))->setText(QStringLiteral("dropped"));
         window->action_COMMAND(QStringLiteral("CANCEL"));
-        EXPECT_EQ(window->Current_Page(), 0) << "the category has no records";
+        EXPECT_EQ(window->Current_Page(), Page::Category_List) << "the category has no records";
         EXPECT_EQ(Column(QStringLiteral("SELECT count(*) FROM BANK_ACCOUNTS")), QStringList{QStringLiteral("0")});
     }
     EXPECT_TRUE(messages.Texts().isEmpty());
@@ -244,12 +244,12 @@ TEST_F(Commands, DeleteTakesTheRecordWithItsSubRecordsAndEndsOnAList)
     window->action_COMMAND(QStringLiteral("DEL"));
     EXPECT_EQ(Column(QStringLiteral("SELECT ID FROM MEDICATIONS")), QStringList{QStringLiteral("2")});
     EXPECT_EQ(Column(QStringLiteral("SELECT SUB_ID FROM ZREF_INFO_RX")), QStringList{QStringLiteral("2")});
-    EXPECT_EQ(window->Current_Page(), 1);
+    EXPECT_EQ(window->Current_Page(), Page::Record_List);
 
     Open(QStringLiteral("MEDICATIONS"), 2);
     window->action_COMMAND(QStringLiteral("DEL"));
     EXPECT_TRUE(Column(QStringLiteral("SELECT ID FROM MEDICATIONS")).isEmpty());
-    EXPECT_EQ(window->Current_Page(), 0) << "the category is empty now";
+    EXPECT_EQ(window->Current_Page(), Page::Category_List) << "the category is empty now";
     EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
@@ -284,7 +284,7 @@ TEST_F(Commands, DeleteAllEmptiesTheCategoryWithoutAskingAndKeepsTheOption)
     EXPECT_TRUE(Column(QStringLiteral("SELECT ID FROM ZREF_INFO_401K")).isEmpty());
     EXPECT_EQ(Column(QStringLiteral("SELECT ID FROM BANK_ACCOUNTS")), QStringList{QStringLiteral("1")});
     EXPECT_TRUE(modOPTIONS::optionCONFIRM_DELETE);
-    EXPECT_EQ(window->Current_Page(), 0);
+    EXPECT_EQ(window->Current_Page(), Page::Category_List);
     EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
@@ -295,7 +295,7 @@ TEST_F(Commands, PrefAndWizOpenTheirChooserForTheListInQuestion)
 {
     Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID) VALUES(1)"));
     Module1::Set_Current_Table({QStringLiteral("BANK_ACCOUNTS"), QStringLiteral("Bank Accounts")});
-    window->Switch_Panel(1, true);
+    window->Switch_Panel(Page::Record_List, true);
     When_Shown<winCOLUMNS>([](winCOLUMNS& chooser) {
         EXPECT_EQ(Module1::src_table, QStringLiteral("zsys_category_display"));
         chooser.btnCANCEL->click();
@@ -318,7 +318,7 @@ TEST_F(Commands, PrefAndWizOpenTheirChooserForTheListInQuestion)
         EXPECT_EQ(Module1::src_table, QStringLiteral("zsys_report"));
     }
 
-    window->Switch_Panel(0, true);
+    window->Switch_Panel(Page::Category_List, true);
     window->action_COMMAND(QStringLiteral("PREF"));
-    EXPECT_EQ(window->Current_Page(), 3);
+    EXPECT_EQ(window->Current_Page(), Page::Configuration);
 }

@@ -120,11 +120,12 @@ TEST_F(Frame, PressingAToolbarButtonRunsItsCommand)
     struct Case
     {
         int index;
-        int page_after;
+        Page page_after;
     };
-    const Case cases[] = {{Toolbar::FAV, 4}, {Toolbar::HOME, 0}, {Toolbar::SHW_PW, 7}, {Toolbar::PREF, 3}};
+    const Case cases[] = {{Toolbar::FAV, Page::Favorites}, {Toolbar::HOME, Page::Category_List}, {Toolbar::SHW_PW, Page::Password_Lookup},
+                          {Toolbar::PREF, Page::Configuration}};
     window->show();
-    window->Switch_Panel(0, true);
+    window->Switch_Panel(Page::Category_List, true);
     for (const Case& c : cases) {
         SCOPED_TRACE(kTools[c.index].word);
         window->Set_Button_State(c.index, true);
@@ -136,10 +137,10 @@ TEST_F(Frame, PressingAToolbarButtonRunsItsCommand)
 TEST_F(Frame, ADisabledToolbarButtonRunsNothing)
 {
     window->show();
-    window->Switch_Panel(4, true);
+    window->Switch_Panel(Page::Favorites, true);
     tool(Toolbar::HOME)->setEnabled(false);
     Click(*tool(Toolbar::HOME));
-    EXPECT_EQ(window->Current_Page(), 4);
+    EXPECT_EQ(window->Current_Page(), Page::Favorites);
 }
 
 // The record steppers never step past either end of the record list.
@@ -237,14 +238,14 @@ TEST_F(Frame, OnlyOneViewButtonShowsAndItFollowsTheViewOption)
 TEST_F(Frame, AViewButtonSwitchesTheCategoryView)
 {
     modOPTIONS::optionICON_VIEW = false;
-    window->Switch_Panel(3, false);
+    window->Switch_Panel(Page::Configuration, false);
     window->show();
     Click(*control("btnVIEW", 0));
     EXPECT_TRUE(modOPTIONS::optionICON_VIEW);
-    EXPECT_EQ(window->Current_Page(), 5);
+    EXPECT_EQ(window->Current_Page(), Page::Icon_Grid);
     window->btnVIEW_Action();
     EXPECT_FALSE(modOPTIONS::optionICON_VIEW);
-    EXPECT_EQ(window->Current_Page(), 0);
+    EXPECT_EQ(window->Current_Page(), Page::Category_List);
 }
 
 TEST_F(Frame, TheCompletionNoticeShowsCentredAndHidesWhenItsTimeIsUp)
@@ -280,7 +281,7 @@ TEST_F(Frame, ASecondNoticeReplacesTheFirstAndAnEmptyOneShowsNothing)
 // Over the logo, whose corner it shares.
 TEST_F(Frame, TheDownloadLabelShowsWhatTheDownloadTells)
 {
-    window->Switch_Panel(0, true);
+    window->Switch_Panel(Page::Category_List, true);
     ASSERT_FALSE(control("canvasLogo")->isHidden());
     modUPDATE::Download_Label()(QStringLiteral("Download failed"), QColor(0xFF, 0, 0));
     auto* label = control<QLabel>("lblDOWNLOAD");
@@ -345,20 +346,20 @@ TEST_F(Frame, TheBannerShowsThePageOrTheCategory)
     Module1::current_title = QStringLiteral("Bank Accounts");
     struct Case
     {
-        int page;
+        Page page;
         bool shown;
         const char* title;
         bool top_line;
     };
     const Case cases[] = {
-        {0, false, "", false},
-        {5, false, "", false},
-        {7, true, "Quick Password Lookup", true},
-        {4, true, "My Favorites", true},
-        {3, true, "Configuration", true},
-        {1, true, "Bank Accounts", false},
-        {2, true, "Bank Accounts", false},
-        {6, true, "Bank Accounts", false},
+        {Page::Category_List, false, "", false},
+        {Page::Icon_Grid, false, "", false},
+        {Page::Password_Lookup, true, "Quick Password Lookup", true},
+        {Page::Favorites, true, "My Favorites", true},
+        {Page::Configuration, true, "Configuration", true},
+        {Page::Record_List, true, "Bank Accounts", false},
+        {Page::Record_Entry, true, "Bank Accounts", false},
+        {Page::Documents, true, "Bank Accounts", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);

@@ -31,7 +31,7 @@ const QString kKey = QStringLiteral("Secret");
 struct Window_State
 {
     QString search_text;
-    int page = -1;
+    Page page = Page::Category_List;
     std::array<int, 2> record{};
     bool record_changed = false;
     QStringList stored;
@@ -67,7 +67,7 @@ protected:
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("Personal Contacts")});
-        window->Switch_Panel(1, true);
+        window->Switch_Panel(Page::Record_List, true);
         search()->setFocus(Qt::MouseFocusReason);
         ASSERT_TRUE(search()->hasFocus());
     }
@@ -116,7 +116,7 @@ TEST_P(LockedWindow, NothingOutsideThePanelTakesAKeyAClickOrTheFocus)
     ASSERT_GE(shortcuts.size(), 10);
     auto* list = control<QTableView>("lb_SELECT");
     const Window_State before = State();
-    ASSERT_EQ(before.page, 1);
+    ASSERT_EQ(before.page, Page::Record_List);
     ASSERT_EQ(list->model()->rowCount(), 1);
 
     bool focus_kept = true;

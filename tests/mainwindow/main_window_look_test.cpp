@@ -34,7 +34,7 @@ TEST_F(MainWindowLook, OpensOnTheCategoryPageOnceTheDatabaseIsConnected)
     ASSERT_TRUE(modDATABASE::DB_Connect());
     window->show();
     window->Door_CLOSE();
-    window->Switch_Panel(0, true);
+    window->Switch_Panel(Page::Category_List, true);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Select a Category [List View]"));
     window->Door_OPEN();
     // The doors slide apart in 35 steps of their timer.
@@ -42,7 +42,7 @@ TEST_F(MainWindowLook, OpensOnTheCategoryPageOnceTheDatabaseIsConnected)
         window->Lock().timer_door_Action();
 
     Snapshot(*window, QStringLiteral("main_window_connected"));
-    EXPECT_EQ(window->Current_Page(), 0);
+    EXPECT_EQ(window->Current_Page(), Page::Category_List);
     EXPECT_TRUE(window->Controls().Get<QWidget>(QStringLiteral("lb_CATEGORY"))->isVisible());
     EXPECT_TRUE(window->Controls().Get<QWidget>(QStringLiteral("canvasLogo"))->isVisible());
     EXPECT_FALSE(modDATABASE::Database_Is_Encrypted);
@@ -59,7 +59,7 @@ TEST_F(MainWindowLook, ShowsOnePageAtATime)
     for (int step = 0; step < 35; ++step)
         window->Lock().timer_door_Action();
     for (int page = 0; page < pages->count(); ++page) {
-        window->Switch_Panel(page, true);
+        window->Switch_Panel(static_cast<Page>(page), true);
         Snapshot(*window, QStringLiteral("main_window_page_%1").arg(page));
         for (int other = 0; other < pages->count(); ++other)
             EXPECT_EQ(pages->widget(other)->isVisible(), other == page) << page << " " << other;

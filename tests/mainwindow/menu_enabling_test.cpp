@@ -17,7 +17,7 @@ bool Enabled(const Menu_State& state, const char* item)
 Menu_State On_Page(int page)
 {
     Menu_State state;
-    state.page = page;
+    state.page = static_cast<Page>(page);
     state.current_table = QStringLiteral("BANK_ACCOUNTS");
     return state;
 }

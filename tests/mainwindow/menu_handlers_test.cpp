@@ -193,7 +193,7 @@ TEST_F(MenuHandlers, ContactsGoOutAndComeInAsCards)
 
     Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("Personal Contacts")});
     Module1::reload_record_screen = true;
-    window->Switch_Panel(1, true);
+    window->Switch_Panel(Page::Record_List, true);
     Choose("menu_EXPORT_Vcard_ALL");
     EXPECT_EQ(names(), (QStringList{QStringLiteral("Amy Adams"), QStringLiteral("Zed Young")}));
     int row = 0;
@@ -218,7 +218,7 @@ TEST_F(MenuHandlers, ContactsGoOutAndComeInAsCards)
     Choose("menu_VCARD_IMPORT");
     EXPECT_EQ(asked, QStringList{QStringLiteral("VCard .vcf")});
     EXPECT_EQ(notices.last(), QStringLiteral("Data Import Complete"));
-    EXPECT_EQ(window->Current_Page(), 1);
+    EXPECT_EQ(window->Current_Page(), Page::Record_List);
     std::unique_ptr<RecordSet> rs;
     ASSERT_TRUE(modDATABASE::DB_Select(QStringLiteral("SELECT COUNT(*) FROM CONTACTS WHERE NAME='Amy Adams-Baker'"), rs));
     EXPECT_EQ(rs->IdxField(0).IntegerValue(), 2);
@@ -243,7 +243,7 @@ TEST_F(MenuHandlers, TheOpenListsTickedContactsGoOutAsCards)
     Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("Personal Contacts")});
     Module1::Set_Current_List(QStringLiteral("FRIENDS"));
     Module1::reload_record_screen = true;
-    window->Switch_Panel(1, true);
+    window->Switch_Panel(Page::Record_List, true);
     window_menus_up_to_date();
     EXPECT_EQ(MenuBar1::Item(QStringLiteral("menu_EXPORT_VCARD_LIST"))->text(), QStringLiteral("Export List : FRIENDS"));
     Choose("menu_EXPORT_VCARD_LIST");
@@ -253,7 +253,7 @@ TEST_F(MenuHandlers, TheOpenListsTickedContactsGoOutAsCards)
     QFile::remove(modTOOLS::Vcard_Export_File());
     Module1::Set_Current_List(QStringLiteral("EMPTY"));
     Module1::reload_record_screen = true;
-    window->Switch_Panel(1, true);
+    window->Switch_Panel(Page::Record_List, true);
     Choose("menu_EXPORT_VCARD_LIST");
     EXPECT_FALSE(QFile::exists(modTOOLS::Vcard_Export_File()));
     EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("No records to export^Export aborted.")});
@@ -351,7 +351,7 @@ TEST_F(MenuHandlers, ExportAndImportItemsOnTheRecordList)
     Scoped_Seam<QString(const QString&, const QString&)> chooser(
         modTOOLS::Choose_Import_File(), [&](const QString&, const QString&) { return table_file; });
     Module1::Set_Current_Table({QStringLiteral("BANK_ACCOUNTS"), QStringLiteral("Bank Accounts")});
-    window->Switch_Panel(1, true);
+    window->Switch_Panel(Page::Record_List, true);
     control<QTableView>("lb_SELECT")->clearSelection();
     window_menus_up_to_date();
     EXPECT_FALSE(MenuBar1::Item(QStringLiteral("menu_EXPORT_RECORD"))->isEnabled()) << "no row selected";
@@ -371,7 +371,7 @@ TEST_F(MenuHandlers, ExportAndImportItemsOnTheRecordList)
 
     Choose("menu_IMPORT_DATA");
     EXPECT_EQ(notice()->Text(), QStringLiteral("Data Import Complete"));
-    EXPECT_EQ(window->Current_Page(), 1);
+    EXPECT_EQ(window->Current_Page(), Page::Record_List);
     EXPECT_EQ(control<QTableView>("lb_SELECT")->model()->rowCount(), 2);
     EXPECT_TRUE(messages.Texts().isEmpty());
 }
@@ -405,13 +405,13 @@ TEST_F(MenuHandlers, AnImportIntoAnEmptyCategoryOffersPrint)
         SCOPED_TRACE(open_category ? "on the new record of the empty category" : "on the category list");
         ASSERT_TRUE(modDATABASE::DB_Execute(QStringLiteral("DELETE FROM BANK_ACCOUNTS")));
         Module1::reload_category_screen = true;
-        window->Switch_Panel(0, true);
+        window->Switch_Panel(Page::Category_List, true);
         QTableWidgetItem* cell = bank_cell();
         ASSERT_NE(cell, nullptr);
         QTest::mouseClick(categories->viewport(), Qt::LeftButton, {}, categories->visualItemRect(cell).center());
         if (open_category) {
             window->action_COMMAND(QStringLiteral("GO"));
-            ASSERT_EQ(window->Current_Page(), 2);
+            ASSERT_EQ(window->Current_Page(), Page::Record_Entry);
         }
         EXPECT_FALSE(print_offered());
 
@@ -428,10 +428,10 @@ TEST_F(MenuHandlers, ExportCurrentRecordOnTheEntryPageTakesTheShownRecord)
 {
     modOPTIONS::option_encrypt_exports = false;
     Module1::Set_Current_Table({QStringLiteral("BANK_ACCOUNTS"), QStringLiteral("Bank Accounts")});
-    window->Switch_Panel(1, true);
+    window->Switch_Panel(Page::Record_List, true);
     window->Set_Pointer(0);
     window->action_CURRENT_RECORD();
-    ASSERT_EQ(window->Current_Page(), 2);
+    ASSERT_EQ(window->Current_Page(), Page::Record_Entry);
     Type_Into("DESCRIPTION", QStringLiteral("edited"));
     Choose("menu_EXPORT_RECORD");
     EXPECT_FALSE(Module1::Record_Changed);
@@ -469,7 +469,7 @@ TEST_F(MenuHandlers, MoveDatabase)
     EXPECT_TRUE(QFileInfo::exists(old_file));
     EXPECT_EQ(QDir::cleanPath(modDATABASE::DB->DatabaseFile), QDir(target.path()).filePath(QStringLiteral("QM_Holdvex.db")));
     EXPECT_EQ(Kept_Record(), QStringLiteral("kept"));
-    EXPECT_EQ(window->Current_Page(), 0);
+    EXPECT_EQ(window->Current_Page(), Page::Category_List);
     EXPECT_FALSE(window->Doors_Closed());
     modDATABASE::Reset();
     modOPTIONS::optionDatabasePath = old_folder;

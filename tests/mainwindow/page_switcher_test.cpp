@@ -3,11 +3,14 @@
 #include "support/widgets/record_list_fill.h"
 
 #include "fields/controls/FileBox.h"
+#include "fields/controls/WindowPage.h"
 #include "fields/controls/classSEARCH_INPUT.h"
 #include "fields/controls/RecordGate.h"
 #include "fields/run_state.h"
 #include "mainwindow/Toolbar.h"
 #include "mainwindow/winMAIN.h"
+#include "navigation/ConfigurationPage.h"
+#include "navigation/CategoryListPage.h"
 #include "navigation/core/modSEARCH.h"
 #include "shell/MenuBar1.h"
 #include "shell/core/modOPTIONS.h"
@@ -22,6 +25,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <map>
+#include <string>
 
 using namespace Toolbar;
 
@@ -70,7 +74,7 @@ struct Placed
 
 struct Layout_Case
 {
-    int page;
+    Page page;
     std::vector<Placed> buttons;
     bool search;
     bool logo;
@@ -81,24 +85,24 @@ struct Layout_Case
 };
 
 const std::vector<Layout_Case> kLayouts = {
-    {0, {{SHW_PW, 830, 0}, {FAV, 884, 0}, {GO, 938, 0}, {PREF, 938, 662}}, false, true, true, false, false,
+    {Page::Category_List, {{SHW_PW, 830, 0}, {FAV, 884, 0}, {GO, 938, 0}, {PREF, 938, 662}}, false, true, true, false, false,
      "Select a Category [List View]"},
-    {1,
+    {Page::Record_List,
      {{PREV, 8, 0}, {NEXT, 62, 0}, {ADD, 116, 0}, {DEL, 170, 0}, {CANCEL, 224, 0}, {PRINT, 278, 0}, {FAV, 884, 0},
       {HOME, 938, 0}, {PREF, 938, 662}},
      true, false, false, true, true, "Record Selection"},
     // No row of the record list is selected here: the search box, which
     // serves the selected row, stays hidden.
-    {2,
+    {Page::Record_Entry,
      {{PREV, 8, 0}, {NEXT, 62, 0}, {ADD, 116, 0}, {DEL, 170, 0}, {CANCEL, 224, 0}, {SNAP, 278, 0}, {FAV_ADD, 332, 0},
       {PAGE, 884, 0}, {HOME, 938, 0}},
      false, false, false, true, true, "Edit Record"},
-    {3, {{HOME, 938, 0}}, false, true, false, true, false, "Configure Category Display"},
-    {4, {{SHW_PW, 830, 0}, {FAV_DEL, 884, 0}, {HOME, 938, 0}}, false, true, false, true, false, "Favorite Data Records"},
-    {5, {{SHW_PW, 830, 0}, {FAV, 884, 0}, {GO, 938, 0}, {PREF, 938, 662}}, false, true, true, false, false,
+    {Page::Configuration, {{HOME, 938, 0}}, false, true, false, true, false, "Configure Category Display"},
+    {Page::Favorites, {{SHW_PW, 830, 0}, {FAV_DEL, 884, 0}, {HOME, 938, 0}}, false, true, false, true, false, "Favorite Data Records"},
+    {Page::Icon_Grid, {{SHW_PW, 830, 0}, {FAV, 884, 0}, {GO, 938, 0}, {PREF, 938, 662}}, false, true, true, false, false,
      "Select a Category [Icon View]"},
-    {6, {{FAV, 884, 0}, {HOME, 938, 0}}, false, true, false, true, false, ""},
-    {7, {{FAV, 884, 0}, {HOME, 938, 0}}, false, true, false, true, false, ""},
+    {Page::Documents, {{FAV, 884, 0}, {HOME, 938, 0}}, false, true, false, true, false, ""},
+    {Page::Password_Lookup, {{FAV, 884, 0}, {HOME, 938, 0}}, false, true, false, true, false, ""},
 };
 
 } // namespace
@@ -124,7 +128,7 @@ TEST_F(PageSwitch, EveryPageLaysOutItsToolbarStripAndTitle)
             EXPECT_EQ(tool(index)->pos(), QPoint(place->second.x, place->second.y));
         }
         EXPECT_EQ(shown("mySpotlight"), c.search);
-        EXPECT_EQ(shown("nav_LBL"), c.page == 1 || c.page == 2);
+        EXPECT_EQ(shown("nav_LBL"), c.page == Page::Record_List || c.page == Page::Record_Entry);
         EXPECT_EQ(shown("canvasLogo"), c.logo);
         EXPECT_EQ(shown("btnVIEW", 0) || shown("btnVIEW", 1), c.view_button);
         EXPECT_EQ(shown("canvas_page_top"), c.banner);
@@ -132,12 +136,61 @@ TEST_F(PageSwitch, EveryPageLaysOutItsToolbarStripAndTitle)
     }
 }
 
+// The strip follows what the shown page asks of it, also when the page's
+// answer depends on the category: a category that prints a list of its own
+// puts PRINT where the others put SNAP.
+TEST_F(PageSwitch, TheShownPageDecidesTheToolbarStrip)
+{
+    const int width = tool(PREV)->width();
+    for (const char* table : {"BANK_ACCOUNTS", "MEDICATIONS"}) {
+        Module1::current_table = QString::fromLatin1(table);
+        for (int place = 0; place < kPageCount; ++place) {
+            const Page page = static_cast<Page>(place);
+            SCOPED_TRACE(testing::Message() << table << " page " << page);
+            window->Switch_Panel(page, true);
+            ASSERT_EQ(window->Current_Page(), page);
+            const Tool_Layout asked = window->Page_At(page).Tools();
+            std::map<int, QPoint> places;
+            int left = 8;
+            for (const Index index : asked.left_row) {
+                places[index] = QPoint(left, 0);
+                left += width;
+            }
+            int right = 938;
+            for (const Index index : asked.right_row) {
+                places[index] = QPoint(right, 0);
+                right -= width;
+            }
+            if (!asked.low_pref_help.isEmpty())
+                places[PREF] = QPoint(938, 662);
+            for (int index = 0; index < kTools; ++index) {
+                SCOPED_TRACE(kToolbar[size_t(index)].word);
+                const auto place_of = places.find(index);
+                ASSERT_EQ(!tool(index)->isHidden(), place_of != places.end());
+                if (place_of != places.end()) {
+                    EXPECT_EQ(tool(index)->pos(), place_of->second);
+                }
+            }
+            if (!asked.low_pref_help.isEmpty()) {
+                EXPECT_EQ(tool(PREF)->toolTip(), asked.low_pref_help);
+            }
+            EXPECT_EQ(shown("canvasLogo"), asked.logo);
+            EXPECT_EQ(shown("canvas_page_top"), asked.banner);
+            EXPECT_EQ(shown("btnVIEW", 0) || shown("btnVIEW", 1), asked.view_buttons);
+            EXPECT_EQ(MenuBar1::Item(QStringLiteral("RecordsMenu"))->isEnabled(), asked.record_tools);
+            if (page == Page::Record_Entry) {
+                EXPECT_EQ(tool(PRINT)->isHidden(), std::string(table) != "MEDICATIONS");
+            }
+        }
+    }
+}
+
 TEST_F(PageSwitch, TheRecordPagesCentreThePositionUnderTheSearchBoxAndNameTheColumnsTool)
 {
-    window->Switch_Panel(1, true);
+    window->Switch_Panel(Page::Record_List, true);
     EXPECT_EQ(control("nav_LBL")->pos(), QPoint(600 + (290 - 100) / 2, 13 + 22));
     EXPECT_EQ(tool(PREF)->toolTip(), QStringLiteral("Customize Column Display"));
-    window->Switch_Panel(0, true);
+    window->Switch_Panel(Page::Category_List, true);
     EXPECT_EQ(tool(PREF)->toolTip(), QStringLiteral("Customize Categories"));
 }
 
@@ -147,7 +200,7 @@ TEST_F(PageSwitch, TheEntryPageOffersPrintForTheSpecialCategories)
     for (const char* table : {"MEDICATIONS", "STOCK_401K", "JUST_NOTES", "BANK_ACCOUNTS"}) {
         SCOPED_TRACE(table);
         Module1::current_table = QString::fromLatin1(table);
-        window->Switch_Panel(2, true);
+        window->Switch_Panel(Page::Record_Entry, true);
         const bool special = QString::fromLatin1(table) != QLatin1String("BANK_ACCOUNTS");
         QWidget* offered = tool(special ? PRINT : SNAP);
         EXPECT_FALSE(offered->isHidden());
@@ -160,17 +213,17 @@ TEST_F(PageSwitch, TheEntryPageOffersPrintForTheSpecialCategories)
 TEST_F(PageSwitch, TheIconViewTurnsTheCategoryPageIntoTheGrid)
 {
     modOPTIONS::optionICON_VIEW = true;
-    window->Switch_Panel(0, false);
-    EXPECT_EQ(window->Current_Page(), 5);
+    window->Switch_Panel(Page::Category_List, false);
+    EXPECT_EQ(window->Current_Page(), Page::Icon_Grid);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Select a Category [Icon View]"));
     install_save_counter();
-    window->Switch_Panel(0, false);
+    window->Switch_Panel(Page::Category_List, false);
     EXPECT_EQ(saves, 0) << "page 0 is the page already shown";
 }
 
 TEST_F(PageSwitch, TheEntryPageTitleFollowsTheRecordModeAndAHeadingStaysUntilCleared)
 {
-    window->Switch_Panel(2, true);
+    window->Switch_Panel(Page::Record_Entry, true);
     EXPECT_EQ(Module1::Record_Mode, 1);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Edit Record"));
     Module1::Record_Mode = 0;
@@ -185,15 +238,15 @@ TEST_F(PageSwitch, TheEntryPageTitleFollowsTheRecordModeAndAHeadingStaysUntilCle
 TEST_F(PageSwitch, ABuildSavesTheChangedRecordARequestForTheShownPageDoesNot)
 {
     install_save_counter();
-    window->Switch_Panel(2, true);
+    window->Switch_Panel(Page::Record_Entry, true);
     EXPECT_EQ(saves, 1);
     control<QWidget>("btn_tool", ADD)->hide();
-    window->Switch_Panel(2, false);
+    window->Switch_Panel(Page::Record_Entry, false);
     EXPECT_EQ(saves, 1);
     EXPECT_TRUE(tool(ADD)->isHidden()) << "the layout is kept";
-    window->Switch_Panel(2, true);
+    window->Switch_Panel(Page::Record_Entry, true);
     EXPECT_EQ(saves, 2);
-    window->Switch_Panel(3, false);
+    window->Switch_Panel(Page::Configuration, false);
     EXPECT_EQ(saves, 3);
 }
 
@@ -201,11 +254,11 @@ TEST_F(PageSwitch, ABuildSavesTheChangedRecordARequestForTheShownPageDoesNot)
 // enabling and the position.
 TEST_F(PageSwitch, ARequestForTheShownPageRefreshesTheStripState)
 {
-    window->Switch_Panel(1, true);
+    window->Switch_Panel(Page::Record_List, true);
     control("mySpotlight")->hide();
     control<QLabel>("nav_LBL")->setText(QStringLiteral("stale"));
     tool(HOME)->setEnabled(false);
-    window->Switch_Panel(1, false);
+    window->Switch_Panel(Page::Record_List, false);
     EXPECT_TRUE(shown("mySpotlight"));
     EXPECT_EQ(nav_label(), QStringLiteral("No records"));
     EXPECT_TRUE(tool(HOME)->isEnabled());
@@ -213,13 +266,13 @@ TEST_F(PageSwitch, ARequestForTheShownPageRefreshesTheStripState)
 
 TEST_F(PageSwitch, WhileSwitchingIsBarredARequestDoesNothing)
 {
-    window->Switch_Panel(1, true);
+    window->Switch_Panel(Page::Record_List, true);
     install_save_counter();
     control<QLabel>("nav_LBL")->setText(QStringLiteral("stale"));
     tool(HOME)->setEnabled(false);
     Module1::no_switch = true;
-    window->Switch_Panel(3, true);
-    EXPECT_EQ(window->Current_Page(), 1);
+    window->Switch_Panel(Page::Configuration, true);
+    EXPECT_EQ(window->Current_Page(), Page::Record_List);
     EXPECT_EQ(saves, 0);
     EXPECT_EQ(nav_label(), QStringLiteral("stale"));
     EXPECT_FALSE(tool(HOME)->isEnabled());
@@ -232,25 +285,25 @@ TEST_F(PageSwitch, TheReloadFlagsAreConsumedOnlyByTheirOwnPages)
     {
         bool* flag;
         const char* flag_name;
-        int page;
+        Page page;
         bool still_set;
     };
     const Case cases[] = {
-        {&Module1::reload_category_screen, "category", 0, false},
-        {&Module1::reload_category_screen, "category", 3, true},
-        {&Module1::reload_category_screen, "category", 1, true},
-        {&Module1::reload_record_screen, "record", 1, false},
-        {&Module1::reload_record_screen, "record", 2, true},
-        {&Module1::reload_record_screen, "record", 0, true},
+        {&Module1::reload_category_screen, "category", Page::Category_List, false},
+        {&Module1::reload_category_screen, "category", Page::Configuration, true},
+        {&Module1::reload_category_screen, "category", Page::Record_List, true},
+        {&Module1::reload_record_screen, "record", Page::Record_List, false},
+        {&Module1::reload_record_screen, "record", Page::Record_Entry, true},
+        {&Module1::reload_record_screen, "record", Page::Category_List, true},
         // Every build of the favourites reloads them; the flag stays.
-        {&Module1::reload_favorites, "favourites", 4, true},
+        {&Module1::reload_favorites, "favourites", Page::Favorites, true},
     };
     // A load without a database fails and leaves the record list's flag set.
     connect_with_records(0);
     Module1::current_table = QStringLiteral("BANK_ACCOUNTS");
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.flag_name << " on page " << c.page);
-        window->Switch_Panel(7, true);
+        window->Switch_Panel(Page::Password_Lookup, true);
         *c.flag = true;
         window->Switch_Panel(c.page, true);
         EXPECT_EQ(*c.flag, c.still_set);
@@ -259,7 +312,7 @@ TEST_F(PageSwitch, TheReloadFlagsAreConsumedOnlyByTheirOwnPages)
 
 TEST_F(PageSwitch, AReorderWritesBackBeforeTheSaveAndReloadsTheCategories)
 {
-    window->Switch_Panel(3, true);
+    window->Switch_Panel(Page::Configuration, true);
     Module1::ReOrder = true;
     Module1::reload_category_screen = false;
     bool reload_asked_at_save = false;
@@ -268,11 +321,11 @@ TEST_F(PageSwitch, AReorderWritesBackBeforeTheSaveAndReloadsTheCategories)
         ++saves;
         return true;
     });
-    window->Switch_Panel(0, false);
+    window->Switch_Panel(Page::Category_List, false);
     EXPECT_TRUE(reload_asked_at_save);
     EXPECT_FALSE(Module1::reload_category_screen) << "the category list was loaded after the save";
     // While the order is pending every request builds its page.
-    window->Switch_Panel(0, false);
+    window->Switch_Panel(Page::Category_List, false);
     EXPECT_EQ(saves, 2);
 }
 
@@ -280,15 +333,17 @@ TEST_F(PageSwitch, TheDocumentsViewStandsForTheCategoryPageExceptFromConfigurati
 {
     struct Case
     {
-        int from;
-        int shown;
+        Page from;
+        Page shown;
         bool documents_view_after;
     };
-    for (const Case& c : {Case{1, 6, true}, Case{2, 6, true}, Case{4, 6, true}, Case{3, 0, false}, Case{7, 0, false}}) {
+    for (const Case& c : {Case{Page::Record_List, Page::Documents, true}, Case{Page::Record_Entry, Page::Documents, true},
+                         Case{Page::Favorites, Page::Documents, true}, Case{Page::Configuration, Page::Category_List, false},
+                         Case{Page::Password_Lookup, Page::Category_List, false}}) {
         SCOPED_TRACE(c.from);
         window->Switch_Panel(c.from, true);
         Module1::personal_doc_flag = true;
-        window->Switch_Panel(0, false);
+        window->Switch_Panel(Page::Category_List, false);
         EXPECT_EQ(window->Current_Page(), c.shown);
         EXPECT_EQ(Module1::personal_doc_flag, c.documents_view_after);
     }
@@ -299,23 +354,23 @@ TEST_F(PageSwitch, TheRecordListSelectsItsFirstRowAndTakesTheFocus)
 {
     auto* records = control<RecordListView>("lb_SELECT");
     Fill_Record_List(*records, 3);
-    window->Switch_Panel(1, true);
+    window->Switch_Panel(Page::Record_List, true);
     EXPECT_EQ(records->currentIndex().row(), 0);
     EXPECT_EQ(window->focusWidget(), records);
     Fill_Record_List(*records, 0);
-    window->Switch_Panel(1, true);
+    window->Switch_Panel(Page::Record_List, true);
     EXPECT_TRUE(records->selectionModel()->selectedRows().isEmpty());
 }
 
 TEST_F(PageSwitch, TheConfigurationPageStartsWithNothingChosen)
 {
     control<QLineEdit>("new_cat_name")->setText(QStringLiteral("My Banks"));
-    window->last_row = 4;
-    window->new_cat_name_changed = true;
-    window->Switch_Panel(3, true);
+    window->Configuration_Page().last_row = 4;
+    window->Configuration_Page().new_cat_name_changed = true;
+    window->Switch_Panel(Page::Configuration, true);
     EXPECT_TRUE(control<QLineEdit>("new_cat_name")->text().isEmpty());
-    EXPECT_EQ(window->last_row, -1);
-    EXPECT_FALSE(window->new_cat_name_changed);
+    EXPECT_EQ(window->Configuration_Page().last_row, -1);
+    EXPECT_FALSE(window->Configuration_Page().new_cat_name_changed);
 }
 
 // ---------------------------------------------------------------- toolbar state
@@ -330,7 +385,7 @@ TEST(ToolbarEnabling, FollowsThePageAndTheRecordState)
         Enabling_State state;
         std::map<int, bool> expected;
     };
-    const auto state = [](int page, bool click_ok, int pointer, int mode, bool changed, int rows) {
+    const auto state = [](Page page, bool click_ok, int pointer, int mode, bool changed, int rows) {
         Enabling_State s;
         s.page = page;
         s.click_is_ok = click_ok;
@@ -342,23 +397,23 @@ TEST(ToolbarEnabling, FollowsThePageAndTheRecordState)
     };
     const std::map<int, bool> page_3 = {{HOME, true}};
     const Case cases[] = {
-        {"category list, real category", state(0, true, -1, 1, false, 0), {{GO, true}, {PREF, true}}},
-        {"category list, empty cell", state(0, false, -1, 1, false, 0), {{GO, false}, {PREF, true}}},
-        {"new record", state(2, false, 3, 0, false, 4),
+        {"category list, real category", state(Page::Category_List, true, -1, 1, false, 0), {{GO, true}, {PREF, true}}},
+        {"category list, empty cell", state(Page::Category_List, false, -1, 1, false, 0), {{GO, false}, {PREF, true}}},
+        {"new record", state(Page::Record_Entry, false, 3, 0, false, 4),
          {{ADD, true}, {DEL, false}, {CANCEL, true}, {PRINT, true}, {HOME, true}, {PAGE, true}}},
-        {"unchanged record", state(2, false, 3, 1, false, 4),
+        {"unchanged record", state(Page::Record_Entry, false, 3, 1, false, 4),
          {{ADD, true}, {DEL, true}, {CANCEL, false}, {PRINT, true}, {HOME, true}, {PAGE, true}}},
-        {"changed record", state(2, false, 3, 1, true, 4),
+        {"changed record", state(Page::Record_Entry, false, 3, 1, true, 4),
          {{ADD, true}, {DEL, true}, {CANCEL, true}, {PRINT, true}, {HOME, true}, {PAGE, true}}},
-        {"record list, no row chosen", state(1, false, -1, 1, false, 4),
+        {"record list, no row chosen", state(Page::Record_List, false, -1, 1, false, 4),
          {{ADD, true}, {DEL, false}, {CANCEL, false}, {PRINT, true}, {HOME, true}, {PAGE, false}}},
-        {"empty record list", state(1, false, -1, 1, false, 0),
+        {"empty record list", state(Page::Record_List, false, -1, 1, false, 0),
          {{ADD, true}, {DEL, false}, {CANCEL, false}, {PRINT, false}, {HOME, true}, {PAGE, false}}},
-        {"configuration", state(3, false, -1, 1, false, 0), page_3},
-        {"favourites", state(4, true, 2, 1, true, 3), {}},
-        {"icon grid", state(5, false, -1, 1, false, 0), {}},
-        {"documents", state(6, true, -1, 0, false, 0), {}},
-        {"password lookup", state(7, true, -1, 1, false, 0), {}},
+        {"configuration", state(Page::Configuration, false, -1, 1, false, 0), page_3},
+        {"favourites", state(Page::Favorites, true, 2, 1, true, 3), {}},
+        {"icon grid", state(Page::Icon_Grid, false, -1, 1, false, 0), {}},
+        {"documents", state(Page::Documents, true, -1, 0, false, 0), {}},
+        {"password lookup", state(Page::Password_Lookup, true, -1, 1, false, 0), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -371,7 +426,7 @@ TEST(ToolbarEnabling, FollowsThePageAndTheRecordState)
 
 TEST_F(PageSwitch, AFirstChangeMakesTheRecordCancellable)
 {
-    window->Switch_Panel(2, true);
+    window->Switch_Panel(Page::Record_Entry, true);
     EXPECT_FALSE(tool(CANCEL)->isEnabled());
     Module1::Set_Record_Changed(true);
     EXPECT_TRUE(tool(CANCEL)->isEnabled());
@@ -399,8 +454,8 @@ TEST_F(PageSwitch, GoNeedsARealCategoryUnderTheSelection)
         if (c.selected)
             categories->selectRow(0);
         categories->listcolumn = c.column;
-        window->Switch_Panel(0, true);
-        EXPECT_EQ(window->click_is_ok, c.go);
+        window->Switch_Panel(Page::Category_List, true);
+        EXPECT_EQ(window->Category_Page().click_is_ok, c.go);
         EXPECT_EQ(tool(GO)->isEnabled(), c.go);
         EXPECT_TRUE(tool(PREF)->isEnabled());
     }
@@ -423,7 +478,7 @@ TEST_F(PageSwitch, TheSubRecordButtonsFollowTheSubRecordSelection)
 
 TEST_F(PageSwitch, TheRecordSteppersAndTheLabelComeAndGoTogether)
 {
-    window->Switch_Panel(3, true);
+    window->Switch_Panel(Page::Configuration, true);
     tool(PREV)->setEnabled(false);
     EXPECT_EQ(window->Button_Activate(NEXT, 62, -1), 116);
     EXPECT_FALSE(tool(PREV)->isHidden());
@@ -437,7 +492,7 @@ TEST_F(PageSwitch, TheRecordSteppersAndTheLabelComeAndGoTogether)
 
 TEST_F(PageSwitch, ActivatingPlacesOnlyByPositiveCoordinates)
 {
-    window->Switch_Panel(3, true);
+    window->Switch_Panel(Page::Configuration, true);
     EXPECT_EQ(window->Button_Activate(PREV, 8, -1), 62);
     EXPECT_EQ(tool(PREV)->pos(), QPoint(8, 0));
     const QPoint add = tool(ADD)->pos();
@@ -470,7 +525,7 @@ TEST_F(PageSwitch, ThePositionLabelAndTheSteppersFollowTheSelectedRecord)
         {12, 14, 13, "12 records", true, false},
     };
     connect_with_records(0);
-    window->Switch_Panel(1, true);
+    window->Switch_Panel(Page::Record_List, true);
     auto* records = control<RecordListView>("lb_SELECT");
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.records << " records, row " << c.selected);
@@ -491,7 +546,7 @@ TEST_F(PageSwitch, APointerOutsideTheListOnlyRefreshesTheLabel)
     connect_with_records(12);
     auto* records = control<RecordListView>("lb_SELECT");
     Fill_Record_List(*records, 12);
-    window->Switch_Panel(1, true);
+    window->Switch_Panel(Page::Record_List, true);
     window->Set_Pointer(3);
     for (const int row : {-1, 12}) {
         control<QLabel>("nav_LBL")->setText(QStringLiteral("stale"));
@@ -507,19 +562,19 @@ TEST_F(PageSwitch, TheFavouritesButtonsFollowTheFavouritesTable)
 {
     connect_with_records(3);
     Module1::Record_ID[0] = 2;
-    window->Switch_Panel(2, true);
+    window->Switch_Panel(Page::Record_Entry, true);
     EXPECT_TRUE(tool(FAV_ADD)->isEnabled());
 
-    window->Switch_Panel(1, true);
+    window->Switch_Panel(Page::Record_List, true);
     EXPECT_FALSE(tool(FAV)->isEnabled()) << "no favourite to show";
     ASSERT_TRUE(modDATABASE::DB_Execute(
         QStringLiteral("INSERT INTO ZSYS_FAVORITES (Table_Name, Record_ID, DISPLAY_ORDER) VALUES ('TEST_ROWS', 2, 1)")));
-    window->Switch_Panel(1, true);
+    window->Switch_Panel(Page::Record_List, true);
     EXPECT_TRUE(tool(FAV)->isEnabled());
 
     // The list's selection is the current record.
     control<RecordListView>("lb_SELECT")->Select_Record(2);
-    window->Switch_Panel(2, true);
+    window->Switch_Panel(Page::Record_Entry, true);
     EXPECT_FALSE(tool(FAV_ADD)->isEnabled()) << "already a favourite";
     Module1::Record_ID[0] = -1;
     window->update_nav_label();
@@ -527,7 +582,7 @@ TEST_F(PageSwitch, TheFavouritesButtonsFollowTheFavouritesTable)
 
     auto* favourites = control<QTableView>("lb_FAVORITES");
     Module1::reload_favorites = true;
-    window->Switch_Panel(4, true);
+    window->Switch_Panel(Page::Favorites, true);
     EXPECT_FALSE(tool(FAV_DEL)->isEnabled());
     favourites->selectRow(0);
     window->update_nav_label();
@@ -543,16 +598,16 @@ TEST_F(PageSwitch, ReturnOrEnterOnTheCategoryListOpensTheCategory)
     Module1::Set_Current_Table({QStringLiteral("DOCUMENTS"), QStringLiteral("Documents")});
     auto* categories = control<FileBox>("lb_CATEGORY");
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-        window->Switch_Panel(0, true);
+        window->Switch_Panel(Page::Category_List, true);
         categories->setRowCount(2);
         categories->clearSelection();
         categories->setFocus();
         QTest::keyClick(categories, key);
-        EXPECT_EQ(window->Current_Page(), 0) << "no category chosen";
+        EXPECT_EQ(window->Current_Page(), Page::Category_List) << "no category chosen";
 
         categories->selectRow(1);
         QTest::keyClick(categories, key);
-        EXPECT_EQ(window->Current_Page(), 6);
+        EXPECT_EQ(window->Current_Page(), Page::Documents);
     }
 }
 
@@ -560,14 +615,14 @@ TEST_F(PageSwitch, KeysBehindClosedDoorsDoNothing)
 {
     window->show();
     Module1::Set_Current_Table({QStringLiteral("DOCUMENTS"), QStringLiteral("Documents")});
-    window->Switch_Panel(0, true);
+    window->Switch_Panel(Page::Category_List, true);
     control<FileBox>("lb_CATEGORY")->setRowCount(2);
     control<FileBox>("lb_CATEGORY")->selectRow(0);
     modSEARCH::search_results = {4, 9};
     window->Door_CLOSE();
     EXPECT_FALSE(window->Event_KeyDown(QString(QChar(13)), false));
     EXPECT_FALSE(window->Event_KeyDown(QStringLiteral("G"), true));
-    EXPECT_EQ(window->Current_Page(), 0);
+    EXPECT_EQ(window->Current_Page(), Page::Category_List);
     window->Door_OPEN();
 }
 
@@ -578,7 +633,7 @@ TEST_F(PageSwitch, ReturnElsewhereChangesNoPage)
     Fill_Record_List(*control<RecordListView>("lb_SELECT"), 2);
     control<FileBox>("lb_CATEGORY")->setRowCount(2);
     control<FileBox>("lb_CATEGORY")->selectRow(0);
-    for (const int page : {3, 4, 7}) {
+    for (const Page page : {Page::Configuration, Page::Favorites, Page::Password_Lookup}) {
         window->Switch_Panel(page, true);
         QTest::keyClick(window, Qt::Key_Return);
         EXPECT_EQ(window->Current_Page(), page);
@@ -598,7 +653,7 @@ TEST_F(PageSwitch, ControlGStepsToTheNextHitOnlyWhenThereAreHits)
         {true, "G", true, true}, {true, "g", true, true},  {true, "G", false, false},
         {false, "G", true, false}, {true, "H", true, false},
     };
-    for (const int page : {0, 2, 7}) {
+    for (const Page page : {Page::Category_List, Page::Record_Entry, Page::Password_Lookup}) {
         window->Switch_Panel(page, true);
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << "page " << page << " " << c.key << " control " << c.control_held);
@@ -637,6 +692,6 @@ TEST_F(PageSwitch, TheWindowOpensWithNoCurrentRecord)
     EXPECT_EQ(Module1::Record_Pointer, -1);
     EXPECT_EQ(Module1::Record_ID[0], -1);
     EXPECT_EQ(Module1::Record_ID[1], -1);
-    window->Switch_Panel(1, true);
+    window->Switch_Panel(Page::Record_List, true);
     EXPECT_FALSE(tool(DEL)->isEnabled());
 }

@@ -116,8 +116,8 @@ TEST_F(MainWindow, TheRecordsMenuServesOnlyTheRecordPages)
 {
     const bool records_menu_enabled[] = {false, true, true, false, false};
     for (int page = 0; page < 5; ++page) {
-        window->Switch_Panel(page, true);
-        EXPECT_EQ(window->Current_Page(), page);
+        window->Switch_Panel(static_cast<Page>(page), true);
+        EXPECT_EQ(window->Current_Page(), static_cast<Page>(page));
         EXPECT_EQ(MenuBar1::Item(QStringLiteral("RecordsMenu"))->isEnabled(), records_menu_enabled[page]) << page;
     }
 }

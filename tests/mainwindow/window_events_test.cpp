@@ -53,7 +53,7 @@ TEST_F(WindowEvents, OpeningShowsTheCategoryPageOfTheViewOptionWithNoCurrentReco
         Module1::Record_ID = {7, 9};
         Module1::Record_Pointer = 4;
         winMAIN* window = winMAIN::Instance();
-        EXPECT_EQ(window->Current_Page(), icon_view ? 5 : 0);
+        EXPECT_EQ(window->Current_Page(), icon_view ? Page::Icon_Grid : Page::Category_List);
         EXPECT_EQ(Module1::Record_ID, (std::array<int, 2>{-1, -1}));
         EXPECT_EQ(Module1::Record_Pointer, -1);
         // The idle lock has a time before the first key or click.
@@ -68,9 +68,9 @@ TEST_F(WindowEvents, OpeningLaysOutTheToolbarForTheFirstPage)
 {
     winMAIN* window = winMAIN::Instance();
     const std::vector<Tool_Place> opened = Tool_Places(*window);
-    window->Switch_Panel(3, false);
+    window->Switch_Panel(Page::Configuration, false);
     ASSERT_NE(Tool_Places(*window), opened);
-    window->Switch_Panel(0, true);
+    window->Switch_Panel(Page::Category_List, true);
     EXPECT_EQ(Tool_Places(*window), opened);
 }
 

@@ -27,7 +27,7 @@ enum class Focus { Stays, Moves, Any };
 // What the key must leave behind.
 struct Outcome
 {
-    int page;
+    Page page;
     const char* record;     // the open record's name; "second hit" for the search's second
     Focus focus;
     const char* copied;     // the clipboard's text, when the key copies
@@ -91,7 +91,7 @@ protected:
     void Show_List()
     {
         Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("Personal Contacts")});
-        window->Switch_Panel(1, true);
+        window->Switch_Panel(Page::Record_List, true);
     }
 
     void Select_Bob()
@@ -107,7 +107,7 @@ protected:
         search()->setFocus();
         QTest::keyClick(search(), Qt::Key_Return);
         ASSERT_EQ(modSEARCH::search_results.size(), 2);
-        ASSERT_EQ(window->Current_Page(), 2);
+        ASSERT_EQ(window->Current_Page(), Page::Record_Entry);
     }
 
     // Brings the window to the start and answers the control with the focus.
@@ -135,7 +135,7 @@ protected:
             return name();
         case Start::List_After_Search:
             Search_Alice();
-            window->Switch_Panel(1, false);
+            window->Switch_Panel(Page::Record_List, false);
             list()->setFocus();
             return list();
         }
@@ -149,21 +149,21 @@ TEST_F(WindowKeys, EachKeyHasOneEffectWhereItIsPressed)
 {
     const Key_Case cases[] = {
         {"Control-C in an entry field copies", Start::Entry_Field, Qt::Key_C, Qt::ControlModifier,
-         {2, "Alice Smith", Focus::Stays, "Alice Smith", nullptr}},
+         {Page::Record_Entry, "Alice Smith", Focus::Stays, "Alice Smith", nullptr}},
         {"Control-M in an entry field is no Return", Start::Entry_Field, Qt::Key_M, Qt::ControlModifier,
-         {2, "Alice Smith", Focus::Stays, nullptr, nullptr}},
+         {Page::Record_Entry, "Alice Smith", Focus::Stays, nullptr, nullptr}},
         {"the keypad's Enter in an entry field moves on", Start::Entry_Field, Qt::Key_Enter, Qt::KeypadModifier,
-         {2, "Alice Smith", Focus::Moves, nullptr, nullptr}},
+         {Page::Record_Entry, "Alice Smith", Focus::Moves, nullptr, nullptr}},
         {"Return in the search field without a hit opens nothing", Start::Search_Without_Hit, Qt::Key_Return,
-         Qt::NoModifier, {1, "Bob Brown", Focus::Stays, nullptr, "NO RECORDS FOUND"}},
+         Qt::NoModifier, {Page::Record_List, "Bob Brown", Focus::Stays, nullptr, "NO RECORDS FOUND"}},
         {"the keypad's Enter in the search field searches as Return does", Start::Search_Without_Hit, Qt::Key_Enter,
-         Qt::KeypadModifier, {1, "Bob Brown", Focus::Stays, nullptr, "NO RECORDS FOUND"}},
+         Qt::KeypadModifier, {Page::Record_List, "Bob Brown", Focus::Stays, nullptr, "NO RECORDS FOUND"}},
         {"Control-G in an entry field steps one hit", Start::Entry_Field_On_Hit, Qt::Key_G, Qt::ControlModifier,
-         {2, kSecondHit, Focus::Any, nullptr, nullptr}},
+         {Page::Record_Entry, kSecondHit, Focus::Any, nullptr, nullptr}},
         {"Control-G in the record list steps one hit", Start::List_After_Search, Qt::Key_G, Qt::ControlModifier,
-         {2, kSecondHit, Focus::Any, nullptr, nullptr}},
+         {Page::Record_Entry, kSecondHit, Focus::Any, nullptr, nullptr}},
         {"Return in the record list opens the selected record", Start::Record_List, Qt::Key_Return, Qt::NoModifier,
-         {2, "Bob Brown", Focus::Any, nullptr, nullptr}},
+         {Page::Record_Entry, "Bob Brown", Focus::Any, nullptr, nullptr}},
     };
     for (const Key_Case& c : cases) {
         SCOPED_TRACE(c.what);

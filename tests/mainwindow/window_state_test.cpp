@@ -43,7 +43,7 @@ protected:
     {
         Module1::Set_Current_Table({table, table});
         Module1::reload_record_screen = true;
-        window->Switch_Panel(1, true);
+        window->Switch_Panel(Page::Record_List, true);
     }
 
     // The program locked and opened again, the doors all the way out.
@@ -82,14 +82,14 @@ TEST_F(WindowState, FollowsThePageAndTheRecordAfterEachChange)
         // Unlocking gives back the view button of the category page only.
         {"unlocked on the category list",
          [&] {
-             window->Switch_Panel(0, true);
+             window->Switch_Panel(Page::Category_List, true);
              Lock_And_Unlock();
          },
          {{"btnVIEW", 0, Is::Shown}, {"btnVIEW", 1, Is::Hidden}}},
         {"unlocked on the icon grid",
          [&] {
              modOPTIONS::optionICON_VIEW = true;
-             window->Switch_Panel(0, true);
+             window->Switch_Panel(Page::Category_List, true);
              Lock_And_Unlock();
          },
          {{"btnVIEW", 0, Is::Hidden}, {"btnVIEW", 1, Is::Shown}}},
@@ -108,7 +108,7 @@ TEST_F(WindowState, FollowsThePageAndTheRecordAfterEachChange)
         {"page reached while locked",
          [&] {
              window->Door_CLOSE();
-             window->Switch_Panel(0, true);
+             window->Switch_Panel(Page::Category_List, true);
          },
          {{"btnVIEW", 0, Is::Hidden}, {"btnVIEW", 1, Is::Hidden}}},
 
@@ -153,14 +153,14 @@ TEST_F(WindowState, FollowsThePageAndTheRecordAfterEachChange)
 
         // The strength meter serves a shown password.
         {"password lookup without any log-in",
-         [&] { window->Switch_Panel(7, true); },
+         [&] { window->Switch_Panel(Page::Password_Lookup, true); },
          {{"pw_strength", -1, Is::Hidden}}},
         {"password lookup after the last log-in went",
          [&] {
              Run("INSERT INTO WEBSITES (ID, DESCRIPTION, PASSWORD) VALUES (1, 'shop', 'Secret#1')");
-             window->Switch_Panel(7, true);
+             window->Switch_Panel(Page::Password_Lookup, true);
              Run("DELETE FROM WEBSITES");
-             window->Switch_Panel(7, true);
+             window->Switch_Panel(Page::Password_Lookup, true);
          },
          {{"pw_strength", -1, Is::Hidden}, {"pw_txt", 4, Is::Hidden}}},
     };
@@ -174,7 +174,7 @@ TEST_F(WindowState, FollowsThePageAndTheRecordAfterEachChange)
         if (window->Doors_Closed())
             Lock_And_Unlock();
         modOPTIONS::optionICON_VIEW = false;
-        window->Switch_Panel(0, true);
+        window->Switch_Panel(Page::Category_List, true);
         c.change();
         for (const Seen& seen : c.seen)
             Expect(seen);

@@ -47,12 +47,12 @@ TEST_F(AllWordsSearchTest, TheHitsOpenOneAfterAnotherInTheListsOrderAndWrapAroun
     Add_Contact("Smith", "Denver");
     const int c = Add_Contact("Bankers Club", "Chicago");
     const int a = Add_Contact("Ann Bank", "Austin");
-    window->Switch_Panel(1, false);
+    window->Switch_Panel(Page::Record_List, false);
 
     search.Search_FOR(QStringLiteral(" bank  "));
     EXPECT_EQ(modSEARCH::search_results, (QVector<int>{c, b, a}));
     EXPECT_EQ(box()->Found(), 3);
-    EXPECT_EQ(window->Current_Page(), 2);
+    EXPECT_EQ(window->Current_Page(), Page::Record_Entry);
     EXPECT_EQ(Module1::Record_ID[0], c);
     EXPECT_FALSE(Module1::no_switch);
 
@@ -70,11 +70,11 @@ TEST_F(AllWordsSearchTest, TheHitsOpenOneAfterAnotherInTheListsOrderAndWrapAroun
 TEST_F(AllWordsSearchTest, NothingFoundIsToldAndThePageStays)
 {
     Add_Contact("Smith", "Denver");
-    window->Switch_Panel(1, false);
+    window->Switch_Panel(Page::Record_List, false);
     messages.Clear();
     search.Search_FOR(QStringLiteral("smith boston"));
     EXPECT_EQ(box()->Found(), 0);
-    EXPECT_EQ(window->Current_Page(), 1);
+    EXPECT_EQ(window->Current_Page(), Page::Record_List);
     ASSERT_EQ(messages.Messages().size(), 1);
     EXPECT_EQ(messages.Messages()[0].text,
               QStringLiteral("NO RECORDS FOUND^The data for 'Personal Contacts' has no records that contain the words specified."));
@@ -84,14 +84,14 @@ TEST_F(AllWordsSearchTest, NothingFoundIsToldAndThePageStays)
 TEST_F(AllWordsSearchTest, ATextWithoutWordsIsIgnored)
 {
     Add_Contact("Smith", "Denver");
-    window->Switch_Panel(1, false);
+    window->Switch_Panel(Page::Record_List, false);
     modSEARCH::search_results = {1};
     for (const QString& text : {QString(), QStringLiteral("    ")}) {
         search.Search_FOR(text);
         EXPECT_TRUE(modSEARCH::search_results.isEmpty());
         EXPECT_EQ(box()->Found(), -1);
     }
-    EXPECT_EQ(window->Current_Page(), 1);
+    EXPECT_EQ(window->Current_Page(), Page::Record_List);
     EXPECT_TRUE(messages.Messages().isEmpty());
 }
 
@@ -102,7 +102,7 @@ TEST_F(AllWordsSearchTest, ReturnInTheSearchBoxSearchesAndControlGStepsOn)
     const int first = Add_Contact("Lee", "Rome");
     const int second = Add_Contact("Lee", "Paris");
     window->show();
-    window->Switch_Panel(1, false);
+    window->Switch_Panel(Page::Record_List, false);
     field()->setFocus();
     QTest::keyClicks(field(), QStringLiteral("lee"));
     QTest::keyClick(field(), Qt::Key_Return);
@@ -124,7 +124,7 @@ TEST_F(AllWordsSearchTest, SqlInTheSearchTextFindsWhatItShouldAndChangesNothing)
 {
     const int id = Add_Contact("Robert`); DROP TABLE CONTACTS; --", "Rome");
     Add_Contact("Alice", "Rome");
-    window->Switch_Panel(1, false);
+    window->Switch_Panel(Page::Record_List, false);
     const int changes = Total_Changes();
     search.Search_FOR(QStringLiteral("Robert'); DROP TABLE CONTACTS; --"));
     EXPECT_EQ(modSEARCH::search_results, QVector<int>{id});

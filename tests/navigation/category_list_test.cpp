@@ -109,13 +109,13 @@ TEST_F(CategoryList, CountsAreKeptUntilTheReloadFlagAsksForNewOnes)
     EXPECT_EQ(Count_Text(QStringLiteral("CONTACTS")), QStringLiteral("0"));
 
     Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID) VALUES (10)"));
-    window->Switch_Panel(1, true);
-    window->Switch_Panel(0, false);
+    window->Switch_Panel(Page::Record_List, true);
+    window->Switch_Panel(Page::Category_List, false);
     EXPECT_EQ(Count_Text(QStringLiteral("BANK_ACCOUNTS")), QStringLiteral("3"));
 
     Module1::reload_category_screen = true;
-    window->Switch_Panel(1, true);
-    window->Switch_Panel(0, false);
+    window->Switch_Panel(Page::Record_List, true);
+    window->Switch_Panel(Page::Category_List, false);
     EXPECT_EQ(Count_Text(QStringLiteral("BANK_ACCOUNTS")), QStringLiteral("4"));
 }
 
@@ -156,7 +156,7 @@ TEST_F(CategoryList, AClickMakesTheCellsCategoryCurrent)
     Click_Cell(cell.y(), cell.x());
     EXPECT_EQ(Module1::current_table, QStringLiteral("WEBSITES"));
     EXPECT_EQ(Module1::current_title, QStringLiteral("Websites"));
-    EXPECT_TRUE(window->click_is_ok);
+    EXPECT_TRUE(window->Category_Page().click_is_ok);
     EXPECT_EQ(categories()->ListIndex(), cell.y());
     EXPECT_EQ(categories()->listcolumn, cell.x());
     EXPECT_TRUE(tool(Toolbar::GO)->isEnabled());
@@ -170,12 +170,12 @@ TEST_F(CategoryList, TheEmptyCellSelectsNothingAndOpensNothing)
     const QString current = Module1::current_table;
     EXPECT_TRUE(tool(Toolbar::GO)->isEnabled());
     Click_Cell(7, 1);
-    EXPECT_FALSE(window->click_is_ok);
+    EXPECT_FALSE(window->Category_Page().click_is_ok);
     EXPECT_FALSE(tool(Toolbar::GO)->isEnabled());
     EXPECT_EQ(categories()->ListIndex(), 0);
     EXPECT_EQ(Module1::current_table, current);
     Double_Click(7, 1);
-    EXPECT_EQ(window->Current_Page(), 0);
+    EXPECT_EQ(window->Current_Page(), Page::Category_List);
 }
 
 TEST_F(CategoryList, ADoubleClickOnACategoryOpensIt)
@@ -184,7 +184,7 @@ TEST_F(CategoryList, ADoubleClickOnACategoryOpensIt)
     const QString table = CategoryCells::Table_Of(categories()->item(2, 1));
     Double_Click(2, 1);
     EXPECT_EQ(Module1::current_table, table);
-    EXPECT_EQ(window->Current_Page(), 2) << "an empty category opens a new record";
+    EXPECT_EQ(window->Current_Page(), Page::Record_Entry) << "an empty category opens a new record";
 }
 
 TEST_F(CategoryList, ArrowKeysMoveDownTheColumnLastClicked)
@@ -247,12 +247,12 @@ TEST_F(CategoryList, TheContextMenuItemsRunTheirCommands)
         chooser.btnCANCEL->click();
     });
     items.at(3)->trigger();
-    EXPECT_EQ(window->Current_Page(), 0);
+    EXPECT_EQ(window->Current_Page(), Page::Category_List);
 
     page()->Context_Menu_Action(QStringLiteral("nothing"));
-    EXPECT_EQ(window->Current_Page(), 0);
+    EXPECT_EQ(window->Current_Page(), Page::Category_List);
     page()->Context_Menu_Action(QStringLiteral("go"));
-    EXPECT_EQ(window->Current_Page(), 1);
+    EXPECT_EQ(window->Current_Page(), Page::Record_List);
     EXPECT_EQ(Module1::current_table, QStringLiteral("CONTACTS"));
 }
 
@@ -311,7 +311,7 @@ TEST_F(CategoryList, TheWarningsNameTheCategoryByItsTitle)
     EXPECT_EQ(messages.Messages().at(0).flags, 308);
     EXPECT_EQ(messages.Messages().at(1).flags, 308);
     EXPECT_EQ(Count(QStringLiteral("MEDICATIONS")), 0);
-    EXPECT_EQ(window->Current_Page(), 0);
+    EXPECT_EQ(window->Current_Page(), Page::Category_List);
 }
 
 // Any other click, a contextual one included, asks nothing and deletes

@@ -29,7 +29,7 @@ protected:
     void Show_Categories()
     {
         Module1::reload_category_screen = true;
-        window->Switch_Panel(0, true);
+        window->Switch_Panel(Page::Category_List, true);
     }
 
     void Run(const QString& sql)

@@ -52,14 +52,14 @@ TEST_F(CategoryPagesLook, TheCategoryListAndTheIconGrid)
     EXPECT_FALSE(Snapshot(*window, QStringLiteral("category_list")).isNull());
 
     modOPTIONS::optionICON_VIEW = true;
-    window->Switch_Panel(0, true);
+    window->Switch_Panel(Page::Category_List, true);
     const QImage grid = Snapshot(*window, QStringLiteral("category_icon_grid"));
     EXPECT_TRUE(Has_Colour(grid, QRect(0, 63, 1000, 586), QColor(164, 202, 239)));
 }
 
 TEST_F(CategoryPagesLook, TheConfigurationPage)
 {
-    window->Switch_Panel(3, true);
+    window->Switch_Panel(Page::Configuration, true);
     auto* list = control<QTableWidget>("lb_CONFIGURE");
     // A chosen row and, below it, a hidden category.
     list->selectRow(9);
@@ -73,6 +73,6 @@ TEST_F(CategoryPagesLook, TheConfigurationPage)
 
 TEST_F(CategoryPagesLook, TheDocumentTiles)
 {
-    window->Switch_Panel(6, true);
+    window->Switch_Panel(Page::Documents, true);
     EXPECT_FALSE(Snapshot(*window, QStringLiteral("document_tiles")).isNull());
 }

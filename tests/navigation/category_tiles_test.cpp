@@ -2,6 +2,7 @@
 
 #include "fields/controls/Canvas.h"
 #include "navigation/DocumentsPage.h"
+#include "navigation/CategoryListPage.h"
 #include "navigation/IconGridPage.h"
 #include "navigation/core/tile_places.h"
 #include "shell/core/modOPTIONS.h"
@@ -121,7 +122,7 @@ TEST(TilePlaces, ATileIsHitWithItsBorders)
 TEST_F(IconGrid, StandsInForTheCategoryListInIconView)
 {
     Show_Categories();
-    EXPECT_EQ(window->Current_Page(), 5);
+    EXPECT_EQ(window->Current_Page(), Page::Icon_Grid);
     EXPECT_EQ(page()->Places().size(), 24);
 }
 
@@ -132,14 +133,14 @@ TEST_F(IconGrid, AClickChoosesTheTilesOwnCell)
     Show_Categories();
     Click(Tile_Of(0, 0));
     Click(Tile_Of(2, 1));
-    EXPECT_TRUE(window->click_is_ok);
+    EXPECT_TRUE(window->Category_Page().click_is_ok);
     EXPECT_EQ(categories()->ListIndex(), 2);
     EXPECT_EQ(categories()->listcolumn, 1);
     EXPECT_EQ(Module1::current_table, CategoryCells::Table_Of(categories()->item(2, 1)));
     EXPECT_EQ(Module1::current_title, categories()->item(2, 1)->text());
 
     Double_Click(canvas(), Tile_Of(2, 1));
-    EXPECT_EQ(window->Current_Page(), 2) << "an empty category opens a new record";
+    EXPECT_EQ(window->Current_Page(), Page::Record_Entry) << "an empty category opens a new record";
 }
 
 TEST_F(IconGrid, AClickBetweenTilesChoosesNothingAndOpensNothing)
@@ -149,8 +150,8 @@ TEST_F(IconGrid, AClickBetweenTilesChoosesNothingAndOpensNothing)
     const QString current = Module1::current_table;
     const QPoint gap = page()->Places().at(0) + QPoint(128 + 8, 20);
     Double_Click(canvas(), gap);
-    EXPECT_FALSE(window->click_is_ok);
-    EXPECT_EQ(window->Current_Page(), 5);
+    EXPECT_FALSE(window->Category_Page().click_is_ok);
+    EXPECT_EQ(window->Current_Page(), Page::Icon_Grid);
     EXPECT_EQ(Module1::current_table, current);
     EXPECT_EQ(categories()->ListIndex(), 1);
 }
@@ -162,7 +163,7 @@ TEST_F(IconGrid, TheEmptyCellHasNoTile)
     const QVector<QPoint> places = page()->Places();
     ASSERT_EQ(places.size(), 15);
     Click(QPoint(places.at(3).x(), places.at(12).y()) + QPoint(64, 64));
-    EXPECT_FALSE(window->click_is_ok);
+    EXPECT_FALSE(window->Category_Page().click_is_ok);
 }
 
 TEST_F(IconGrid, TheListViewKeepsTheChoiceMadeOnTheGrid)
@@ -170,11 +171,11 @@ TEST_F(IconGrid, TheListViewKeepsTheChoiceMadeOnTheGrid)
     Show_Categories();
     Click(Tile_Of(4, 1));
     modOPTIONS::optionICON_VIEW = false;
-    window->Switch_Panel(0, true);
-    EXPECT_EQ(window->Current_Page(), 0);
+    window->Switch_Panel(Page::Category_List, true);
+    EXPECT_EQ(window->Current_Page(), Page::Category_List);
     EXPECT_EQ(categories()->ListIndex(), 4);
     EXPECT_EQ(categories()->listcolumn, 1);
-    EXPECT_TRUE(window->click_is_ok);
+    EXPECT_TRUE(window->Category_Page().click_is_ok);
 }
 
 TEST_F(IconGrid, PaintingRunsNoStatement)
@@ -190,7 +191,7 @@ TEST_F(IconGrid, PaintingRunsNoStatement)
 TEST_F(DocumentTiles, AClickMakesTheTilesCategoryCurrentAndADoubleClickOpensIt)
 {
     Add_Records(QStringLiteral("ZDOC_SSN"), 3);
-    window->Switch_Panel(6, true);
+    window->Switch_Panel(Page::Documents, true);
     ASSERT_EQ(page()->Places().size(), 9);
     EXPECT_EQ(Module1::current_table, QStringLiteral("DOCUMENTS"));
     EXPECT_EQ(Module1::personal_docs.at(3), QStringLiteral("ZDOC_SSN\tSocial Security\t3"));
@@ -198,22 +199,22 @@ TEST_F(DocumentTiles, AClickMakesTheTilesCategoryCurrentAndADoubleClickOpensIt)
     EXPECT_EQ(Module1::current_table, QStringLiteral("ZDOC_SSN"));
     EXPECT_EQ(Module1::current_title, QStringLiteral("Social Security"));
     Double_Click(canvas(), Tile(3));
-    EXPECT_EQ(window->Current_Page(), 1);
+    EXPECT_EQ(window->Current_Page(), Page::Record_List);
 }
 
 TEST_F(DocumentTiles, WithoutATileChosenADoubleClickOpensTheDocumentsCategory)
 {
-    window->Switch_Panel(6, true);
+    window->Switch_Panel(Page::Documents, true);
     const QPoint gap = page()->Places().at(0) + QPoint(128 + 20, 10);
     QTest::mouseClick(canvas(), Qt::LeftButton, Qt::NoModifier, gap);
     Double_Click(canvas(), gap);
     EXPECT_EQ(Module1::current_table, QStringLiteral("DOCUMENTS"));
-    EXPECT_EQ(window->Current_Page(), 6);
+    EXPECT_EQ(window->Current_Page(), Page::Documents);
 }
 
 TEST_F(DocumentTiles, NoDocumentLinesNoTiles)
 {
-    window->Switch_Panel(6, true);
+    window->Switch_Panel(Page::Documents, true);
     Module1::personal_docs.clear();
     EXPECT_TRUE(page()->Places().isEmpty());
     QTest::mouseClick(canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(160, 60));
@@ -223,6 +224,6 @@ TEST_F(DocumentTiles, NoDocumentLinesNoTiles)
 TEST_F(DocumentTiles, TheDocumentsTitleIsShownWithItsApostrophes)
 {
     Run(QStringLiteral("UPDATE zsys_categories SET user_desc='Mom`s papers' WHERE tablename='DOCUMENTS'"));
-    window->Switch_Panel(6, true);
+    window->Switch_Panel(Page::Documents, true);
     EXPECT_EQ(Module1::current_title, QStringLiteral("Mom's papers"));
 }

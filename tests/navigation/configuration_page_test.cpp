@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         Category_Pages_Test::SetUp();
-        window->Switch_Panel(3, true);
+        window->Switch_Panel(Page::Configuration, true);
     }
 
     ConfigurationPage* page() const
@@ -81,7 +81,7 @@ protected:
 TEST_F(Configuration, ListsEveryCategoryButTheDocumentsWithItsState)
 {
     Run(QStringLiteral("UPDATE zsys_categories SET active='FALSE' WHERE tablename='RECIPES'"));
-    window->Switch_Panel(3, true);
+    window->Switch_Panel(Page::Configuration, true);
     ASSERT_EQ(list()->rowCount(), 24);
     for (int row = 0; row < list()->rowCount(); ++row) {
         SCOPED_TRACE(Tag(row).toStdString());
@@ -103,17 +103,17 @@ TEST_F(Configuration, TheCheckBoxHidesAndShowsACategory)
     EXPECT_EQ(list()->currentRow(), row);
     EXPECT_EQ(name()->text(), QStringLiteral("Personal Contacts"));
 
-    window->Switch_Panel(0, false);
+    window->Switch_Panel(Page::Category_List, false);
     EXPECT_EQ(Cell_Of(QStringLiteral("CONTACTS")), QPoint(-1, -1));
 
-    window->Switch_Panel(3, false);
+    window->Switch_Panel(Page::Configuration, false);
     Click(Row_Of(QStringLiteral("CONTACTS")), 0);
     EXPECT_EQ(Stored("active", QStringLiteral("CONTACTS")), QStringLiteral("TRUE"));
     // A click on the title or the table name selects without toggling.
     Click(Row_Of(QStringLiteral("CONTACTS")), 1);
     Click(Row_Of(QStringLiteral("CONTACTS")), 2);
     EXPECT_EQ(Stored("active", QStringLiteral("CONTACTS")), QStringLiteral("TRUE"));
-    window->Switch_Panel(0, false);
+    window->Switch_Panel(Page::Category_List, false);
     EXPECT_NE(Cell_Of(QStringLiteral("CONTACTS")), QPoint(-1, -1));
 }
 
@@ -134,9 +134,9 @@ TEST_F(Configuration, ReturnStoresTheTypedTitle)
         EXPECT_EQ(Stored("user_desc", QStringLiteral("VEHICLES")), modDATABASE::Make_Safe(title, true));
         EXPECT_EQ(list()->item(Row_Of(QStringLiteral("VEHICLES")), 1)->text(), title.trimmed());
         EXPECT_EQ(name()->text(), title.trimmed());
-        window->Switch_Panel(0, false);
+        window->Switch_Panel(Page::Category_List, false);
         EXPECT_EQ(Item_Of(QStringLiteral("VEHICLES"))->text(), title.trimmed());
-        window->Switch_Panel(3, false);
+        window->Switch_Panel(Page::Configuration, false);
         EXPECT_EQ(list()->item(Row_Of(QStringLiteral("VEHICLES")), 1)->text(), title.trimmed());
     }
     EXPECT_EQ(Count(QStringLiteral("zsys_categories")), 33);
@@ -145,7 +145,7 @@ TEST_F(Configuration, ReturnStoresTheTypedTitle)
 TEST_F(Configuration, AnEmptiedTitleBringsBackTheDefault)
 {
     Run(QStringLiteral("UPDATE zsys_categories SET user_desc='Cars' WHERE tablename='VEHICLES'"));
-    window->Switch_Panel(3, true);
+    window->Switch_Panel(Page::Configuration, true);
     Click("VEHICLES", 1);
     name()->clear();
     QTest::keyClick(name(), Qt::Key_Return);
@@ -178,8 +178,8 @@ TEST_F(Configuration, ATitleNotCommittedIsDroppedWhenThePageIsLeft)
 {
     Click("VEHICLES", 1);
     Type_Title(QStringLiteral("Dropped"));
-    window->Switch_Panel(0, false);
-    window->Switch_Panel(3, false);
+    window->Switch_Panel(Page::Category_List, false);
+    window->Switch_Panel(Page::Configuration, false);
     Click("WEBSITES", 1);
     EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM zsys_categories WHERE user_desc<>description")),
               QStringLiteral("0"));
@@ -218,7 +218,7 @@ TEST_F(Configuration, RowsMoveWhereTheyAreDropped)
     };
     for (const Case& c : {Case{0, 3, 2}, Case{5, 0, 0}, Case{2, 24, 23}, Case{4, 4, 4}, Case{4, 5, 4}}) {
         SCOPED_TRACE(testing::Message() << c.from << " before " << c.before);
-        window->Switch_Panel(3, true);
+        window->Switch_Panel(Page::Configuration, true);
         QStringList expected = Order();
         expected.move(c.from, c.lands);
         list()->selectRow(c.from);
@@ -240,11 +240,11 @@ TEST_F(Configuration, ADraggedOrderSurvivesAReopenedDatabase)
     EXPECT_EQ(order.first(), moved);
     EXPECT_TRUE(Module1::ReOrder);
 
-    window->Switch_Panel(0, false);
+    window->Switch_Panel(Page::Category_List, false);
     EXPECT_EQ(CategoryCells::Table_Of(categories()->item(0, 0)), moved);
     modDATABASE::DB->Close();
     ASSERT_TRUE(modDATABASE::DB_Connect());
-    window->Switch_Panel(3, true);
+    window->Switch_Panel(Page::Configuration, true);
     EXPECT_EQ(Order(), order);
     EXPECT_EQ(Stored("display_order", moved), QStringLiteral("1"));
 }
@@ -264,7 +264,7 @@ TEST_F(Configuration, ATitleBeingTypedStaysWithItsCategoryWhenRowsMove)
 TEST_F(Configuration, LeavingWithoutADragWritesNoOrder)
 {
     Run(QStringLiteral("UPDATE zsys_categories SET display_order=77 WHERE tablename='WEBSITES'"));
-    window->Switch_Panel(0, false);
+    window->Switch_Panel(Page::Category_List, false);
     EXPECT_EQ(Stored("display_order", QStringLiteral("WEBSITES")), QStringLiteral("77"));
 }
 
@@ -278,7 +278,7 @@ TEST_F(Configuration, ResetDefaultsUndoesTitlesHiddenCategoriesAndOrder)
     Drop_On_Top_Of(0);
     control<QPushButton>("pbDEFAULTS")->click();
     EXPECT_TRUE(messages.Messages().isEmpty());
-    EXPECT_EQ(window->Current_Page(), 0);
+    EXPECT_EQ(window->Current_Page(), Page::Category_List);
     EXPECT_FALSE(Module1::ReOrder);
     EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM zsys_categories WHERE active<>'TRUE' OR user_desc<>description")),
               QStringLiteral("0"));

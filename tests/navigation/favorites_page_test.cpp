@@ -106,8 +106,8 @@ TEST_F(FavoritesPageTest, EnteringThePageListsTheFavouritesOfEveryCategory)
     Add_Favorite("USER_2", {{"DESCRIPTION", "שלום\tworld"}}, 4);
     ASSERT_TRUE(modDATABASE::DB_Execute(QStringLiteral("DELETE FROM WEBSITES WHERE ID=%1").arg(gone)));
 
-    window->Switch_Panel(4, false);
-    EXPECT_EQ(window->Current_Page(), 4);
+    window->Switch_Panel(Page::Favorites, false);
+    EXPECT_EQ(window->Current_Page(), Page::Favorites);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Favorite Data Records"));
     EXPECT_EQ(Shown(), (QStringList{QStringLiteral("First Bank"), QStringLiteral("Doe, Jane, Acme"),
                                     QStringLiteral("שלום world")}));
@@ -122,7 +122,7 @@ TEST_F(FavoritesPageTest, AClickSelectsTheRowAndOffersToRemoveIt)
     Add_Favorite("SOFTWARE", {{"DESCRIPTION", "editor"}}, 1);
     const int kept = Add_Favorite("SOFTWARE", {{"DESCRIPTION", "compiler"}}, 2);
     window->show();
-    window->Switch_Panel(4, false);
+    window->Switch_Panel(Page::Favorites, false);
     QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, Row_Centre(0));
     EXPECT_EQ(Selected(), 0);
     EXPECT_TRUE(tool(FAV_DEL)->isEnabled());
@@ -145,14 +145,14 @@ TEST_F(FavoritesPageTest, ADoubleClickOpensTheSelectedFavouriteInItsCategory)
     Add_Favorite("SOFTWARE", {{"DESCRIPTION", "editor"}}, 1);
     const int card = Add_Favorite("CREDIT_CARDS", {{"DESCRIPTION", "Visa"}}, 2);
     window->show();
-    window->Switch_Panel(4, false);
+    window->Switch_Panel(Page::Favorites, false);
 
     QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, Below_Last_Row());
-    EXPECT_EQ(window->Current_Page(), 4) << "no row selected";
+    EXPECT_EQ(window->Current_Page(), Page::Favorites) << "no row selected";
 
     list()->selectRow(1);
     QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, Below_Last_Row());
-    EXPECT_EQ(window->Current_Page(), 2);
+    EXPECT_EQ(window->Current_Page(), Page::Record_Entry);
     EXPECT_EQ(Module1::current_table, QStringLiteral("CREDIT_CARDS"));
     EXPECT_EQ(Module1::current_title, QStringLiteral("My Cards"));
     EXPECT_EQ(Module1::Record_ID[0], card);
@@ -172,12 +172,12 @@ TEST_F(FavoritesPageTest, AnOpenedFavouriteStandsAtItsPlaceInItsCategory)
     Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("Personal Contacts")});
     window->action_COMMAND(QStringLiteral("GO"));
     ASSERT_TRUE(control<RecordListView>("lb_SELECT")->Select_Record(dee));
-    window->Switch_Panel(4, false);
+    window->Switch_Panel(Page::Favorites, false);
     list()->selectRow(0);
     page()->Open_Selected_Favorite();
 
     const auto position = [this] { return control<QLabel>("nav_LBL")->text(); };
-    ASSERT_EQ(window->Current_Page(), 2);
+    ASSERT_EQ(window->Current_Page(), Page::Record_Entry);
     EXPECT_EQ(Module1::Record_ID[0], bob);
     EXPECT_EQ(position(), QStringLiteral("2 of 4"));
     EXPECT_EQ(Module1::Record_Pointer, 1);
@@ -202,12 +202,12 @@ TEST_F(FavoritesPageTest, KeysNeitherOpenNorRemoveAFavourite)
 {
     Add_Favorite("SOFTWARE", {{"DESCRIPTION", "editor"}}, 1);
     window->show();
-    window->Switch_Panel(4, false);
+    window->Switch_Panel(Page::Favorites, false);
     list()->selectRow(0);
     list()->setFocus();
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Delete, Qt::Key_Backspace})
         QTest::keyClick(list(), key);
-    EXPECT_EQ(window->Current_Page(), 4);
+    EXPECT_EQ(window->Current_Page(), Page::Favorites);
     EXPECT_EQ(Shown(), QStringList{QStringLiteral("editor")});
     EXPECT_EQ(Stored_Order().size(), 1);
 }
@@ -217,17 +217,17 @@ TEST_F(FavoritesPageTest, RowsDraggedIntoANewOrderAreStoredOneTwoThreeWhenThePag
     const int a = Add_Favorite("WEBSITES", {{"DESCRIPTION", "a"}}, 5);
     const int b = Add_Favorite("WEBSITES", {{"DESCRIPTION", "b"}}, 9);
     const int c = Add_Favorite("WEBSITES", {{"DESCRIPTION", "c"}}, 9);
-    window->Switch_Panel(4, false);
+    window->Switch_Panel(Page::Favorites, false);
     EXPECT_EQ(list()->dragDropMode(), QAbstractItemView::InternalMove);
     std::unique_ptr<QMimeData> dragged(model()->mimeData({model()->index(2, 0)}));
     ASSERT_TRUE(model()->dropMimeData(dragged.get(), Qt::MoveAction, 0, 0, QModelIndex()));
     EXPECT_TRUE(Module1::ReOrder);
     EXPECT_EQ(Shown(), (QStringList{QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("b")}));
 
-    window->Switch_Panel(0, false);
+    window->Switch_Panel(Page::Category_List, false);
     EXPECT_EQ(Stored_Order(), (QStringList{QStringLiteral("WEBSITES:%1:1").arg(c), QStringLiteral("WEBSITES:%1:2").arg(a),
                                            QStringLiteral("WEBSITES:%1:3").arg(b)}));
-    window->Switch_Panel(4, false);
+    window->Switch_Panel(Page::Favorites, false);
     EXPECT_EQ(Shown(), (QStringList{QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("b")}));
 }
 

@@ -65,7 +65,7 @@ TEST_F(LookupPagesLook, TheFavouritesOfSeveralCategories)
     Add_Favorite("WEBSITES", {{"DESCRIPTION", "Line one\nline two\twith a tab"}}, 4);
     Add_Favorite("USER_1", {{"DESCRIPTION", "שלום עולם – right to left"}}, 5);
     Add_Favorite("INSURANCE", {{"DESCRIPTION", std::string(10240, 'x').c_str()}}, 6);
-    window->Switch_Panel(4, false);
+    window->Switch_Panel(Page::Favorites, false);
     auto* list = control<QTableView>("lb_FAVORITES");
     list->selectRow(1);
     const QImage picture = Snapshot(*window->centralWidget(), QStringLiteral("lookup_favourites"));
@@ -86,7 +86,7 @@ TEST_F(LookupPagesLook, ThePasswordLookupWithEveryDetailShown)
                                                       {"PASSWORD", "correct horse battery staple"}}));
     Add_Record(QStringLiteral("WEBSITES"), Values_Of({{"DESCRIPTION", "*starred shop"}, {"WEBSITE", "shop.example"},
                                                       {"PASSWORD", "p"}}));
-    window->Switch_Panel(7, false);
+    window->Switch_Panel(Page::Password_Lookup, false);
     auto* list = control<QTableView>("lb_PASSWORD");
     // The vendor's entry shows all five details.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(3, 0)).center());
@@ -103,13 +103,13 @@ TEST_F(LookupPagesLook, ASearchHitOnTheRecordEntryPage)
     Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("Personal Contacts")});
     Add_Record(QStringLiteral("CONTACTS"), Values_Of({{"NAME", "Bank, Ann"}, {"CITY", "Boston"}, {"PHONE", "5551234567"}}));
     Add_Record(QStringLiteral("CONTACTS"), Values_Of({{"NAME", "Smith, Bob"}, {"COMPANY", "First Bankers"}, {"CITY", "Boston"}}));
-    window->Switch_Panel(1, false);
+    window->Switch_Panel(Page::Record_List, false);
     auto* field = control<QLineEdit>("SRCHText");
     field->setFocus();
     QTest::keyClicks(field, QStringLiteral("boston bank"));
     QTest::keyClick(field, Qt::Key_Return);
     Snapshot(*window->centralWidget(), QStringLiteral("lookup_search_hit"));
-    EXPECT_EQ(window->Current_Page(), 2);
+    EXPECT_EQ(window->Current_Page(), Page::Record_Entry);
     EXPECT_EQ(control<classSEARCH_INPUT>("mySpotlight")->Found(), 2);
 }
 

@@ -88,7 +88,7 @@ TEST_F(PasswordLookupTest, ThePageListsTheLogInsByGroupAndShowsTheFirst)
     Add_Record(QStringLiteral("WEBSITES"), Values_Of({{"DESCRIPTION", "no password"}}));
     Add_Record(QStringLiteral("BANK_ACCOUNTS"), Values_Of({{"DESCRIPTION", nullptr}, {"WEBSITE", "bank.example"},
                                                            {"PASSWORD", "pin"}}));
-    window->Switch_Panel(7, false);
+    window->Switch_Panel(Page::Password_Lookup, false);
     EXPECT_EQ(Rows(), (QStringList{QStringLiteral("#Bank Accounts"), QStringLiteral("bank.example"), QStringLiteral("#Websites"),
                                    QStringLiteral("*news"), QStringLiteral("shop")}));
     EXPECT_EQ(Selected(), 1);
@@ -110,7 +110,7 @@ TEST_F(PasswordLookupTest, ThePageListsTheLogInsByGroupAndShowsTheFirst)
 
 TEST_F(PasswordLookupTest, WithoutAnyLogInTheListIsEmptyAndNothingIsSelected)
 {
-    window->Switch_Panel(7, false);
+    window->Switch_Panel(Page::Password_Lookup, false);
     EXPECT_EQ(model()->rowCount(), 0);
     EXPECT_EQ(Selected(), -1);
     EXPECT_TRUE(messages.Messages().isEmpty());
@@ -135,7 +135,7 @@ TEST_F(PasswordLookupTest, TheDetailsStackWithoutGapsForTheEmptyOnes)
         {"description and web address", {{}, {}, 1, d, v, {}, {}, {}}, {236, -1, -1, -1}, -1},
         {"description and password", {{}, {}, 1, d, {}, {}, {}, v}, {-1, -1, -1, 236}, 296},
     };
-    window->Switch_Panel(7, false);
+    window->Switch_Panel(Page::Password_Lookup, false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         page()->display_password_info(c.entry);
@@ -172,7 +172,7 @@ TEST_F(PasswordLookupTest, TheCopyButtonsCopyEachValueWhole)
 {
     const Password_Entry entry{{}, QStringLiteral("WEBSITES"), 1, QStringLiteral("d"), QStringLiteral("site\t1"),
                                QStringLiteral("אני user"), QStringLiteral("C\n9"), QStringLiteral("p\tw") + QChar(0) + QStringLiteral("d")};
-    window->Switch_Panel(7, false);
+    window->Switch_Panel(Page::Password_Lookup, false);
     page()->display_password_info(entry);
     const QString expected[] = {entry.website, entry.username, entry.cust_number, entry.password};
     for (int index = 0; index < 4; ++index) {
@@ -240,7 +240,7 @@ TEST_F(LogOnButtons, TypeWhatEachButtonStandsFor)
         {"customer number and password", {{}, {}, 1, {}, site, user, customer, password}, 6, {}, {customer, password}},
         {"password only", {{}, {}, 1, {}, site, user, customer, password}, 7, {}, {password}},
     };
-    window->Switch_Panel(7, false);
+    window->Switch_Panel(Page::Password_Lookup, false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         opened.clear();

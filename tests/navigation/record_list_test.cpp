@@ -169,7 +169,7 @@ TEST_F(RecordList, ColumnsAndOrderFollowTheConfiguration)
         EXPECT_EQ(Ids(), c.ids);
         for (int column = 0; column < headings.size(); ++column)
             EXPECT_EQ(control<ListBoxHeader>("ListBoxHeader2")->Header(column), headings.at(column));
-        EXPECT_EQ(window->Current_Page(), 1);
+        EXPECT_EQ(window->Current_Page(), Page::Record_List);
         EXPECT_FALSE(Module1::reload_record_screen);
     }
     EXPECT_TRUE(messages.Messages().isEmpty());
@@ -291,7 +291,7 @@ TEST_F(RecordList, TheSelectionIsTheCurrentRecord)
     list().clearSelection();
     EXPECT_EQ(Module1::Record_Pointer, -1);
     EXPECT_EQ(Module1::Record_ID[0], -1);
-    EXPECT_EQ(window->Current_Page(), 1);
+    EXPECT_EQ(window->Current_Page(), Page::Record_List);
 }
 
 TEST_F(RecordList, ADoubleClickOrReturnOpensTheSelectedRecord)
@@ -309,9 +309,9 @@ TEST_F(RecordList, ADoubleClickOrReturnOpensTheSelectedRecord)
             const QPoint cell = list().visualRect(rows().index(2, 0)).center();
             QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, list().viewport()->mapTo(window, cell));
         }
-        EXPECT_EQ(window->Current_Page(), 2);
+        EXPECT_EQ(window->Current_Page(), Page::Record_Entry);
         EXPECT_EQ(window->Entry_Page().Get_Field(QStringLiteral("NAME")), QStringLiteral("Person 03"));
-        window->Switch_Panel(1, false);
+        window->Switch_Panel(Page::Record_List, false);
     }
 }
 
@@ -322,7 +322,7 @@ TEST_F(RecordList, ReturnWithoutASelectedRowOpensNothing)
     Open(QStringLiteral("CONTACTS"));
     list().clearSelection();
     QTest::keyClick(&list(), Qt::Key_Return);
-    EXPECT_EQ(window->Current_Page(), 1);
+    EXPECT_EQ(window->Current_Page(), Page::Record_List);
 }
 
 // The toolbar's NEXT moves the selection; the entry page follows it.
@@ -332,7 +332,7 @@ TEST_F(RecordList, WhileTheEntryPageIsShownTheSelectionLoadsItsRecord)
     Open(QStringLiteral("CONTACTS"));
     list().selectRow(0);
     window->action_CURRENT_RECORD();
-    ASSERT_EQ(window->Current_Page(), 2);
+    ASSERT_EQ(window->Current_Page(), Page::Record_Entry);
     window->Set_Pointer(1);
     EXPECT_EQ(Module1::Record_ID[0], rows().Record_ID(1));
     EXPECT_EQ(window->Entry_Page().Get_Field(QStringLiteral("NAME")), QStringLiteral("Person 02"));
@@ -384,7 +384,7 @@ TEST_F(RecordList, AnEmptyCategoryOpensANewRecord)
 {
     Module1::reload_record_screen = true;
     Open(QStringLiteral("CONTACTS"));
-    EXPECT_EQ(window->Current_Page(), 2);
+    EXPECT_EQ(window->Current_Page(), Page::Record_Entry);
     EXPECT_EQ(Module1::Record_Mode, 0);
     EXPECT_EQ(Module1::Record_ID[0], -1);
     EXPECT_FALSE(Module1::reload_record_screen);
@@ -394,8 +394,8 @@ TEST_F(RecordList, SwitchingToTheListOfAnEmptyCategoryShowsTheNewRecord)
 {
     Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("CONTACTS")});
     Module1::reload_record_screen = true;
-    window->Switch_Panel(1, true);
-    EXPECT_EQ(window->Current_Page(), 2);
+    window->Switch_Panel(Page::Record_List, true);
+    EXPECT_EQ(window->Current_Page(), Page::Record_Entry);
     EXPECT_EQ(Module1::Record_Mode, 0);
 }
 
@@ -412,7 +412,7 @@ TEST_F(RecordList, AFailedQueryStopsAfterItsErrorBox)
     ASSERT_EQ(messages.Messages().size(), 1);
     EXPECT_TRUE(messages.Saw(QStringLiteral("Database Error")));
     EXPECT_TRUE(messages.Saw(QStringLiteral("GONE")));
-    EXPECT_EQ(window->Current_Page(), 1) << "no new record";
+    EXPECT_EQ(window->Current_Page(), Page::Record_List) << "no new record";
     EXPECT_EQ(rows().rowCount(), 0) << "no rows of the category listed before";
     EXPECT_EQ(Module1::Record_ID[0], -1);
     EXPECT_TRUE(Module1::reload_record_screen);
@@ -424,7 +424,7 @@ TEST_F(RecordList, DocumentsShowTheirTilesAndLeaveTheListAlone)
     Open(QStringLiteral("CONTACTS"));
     Module1::reload_record_screen = true;
     Open(QStringLiteral("DOCUMENTS"));
-    EXPECT_EQ(window->Current_Page(), 6);
+    EXPECT_EQ(window->Current_Page(), Page::Documents);
     EXPECT_EQ(rows().rowCount(), 3);
     EXPECT_TRUE(Module1::reload_record_screen);
 }
@@ -434,7 +434,7 @@ TEST_F(RecordList, WithoutACategoryTheLoadDoesNothing)
     Module1::reload_record_screen = true;
     page().Listbox_SELECT_Load();
     EXPECT_TRUE(Module1::reload_record_screen);
-    EXPECT_EQ(window->Current_Page(), 0);
+    EXPECT_EQ(window->Current_Page(), Page::Category_List);
 }
 
 // ---------------------------------------------------------------- named lists
@@ -522,7 +522,7 @@ TEST_F(RecordList, TheContextMenuCopiesTheToolbarAndSendsItsWord)
     }
     EXPECT_TRUE(items.at(1)->isSeparator());
     items.at(2)->trigger();
-    EXPECT_EQ(window->Current_Page(), 2);
+    EXPECT_EQ(window->Current_Page(), Page::Record_Entry);
     EXPECT_EQ(Module1::Record_Mode, 0);
 }
 

@@ -49,7 +49,7 @@ protected:
     {
         Run(QStringLiteral("INSERT INTO %1 (ID) VALUES(1)").arg(table));
         Open(table, 1);
-        ASSERT_EQ(window->Current_Page(), 2);
+        ASSERT_EQ(window->Current_Page(), Page::Record_Entry);
     }
 
     myTextField* Field(const QString& column) const

@@ -147,7 +147,7 @@ TEST_F(EntryPhotoWell, ADeletedPhotoIsGoneOnceThePageIsLeftAndOpenedAgain)
     EXPECT_TRUE(Well()->Image().isNull());
     EXPECT_TRUE(Module1::Record_Changed);
 
-    window->Switch_Panel(1, false);
+    window->Switch_Panel(Page::Record_List, false);
     EXPECT_EQ(Stored_Photo(), QStringLiteral("text:"));
     Open(QStringLiteral("INVENTORY"), 1);
     EXPECT_TRUE(Well()->Image().isNull());
@@ -216,7 +216,7 @@ TEST_F(EntryPhotoWell, AStoredPhotoThatDoesNotDecodeShowsAsNoneAndIsNotWritten)
     EXPECT_FALSE(View_Button()->isVisibleTo(&page));
 
     Field(QStringLiteral("LOCATION"))->setText(QStringLiteral("Attic"));
-    window->Switch_Panel(1, false);
+    window->Switch_Panel(Page::Record_List, false);
     EXPECT_EQ(Stored_Photo(), QStringLiteral("text:bm90IGEgcGljdHVyZQ=="));
 }
 
@@ -318,7 +318,7 @@ TEST_F(EntryPhotoWell, ATablePictureShowsAsStoredRightAfterItIsChosen)
         const QImage chosen = Well()->Thumbnail();
         Look(QStringLiteral("entry_photo_well_chosen_") + name);
 
-        window->Switch_Panel(1, false);
+        window->Switch_Panel(Page::Record_List, false);
         Open(QStringLiteral("INVENTORY"), 1);
         View_Button()->hide();
         Look(QStringLiteral("entry_photo_well_reopened_") + name);

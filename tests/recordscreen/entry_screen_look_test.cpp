@@ -207,7 +207,7 @@ TEST_F(EntryScreenLook, EveryCategoryShowsAFilledRecordOnThePageWithoutOverlaps)
         SCOPED_TRACE(table.toStdString());
         Fill_Sample(table);
         Open(table);
-        ASSERT_EQ(window->Current_Page(), 2);
+        ASSERT_EQ(window->Current_Page(), Page::Record_Entry);
         Snapshot(*window, QStringLiteral("entry_screen_") + table);
         EXPECT_EQ(Layout_Faults(), QStringList());
     }

@@ -274,7 +274,7 @@ TEST_F(RecordLoadSave, TypedTextIsStoredAndShownAgainByItsFieldType)
         Run(QStringLiteral("DELETE FROM %1").arg(table));
         Run(QStringLiteral("INSERT INTO %1 (ID, %2) VALUES(3, 'before')").arg(table, column));
         Open(table, 3);
-        ASSERT_EQ(window->Current_Page(), 2);
+        ASSERT_EQ(window->Current_Page(), Page::Record_Entry);
         Field(column)->setText(c.typed);
         ASSERT_TRUE(Module1::Record_Changed);
 
@@ -556,8 +556,8 @@ TEST_F(RecordLoadSave, FailedUpdateKeepsEditsMarksAndPageAndWritesNoStamp)
 
     // Leaving the page tries again, fails again, and stays.
     clock.Advance(60 * 1000);
-    window->Switch_Panel(0, false);
-    EXPECT_EQ(window->Current_Page(), 2);
+    window->Switch_Panel(Page::Category_List, false);
+    EXPECT_EQ(window->Current_Page(), Page::Record_Entry);
     EXPECT_TRUE(Module1::Record_Changed);
     EXPECT_EQ(Field(QStringLiteral("DT_UPDATED"))->text(), updated);
 
@@ -577,9 +577,9 @@ struct Move_On
 TEST_F(RecordLoadSave, AnEditIsFoundAgainWhicheverWayTheUserMovedOn)
 {
     const Move_On moves[] = {
-        {"to the category list", [this] { window->Switch_Panel(0, false); }},
-        {"to the record list", [this] { window->Switch_Panel(1, false); }},
-        {"to the favourites", [this] { window->Switch_Panel(4, false); }},
+        {"to the category list", [this] { window->Switch_Panel(Page::Category_List, false); }},
+        {"to the record list", [this] { window->Switch_Panel(Page::Record_List, false); }},
+        {"to the favourites", [this] { window->Switch_Panel(Page::Favorites, false); }},
         {"to another record", [this] { Open(QStringLiteral("BANK_ACCOUNTS"), 2); }},
         {"to a record of another category", [this] { Open(QStringLiteral("RECIPES"), 2); }},
     };
@@ -663,8 +663,8 @@ TEST_F(RecordLoadSave, AFailedSaveKeepsTheRecordOpenWhicheverWayTheUserMovesOn)
              control<QTableView>("lb_FAVORITES")->selectRow(0);
              favourites->Open_Selected_Favorite();
          }},
-        {"to the category list", [this] { window->Switch_Panel(0, false); }},
-        {"to the record list", [this] { window->Switch_Panel(1, false); }},
+        {"to the category list", [this] { window->Switch_Panel(Page::Category_List, false); }},
+        {"to the record list", [this] { window->Switch_Panel(Page::Record_List, false); }},
         {"to another record", [this] { Open(QStringLiteral("BANK_ACCOUNTS"), 3); }},
         {"to a record of another category", [this] { Open(QStringLiteral("RECIPES"), 2); }},
     };
@@ -679,14 +679,14 @@ TEST_F(RecordLoadSave, AFailedSaveKeepsTheRecordOpenWhicheverWayTheUserMovesOn)
             Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, BANK_NAME, DESCRIPTION) VALUES(2, 'B', 'two')"));
             Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, BANK_NAME, DESCRIPTION) VALUES(3, 'C', 'three')"));
             // The middle record, opened from the list as the user opens it.
-            window->Switch_Panel(0, false);
+            window->Switch_Panel(Page::Category_List, false);
             Module1::Set_Current_Table({table, table});
             window->action_COMMAND(QStringLiteral("GO"));
             ASSERT_EQ(records->Rows().rowCount(), 3);
             ASSERT_TRUE(records->Select_Record(2));
             ASSERT_EQ(records->Selected_Row(), 1);
             window->action_COMMAND(QStringLiteral("CUR_REC"));
-            ASSERT_EQ(window->Current_Page(), 2);
+            ASSERT_EQ(window->Current_Page(), Page::Record_Entry);
             const QString stamp = Database_Stamp();
             Field(QStringLiteral("DESCRIPTION"))->setText(QStringLiteral("edited two"));
             messages.Clear();
@@ -694,7 +694,7 @@ TEST_F(RecordLoadSave, AFailedSaveKeepsTheRecordOpenWhicheverWayTheUserMovesOn)
             fault.on();
             move.go();
             EXPECT_EQ(messages.Messages().size(), 1);
-            EXPECT_EQ(window->Current_Page(), 2);
+            EXPECT_EQ(window->Current_Page(), Page::Record_Entry);
             EXPECT_EQ(Module1::current_table, table);
             EXPECT_EQ(Module1::Record_ID[0], 2);
             EXPECT_EQ(Module1::Record_Mode, 1);
@@ -752,8 +752,8 @@ TEST_F(RecordLoadSave, ARejectedValueStopsTheSaveAtItsField)
         myTextField* field = Field(column);
         field->setText(QString::fromLatin1(c.typed));
 
-        window->Switch_Panel(0, false);
-        EXPECT_EQ(window->Current_Page(), 2);
+        window->Switch_Panel(Page::Category_List, false);
+        EXPECT_EQ(window->Current_Page(), Page::Record_Entry);
         EXPECT_EQ(field->text(), QString::fromLatin1(c.typed));
         EXPECT_TRUE(field->Changed);
         EXPECT_TRUE(Module1::Record_Changed);
@@ -773,7 +773,7 @@ TEST_F(RecordLoadSave, ARejectedValueStopsTheSaveAtItsField)
     }
 
     // A new record is not written either.
-    window->Switch_Panel(0, false);
+    window->Switch_Panel(Page::Category_List, false);
     Start_New(QStringLiteral("CONTACTS"));
     Field(QStringLiteral("BIRTHDAY"))->setText(QStringLiteral("13/1/2020"));
     EXPECT_FALSE(Save());
@@ -857,10 +857,10 @@ TEST_F(RecordLoadSave, SavingARecordDeletedMeanwhileFails)
 
 TEST_F(RecordLoadSave, OpeningAMissingRecordOpensNothing)
 {
-    window->Switch_Panel(0, false);
+    window->Switch_Panel(Page::Category_List, false);
     Open(QStringLiteral("BANK_ACCOUNTS"), 42);
     EXPECT_EQ(messages.Messages().size(), 1);
-    EXPECT_NE(window->Current_Page(), 2);
+    EXPECT_NE(window->Current_Page(), Page::Record_Entry);
 }
 
 // Every entry control stores exactly what its converter makes of the most

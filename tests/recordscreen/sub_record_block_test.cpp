@@ -159,7 +159,7 @@ TEST_F(SubRecordBlockTest, MedicationsStillTakenComeFirstThenTheStoppedOnes)
 {
     Fill_Medical_Record();
     Open(QStringLiteral("MEDICATIONS"), 5);
-    ASSERT_EQ(window->Current_Page(), 2);
+    ASSERT_EQ(window->Current_Page(), Page::Record_Entry);
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(Header_Titles(), (QStringList{QStringLiteral("Medication"), QStringLiteral("Dose"),
                                             QStringLiteral("Freq"), QStringLiteral("Started"), QStringLiteral("Ended")}));

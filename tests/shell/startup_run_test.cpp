@@ -135,7 +135,7 @@ TEST_F(StartupRun, LeavesTheRunWideObjectsAndCaptionsInPlace)
     EXPECT_TRUE(Module1::reload_favorites);
     EXPECT_NE(Module1::myPrinterSetup, nullptr);
     EXPECT_TRUE(Module1::mySettings.isEmpty());
-    EXPECT_EQ(winMAIN::Instance()->Current_Page(), 0);
+    EXPECT_EQ(winMAIN::Instance()->Current_Page(), Page::Category_List);
     EXPECT_FALSE(winMAIN::Instance()->Doors_Closed());
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "fields/controls/page_id.h"
+
 #include <QString>
 #include <optional>
 
-class ControlSet;
 class QAction;
 class QWidget;
-class RecordEntryPage;
 
 // What the pages and the dialogs over them ask of the window that shows
 // them: its commands, the page switch, the toolbar, the title, the record
@@ -20,9 +20,6 @@ public:
 
     // The window itself: the parent of the dialogs shown over it.
     virtual QWidget* Host_Window() = 0;
-    // Every control of the window and its pages, by name.
-    virtual const ControlSet& Controls() const = 0;
-    virtual RecordEntryPage& Entry_Page() const = 0;
 
     // A command word of the toolbar, keys and menus; saves a changed record
     // first.
@@ -34,9 +31,9 @@ public:
     virtual void action_DELETE_PRIMARY(int id) = 0;
     static constexpr int kDeleteAll = -999;
 
-    // Shows page 0-7; with force the page is built again.
-    virtual void Switch_Panel(int page, bool force) = 0;
-    virtual int Current_Page() const = 0;
+    // Shows the page; with force the page is built again.
+    virtual void Switch_Panel(Page page, bool force) = 0;
+    virtual Page Current_Page() const = 0;
     // The window title; the empty text gives back the page's own.
     virtual void Set_Title(const QString& text) = 0;
     // Places toolbar button index (a coordinate of 0 or less stays) and
@@ -50,6 +47,14 @@ public:
     // is selected.
     virtual std::optional<int> Selected_Record_ID() const = 0;
     virtual void update_nav_label() = 0;
+    // The record-entry page loads the current record.
+    virtual void Load_Current_Record() = 0;
+    // The search box shows while the record list has a selected row; it
+    // tells how many records the last search found.
+    virtual void Update_Search_Box() = 0;
+    virtual void Show_Search_Hits(int found) = 0;
+    // The page banner is drawn again (the open list's name changed).
+    virtual void Repaint_Banner() = 0;
     // The idle lock comes due its full time from now.
     virtual void Reset_Lockdown() = 0;
     // The key rules of the window for a key that a control passed on.
@@ -57,21 +62,13 @@ public:
     // Shows the completion notice with the text.
     virtual void Task_Complete(const QString& text) = 0;
 
-    // The menu bar's item of that code name, and whether it has a handler.
+    // The menu bar's item of that code name.
     virtual QAction* Menu_Item(const QString& code_name) = 0;
-    virtual bool Has_Menu_Handler(const QString& code_name) = 0;
     // A new message to the address in the mail program; a log-in to a web
     // site in the browser.
     virtual void Send_Email(const QString& to, const QString& subject) = 0;
     virtual void Send_logon(const QString& url, const QString& user, const QString& password) = 0;
 
-    // What the page switch and the category and configuration pages share:
-    // the category list's (or icon grid's) selection is a real category; the
-    // configuration list's row last chosen (-1: none); the configuration
-    // page's new title was typed since the page was built.
-    bool click_is_ok = false;
-    int last_row = -1;
-    bool new_cat_name_changed = false;
 };
 
 // A page's way to its host: none until a window takes the page in, and none

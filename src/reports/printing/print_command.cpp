@@ -42,8 +42,8 @@ Seam<void(const Report_Call&)>& Report_Runner()
 std::optional<int> Selected_Record(const Page_Host& host)
 {
     switch (host.Current_Page()) {
-    case 1: return host.Selected_Record_ID();
-    case 2: return Module1::Record_ID[0] >= 0 ? std::optional<int>(Module1::Record_ID[0]) : std::nullopt;
+    case Page::Record_List: return host.Selected_Record_ID();
+    case Page::Record_Entry: return Module1::Record_ID[0] >= 0 ? std::optional<int>(Module1::Record_ID[0]) : std::nullopt;
     default: return std::nullopt;
     }
 }

@@ -165,7 +165,7 @@ void winREPORT_TYPE::Event_Open()
         Show_Row(0, false);
         Show_Row(kRowTrendChart, true);
         Show_Row(kRowPieChart, true);
-        if (m_host.Current_Page() == 2) {
+        if (m_host.Current_Page() == Page::Record_Entry) {
             Show_Row(2, false);
             Show_Row(kRowPieChart, false);
             rbRPT_Type[kRowTrendChart]->setText(QStringLiteral("Trend Chart - Single"));

@@ -111,7 +111,7 @@ protected:
     void Choose_Category(const QString& table)
     {
         Module1::reload_category_screen = true;
-        window->Switch_Panel(0, true);
+        window->Switch_Panel(Page::Category_List, true);
         auto* list = control<FileBox>("lb_CATEGORY");
         for (int column = 0; column < list->columnCount(); ++column) {
             for (int row = 0; row < list->rowCount(); ++row) {
@@ -308,7 +308,7 @@ TEST_F(Print_Command, SnapPrintsThePageAreaOnOneLandscapePage)
 {
     Run(QStringLiteral("INSERT INTO CONTACTS (ID, NAME, CITY) VALUES(1, 'Ada Quill', 'Brightwater')"));
     Open(QStringLiteral("CONTACTS"), 1);
-    ASSERT_EQ(window->Current_Page(), 2);
+    ASSERT_EQ(window->Current_Page(), Page::Record_Entry);
     EXPECT_TRUE(tool(SNAP)->isEnabled());
 
     window->action_COMMAND(QStringLiteral("SNAP"));

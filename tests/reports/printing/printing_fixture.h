@@ -47,8 +47,8 @@ protected:
     {
         Module1::Set_Current_Table({table, table});
         Module1::reload_record_screen = true;
-        window->Switch_Panel(1, true);
-        ASSERT_EQ(window->Current_Page(), 1);
+        window->Switch_Panel(Page::Record_List, true);
+        ASSERT_EQ(window->Current_Page(), Page::Record_List);
         if (!row_selected)
             control<RecordListView>("lb_SELECT")->clearSelection();
     }

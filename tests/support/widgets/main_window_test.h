@@ -9,6 +9,7 @@
 #include "store/modDATABASE.h"
 #include "support/database_template.h"
 #include "support/test_environment.h"
+#include "support/widgets/page_trace.h"
 
 #include <QFile>
 #include <QTemporaryDir>
