@@ -1,5 +1,6 @@
 #include "support/test_environment.h"
 #include "support/widgets/main_window_test.h"
+#include "support/widgets/page_trace.h"
 
 #include "exchange/core/modTOOLS.h"
 #include "fields/controls/RecordGate.h"
@@ -44,12 +45,12 @@ protected:
     // The middle account, opened from the record list as the user opens it.
     void Open_Middle_Account() const
     {
-        window->Switch_Panel(0, false);
+        window->Switch_Panel(Page::Category_List, false);
         Module1::Set_Current_Table({kTable, kTable});
         window->action_COMMAND(QStringLiteral("GO"));
         ASSERT_TRUE(records()->Select_Record(2));
         window->action_COMMAND(QStringLiteral("CUR_REC"));
-        ASSERT_EQ(window->Current_Page(), 2);
+        ASSERT_EQ(window->Current_Page(), Page::Record_Entry);
     }
 
     RecordListView* records() const { return control<RecordListView>("lb_SELECT"); }
@@ -141,8 +142,9 @@ TEST_F(RecordGate, ARefusedSaveKeepsTheRecordWhicheverWayItIsLeft)
          },
          {QStringLiteral("The record could not be saved^Close the program anyway? The changes will be lost.")}},
     };
-    for (const int page : {0, 1, 3, 4, 5, 6, 7})
-        ways.push_back({QStringLiteral("to page %1").arg(page), [this, page] { window->Switch_Panel(page, false); }});
+    for (const Page page : {Page::Category_List, Page::Record_List, Page::Configuration, Page::Favorites,
+                            Page::Icon_Grid, Page::Documents, Page::Password_Lookup})
+        ways.push_back({QStringLiteral("to page %1").arg(int(page)), [this, page] { window->Switch_Panel(page, false); }});
 
     // What the ways reach beyond the gate when they run.
     QStringList reached;
@@ -174,7 +176,7 @@ TEST_F(RecordGate, ARefusedSaveKeepsTheRecordWhicheverWayItIsLeft)
             way.go();
         }
         EXPECT_GT(asked, 0);
-        EXPECT_EQ(window->Current_Page(), 2);
+        EXPECT_EQ(window->Current_Page(), Page::Record_Entry);
         EXPECT_EQ(Module1::current_table, kTable);
         EXPECT_EQ(Module1::Record_ID[0], 2);
         EXPECT_EQ(Module1::Record_Mode, 1);

@@ -50,7 +50,7 @@ std::optional<int> Selected_Record(const Page_Host& host)
 
 int Chart_Account(const Page_Host& host)
 {
-    return host.Current_Page() == 2 ? Selected_Record(host).value_or(-1) : -1;
+    return host.Current_Page() == Page::Record_Entry ? Selected_Record(host).value_or(-1) : -1;
 }
 
 std::optional<Report_Call> Chosen_Report(Page_Host& host, bool skip_chooser)
