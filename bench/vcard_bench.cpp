@@ -1,18 +1,23 @@
 // The vCard import of 10,000 cards against the transfer-file import of the
-// same 10,000 contacts, both into an emptied CONTACTS table.
+// same 10,000 contacts, both into an emptied CONTACTS table; and the card
+// reader over files of n and 4n bytes of each shape, beside ordinary cards
+// of the same sizes.
 #include "bench_database.h"
 #include "bench_main.h"
 
 #include "exchange/core/modTOOLS.h"
 #include "exchange/core/person_names.h"
+#include "exchange/core/vcard_contacts.h"
 #include "exchange/transfer_export.h"
 #include "exchange/transfer_import.h"
 #include "exchange/vcard_export.h"
 #include "exchange/vcard_import.h"
 #include "fields/sql_literals.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
+#include <malloc.h>
 
 namespace {
 
@@ -97,9 +102,94 @@ void BM_TransferImport(benchmark::State& state)
 }
 BENCHMARK(BM_TransferImport)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// ---------------------------------------------------------------- the reader at n and 4n
+
+constexpr qsizetype kReaderBytes = 512 * 1024;
+
+// Ordinary cards, one after the other, up to the size.
+QByteArray Ordinary_Cards(qsizetype size)
+{
+    const QByteArray card = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Ann Marie;;;\r\nFN:Ann Marie Lee\r\n"
+                            "ORG:Harbor Lane Books\r\nADR;type=HOME:;;14 Orchard Row;Fairview;OR;97024;\r\n"
+                            "TEL;TYPE=home:(503) 555-0142\r\nEMAIL;type=INTERNET;type=HOME:ann@example.org\r\n"
+                            "BDAY;value=date:1965-03-12\r\nNOTE:Met at the book fair\\nPrefers calls\r\nEND:VCARD\r\n";
+    QByteArray bytes;
+    bytes.reserve(size + card.size());
+    while (bytes.size() < size)
+        bytes += card;
+    return bytes;
+}
+
+// One card whose line, folded every 75 bytes, runs to the size: with a
+// colon in its first line (a long note) or with none at all.
+QByteArray Folded_Line(qsizetype size, const QByteArray& first)
+{
+    const QByteArray fold = "\r\n " + QByteArray(72, 'x');
+    QByteArray bytes = "BEGIN:VCARD\r\nVERSION:3.0\r\n" + first;
+    bytes.reserve(size + fold.size() + 16);
+    while (bytes.size() < size)
+        bytes += fold;
+    return bytes + "\r\nEND:VCARD\r\n";
+}
+
+QByteArray Folded_Note(qsizetype size)
+{
+    return Folded_Line(size, "NOTE:a long note");
+}
+
+QByteArray Folded_Without_Colon(qsizetype size)
+{
+    return Folded_Line(size, "a line without a colon");
+}
+
+// Every card of the file read; the time per byte stays the same from n to
+// 4n when the reader is linear in its input.
+void Read_Cards(benchmark::State& state, QByteArray (*make)(qsizetype))
+{
+    const QByteArray bytes = make(qsizetype(state.range(0)));
+    int cards = 0;
+    for (auto _ : state) {
+        QBuffer device;
+        device.setData(bytes);
+        device.open(QIODevice::ReadOnly);
+        modTOOLS::Vcard_Card_Reader reader(device, QStringLiteral("202603041705"), false);
+        cards = 0;
+        while (reader.Next())
+            ++cards;
+        benchmark::DoNotOptimize(cards);
+    }
+    if (cards == 0)
+        state.SkipWithError("the file gave no card");
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+void BM_ReadOrdinaryCards(benchmark::State& state)
+{
+    Read_Cards(state, Ordinary_Cards);
+}
+BENCHMARK(BM_ReadOrdinaryCards)->Unit(benchmark::kMillisecond)->Arg(kReaderBytes)->Arg(4 * kReaderBytes);
+
+void BM_ReadFoldedNote(benchmark::State& state)
+{
+    Read_Cards(state, Folded_Note);
+}
+BENCHMARK(BM_ReadFoldedNote)->Unit(benchmark::kMillisecond)->Arg(kReaderBytes)->Arg(4 * kReaderBytes);
+
+void BM_ReadFoldedWithoutColon(benchmark::State& state)
+{
+    Read_Cards(state, Folded_Without_Colon);
+}
+BENCHMARK(BM_ReadFoldedWithoutColon)->Unit(benchmark::kMillisecond)->Arg(kReaderBytes)->Arg(4 * kReaderBytes);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // A note of megabytes makes buffers that the allocator would give back
+    // to the system after every iteration and fault in again, which costs
+    // more than reading them in a virtual machine and grows with the size
+    // of each buffer. Kept, they leave the work of the readers to measure.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
     return Run_Benchmarks<QGuiApplication>(argc, argv);
 }

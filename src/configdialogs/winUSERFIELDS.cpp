@@ -120,8 +120,12 @@ void winUSERFIELDS::Event_Open()
     for (int i = 0; i < kRows; ++i)
         txtFIELD_TextChange(i);
     setWindowTitle(QStringLiteral("Custom User Fields for '") + Module1::configure_title + QLatin1Char('\''));
+    // Fields that could not be read show empty; Done would write every one
+    // of them out of use.
     modDATABASE::User_Fields fields;
-    if (!modDATABASE::Read_User_Fields(m_table, fields))
+    const bool read = modDATABASE::Read_User_Fields(m_table, fields);
+    pbDONE->setEnabled(read);
+    if (!read)
         return;
     for (int i = 0; i < kRows; ++i) {
         txtFIELD[i]->setText(fields[i].label);

@@ -15,6 +15,7 @@ class QPushButton;
 // Module1::configure_table names, over the main window. It reads the
 // layout rows when it opens and writes them only on Done or Reset; each
 // writes all its rows or none, and a failed write leaves the sheet open.
+// When the rows cannot be read, Done stays disabled.
 class winUSERFIELDS : public QDialog
 {
     Q_OBJECT

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <optional>
+#include <utility>
 
 namespace modDATABASE {
 namespace {
@@ -101,10 +102,11 @@ void marbeths_recipes()
 {
     if (!DB_Connected())
         return;
-    const std::optional<QString> text = Read_Recipe_File();
+    std::optional<QString> text = Read_Recipe_File();
     if (!text)
         return;
-    const QVector<RecipeFile::Recipe> recipes = RecipeFile::Read_Recipes(*text);
+    // The reader takes the text over, so that it goes while the recipes are made.
+    const QVector<RecipeFile::Recipe> recipes = RecipeFile::Read_Recipes(std::move(*text));
     if (recipes.isEmpty()) {
         Nothing_Changed(QStringLiteral("The recipe file holds no recipe:^") + QDir::toNativeSeparators(Recipe_File_Path()));
         return;

@@ -4,6 +4,7 @@
 #include "exchange/core/modTOOLS.h"
 #include "exchange/core/transfer_file.h"
 #include "fields/messages.h"
+#include "shell/core/PrivateSaveFile.h"
 #include "shell/core/ProgramIdentity.h"
 #include "shell/core/modOPTIONS.h"
 #include "store/category_queries.h"
@@ -11,9 +12,7 @@
 #include "store/transfer_queries.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <functional>
 #include <optional>
 
@@ -38,6 +37,8 @@ public:
 
     // The first failed query, when one stopped the writing.
     const Write_Result& Failure() const { return m_failure; }
+    // Which value was too long for the file, when one stopped the writing.
+    const QString& Overlong() const { return m_overlong; }
 
     bool Write_Table(const QString& table, int id)
     {
@@ -133,12 +134,28 @@ private:
                 record.sub_tables.append(std::move(sub));
             }
         }
-        return m_out.Write_Record(record);
+        if (m_out.Write_Record(record))
+            return true;
+        if (!m_out.Overlong_Field().isEmpty())
+            m_overlong = Overlong_Value(table, id, m_out.Overlong_Field());
+        return false;
+    }
+
+    static QString Overlong_Value(const QString& table, std::optional<int> id, const QString& field)
+    {
+        QString category = modDATABASE::Get_Table_Description(table);
+        if (category.isEmpty())
+            category = table;
+        const QString record = id ? QStringLiteral("record %1").arg(*id) : QStringLiteral("a record");
+        return QStringLiteral("%1 of %2 in %3 is longer than a transfer file can carry (%4 MB).")
+            .arg(field, record, category)
+            .arg(kLongestTransferValue / (1024 * 1024));
     }
 
     Transfer_Writer& m_out;
     QHash<QString, Plan> m_plans;
     Write_Result m_failure;
+    QString m_overlong;
 };
 
 void Show_File_Failure(const QString& path, const QString& reason)
@@ -153,29 +170,28 @@ void Show_File_Failure(const QString& path, const QString& reason)
 bool Write_Transfer_File(const QString& table, int id, const std::function<bool(Table_Writer&)>& body)
 {
     const QString path = Export_File_Path(table, id);
-    QDir().mkpath(QFileInfo(path).path());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        Show_File_Failure(path, file.errorString());
+    Private_Save_File file(path);
+    if (!file.Open()) {
+        Show_File_Failure(path, file.Failure());
         return false;
     }
-    Transfer_Writer out(file, modOPTIONS::option_encrypt_exports ? Draw_Salt() : QString());
+    Transfer_Writer out(file.Device(), modOPTIONS::option_encrypt_exports ? Draw_Salt() : QString());
     Table_Writer tables(out);
     const bool written = out.Begin() && body(tables) && out.Finish();
     if (!written) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
         const Write_Result& failure = tables.Failure();
-        if (failure.status == Write_Result::Status::Failed)
+        if (!tables.Overlong().isEmpty())
+            Show_File_Failure(path, tables.Overlong());
+        else if (failure.status == Write_Result::Status::Failed)
             modDATABASE::Show_Write_Error(failure);
         else if (failure.status == Write_Result::Status::Not_Connected)
             Show_File_Failure(path, QStringLiteral("No database is open."));
         else
-            Show_File_Failure(path, reason);
+            Show_File_Failure(path, file.Failure());
         return false;
     }
-    if (!file.commit()) {
-        Show_File_Failure(path, file.errorString());
+    if (!file.Commit()) {
+        Show_File_Failure(path, file.Failure());
         return false;
     }
     Task_Complete(QStringLiteral("Export Complete"));

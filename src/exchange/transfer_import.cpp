@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -92,16 +93,30 @@ private:
     std::map<QString, Target> m_targets;
 };
 
-void Note_Once(QStringList& names, const QString& name)
+// A list of names that holds each once, in the order first met, found again
+// in constant time however many it holds.
+class Noted_Names
 {
-    if (!names.contains(name))
-        names << name;
-}
+public:
+    explicit Noted_Names(QStringList& names) : m_names(names) {}
+
+    void Note(const QString& name)
+    {
+        const qsizetype before = m_seen.size();
+        m_seen.insert(name);
+        if (m_seen.size() > before)
+            m_names << name;
+    }
+
+private:
+    QStringList& m_names;
+    QSet<QString> m_seen;
+};
 
 // Where each field of a record goes: its place among the columns written,
 // or none. Worked out anew only when a record names other fields than the
 // record before it, which in a file of the writer is once per table.
-void Plan_Fields(const Transfer_Record& record, Target& target, Import_Result& result)
+void Plan_Fields(const Transfer_Record& record, Target& target, Noted_Names& left_out)
 {
     Target::Field_Plan& plan = target.plan;
     plan.names.clear();
@@ -118,7 +133,7 @@ void Plan_Fields(const Transfer_Record& record, Target& target, Import_Result& r
             key = QStringLiteral("DT_EXPIRE");
         const QString column = target.columns.value(key);
         if (column.isEmpty()) {
-            Note_Once(result.left_out_columns, target.name + QLatin1Char('.') + field.name.trimmed());
+            left_out.Note(target.name + QLatin1Char('.') + field.name.trimmed());
             continue;
         }
         // A column named twice takes the later value.
@@ -132,15 +147,15 @@ void Plan_Fields(const Transfer_Record& record, Target& target, Import_Result& r
 }
 
 // The record's values for the columns the table has, ids left out: the
-// database gives new ones. Any other column is named in the result.
-Column_Values Values_Of(const Transfer_Record& record, Target& target, Import_Result& result)
+// database gives new ones. Any other column is noted as left out.
+Column_Values Values_Of(const Transfer_Record& record, Target& target, Noted_Names& left_out)
 {
     const Target::Field_Plan& plan = target.plan;
     bool same = plan.names.size() == record.fields.size();
     for (qsizetype f = 0; same && f < record.fields.size(); ++f)
         same = plan.names[f] == record.fields[f].name;
     if (!same)
-        Plan_Fields(record, target, result);
+        Plan_Fields(record, target, left_out);
 
     Column_Values values(plan.columns.size());
     for (qsizetype c = 0; c < plan.columns.size(); ++c)
@@ -151,15 +166,11 @@ Column_Values Values_Of(const Transfer_Record& record, Target& target, Import_Re
     return values;
 }
 
-bool Refused(const Write_Result& written, const QString& table, Import_Result& result)
+QString Refusal_Text(const Write_Result& written, const QString& table)
 {
-    if (written.Ok())
-        return false;
-    if (result.first_error.isEmpty())
-        result.first_error = table + QStringLiteral(": ")
-            + (written.status == Write_Result::Status::Not_Connected ? QStringLiteral("no database is open")
-                                                                      : written.message);
-    return true;
+    return table + QStringLiteral(": ")
+        + (written.status == Write_Result::Status::Not_Connected ? QStringLiteral("no database is open")
+                                                                  : written.message);
 }
 
 bool Has_Sub_Rows(const Transfer_Record& record)
@@ -168,65 +179,105 @@ bool Has_Sub_Rows(const Transfer_Record& record)
                        [](const Transfer_Sub_Table& sub) { return !sub.rows.isEmpty(); });
 }
 
-// Writes one record with its sub-rows, all or nothing. A record alone is
-// one statement, which the database takes whole or not at all; one with
-// sub-rows is grouped with them.
-void Write_DB_Record(const Transfer_Reader::Item& item, Targets& targets, Import_Result& result)
+// One import: the records written inside the import's transaction, and
+// what was left out.
+class Import_Run
 {
-    Target* table = targets.Top(item.table);
-    if (!table) {
-        Note_Once(result.unknown_tables, item.table.trimmed());
-        ++result.skipped;
-        return;
-    }
-    const Column_Values values = Values_Of(item.record, *table, result);
+public:
+    explicit Import_Run(const modDATABASE::Transaction& import) : m_import(import) {}
+    Import_Run(const Import_Run&) = delete;
+    Import_Run& operator=(const Import_Run&) = delete;
 
-    std::optional<modDATABASE::Transaction> group;
-    if (Has_Sub_Rows(item.record))
-        group.emplace();
-    // The import holds the write lock throughout, so the highest id is
-    // asked once and counted on from there.
-    if (!table->next_id) {
-        const Write_Result next = modDATABASE::Next_Record_ID(table->name);
-        if (Refused(next, table->name, result)) {
-            ++result.skipped;
-            return;
+    // Writes one record with its sub-rows, all or nothing. A record alone
+    // is one statement, which the database takes whole or not at all; one
+    // with sub-rows is grouped with them. False once the database has
+    // ended the import's transaction: nothing more may be written.
+    bool Write(const Transfer_Reader::Item& item)
+    {
+        Target* table = m_targets.Top(item.table);
+        if (!table) {
+            m_unknown_tables.Note(item.table.trimmed());
+            ++m_result.skipped;
+            return true;
         }
-        table->next_id = int(next.id);
-    }
-    const Write_Result written = modDATABASE::Insert_Record(table->name, *table->next_id, values);
-    if (Refused(written, table->name, result)) {
-        ++result.skipped;
-        return;
-    }
-    int sub_rows = 0;
-    for (const Transfer_Sub_Table& sub : item.record.sub_tables) {
-        Target* sub_table = targets.Sub(table->name, sub.name);
-        if (!sub_table) {
-            Note_Once(result.unknown_tables, sub.name.trimmed() + QStringLiteral(" under ") + table->name);
-            continue;
+        const Column_Values values = Values_Of(item.record, *table, m_left_out);
+
+        std::optional<modDATABASE::Transaction> group;
+        if (Has_Sub_Rows(item.record))
+            group.emplace();
+        // The import holds the write lock throughout, so the highest id is
+        // asked once and counted on from there.
+        if (!table->next_id) {
+            const Write_Result next = modDATABASE::Next_Record_ID(table->name);
+            if (!next.Ok())
+                return Refused(next, table->name);
+            table->next_id = int(next.id);
         }
-        for (const Transfer_Record& row : sub.rows) {
-            const Write_Result sub_written =
-                modDATABASE::Insert_Sub_Row(sub_table->name, int(written.id), Values_Of(row, *sub_table, result));
-            if (Refused(sub_written, sub_table->name, result)) {
-                ++result.skipped;
-                return;
+        const Write_Result written = modDATABASE::Insert_Record(table->name, *table->next_id, values);
+        if (!written.Ok())
+            return Refused(written, table->name);
+        int sub_rows = 0;
+        for (const Transfer_Sub_Table& sub : item.record.sub_tables) {
+            Target* sub_table = m_targets.Sub(table->name, sub.name);
+            if (!sub_table) {
+                m_unknown_tables.Note(sub.name.trimmed() + QStringLiteral(" under ") + table->name);
+                continue;
             }
-            ++sub_rows;
+            for (const Transfer_Record& row : sub.rows) {
+                const Write_Result sub_written = modDATABASE::Insert_Sub_Row(
+                    sub_table->name, int(written.id), Values_Of(row, *sub_table, m_left_out));
+                if (!sub_written.Ok())
+                    return Refused(sub_written, sub_table->name);
+                ++sub_rows;
+            }
         }
+        if (group && !group->Commit_Unreported()) {
+            Write_Result refused;
+            refused.status = Write_Result::Status::Failed;
+            refused.message = modDATABASE::DB->ErrorMessage();
+            return Refused(refused, table->name);
+        }
+        ++*table->next_id;
+        ++m_result.records;
+        m_result.sub_rows += sub_rows;
+        return true;
     }
-    if (group && !group->Commit()) {
-        Write_Result refused;
-        refused.status = Write_Result::Status::Failed;
-        refused.message = modDATABASE::DB->ErrorMessage();
-        Refused(refused, table->name, result);
-        ++result.skipped;
-        return;
+
+    // What was written and left out, as it stands.
+    Import_Result Result() const { return m_result; }
+
+    // Why the database ended the import, once it has.
+    const QString& Ended_By() const { return m_ended_by; }
+
+private:
+    // Leaves the record out; false when the refusal ended the import's
+    // transaction as well.
+    bool Refused(const Write_Result& written, const QString& table)
+    {
+        ++m_result.skipped;
+        const QString text = Refusal_Text(written, table);
+        if (m_result.first_error.isEmpty())
+            m_result.first_error = text;
+        if (m_import.Intact())
+            return true;
+        m_ended_by = text;
+        return false;
     }
-    ++*table->next_id;
-    ++result.records;
-    result.sub_rows += sub_rows;
+
+    const modDATABASE::Transaction& m_import;
+    Import_Result m_result;
+    Targets m_targets;
+    Noted_Names m_unknown_tables{m_result.unknown_tables};
+    Noted_Names m_left_out{m_result.left_out_columns};
+    QString m_ended_by;
+};
+
+// What an import that left nothing of the file in the database tells.
+Import_Result Nothing_Kept(const QString& reason)
+{
+    Import_Result nothing;
+    nothing.stopped_by = reason;
+    return nothing;
 }
 
 QString Names(const QStringList& names)
@@ -252,11 +303,17 @@ void Unreadable_File(const QString& name, const QString& reason)
 bool Import_Result::Clean() const
 {
     return skipped == 0 && first_error.isEmpty() && unknown_tables.isEmpty() && left_out_columns.isEmpty()
-        && !unreadable && skipped_lines == 0;
+        && !unreadable && skipped_lines == 0 && stopped_by.isEmpty();
 }
 
 QString Import_Result::Summary() const
 {
+    // What was read of the file before does not matter: none of it stays.
+    if (!stopped_by.isEmpty())
+        return QStringList{QStringLiteral("Nothing was imported"),
+                           QStringLiteral("The database stopped the import, and none of the file's records were kept."),
+                           QStringLiteral("Reason: ") + stopped_by}
+            .join(QLatin1Char('^'));
     QStringList lines{QStringLiteral("Not everything was imported"),
                       QStringLiteral("%1 records imported, %2 left out.").arg(records).arg(skipped)};
     if (!unknown_tables.isEmpty())
@@ -274,19 +331,14 @@ QString Import_Result::Summary() const
 
 Import_Result Import_Records(const Record_Source& source)
 {
-    Import_Result result;
-    Targets targets;
     modDATABASE::Transaction import;
+    Import_Run run(import);
     while (const std::optional<Transfer_Reader::Item> item = source())
-        Write_DB_Record(*item, targets, result);
-    // A refused commit keeps nothing (and has been shown).
-    if (result.records > 0 && !import.Commit()) {
-        if (result.first_error.isEmpty())
-            result.first_error = QStringLiteral("the records could not be stored");
-        result.skipped += result.records;
-        result.records = 0;
-        result.sub_rows = 0;
-    }
+        if (!run.Write(*item))
+            return Nothing_Kept(run.Ended_By());
+    const Import_Result result = run.Result();
+    if (result.records > 0 && !import.Commit_Unreported())
+        return Nothing_Kept(QStringLiteral("the records could not be stored: ") + modDATABASE::DB->ErrorMessage());
     return result;
 }
 
@@ -295,7 +347,7 @@ void Finish_Import(const Import_Result& result)
     if (result.Clean())
         Task_Complete(QStringLiteral("Data Import Complete"));
     else
-        Module1::myMsgBox(QLatin1Char('*') + result.Summary(), 0);
+        Module1::myMsgBox(QLatin1Char(result.stopped_by.isEmpty() ? '*' : '!') + result.Summary(), 0);
     Module1::reload_category_screen = true;
     Module1::reload_record_screen = true;
     Refresh_After_Import()();

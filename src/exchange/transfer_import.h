@@ -12,7 +12,9 @@
 // the top and their own sub-record tables under a parent are taken; only
 // columns the table has; every value bound; new ids as the database gives
 // them. The whole import is one transaction with each record (and its
-// sub-rows) on its own: a record that fails is left out whole.
+// sub-rows) on its own: a record that fails is left out whole. A failure
+// that ends the transaction itself (a full disk, say) stops the import at
+// once, and nothing of the file stays.
 namespace modTOOLS {
 
 // What an import did and what it left out.
@@ -26,6 +28,9 @@ struct Import_Result
     QStringList left_out_columns;   // "TABLE.COLUMN" the table lacks
     bool unreadable = false;    // the file could not be read (or broke off)
     int skipped_lines = 0;      // lines of the file that were not understood
+    // Why the import stopped with nothing of the file kept: the database
+    // ended its transaction, or refused its commit. Empty when it did not.
+    QString stopped_by;
 
     // Whether anything was left out or broke off.
     bool Clean() const;
@@ -40,8 +45,8 @@ using Record_Source = std::function<std::optional<Transfer_Reader::Item>()>;
 Import_Result Import_Records(const Record_Source& source);
 
 // Tells the user what an import did (the completion notice, or the summary
-// as a warning when anything was left out) and has the category and record
-// lists built again.
+// as a warning when anything was left out, as an error when nothing stayed)
+// and has the category and record lists built again.
 void Finish_Import(const Import_Result& result);
 
 // The whole import of a transfer file: the header check, the records, the

@@ -3,13 +3,12 @@
 #include "exchange/core/modTOOLS.h"
 #include "exchange/core/vcard_contacts.h"
 #include "fields/messages.h"
+#include "shell/core/PrivateSaveFile.h"
 #include "shell/core/ProgramIdentity.h"
 #include "shell/core/modOPTIONS.h"
 #include "store/modDATABASE.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <memory>
 
 namespace modTOOLS {
@@ -18,9 +17,10 @@ namespace {
 // The card file between the call that starts it and the call that ends it.
 struct Card_File
 {
-    std::unique_ptr<QSaveFile> file;
+    std::unique_ptr<Private_Save_File> file;
     bool failed = false;
     bool told = false;   // the failure was shown already (a database error)
+    QString cause;       // what failed, when it was not the file
 };
 
 Card_File& Open_Card_File()
@@ -32,11 +32,9 @@ Card_File& Open_Card_File()
 void Start(Card_File& out)
 {
     out = Card_File();
-    const QString path = Vcard_Export_File();
-    // A new account may have no Desktop folder yet.
-    QDir().mkpath(QFileInfo(path).path());
-    out.file = std::make_unique<QSaveFile>(path);
-    out.failed = !out.file->open(QIODevice::WriteOnly);
+    // A new account may have no Desktop folder yet: opening makes it.
+    out.file = std::make_unique<Private_Save_File>(Vcard_Export_File());
+    out.failed = !out.file->Open();
 }
 
 void Write_Cards(Card_File& out, int id)
@@ -54,6 +52,8 @@ void Write_Cards(Card_File& out, int id)
     if (!modDATABASE::DB_Select_Bound(statement, values, rows)) {
         out.failed = true;
         out.told = modDATABASE::DB_Connected();
+        if (!out.told)
+            out.cause = QStringLiteral("No database is open.");
         return;
     }
     for (; !rows->EOF_(); rows->MoveNext()) {
@@ -63,7 +63,7 @@ void Write_Cards(Card_File& out, int id)
         QByteArray card;
         for (const QString& line : Vcard_Card_Lines(contact))
             card += line.toUtf8() + '\n';
-        if (out.file->write(card) != card.size()) {
+        if (out.file->Device().write(card) != card.size()) {
             out.failed = true;
             return;
         }
@@ -72,15 +72,14 @@ void Write_Cards(Card_File& out, int id)
 
 void Finish(Card_File& out)
 {
-    if (!out.failed && out.file->commit()) {
+    if (!out.failed && out.file->Commit()) {
         Task_Complete(QStringLiteral("Export Complete"));
         return;
     }
-    const QString problem = out.file->errorString();
-    out.file->cancelWriting();
     if (!out.told)
         Module1::myMsgBox(QStringLiteral("!The contacts could not be exported.^")
-                          + QDir::toNativeSeparators(out.file->fileName()) + QLatin1Char('^') + problem);
+                          + QDir::toNativeSeparators(out.file->Path()) + QLatin1Char('^')
+                          + (out.cause.isEmpty() ? out.file->Failure() : out.cause));
 }
 
 } // namespace

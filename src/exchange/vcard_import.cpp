@@ -71,6 +71,8 @@ bool Import_Vcard_File(const QString& file)
     });
     if (cards.Failed())
         result.unreadable = true;
+    // A value past the line cap was left out of its card.
+    result.skipped_lines += cards.Overlong_Lines();
     Finish_Import(result);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "fields/picture_drawing.h"
 
+#include <QBuffer>
 #include <QCache>
 #include <QImageReader>
 #include <QPainter>
@@ -56,6 +57,26 @@ QImage Plain_Picture(const QImage& picture)
         return picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     default: return picture;
     }
+}
+
+QString Stored_Picture_Text(const QImage& picture)
+{
+    if (picture.isNull())
+        return QString();
+    // Palette and 1-bit pictures keep their colours in a table, which the
+    // copy below would leave behind: they are stored as plain pixels.
+    const QImage plain = Plain_Picture(picture);
+    // Rebuilt from its pixels so that no drawing mark is written into the file.
+    const QImage pixels =
+        QImage(plain.constBits(), plain.width(), plain.height(), plain.bytesPerLine(), plain.format()).copy();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    // Deflate's fastest level: a photograph comes out hardly larger than at
+    // the default level, in a quarter of the time, and a save waits for it.
+    constexpr int kFastestDeflate = 80;
+    pixels.save(&buffer, "PNG", kFastestDeflate);
+    return QString::fromLatin1(png.toBase64());
 }
 
 void Draw_Picture(QPainter& g, const QRect& target, const QImage& picture, const QRect& source)

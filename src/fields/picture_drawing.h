@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QString>
 
 class QPainter;
 
@@ -26,6 +27,10 @@ QImage Drawable_Picture(const QImage& picture);
 // is. A photo is held, drawn, scaled and stored in this form: a 1-bit
 // picture is scaled by sampling, which turns a dithered one into noise.
 QImage Plain_Picture(const QImage& picture);
+
+// A picture in the stored form of a photo column: its plain form as PNG in
+// Base64; empty for no picture.
+QString Stored_Picture_Text(const QImage& picture);
 
 // The most memory one picture may take once decoded, in megabytes: a photo
 // of about 268 megapixels at 32 bits a pixel. Qt's own limit (128 MB, about

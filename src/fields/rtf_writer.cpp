@@ -29,35 +29,101 @@ QString wholeCharacters(QString text)
     return text;
 }
 
+// Whether a character ends a paragraph of a plain text, as a document
+// that is given the text splits it.
+bool endsParagraph(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar(0xFDD0) || c == QChar(0xFDD1);
+}
+
+void startParagraph(QString& body, bool first)
+{
+    if (!first)
+        body += QLatin1String("\\par\n");
+    body += QLatin1String("\\pard ");
+}
+
+void appendByte(QString& out, int byte)
+{
+    out += QLatin1String("\\'") + QString::number(byte, 16).rightJustified(2, QLatin1Char('0'));
+}
+
+// Printable ASCII that RTF takes as it is.
+bool isPlain(char16_t u)
+{
+    return u >= 0x20 && u < 0x7F && u != u'\\' && u != u'{' && u != u'}';
+}
+
+void appendSpecial(QString& out, QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u == u'\\' || u == u'{' || u == u'}') {
+        out += QLatin1Char('\\');
+        out += c;
+    } else if (u == u'\t') {
+        out += QLatin1String("\\tab ");
+    } else if (u == QChar::LineSeparator || u == u'\n' || u == u'\r') {
+        out += QLatin1String("\\line ");
+    } else if (u == QChar::Nbsp) {
+        out += QLatin1String("\\~");
+    } else if (u < 0x80) {
+        // Control characters are the same bytes in every code page,
+        // so as bytes they come back as they went.
+        appendByte(out, u);
+    } else {
+        // Signed 16-bit as RTF wants it; a reader without Unicode
+        // takes the code-page byte or "?" after it.
+        out += QLatin1String("\\u") + QString::number(qint16(u));
+        const int byte = To_Cp1252(c);
+        if (byte >= 0x80)
+            appendByte(out, byte);
+        else
+            out += QLatin1Char('?');
+    }
+}
+
+void appendEscaped(QString& out, QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // Plain text goes out a stretch at a time.
+        const qsizetype stretch = i;
+        while (i < text.size() && isPlain(text[i].unicode()))
+            ++i;
+        out += text.sliced(stretch, i - stretch);
+        if (i < text.size())
+            appendSpecial(out, text[i]);
+    }
+}
+
 // Writes one document: the font and colour tables fill as the runs name
 // fonts and colours, the body holds the paragraphs.
 class RtfWriter
 {
 public:
-    explicit RtfWriter(const QTextDocument& document) : m_document(document) {}
+    explicit RtfWriter(const QFont& default_font) : m_default_font(default_font) { fontIndex(default_font.family()); }
 
-    QString Write()
+    QString Write(const QTextDocument& document)
     {
-        fontIndex(m_document.defaultFont().family());
+        QString body;
         bool first = true;
-        for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
-            if (!first)
-                m_body += QLatin1String("\\par\n");
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            startParagraph(body, first);
             first = false;
-            m_body += QLatin1String("\\pard ");
             const QString text = wholeCharacters(block.text());
             for (auto it = block.begin(); !it.atEnd(); ++it) {
                 const QTextFragment fragment = it.fragment();
-                writeRun(fragment.charFormat(), QStringView(text).sliced(fragment.position() - block.position(), fragment.length()));
+                body += Run_Opening(fragment.charFormat());
+                appendEscaped(body, QStringView(text).sliced(fragment.position() - block.position(), fragment.length()));
+                body += QLatin1Char('}');
             }
         }
-        return header() + m_body + QLatin1Char('}');
+        return Header() + body + QLatin1Char('}');
     }
 
-private:
-    void writeRun(const QTextCharFormat& format, QStringView text)
+    // The group that opens a run in that format: font, size and style.
+    QString Run_Opening(const QTextCharFormat& format)
     {
-        const QFont font = format.font().resolve(m_document.defaultFont());
+        const QFont font = format.font().resolve(m_default_font);
         // A note counts a point as a pixel (the notes area shows it at 72
         // dots per inch), so text sized in pixels, as typed in the area's
         // own font, is written as that many points and reads back as it showed.
@@ -65,21 +131,38 @@ private:
                               : font.pixelSize() > 0 ? double(font.pixelSize())
                                                      : kFallbackPointSize;
 
-        m_body += QLatin1String("{\\f") + QString::number(fontIndex(font.family()));
-        m_body += QLatin1String("\\fs") + QString::number(std::lround(points * 2));
+        QString opening = QLatin1String("{\\f") + QString::number(fontIndex(font.family()));
+        opening += QLatin1String("\\fs") + QString::number(std::lround(points * 2));
         if (font.bold())
-            m_body += QLatin1String("\\b");
+            opening += QLatin1String("\\b");
         if (font.italic())
-            m_body += QLatin1String("\\i");
+            opening += QLatin1String("\\i");
         if (font.underline())
-            m_body += QLatin1String("\\ul");
+            opening += QLatin1String("\\ul");
         if (format.foreground().style() != Qt::NoBrush)
-            m_body += QLatin1String("\\cf") + QString::number(colourIndex(format.foreground().color()));
-        m_body += QLatin1Char(' ');
-        appendEscaped(m_body, text);
-        m_body += QLatin1Char('}');
+            opening += QLatin1String("\\cf") + QString::number(colourIndex(format.foreground().color()));
+        return opening + QLatin1Char(' ');
     }
 
+    // Everything before the body: the font and colour tables as the runs
+    // so far filled them.
+    QString Header() const
+    {
+        QString text = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl");
+        for (qsizetype i = 0; i < m_fonts.size(); ++i) {
+            text += QLatin1String("{\\f") + QString::number(i) + QLatin1String("\\fnil ");
+            appendEscaped(text, wholeCharacters(QString(m_fonts[i]).remove(QLatin1Char(';'))));
+            text += QLatin1String(";}");
+        }
+        text += QLatin1String("}\n{\\colortbl;");
+        for (QRgb rgb : m_colours) {
+            text += QLatin1String("\\red") + QString::number(qRed(rgb)) + QLatin1String("\\green") + QString::number(qGreen(rgb))
+                + QLatin1String("\\blue") + QString::number(qBlue(rgb)) + QLatin1Char(';');
+        }
+        return text + QLatin1String("}\n");
+    }
+
+private:
     int fontIndex(const QString& family)
     {
         qsizetype index = m_fonts.indexOf(family);
@@ -102,70 +185,52 @@ private:
         return int(index) + 1;
     }
 
-    QString header() const
-    {
-        QString text = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl");
-        for (qsizetype i = 0; i < m_fonts.size(); ++i) {
-            text += QLatin1String("{\\f") + QString::number(i) + QLatin1String("\\fnil ");
-            appendEscaped(text, wholeCharacters(QString(m_fonts[i]).remove(QLatin1Char(';'))));
-            text += QLatin1String(";}");
-        }
-        text += QLatin1String("}\n{\\colortbl;");
-        for (QRgb rgb : m_colours) {
-            text += QLatin1String("\\red") + QString::number(qRed(rgb)) + QLatin1String("\\green") + QString::number(qGreen(rgb))
-                + QLatin1String("\\blue") + QString::number(qBlue(rgb)) + QLatin1Char(';');
-        }
-        return text + QLatin1String("}\n");
-    }
-
-    static void appendByte(QString& out, int byte)
-    {
-        out += QLatin1String("\\'") + QString::number(byte, 16).rightJustified(2, QLatin1Char('0'));
-    }
-
-    static void appendEscaped(QString& out, QStringView text)
-    {
-        for (QChar c : text) {
-            const char16_t u = c.unicode();
-            if (u == u'\\' || u == u'{' || u == u'}') {
-                out += QLatin1Char('\\');
-                out += c;
-            } else if (u == u'\t') {
-                out += QLatin1String("\\tab ");
-            } else if (u == QChar::LineSeparator || u == u'\n' || u == u'\r') {
-                out += QLatin1String("\\line ");
-            } else if (u == QChar::Nbsp) {
-                out += QLatin1String("\\~");
-            } else if (u < 0x20 || u == 0x7F) {
-                // Control characters are the same bytes in every code page,
-                // so as bytes they come back as they went.
-                appendByte(out, u);
-            } else if (u < 0x80) {
-                out += c;
-            } else {
-                // Signed 16-bit as RTF wants it; a reader without Unicode
-                // takes the code-page byte or "?" after it.
-                out += QLatin1String("\\u") + QString::number(qint16(u));
-                const int byte = To_Cp1252(c);
-                if (byte >= 0x80)
-                    appendByte(out, byte);
-                else
-                    out += QLatin1Char('?');
-            }
-        }
-    }
-
-    const QTextDocument& m_document;
+    const QFont m_default_font;
     QStringList m_fonts;
     QList<QRgb> m_colours;
-    QString m_body;
 };
 
 } // namespace
 
 QString Write(const QTextDocument& document)
 {
-    return RtfWriter(document).Write();
+    return RtfWriter(document.defaultFont()).Write(document);
+}
+
+Plain_Writer::Plain_Writer(const QFont& font)
+{
+    // A plain text's runs are all unstyled, so its tables are known before
+    // any text.
+    RtfWriter writer(font);
+    m_opening = writer.Run_Opening(QTextCharFormat());
+    m_header = writer.Header();
+}
+
+QString Plain_Writer::Write(QStringView plain) const
+{
+    // A pair of surrogates never straddles a paragraph break.
+    const QString text = wholeCharacters(plain.toString());
+    QString rtf = m_header;
+    rtf.reserve(m_header.size() + text.size() + 64);
+    bool first = true;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !endsParagraph(text[i]))
+            continue;
+        startParagraph(rtf, first);
+        first = false;
+        if (i > start) {
+            rtf += m_opening;
+            appendEscaped(rtf, QStringView(text).sliced(start, i - start));
+            rtf += QLatin1Char('}');
+        }
+        // CR LF ends one paragraph.
+        if (i + 1 < text.size() && text[i] == u'\r' && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    rtf += QLatin1Char('}');
+    return rtf;
 }
 
 } // namespace Rtf

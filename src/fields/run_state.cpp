@@ -28,7 +28,6 @@ QString src_table;
 int Report_ID = 0;
 int inp_lb_listindex = 0;
 int Dialog_Setup = 0;
-QString current_Mailing_List;
 QString Dialog_Answer;
 QString mySettings;
 int OS_CODE = 0;
@@ -47,6 +46,10 @@ const QStringList kPersonalDocumentTables = {
     QStringLiteral("ZDOC_MARRIAGE"), QStringLiteral("ZDOC_PENSION"), QStringLiteral("ZDOC_DOCUMENT")};
 
 namespace {
+
+// The open named list and the category it was opened in.
+QString open_list_name;
+QString open_list_table;
 
 QString traceLogPath()
 {
@@ -137,6 +140,19 @@ void Set_Current_Table(const CategoryPair& category)
     }
 }
 
+QString Current_List()
+{
+    const bool own_category
+        = !open_list_table.isEmpty() && open_list_table.compare(current_table, Qt::CaseInsensitive) == 0;
+    return own_category ? open_list_name : QString();
+}
+
+void Set_Current_List(const QString& name)
+{
+    open_list_name = name;
+    open_list_table = name.isEmpty() ? QString() : current_table;
+}
+
 QString Get_Default_TextFont() { return QStringLiteral("System"); }
 bool Get_Default_TextBold() { return false; }
 
@@ -182,7 +198,7 @@ void Reset_Run_State()
     Report_ID = 0;
     inp_lb_listindex = 0;
     Dialog_Setup = 0;
-    current_Mailing_List.clear();
+    Set_Current_List(QString());
     Dialog_Answer.clear();
     mySettings.clear();
     OS_CODE = 0;

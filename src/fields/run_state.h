@@ -27,7 +27,6 @@ extern QString src_table;
 extern int Report_ID;
 extern int inp_lb_listindex;
 extern int Dialog_Setup;
-extern QString current_Mailing_List;
 extern QString Dialog_Answer;
 extern QString mySettings;
 extern int OS_CODE;
@@ -61,6 +60,16 @@ bool Special_Table(bool with_notes);
 QString web_Main_Root();
 void Set_Password_Show();
 void Set_Current_Table(const CategoryPair& category);
+
+// The open named list: a mailing list opened in CONTACTS or a cookbook in
+// RECIPES. It belongs to the category it was opened in: in any other the
+// program goes on as with no list open, and back in its own the list is
+// open again. It is not kept between runs.
+// The name of the list open in the current category, "" for none.
+QString Current_List();
+// Opens the list of that name in the current category ("" closes it).
+void Set_Current_List(const QString& name);
+
 QString Get_Default_TextFont();
 bool Get_Default_TextBold();
 

@@ -10,7 +10,6 @@
 #include "shell/core/modOPTIONS.h"
 
 #include <QFont>
-#include <QTextDocument>
 
 namespace Module1 {
 
@@ -117,6 +116,12 @@ QString withoutCurrencySigns(QString text)
     return text;
 }
 
+// RTF as a note is stored: Base64, no line breaks.
+QString storedNote(const QString& rtf)
+{
+    return QString::fromLatin1(rtf.toLatin1().toBase64());
+}
+
 } // namespace
 
 StoredValue OUTPUT_VALUE(const QString& display, FieldType::Code field_type)
@@ -165,15 +170,22 @@ QString OUTPUT_DATE(const QString& display)
 
 QString OUTPUT_NOTE(const QTextDocument& styled)
 {
-    return QString::fromLatin1(Rtf::Write(styled).toLatin1().toBase64());
+    return storedNote(Rtf::Write(styled));
 }
 
 QString OUTPUT_NOTE(const QString& plain)
 {
-    QTextDocument document;
-    document.setDefaultFont(QFont(modOPTIONS::optionFONTInput, modOPTIONS::optionFONTInputSize));
-    document.setPlainText(plain);
-    return OUTPUT_NOTE(document);
+    return Plain_Notes().Stored(plain);
+}
+
+Plain_Notes::Plain_Notes()
+    : m_writer(QFont(modOPTIONS::optionFONTInput, modOPTIONS::optionFONTInputSize))
+{
+}
+
+QString Plain_Notes::Stored(const QString& plain) const
+{
+    return storedNote(m_writer.Write(plain));
 }
 
 } // namespace Module1

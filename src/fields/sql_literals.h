@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fields/field_types.h"
+#include "fields/rtf_writer.h"
 #include "fields/stored_value.h"
 
 #include <QString>
@@ -25,5 +26,18 @@ QString OUTPUT_DATE(const QString& display);
 QString OUTPUT_NOTE(const QTextDocument& styled);
 // A plain text to the stored note, in the entry fields' font.
 QString OUTPUT_NOTE(const QString& plain);
+
+// Plain texts to stored notes as OUTPUT_NOTE gives them, in the entry
+// fields' font as it was when this was made: for many notes in a row.
+class Plain_Notes
+{
+public:
+    Plain_Notes();
+
+    QString Stored(const QString& plain) const;
+
+private:
+    Rtf::Plain_Writer m_writer;
+};
 
 } // namespace Module1

@@ -78,7 +78,7 @@ PageBanner::Choice PageBanner::For_Page(int page)
 
 bool PageBanner::Shows_List_Badge()
 {
-    return !Module1::current_Mailing_List.isEmpty() && (Is_Table("CONTACTS") || Is_Table("RECIPES"));
+    return !Module1::Current_List().isEmpty() && (Is_Table("CONTACTS") || Is_Table("RECIPES"));
 }
 
 void PageBanner::paintEvent(QPaintEvent*)
@@ -106,7 +106,7 @@ void PageBanner::Paint_List_Badge(QPainter& g) const
     g.setFont(font);
     const QFontMetrics metrics = g.fontMetrics();
     const QImage picture = modDATABASE::get_list_icon();
-    const QString& name = Module1::current_Mailing_List;
+    const QString name = Module1::Current_List();
     const int name_width = metrics.horizontalAdvance(name);
     const int column = std::max(name_width, picture.width());
     const int column_left = width() - column - 10;

@@ -47,6 +47,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -102,6 +103,41 @@ void Set_Text_Colour(QWidget& widget, const QColor& colour)
     palette.setColor(QPalette::WindowText, colour);
     widget.setPalette(palette);
 }
+
+// Refuses every further request to close the window while a close is
+// saving or asking. The toolkit lets a close request through a modal box
+// while a close() is under way, and a second request would then close the
+// window behind the box without asking, ending the program whatever the
+// answer.
+class Close_Requests_Held : public QObject
+{
+public:
+    explicit Close_Requests_Held(QWindow* window)
+        : m_window(window)
+    {
+        if (m_window)
+            m_window->installEventFilter(this);
+    }
+    ~Close_Requests_Held() override
+    {
+        if (m_window)
+            m_window->removeEventFilter(this);
+    }
+    Close_Requests_Held(const Close_Requests_Held&) = delete;
+    Close_Requests_Held& operator=(const Close_Requests_Held&) = delete;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close)
+            return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    QPointer<QWindow> m_window;
+};
 
 } // namespace
 
@@ -188,8 +224,8 @@ winMAIN::winMAIN()
     });
     ConfigDialogs::Install_User_Fields_Dialog(this);
     modTOOLS::Refresh_After_Import().Install([] {
-        if (g_window && (g_window->Current_Page() == 0 || g_window->Current_Page() == 1))
-            g_window->Switch_Panel(g_window->Current_Page(), true);
+        if (g_window)
+            g_window->Show_Imported_Records();
     });
 }
 
@@ -472,6 +508,17 @@ void winMAIN::Task_Complete(const QString& text)
     m_notice_timer->start();
 }
 
+// The list shown is built again with the records that came in, and the
+// category counts that Print goes by are read again on any page.
+void winMAIN::Show_Imported_Records()
+{
+    if (Current_Page() == 0 || Current_Page() == 1)
+        Switch_Panel(Current_Page(), true);
+    if (Module1::reload_category_screen)
+        m_category_page->Listbox_CATEGORY_Load();
+    Event_EnableMenuItems();
+}
+
 void winMAIN::Timer_complete_Action()
 {
     m_notice->hide();
@@ -487,14 +534,16 @@ void winMAIN::Show_Download_Label(const QString& text, const QColor& colour)
     label->show();
 }
 
-// Never refuses: the changed record is saved (not while locked), the
-// database closed and the settings written, then the program ends.
+// The changed record is saved (not while locked), the database closed and
+// the settings written, then the program ends. Only a record that could
+// not be saved may keep the window open.
 void winMAIN::closeEvent(QCloseEvent* event)
 {
     if (m_closed) {
         event->accept();
         return;
     }
+    const Close_Requests_Held held(windowHandle());
     // A record that could not be saved is not given up without asking. A
     // locked window writes nothing: what was not stored before the lock
     // stays unstored.

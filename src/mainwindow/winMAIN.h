@@ -67,7 +67,7 @@ public:
     void Switch_Panel(int page, bool force) override;
     int Current_Page() const override;
     // The window title: the text, or the title of the page shown when it is
-    // empty.
+    // empty. A lock covers it for a while and then gives it back.
     void Set_Title(const QString& text) override;
 
     // Shows and enables the toolbar button, or hides and disables it; the
@@ -109,7 +109,8 @@ public:
     // The record commands.
     void action_ADD() override;
     void action_CANCEL();
-    // Opens the record list's current record on the record-entry page.
+    // Opens the current record on the record-entry page; the record list's
+    // selection and the record position follow it.
     void action_CURRENT_RECORD() override;
     // Prints the record shown on the record-entry page: the item sheet of
     // INVENTORY and the recipe of RECIPES once their routines exist, and
@@ -142,6 +143,9 @@ public:
     void Task_Complete(const QString& text) override;
     // The notice's time is up.
     void Timer_complete_Action();
+    // After an import: the list shown and the category counts read again,
+    // and the menu items worked out again from them.
+    void Show_Imported_Records();
 
     // The menu bar and the desktop's scripts, for the pages.
     QAction* Menu_Item(const QString& code_name) override;
@@ -204,6 +208,8 @@ private:
     void Show_Download_Label(const QString& text, const QColor& colour);
     void Show_Pages(bool show) override;
     void Show_View_Buttons(bool show) override;
+    void Show_Lock_Title(const QString& title) override;
+    QString Open_Title() const;
 
     // The page switch, step by step.
     void Write_Back_Order();
@@ -235,6 +241,8 @@ private:
     Program_Lock* m_lock = nullptr;
     // What the page switcher chose for the view buttons of the page shown.
     bool m_view_buttons_wanted = false;
+    // What the pages and their editors last asked the title to be.
+    QString m_open_title;
     bool m_closed = false;
     // Counts the page builds, so that a build can tell that its page's load
     // went on to build another.

@@ -99,7 +99,7 @@ MenuEnabling::Menu_State winMAIN::Menu_State() const
     state.record_row_selected = Selected_Record_Row() >= 0;
     state.category_row_selected = m_controls.Get<FileBox>(QStringLiteral("lb_CATEGORY"))->ListIndex() >= 0;
     state.current_table = Module1::current_table;
-    state.open_list = Module1::current_Mailing_List;
+    state.open_list = Module1::Current_List();
     state.encrypt_exports = modOPTIONS::option_encrypt_exports;
     state.special_table = Module1::Special_Table(false);
     state.can_print_report = m_category_page->Can_Print_Report();

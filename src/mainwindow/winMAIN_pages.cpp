@@ -328,7 +328,20 @@ int winMAIN::Bottom_Line() const
 
 void winMAIN::Set_Title(const QString& text)
 {
-    setWindowTitle(text.isEmpty() ? Page_Title(m_pages->currentIndex()) : text);
+    m_open_title = text;
+    setWindowTitle(Open_Title());
+}
+
+// A sub-record editor open under the lock gets its title back with the
+// pages.
+void winMAIN::Show_Lock_Title(const QString& title)
+{
+    setWindowTitle(title.isEmpty() ? Open_Title() : title);
+}
+
+QString winMAIN::Open_Title() const
+{
+    return m_open_title.isEmpty() ? Page_Title(m_pages->currentIndex()) : m_open_title;
 }
 
 // ---------------------------------------------------------------- toolbar state
@@ -473,6 +486,7 @@ void winMAIN::action_CURRENT_RECORD()
         return;
     if (!RecordEntryPage::Record_Exists(Module1::current_table, Module1::Record_ID[0]))
         return;
+    m_record_list_page->Follow_Record(Module1::current_table, Module1::Record_ID[0]);
     m_entry_page->Build_Screen(Module1::current_table, Module1::current_title);
     Switch_Panel(2, false);
     m_entry_page->Set_Current_Record();

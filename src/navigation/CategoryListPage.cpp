@@ -99,10 +99,35 @@ CategoryListPage::CategoryListPage(ControlSet& controls, QWidget* parent)
 
 void CategoryListPage::Listbox_CATEGORY_Load()
 {
+    // The category chosen stays chosen across new counts: GO and Print go by it.
+    const QString chosen = Selected_Table();
     m_list->setRowCount(0);
     if (const auto categories = modDATABASE::Read_Categories(true))
         Fill(*categories);
+    Select_Table(chosen);
     Module1::reload_category_screen = false;
+}
+
+QString CategoryListPage::Selected_Table() const
+{
+    const int row = m_list->ListIndex();
+    const QTableWidgetItem* cell = row >= 0 ? m_list->item(row, m_list->listcolumn) : nullptr;
+    return CategoryCells::Is_Real(cell) ? CategoryCells::Table_Of(cell) : QString();
+}
+
+void CategoryListPage::Select_Table(const QString& table)
+{
+    if (table.isEmpty())
+        return;
+    for (int row = 0; row < m_list->rowCount(); ++row) {
+        for (int column = 0; column < m_list->columnCount(); ++column) {
+            if (CategoryCells::Table_Of(m_list->item(row, column)) == table) {
+                m_list->listcolumn = column;
+                m_list->selectRow(row);
+                return;
+            }
+        }
+    }
 }
 
 // One column up to its limit, else two, filled column by column: the first

@@ -23,7 +23,8 @@ public:
     CategoryListPage(ControlSet& controls, QWidget* parent = nullptr);
 
     // Rebuilds the list of categories (lb_CATEGORY, also drawn by the icon
-    // grid) and clears the reload flag, whatever the outcome.
+    // grid) with their counts read again, keeping the category selected,
+    // and clears the reload flag, whatever the outcome.
     void Listbox_CATEGORY_Load();
 
     // The selected cell's category becomes current and the toolbar follows;
@@ -47,6 +48,8 @@ protected:
 
 private:
     void Fill(const QVector<modDATABASE::Category_Entry>& categories);
+    QString Selected_Table() const;
+    void Select_Table(const QString& table);
     bool lb_CATEGORY_CellClick(int row, int column);
     bool lb_CATEGORY_CellTextPaint(QPainter& g, const QRect& cell, int row, int column, int y) const;
     void lb_CATEGORY_DoubleClick();

@@ -113,7 +113,7 @@ void winLIST::Listbox1_Open()
         // Every other row tinted, the first one included.
         item->setBackground(Listbox1->count() % 2 == 1 ? kEvenRow : kOddRow);
         item->setSizeHint(QSize(0, kRowHeight));
-        if (select < 0 && name.compare(Module1::current_Mailing_List, Qt::CaseInsensitive) == 0)
+        if (select < 0 && name.compare(Module1::Current_List(), Qt::CaseInsensitive) == 0)
             select = Listbox1->count() - 1;
     }
     if (select >= 0)

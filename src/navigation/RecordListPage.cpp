@@ -37,7 +37,7 @@ bool Is(const QString& table, const char* name)
 bool Membership_Mode()
 {
     return (Is(Module1::current_table, "CONTACTS") || Is(Module1::current_table, "RECIPES"))
-        && !Module1::current_Mailing_List.isEmpty();
+        && !Module1::Current_List().isEmpty();
 }
 
 } // namespace
@@ -94,6 +94,7 @@ void RecordListPage::Listbox_SELECT_Load()
     }
     const bool empty = rows.ids.isEmpty();
     Fill_List(columns, std::move(rows), Membership_Mode());
+    m_listed_table = Module1::current_table;
     // Cleared before the page switch, which would load the list again.
     Module1::reload_record_screen = false;
     if (empty) {
@@ -117,7 +118,7 @@ bool RecordListPage::Load_Rows(QVector<modDATABASE::List_Column>& columns, modDA
         query.fields.append(column.field_name);
     if (Membership_Mode()) {
         query.list_table = modDATABASE::get_list_table();
-        query.list_name = Module1::current_Mailing_List;
+        query.list_name = Module1::Current_List();
     }
     return modDATABASE::Read_List_Rows(query, rows);
 }
@@ -145,6 +146,7 @@ void RecordListPage::Empty_List()
 {
     modDATABASE::List_Rows none;
     Fill_List({}, std::move(none), false);
+    m_listed_table.clear();
 }
 
 // The row selected before the load stays selected (the last row when the
@@ -217,9 +219,9 @@ void RecordListPage::lb_SELECT_DoubleClick()
 // A failed write has been shown; the box keeps what the user clicked.
 void RecordListPage::lb_SELECT_CellAction(int row, bool member)
 {
-    if (Module1::current_Mailing_List.isEmpty())
+    if (Module1::Current_List().isEmpty())
         return;
-    modDATABASE::Set_List_Member(modDATABASE::get_list_table(), Module1::current_Mailing_List,
+    modDATABASE::Set_List_Member(modDATABASE::get_list_table(), Module1::Current_List(),
                                  m_list->Rows().Record_ID(row), member);
 }
 
@@ -265,4 +267,14 @@ void RecordListPage::Search_Next()
 void RecordListPage::Show_Record(int record_id)
 {
     m_list->Select_Record(record_id);
+}
+
+void RecordListPage::Follow_Record(const QString& table, int record_id)
+{
+    const bool listed = !m_listed_table.isEmpty() && table.compare(m_listed_table, Qt::CaseInsensitive) == 0;
+    const int row = listed ? m_list->Rows().Row_Of_Record(record_id) : -1;
+    Keep_Row(row);
+    if (row >= 0)
+        m_list->scrollTo(m_list->Rows().index(row, 0));
+    Module1::Record_Pointer = row;
 }

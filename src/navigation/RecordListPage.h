@@ -48,6 +48,10 @@ public:
     // Selects the row of the record and scrolls it into view; a record
     // without a row leaves the selection as it is.
     void Show_Record(int record_id);
+    // The record-entry page opens the record, however it was reached: the
+    // list selects its row (none when the list does not hold it) without
+    // opening it again, and the record position goes from there.
+    void Follow_Record(const QString& table, int record_id);
 
 private:
     bool Load_Rows(QVector<modDATABASE::List_Column>& columns, modDATABASE::List_Rows& rows);
@@ -63,4 +67,6 @@ private:
     ListBoxHeader* m_header;
     AllWordsSearch m_search;
     bool m_keeping_row = false;
+    // The category whose records the list holds.
+    QString m_listed_table;
 };

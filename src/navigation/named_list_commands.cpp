@@ -62,7 +62,7 @@ void Mailing_List_NEW(Page_Host& host)
     Mailing_List_New_Name(host);
     if (New_Name.isEmpty() || !modDATABASE::Create_List(table, New_Name))
         return;
-    Module1::current_Mailing_List = New_Name;
+    Module1::Set_Current_List(New_Name);
     Mailing_List_Update(host);
 }
 
@@ -71,35 +71,36 @@ void Mailing_List_Open(Page_Host& host)
     QString table;
     if (!List_Table(table))
         return;
-    Module1::Dialog_Answer = Module1::current_Mailing_List;
+    Module1::Dialog_Answer = Module1::Current_List();
     winLIST::instance(host)->exec();
     const QString answer = Module1::Dialog_Answer;
-    if (answer.isEmpty() || answer.compare(Module1::current_Mailing_List, Qt::CaseInsensitive) == 0)
+    if (answer.isEmpty() || answer.compare(Module1::Current_List(), Qt::CaseInsensitive) == 0)
         return;
-    Module1::current_Mailing_List = answer;
+    Module1::Set_Current_List(answer);
     Mailing_List_Update(host);
 }
 
 void Mailing_List_Close(Page_Host& host)
 {
+    // A list opened in the other category is not open here.
     QString table;
-    if (!List_Table(table))
+    if (!List_Table(table) || Module1::Current_List().isEmpty())
         return;
-    Module1::current_Mailing_List.clear();
+    Module1::Set_Current_List(QString());
     Mailing_List_Update(host);
 }
 
 void Mailing_List_Dup(Page_Host& host)
 {
     QString table;
-    if (!List_Table(table) || Module1::current_Mailing_List.isEmpty())
+    if (!List_Table(table) || Module1::Current_List().isEmpty())
         return;
     Mailing_List_New_Name(host);
-    if (New_Name.isEmpty() || !modDATABASE::Copy_List(table, Module1::current_Mailing_List, New_Name))
+    if (New_Name.isEmpty() || !modDATABASE::Copy_List(table, Module1::Current_List(), New_Name))
         return;
     // The copy has the same ticks: the record list stays as it is, and
     // only the page banner shows the new name.
-    Module1::current_Mailing_List = New_Name;
+    Module1::Set_Current_List(New_Name);
     if (auto* banner = qobject_cast<QWidget*>(host.Controls().Find(QStringLiteral("canvas_page_top"))))
         banner->update();
 }
@@ -107,9 +108,9 @@ void Mailing_List_Dup(Page_Host& host)
 void Mailing_List_Delete(Page_Host& host)
 {
     QString table;
-    if (!List_Table(table) || Module1::current_Mailing_List.isEmpty())
+    if (!List_Table(table) || Module1::Current_List().isEmpty())
         return;
-    if (!modDATABASE::Delete_List(table, Module1::current_Mailing_List))
+    if (!modDATABASE::Delete_List(table, Module1::Current_List()))
         return;
     Mailing_List_Close(host);
 }

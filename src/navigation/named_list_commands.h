@@ -6,7 +6,7 @@ class Page_Host;
 
 // The Lists menu's operations on the named lists of the current category:
 // mailing lists of contacts, cookbooks of recipes. The open list is
-// Module1::current_Mailing_List. Each write runs in one transaction, and a
+// Module1::Current_List(). Each write runs in one transaction, and a
 // list becomes the open one only once its writes succeeded. In a category
 // without lists they do nothing.
 namespace modMailing_Labels {
@@ -19,7 +19,8 @@ extern QString New_Name;
 void Mailing_List_NEW(Page_Host& host);
 // Lets the user choose one of the category's lists; another list opens.
 void Mailing_List_Open(Page_Host& host);
-// Leaves no list open; the list's rows stay.
+// Leaves no list open; the list's rows stay. A list open in the other
+// category stays open.
 void Mailing_List_Close(Page_Host& host);
 // Copies the open list under a new unused name; the copy opens.
 void Mailing_List_Dup(Page_Host& host);

@@ -106,7 +106,9 @@ private:
     static void Select_Popup_Value(QComboBox& popup, const QString& stored);
     static void Drop_Kept_Value(QComboBox& popup);
     myTextField* Placed_Text(int index) const;
+    myTextField* Placed_Field(const QString& column) const;
     void Stamp_Field(const QString& column, const QDateTime& moment, bool mark);
+    Column_Values Stamped(Column_Values values, const QDateTime& moment) const;
     void Keep_Page_Record();
     myTextField* Rejected_Field();
     void Refont_Notes();

@@ -212,16 +212,33 @@ void RecordEntryPage::Set_Current_Record()
 
 // ---------------------------------------------------------------- time stamps and reading
 
+myTextField* RecordEntryPage::Placed_Field(const QString& column) const
+{
+    for (int i = 0; i < kTextFields; ++i)
+        if (myTextField* field = Placed_Text(i); field && field->DataField.compare(column, Qt::CaseInsensitive) == 0)
+            return field;
+    return nullptr;
+}
+
 void RecordEntryPage::Stamp_Field(const QString& column, const QDateTime& moment, bool mark)
 {
-    for (int i = 0; i < kTextFields; ++i) {
-        myTextField* field = Placed_Text(i);
-        if (!field || field->DataField.compare(column, Qt::CaseInsensitive) != 0)
-            continue;
+    if (myTextField* field = Placed_Field(column)) {
         field->setText(Module1::Stamp_Text(moment));
         field->Changed = mark;
-        return;
     }
+}
+
+// The values with the time of this save as the update stamp. The field
+// shows the stamp only once the save has gone through: until then it shows
+// the time stored.
+RecordEntryPage::Column_Values RecordEntryPage::Stamped(Column_Values values, const QDateTime& moment) const
+{
+    const myTextField* field = Placed_Field(QStringLiteral("DT_UPDATED"));
+    if (!field)
+        return values;
+    values.removeIf([field](const auto& value) { return value.first == field->DataField; });
+    values.append({field->DataField, Module1::OUTPUT_VALUE(Module1::Stamp_Text(moment), field->field_type)});
+    return values;
 }
 
 void RecordEntryPage::Set_Date_Created()
@@ -244,10 +261,8 @@ QString RecordEntryPage::Get_Address(int field_type) const
 
 QString RecordEntryPage::Get_Field(const QString& column) const
 {
-    for (int i = 0; i < kTextFields; ++i)
-        if (myTextField* field = Placed_Text(i); field && field->DataField.compare(column, Qt::CaseInsensitive) == 0)
-            return field->text();
-    return QString();
+    const myTextField* field = Placed_Field(column);
+    return field ? field->text() : QString();
 }
 
 void RecordEntryPage::Website_Login(Page_Host& host, const QString& link, const QString& user, const QString& password)
@@ -270,18 +285,18 @@ bool RecordEntryPage::RECORD_SAVE()
         return false;
     }
     Refont_Notes();
-    Stamp_Field(QStringLiteral("DT_UPDATED"), moment, true);
 
     const QString table = m_record_table;
     const bool adding = Module1::Record_Mode == 0;
+    const Column_Values values = Stamped(Values_To_Write(adding), moment);
     modDATABASE::Transaction group;
     int id = m_record_id;
     bool written = true;
     if (adding) {
         const modDATABASE::Write_Result next = modDATABASE::Next_Record_ID(table);
         id = next.Ok() ? int(next.id) : -1;
-        written = Shown(next) && id > 0 && Shown(modDATABASE::Insert_Record(table, id, Values_To_Write(true)));
-    } else if (const Column_Values values = Values_To_Write(false); !values.isEmpty()) {
+        written = Shown(next) && id > 0 && Shown(modDATABASE::Insert_Record(table, id, values));
+    } else if (!values.isEmpty()) {
         written = Shown(modDATABASE::Update_Record(table, id, values)) && Shown(modDATABASE::Stamp_Database(moment));
     }
     if (adding)
@@ -301,6 +316,7 @@ bool RecordEntryPage::RECORD_SAVE()
         Module1::reload_category_screen = true;
     Module1::reload_record_screen = true;
     Module1::Record_Mode = 1;
+    Stamp_Field(QStringLiteral("DT_UPDATED"), moment, false);
     Clear_Changed_Marks();
     Module1::Set_Record_Changed(false);
     if (Page_Host* main = Host())

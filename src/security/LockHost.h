@@ -16,6 +16,7 @@ public:
     // Shows or hides the buttons that switch the category view.
     virtual void Show_View_Buttons(bool show) = 0;
     // A title that is not empty becomes the window's; the empty text gives
-    // back the title of the page on show.
-    virtual void Set_Title(const QString& title) = 0;
+    // back the title the window had before: its page's, or an editor's
+    // while one is open over the page.
+    virtual void Show_Lock_Title(const QString& title) = 0;
 };

@@ -105,7 +105,7 @@ void Program_Lock::Door_CLOSE()
     m_host.Show_Pages(false);
     m_host.Show_View_Buttons(false);
     m_surface.window()->update();
-    m_host.Set_Title(QStringLiteral("Program is Locked"));
+    m_host.Show_Lock_Title(QStringLiteral("Program is Locked"));
 }
 
 void Program_Lock::Door_OPEN()
@@ -115,7 +115,7 @@ void Program_Lock::Door_OPEN()
     m_closed = false;
     m_shield->Lower();
     m_host.set_menu(true);
-    m_host.Set_Title(QString());
+    m_host.Show_Lock_Title(QString());
     Reset_Lockdown();
 }
 

@@ -6,6 +6,7 @@
 #include "shell/core/ProgramIdentity.h"
 #include "shell/core/RuntimeException.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace App {
@@ -45,6 +46,14 @@ void addDefaultBrowserHandler()
     Add_Script(QStringLiteral("end GetDefaultWebBrowser"));
 }
 
+// An http or https address with a host, read as the opener reads it.
+bool isWebAddress(const QString& address)
+{
+    const QUrl url(address, QUrl::TolerantMode);
+    const QString scheme = url.scheme();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+}
+
 } // namespace
 
 QString Email_Body()
@@ -80,10 +89,11 @@ void Send_Email(const QString& to, const QString& subject)
 
 QString Logon_Address(const QString& url)
 {
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
     QString address = url;
     while (address.startsWith(QLatin1Char('/')))
         address.remove(0, 1);
-    if (!url.isEmpty() && !address.contains(QLatin1String("://")))
+    if (!url.isEmpty() && !scheme.match(address).hasMatch())
         address.prepend(QStringLiteral("HTTP://"));
     return address;
 }
@@ -91,6 +101,12 @@ QString Logon_Address(const QString& url)
 void Send_logon(const QString& url, const QString& user, const QString& password)
 {
     const QString address = Logon_Address(url);
+    // A link may name a local file or a script as well as a web page; the
+    // browser opens those too, and the password would be typed into them.
+    if (!address.isEmpty() && !isWebAddress(address)) {
+        Module1::myMsgBox(QStringLiteral("!Only web addresses (http or https) are opened^") + address);
+        return;
+    }
     if (!address.isEmpty() && user.isEmpty() && password.isEmpty()) {
         if (!Url_Opener()(QUrl(address, QUrl::TolerantMode)))
             Module1::myMsgBox(QStringLiteral("!The address could not be opened^") + address);

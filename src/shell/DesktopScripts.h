@@ -14,6 +14,8 @@ void Send_Email(const QString& to, const QString& subject);
 // Logs in to a web site in the default browser: opens the address (when
 // given), then types the user name, Tab, the password and Return. With an
 // address and neither user name nor password it only opens the address.
+// Only an http or https address with a host is opened: any other (a local
+// file, a script) is refused with a message, and nothing is typed.
 void Send_logon(const QString& url, const QString& user, const QString& password);
 
 // The body of a message with a subject: three line ends, then the program
@@ -21,7 +23,7 @@ void Send_logon(const QString& url, const QString& user, const QString& password
 QString Email_Body();
 
 // The address as the browser gets it: leading slashes removed, "HTTP://" in
-// front when it holds no "://". Empty stays empty.
+// front unless it begins with a scheme and "://". Empty stays empty.
 QString Logon_Address(const QString& url);
 
 } // namespace App

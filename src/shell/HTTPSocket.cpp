@@ -22,6 +22,8 @@ bool isSuccess(int http_status)
     return http_status >= 200 && http_status <= 299;
 }
 
+const QColor kFailureColour(0xFF, 0x00, 0x00);
+
 // Reads what has arrived into the body; a body past the limit ends the request.
 void collect(QNetworkReply& reply, QByteArray& body, bool& too_long)
 {
@@ -30,6 +32,17 @@ void collect(QNetworkReply& reply, QByteArray& body, bool& too_long)
         too_long = true;
         reply.abort();
     }
+}
+
+// How the reply ended. A body of another length than the one announced is
+// cut short, whatever the network layer says: it can take a connection that
+// closed early for the end of the body.
+QNetworkReply::NetworkError replyError(const QNetworkReply& reply, qint64 received)
+{
+    const QVariant announced = reply.header(QNetworkRequest::ContentLengthHeader);
+    if (reply.error() == QNetworkReply::NoError && announced.isValid() && announced.toLongLong() != received)
+        return QNetworkReply::RemoteHostClosedError;
+    return reply.error();
 }
 
 } // namespace
@@ -87,6 +100,7 @@ void HTTPSocket::Get(const QUrl& url, const QString& file)
     // Written beside the file and put in its place only when complete.
     m_file = std::make_unique<QSaveFile>(file);
     m_writeFailed = false;
+    m_received = 0;
     if (!m_file->open(QIODevice::WriteOnly)) {
         // Reported later, like every end of a download, after the caller has gone on.
         QMetaObject::invokeMethod(this, [this] { raiseError(kFileNotWritten); }, Qt::QueuedConnection);
@@ -102,6 +116,7 @@ void HTTPSocket::writeArrived()
     if (m_writeFailed)
         return;
     const QByteArray data = m_download->readAll();
+    m_received += data.size();
     if (m_file->write(data) != data.size()) {
         m_writeFailed = true;
         m_download->abort();
@@ -117,8 +132,11 @@ void HTTPSocket::downloadFinished()
     const std::unique_ptr<QSaveFile> file = std::move(m_file);
 
     const int status = httpStatus(*reply);
-    const bool complete = reply->error() == QNetworkReply::NoError;
-    if (m_writeFailed || (complete && isSuccess(status) && !file->commit())) {
+    const QNetworkReply::NetworkError error = replyError(*reply, m_received);
+    const bool complete = error == QNetworkReply::NoError;
+    // The last of the body goes out before the commit: a failure of that
+    // write would not stop the commit.
+    if (m_writeFailed || (complete && isSuccess(status) && !(file->flush() && file->commit()))) {
         raiseError(kFileNotWritten);
     } else if (status != 0 && (complete || !isSuccess(status))) {
         // Either a complete body, or a server's error page that tells its
@@ -127,7 +145,7 @@ void HTTPSocket::downloadFinished()
         Q_EMIT Download_Ended();
     } else {
         // No reply, or a successful reply cut short: the file is not the download.
-        raiseError(kNetworkErrorBase + int(reply->error()));
+        raiseError(kNetworkErrorBase + int(error));
     }
 }
 
@@ -140,7 +158,7 @@ void HTTPSocket::raiseError(int code)
 void classHTTPSocket::Event_DownloadComplete(const QUrl&, int http_status, const Reply_Headers&, const QString& file)
 {
     if (!isSuccess(http_status)) {
-        modUPDATE::Download_Label()(modUPDATE::Download_Failure_Text(http_status), QColor(0xFF, 0x00, 0x00));
+        modUPDATE::Download_Label()(modUPDATE::Download_Failure_Text(http_status), kFailureColour);
         return;
     }
     // This platform keeps no file type and creator codes; opening the file is all.
@@ -148,7 +166,10 @@ void classHTTPSocket::Event_DownloadComplete(const QUrl&, int http_status, const
     modUPDATE::Close_Main_Window()();
 }
 
+// The label tells the last failure of any kind: an earlier one's text
+// would pass for this one's.
 void classHTTPSocket::Event_Error(int code)
 {
+    modUPDATE::Download_Label()(modUPDATE::Download_Failure_Text(code), kFailureColour);
     Module1::myMsgBox(modUPDATE::Download_Error_Message(code), 16);
 }

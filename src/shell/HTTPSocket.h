@@ -41,9 +41,10 @@ public:
     // Starts writing the body of url into the file and returns at once. The
     // end comes later as Event_DownloadComplete (a reply with its HTTP
     // status) or Event_Error (no complete reply). The file is written only
-    // with the whole body of a successful reply: after an error status, a
-    // failure or a stop nothing of the download is left (a file that was
-    // there stays as it was).
+    // with the whole body of a successful reply (as long as the length it
+    // announces, when it announces one): after an error status, a failure,
+    // a body cut short or a stop nothing of the download is left (a file
+    // that was there stays as it was).
     void Get(const QUrl& url, const QString& file);
     // Ends a running download without reporting its end; nothing is left of it.
     void Stop_Download();
@@ -66,6 +67,7 @@ private:
     QPointer<QNetworkReply> m_download;
     std::unique_ptr<QSaveFile> m_file;
     bool m_writeFailed = false;
+    qint64 m_received = 0;   // bytes of the body so far
 };
 
 // The update check's socket: a complete download is opened and ends the

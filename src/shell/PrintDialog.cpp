@@ -44,6 +44,8 @@ std::unique_ptr<QPrinter> Printer_For(const modREPORTS::Print_Request& request, 
     printer->setPageOrder(setup.pageOrder());
     printer->setFullPage(setup.fullPage());
     printer->setDocName(PGM_Name);
+    if (request.paper)
+        printer->setPageSize(*request.paper);
     if (request.orientation)
         printer->setPageOrientation(*request.orientation);
     if (request.dpi > 0)

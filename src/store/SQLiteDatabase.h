@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVector>
 #include <memory>
+#include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -24,8 +25,11 @@ public:
     qint64 Int64Value() const;
     double DoubleValue() const;
     bool BooleanValue() const;
-    // Fixed point with four decimal places, as currency amounts are read.
-    qint64 CurrencyValue() const;
+    // Fixed point with four decimal places, as currency amounts are read;
+    // text that is no number reads as 0. Nothing when the number is one
+    // that the currency cannot hold: beyond its range (about 9.2e14
+    // either way), infinite or not a number.
+    std::optional<qint64> CurrencyValue() const;
     bool IsNull() const { return m_null; }
 
 private:

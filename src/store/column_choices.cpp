@@ -1,5 +1,6 @@
 #include "store/column_choices.h"
 
+#include "fields/custom_fields.h"
 #include "fields/field_types.h"
 #include "fields/value_validators.h"
 #include "store/modDATABASE.h"
@@ -19,11 +20,6 @@ constexpr int kSortFields = 3;
 QString Position_Column(Choice choice)
 {
     return choice == Choice::Columns ? QStringLiteral("column_order") : QStringLiteral("sort_order");
-}
-
-bool Is_User_Category(const QString& table)
-{
-    return table.startsWith(QLatin1String("USER_"), Qt::CaseInsensitive);
 }
 
 // The fields a list never offers: whole notes, the sub-record blocks and
@@ -108,7 +104,7 @@ int Choice_Limit(Choice choice, const QString& src_table)
 QString Choice_Text(Choice choice, const QString& table, const QString& field_name, const QString& field_label)
 {
     QString text = field_name;
-    if (choice == Choice::Columns && Is_User_Category(table)) {
+    if (choice == Choice::Columns && CustomFields::Is_User_Category(table)) {
         const QString label = Make_Safe(field_label, false);
         if (!label.isEmpty())
             text = label;

@@ -21,7 +21,8 @@ bool User_Cancel = false;
 
 namespace {
 
-// Result codes reported when the re-keyed file cannot take the old one's place.
+// Result codes: another program holds the lock (also when the re-keyed file
+// cannot take the old one's place), and a file that cannot be replaced.
 constexpr int kBusy = 5;
 constexpr int kIoError = 10;
 
@@ -31,6 +32,26 @@ constexpr int kMaxStatementShown = 2000;
 bool connected()
 {
     return DB_IS_CONNECTED && DB && DB->IsOpen();
+}
+
+// While a group lives that could not take the write lock because another
+// program held it past the wait, every statement fails at once with that
+// error: it belongs to the group, and waiting for the lock again would only
+// keep the user longer from being told.
+struct Lock_Refusal
+{
+    int groups = 0;
+    int code = 0;
+    QString message;
+};
+Lock_Refusal g_lockRefusal;
+
+bool refusedForTheLock()
+{
+    if (g_lockRefusal.groups == 0)
+        return false;
+    DB->SetError(g_lockRefusal.code, g_lockRefusal.message);
+    return true;
 }
 
 bool beginsWithDrop(const QString& statement)
@@ -57,6 +78,8 @@ void rollBackKeepingError()
 // silently join it.
 bool runInTransaction(const QString& statement, const QVector<StoredValue>& values)
 {
+    if (refusedForTheLock())
+        return false;
     if (DB->InTransaction())
         return DB->SQLExecute(statement, values);
     if (!DB->SQLExecute(QStringLiteral("BEGIN TRANSACTION")))
@@ -204,14 +227,26 @@ Transaction::Transaction()
 {
     if (!DB || !DB->IsOpen())
         return;
+    // A group inside a refused one is refused too, without a second wait.
+    if (g_lockRefusal.groups > 0) {
+        refuse();
+        return;
+    }
     m_outermost = !DB->InTransaction();
     // A group writes: it takes the write lock at its start, where another
     // program's lock is waited for. A read lock taken first and raised by
     // the first write would be refused at once instead. Where the write
-    // lock cannot be had (a read-only file), the group still opens and its
-    // first write reports why.
+    // lock cannot be had at all (a read-only file), the group still opens
+    // and its first write reports why; a lock that another program still
+    // holds after the wait refuses the group.
     if (m_outermost && DB->SQLExecute(QStringLiteral("BEGIN IMMEDIATE"))) {
         m_open = true;
+        return;
+    }
+    if (m_outermost && DB->ErrorCode() == kBusy) {
+        g_lockRefusal.code = DB->ErrorCode();
+        g_lockRefusal.message = DB->ErrorMessage();
+        refuse();
         return;
     }
     m_name = QStringLiteral("holdvex_group_%1").arg(++g_savepointCounter);
@@ -225,6 +260,21 @@ Transaction::~Transaction()
 
 bool Transaction::Commit()
 {
+    const bool reported = m_open || m_refused;
+    if (Commit_Unreported())
+        return true;
+    if (reported && DB && DB->IsOpen())
+        DB_Error(false, QString());
+    return false;
+}
+
+bool Transaction::Commit_Unreported()
+{
+    if (m_refused) {
+        endRefusal();
+        DB->SetError(g_lockRefusal.code, g_lockRefusal.message);
+        return false;
+    }
     if (!m_open)
         return false;
     m_open = false;
@@ -238,17 +288,36 @@ bool Transaction::Commit()
     const QString message = DB->ErrorMessage();
     undo();
     DB->SetError(code, message);
-    DB_Error(false, QString());
     return false;
 }
 
 void Transaction::Rollback()
 {
+    if (m_refused)
+        endRefusal();
     if (!m_open)
         return;
     m_open = false;
     if (DB && DB->IsOpen())
         undo();
+}
+
+bool Transaction::Intact() const
+{
+    return m_open && DB && DB->IsOpen() && DB->InTransaction();
+}
+
+void Transaction::refuse()
+{
+    m_refused = true;
+    ++g_lockRefusal.groups;
+    DB->SetError(g_lockRefusal.code, g_lockRefusal.message);
+}
+
+void Transaction::endRefusal()
+{
+    m_refused = false;
+    --g_lockRefusal.groups;
 }
 
 void Transaction::undo()

@@ -3,6 +3,7 @@
 
 #include "fields/messages.h"
 #include "shell/core/modOPTIONS.h"
+#include "shell/core/private_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -164,8 +165,9 @@ QString MOVE_DATABASE(bool& cancelled)
             candidate = chooseFolder(startIn);
         else if (situation != Situation::FileFound)
             candidate = folder;
+        // A folder made for the database is its owner's only.
         if (situation == Situation::FirstStart)
-            QDir().mkpath(folder);
+            App::Create_Private_Folder(folder);
         break;
     case LocationButton::Cancel:
         cancelled = true;

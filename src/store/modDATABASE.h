@@ -64,8 +64,11 @@ bool DB_Execute_Unreported(const QString& statement, const QVector<StoredValue>&
 // Groups the statements run while it lives into one commit. The outermost
 // group holds the write lock from its start, waiting for another program's
 // lock as long as a single statement does; nested groups become savepoints.
-// A group that is not committed rolls back. A commit that fails is shown in
-// the database error box and the group rolled back.
+// When the other program still holds the lock after that wait, the group
+// does not open, and every statement run while it lives fails at once with
+// that error instead of waiting again. A group that is not committed rolls
+// back. A commit that fails is shown in the database error box and the
+// group rolled back.
 class Transaction
 {
 public:
@@ -74,14 +77,25 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     bool Commit();
+    // For callers that report a failure themselves: the same commit,
+    // showing nothing; DB's error state tells why it failed.
+    bool Commit_Unreported();
     void Rollback();
+    // Whether the group is open and its transaction still there. The
+    // database ends a transaction by itself on some failures (a full disk,
+    // an I/O error, no memory, a trigger's RAISE(ROLLBACK)): everything of
+    // it is undone, and the statements after would each commit on their own.
+    bool Intact() const;
 
 private:
     void undo();
+    void refuse();
+    void endRefusal();
 
     QString m_name;
     bool m_open = false;
     bool m_outermost = false;
+    bool m_refused = false;     // another program held the write lock
 };
 
 // ---- table builder

@@ -1,5 +1,6 @@
 #include "store/record_list_rows.h"
 
+#include "fields/custom_fields.h"
 #include "store/modDATABASE.h"
 #include "store/sqlcipher.h"
 
@@ -74,7 +75,8 @@ bool Step_Rows(sqlite3_stmt* stmt, const List_Row_Query& query, List_Rows& rows)
 namespace {
 
 // The columns that a configuration table (the record list's or the printed
-// list's) gives the category, in column order.
+// list's) gives the category, in column order; a custom field out of use
+// has none.
 bool Read_Columns(const QString& config_table, const QString& table, QVector<List_Column>& columns)
 {
     columns.clear();
@@ -92,7 +94,8 @@ bool Read_Columns(const QString& config_table, const QString& table, QVector<Lis
         column.heading = Make_Safe(rs->Field(QStringLiteral("FIELD_LABEL")).StringValue(), false);
         column.width = rs->Field(QStringLiteral("Width")).IntegerValue();
         column.inp_type = FieldType::Code(rs->Field(QStringLiteral("INP_TYPE")).IntegerValue());
-        columns.append(column);
+        if (!CustomFields::Is_Unused(table, column.field_name, column.heading))
+            columns.append(column);
     }
     return true;
 }

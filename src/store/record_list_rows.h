@@ -22,7 +22,7 @@ struct List_Column
 };
 
 // The list columns of table in column order. A field without a layout row
-// is left out. False when the query failed (the error has been shown).
+// is left out, and so is a custom field out of use. False when the query failed (the error has been shown).
 bool Read_List_Columns(const QString& table, QVector<List_Column>& columns);
 // The same for the printed list's columns (zsys_report).
 bool Read_Report_Columns(const QString& table, QVector<List_Column>& columns);

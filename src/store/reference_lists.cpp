@@ -7,8 +7,6 @@
 #include "store/run_state_queries.h"
 #include "shell/core/MenuBarItems.h"
 
-#include <QBuffer>
-
 namespace modDATABASE {
 
 namespace {
@@ -99,22 +97,7 @@ QString get_list_title()
 
 QString PictureToString(const QImage& picture)
 {
-    if (picture.isNull())
-        return QString();
-    // Palette and 1-bit pictures keep their colours in a table, which the
-    // copy below would leave behind: they are stored as plain pixels.
-    const QImage plain = Module1::Plain_Picture(picture);
-    // Rebuilt from its pixels so that no drawing mark is written into the file.
-    const QImage pixels =
-        QImage(plain.constBits(), plain.width(), plain.height(), plain.bytesPerLine(), plain.format()).copy();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    // Deflate's fastest level: a photograph comes out hardly larger than at
-    // the default level, in a quarter of the time, and a save waits for it.
-    constexpr int kFastestDeflate = 80;
-    pixels.save(&buffer, "PNG", kFastestDeflate);
-    return QString::fromLatin1(png.toBase64());
+    return Module1::Stored_Picture_Text(picture);
 }
 
 QImage StringtoPicture(const QString& text)

@@ -7,12 +7,6 @@ namespace modDATABASE {
 namespace {
 
 constexpr int kFirstRow = 3;
-const QString kNotInUse = QStringLiteral("*");
-
-QString fieldName(int number)
-{
-    return QStringLiteral("FIELD%1").arg(number, 2, 10, QLatin1Char('0'));
-}
 
 bool setNotesRow(const QString& table, int row)
 {
@@ -47,7 +41,7 @@ bool Read_User_Fields(const QString& table, User_Fields& fields)
         if (!number || index < 0 || index >= kUserFieldCount)
             continue;
         QString label = Make_Safe(rs->IdxField(1).StringValue().trimmed(), false);
-        if (label == kNotInUse)
+        if (label == CustomFields::Not_In_Use())
             label.clear();
         fields[index] = {label, User_Field_Type_Row(int(rs->IdxField(2).IntegerValue()))};
     }
@@ -61,9 +55,9 @@ bool Write_User_Fields(const QString& table, const User_Fields& fields)
     for (int i = 0; i < kUserFieldCount; ++i) {
         QString label = fields[i].label.trimmed();
         if (label.isEmpty())
-            label = kNotInUse;
+            label = CustomFields::Not_In_Use();
         QVector<StoredValue> values{StoredValue::FromText(Make_Safe(label, true)), StoredValue::FromInteger(row),
-                                    StoredValue::FromText(fieldName(i + 1)), StoredValue::FromText(table)};
+                                    StoredValue::FromText(CustomFields::Field_Name(i + 1)), StoredValue::FromText(table)};
         QString set = QStringLiteral("field_label=?1, ypos=?2");
         // Without a chosen type the field keeps the one it has.
         const int type = fields[i].type_row;
@@ -76,7 +70,7 @@ bool Write_User_Fields(const QString& table, const User_Fields& fields)
                                   + QStringLiteral(" WHERE field_name=?3 AND tablename=?4"),
                               values))
             return false;
-        if (label != kNotInUse)
+        if (label != CustomFields::Not_In_Use())
             ++row;
     }
     return setNotesRow(table, row) && group.Commit();

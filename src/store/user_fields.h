@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fields/custom_fields.h"
+
 #include <QString>
 #include <array>
 
@@ -7,7 +9,7 @@
 // out: their labels, input types and widths, and the rows they stand on.
 namespace modDATABASE {
 
-constexpr int kUserFieldCount = 10;
+constexpr int kUserFieldCount = CustomFields::kCount;
 
 // A data type a custom field can take, with the input width it gets.
 struct User_Field_Type

@@ -110,6 +110,32 @@ TEST_F(UserFieldsSheet, AFailedWriteKeepsTheSheetOpen)
     EXPECT_EQ(Rows(), Texts({"Field 1|3|0|810", "Field 2|4|0|810", "Field 3|5|0|810", "Field 4|6|0|810"}));
 }
 
+// Fields that could not be read are not shown as out of use: Done stays
+// disabled, so the labels stored stay, while Cancel and Reset still work.
+TEST_F(UserFieldsSheet, AFailedReadLeavesDoneDisabled)
+{
+    Run(QStringLiteral("UPDATE zsys_screens SET field_label='Boat' WHERE tablename='USER_2' AND field_name='FIELD01'"));
+    // The layout rows are out of reach while the sheet reads them.
+    Run(QStringLiteral("ALTER TABLE zsys_screens RENAME TO zsys_screens_away"));
+    winUSERFIELDS* sheet = Open();
+    Run(QStringLiteral("ALTER TABLE zsys_screens_away RENAME TO zsys_screens"));
+    EXPECT_EQ(messages.Messages().size(), 1);
+    EXPECT_EQ(sheet->txtFIELD[0]->text(), QString());
+    EXPECT_FALSE(sheet->pbDONE->isEnabled());
+    sheet->pbDONE->click();
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(Rows(), Texts({"Boat|3|0|810", "Field 2|4|0|810", "Field 3|5|0|810", "Field 4|6|0|810"}));
+    EXPECT_TRUE(sheet->pbCANCEL->isEnabled());
+    EXPECT_TRUE(sheet->pbReset->isEnabled());
+    sheet->pbCANCEL->click();
+    EXPECT_FALSE(sheet->isVisible());
+
+    sheet = Open();
+    EXPECT_TRUE(sheet->pbDONE->isEnabled());
+    EXPECT_EQ(sheet->txtFIELD[0]->text(), QStringLiteral("Boat"));
+    sheet->pbCANCEL->click();
+}
+
 // The configuration page's button opens the sheet modally over the main
 // window for the category chosen there.
 TEST_F(UserFieldsSheet, TheConfigurationPageOpensTheSheet)

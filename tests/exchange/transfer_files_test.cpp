@@ -1,3 +1,4 @@
+#include "store/file_faults.h"
 #include "store/store_fixture.h"
 #include "support/read_only_place.h"
 
@@ -18,6 +19,7 @@
 #include <QImage>
 #include <QMap>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -94,8 +96,8 @@ bool Travels(const QString& column)
     return key != QLatin1String("ID") && key != QLatin1String("SUB_ID") && key != QLatin1String("DT_UPDATED");
 }
 
-// Writes a row with a value in every column (none at all when n is 0).
-void Insert_Row(const QString& table, int id, int parent, int n)
+// Writes a row with the value for each column's field type in every column.
+void Insert_Row_Of(const QString& table, int id, int parent, const std::function<StoredValue(int kind)>& value_for)
 {
     const QMap<QString, int> kinds = Kinds(table);
     QStringList columns{QStringLiteral("ID")};
@@ -108,7 +110,7 @@ void Insert_Row(const QString& table, int id, int parent, int n)
         if (column.toUpper() == QLatin1String("ID") || column.toUpper() == QLatin1String("SUB_ID"))
             continue;
         columns << column;
-        values << (n == 0 ? StoredValue() : StoredValue::FromText(Value_For(kinds.value(column.toUpper(), 0), n)));
+        values << value_for(kinds.value(column.toUpper(), 0));
     }
     QStringList marks;
     for (int i = 1; i <= values.size(); ++i)
@@ -116,6 +118,13 @@ void Insert_Row(const QString& table, int id, int parent, int n)
     ASSERT_TRUE(modDATABASE::DB->SQLExecute(
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))), values))
         << table.toStdString() << ": " << modDATABASE::DB->ErrorMessage().toStdString();
+}
+
+// Writes a row with a value in every column (none at all when n is 0).
+void Insert_Row(const QString& table, int id, int parent, int n)
+{
+    Insert_Row_Of(table, id, parent,
+                  [n](int kind) { return n == 0 ? StoredValue() : StoredValue::FromText(Value_For(kind, n)); });
 }
 
 // The tables of a transfer file's top level, queried here on their own.
@@ -306,6 +315,42 @@ TEST_F(TransferFiles, ExportThenImportIntoAnEmptyDatabaseGivesTheSameRows)
     }
 }
 
+// Line breaks, tabs and control characters in every column of every
+// category and sub-record table, so under every field type, come back byte
+// for byte from a plain and from an enciphered file.
+TEST_F(TransferFiles, LineBreaksInValuesComeBackByteForByte)
+{
+    const QString broken = QStringLiteral("Acme\rWest\n1 Main St\r\nApt 4\tend\x01 &#10;\r\n");
+    const auto value = [&broken](int) { return StoredValue::FromText(broken); };
+    for (const QString& table : Top_Tables()) {
+        if (!Column_Names(table).contains(QStringLiteral("ID")))
+            continue;
+        Insert_Row_Of(table, 7, 0, value);
+        for (const QString& sub : Sub_Tables(table))
+            Insert_Row_Of(sub, 1001, 7, value);
+    }
+    const QStringList expected = Snapshot();
+    EXPECT_TRUE(expected.join(QLatin1Char('\n')).contains(QStringLiteral("  ZREF_INFO_401K: ")));
+
+    QStringList files;
+    for (const bool encipher : {false, true}) {
+        modOPTIONS::option_encrypt_exports = encipher;
+        ASSERT_TRUE(Export_Database());
+        files << QDir(TestEnvironment::Home()).filePath(QStringLiteral("broken%1.qmholdvex").arg(files.size()));
+        QFile::remove(files.last());
+        ASSERT_TRUE(QFile::copy(Export_File_Path(QStringLiteral("ALL"), -1), files.last()));
+    }
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        Switch_To_New_Database();
+        notices.clear();
+        Import(file);
+        EXPECT_EQ(notices, QStringList{QStringLiteral("Data Import Complete")});
+        EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(Snapshot(), expected);
+    }
+}
+
 // The record's lines as the format lays them out, indentation and all.
 TEST_F(TransferFiles, TheFileOfOneRecordHoldsExactlyItsLines)
 {
@@ -409,10 +454,18 @@ TEST_F(TransferFiles, AnExportThatFailsKeepsTheOldFile)
         {"read-only Desktop", "CONTACTS", "ERROR^The export could not be written"},
         {"no such table", "NO_SUCH", "Database Error"},
         {"a sub-record table gone", "MEDICATIONS", "no such table: ZREF_INFO_RX"},
+        {"a photo longer than the file carries", "INVENTORY",
+         "/Holdvex_export_INVENTORY.qmholdvex\nPHOTO of record 9 in Home Inventory is longer than a transfer file can "
+         "carry (48 MB)."},
     };
     modOPTIONS::option_encrypt_exports = false;
     Run(QStringLiteral("INSERT INTO CONTACTS (ID, NAME) VALUES (5, 'Ann')"));
     Run(QStringLiteral("INSERT INTO MEDICATIONS (ID, NAME) VALUES (1, 'Ann')"));
+    Run(QStringLiteral("INSERT INTO INVENTORY (ID, DESCRIPTION) VALUES (3, 'Chair')"));
+    // A value one byte longer than a transfer file carries.
+    Run(QStringLiteral("INSERT INTO INVENTORY (ID, DESCRIPTION, PHOTO) VALUES (9, 'Piano', substr(hex(zeroblob(%1)), 1, %2))")
+            .arg(kLongestTransferValue / 2 + 1)
+            .arg(kLongestTransferValue + 1));
     Run(QStringLiteral("INSERT INTO MEDICATIONS (ID, NAME) VALUES (2, 'Bob')"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -583,6 +636,91 @@ TEST_F(TransferFiles, ImportTakesWholeRecordsOnlyAndSaysWhatItLeftOut)
         EXPECT_EQ(refreshes, 1);
         EXPECT_TRUE(Module1::reload_category_screen);
         EXPECT_TRUE(Module1::reload_record_screen);
+    }
+}
+
+// A failure that ends the import's transaction (a trigger's
+// RAISE(ROLLBACK), a full disk, a refused commit, or another program that
+// holds the write lock) stops the import at once: nothing of the file stays
+// in the database, and one message says so and why.
+TEST_F(TransferFiles, AnImportThatTheDatabaseEndsKeepsNothingAndSaysWhy)
+{
+    // Medications with a sub-row each and a long note: a few fill a page.
+    QStringList medications{QStringLiteral("<TABLE name='MEDICATIONS' records=60>")};
+    for (int n = 1; n <= 60; ++n)
+        medications << QStringLiteral("<RECORD>") << QStringLiteral("<FIELD name='NAME' kind=13 value='Patient %1' />").arg(n)
+                    << QStringLiteral("<FIELD name='INSURANCE' kind=0 value='%1' />").arg(QString(3000, QLatin1Char('n')))
+                    << QStringLiteral("<SUBTABLE name='ZREF_INFO_RX' records=1>") << QStringLiteral("<RECORD>")
+                    << QStringLiteral("<FIELD name='DESCRIPTION' kind=0 value='%1' />").arg(QLatin1String(n == 2 ? "stop" : "Aspirin"))
+                    << QStringLiteral("</RECORD>") << QStringLiteral("</SUBTABLE>") << QStringLiteral("</RECORD>");
+    medications << QStringLiteral("</TABLE>");
+    const QStringList contacts = Texts({"<TABLE name='CONTACTS' records=4>", "<RECORD>",
+                                        "<FIELD name='NAME' kind=13 value='Ann' />", "</RECORD>", "<RECORD>",
+                                        "<FIELD name='NAME' kind=13 value='Bob' />", "</RECORD>", "<RECORD>",
+                                        "<FIELD name='NAME' kind=13 value='stop' />", "</RECORD>", "<RECORD>",
+                                        "<FIELD name='NAME' kind=13 value='Carl' />", "</RECORD>", "</TABLE>"});
+    std::unique_ptr<OtherProgram> other;
+    const struct
+    {
+        const char* name;
+        std::function<void()> fault;
+        QStringList lines;
+        const char* reason;
+    } cases[] = {
+        {"a trigger that rolls back, on a record",
+         [this] {
+             Run(QStringLiteral("CREATE TRIGGER stop BEFORE INSERT ON CONTACTS WHEN NEW.NAME='stop' "
+                                "BEGIN SELECT RAISE(ROLLBACK, 'stopped here'); END"));
+         },
+         contacts, "CONTACTS: stopped here"},
+        {"a trigger that rolls back, on a sub-row",
+         [this] {
+             Run(QStringLiteral("CREATE TRIGGER stop BEFORE INSERT ON ZREF_INFO_RX WHEN NEW.DESCRIPTION='stop' "
+                                "BEGIN SELECT RAISE(ROLLBACK, 'stopped here'); END"));
+         },
+         medications, "ZREF_INFO_RX: stopped here"},
+        {"a full disk",
+         [this] {
+             const int pages = Query_Rows(QStringLiteral("PRAGMA page_count")).value(0).toInt();
+             Run(QStringLiteral("PRAGMA max_page_count=%1").arg(pages + 8));
+         },
+         medications + contacts, "database or disk is full"},
+        {"a refused commit",
+         [] { sqlite3_commit_hook(modDATABASE::DB->Handle(), [](void*) { return 1; }, nullptr); },
+         contacts, "the records could not be stored"},
+        {"another program holding the write lock",
+         [&] {
+             SQLiteDatabase::Set_Busy_Timeout(0);
+             ASSERT_TRUE(Reconnect());
+             other = std::make_unique<OtherProgram>(modDATABASE::DB->DatabaseFile);
+             ASSERT_TRUE(other->Run("BEGIN IMMEDIATE"));
+         },
+         contacts, "CONTACTS: database is locked"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Switch_To_New_Database();
+        Run(QStringLiteral("INSERT INTO CONTACTS (ID, NAME) VALUES (5, 'Kept')"));
+        c.fault();
+        const QMap<QString, int> before = Row_Counts();
+        const QString file = QDir(TestEnvironment::Home()).filePath(QStringLiteral("ended.qmholdvex"));
+        QFile::remove(file);
+        ASSERT_TRUE(Write_File(file, Plain_File(c.lines)));
+        notices.clear();
+        refreshes = 0;
+        Import(file);
+
+        EXPECT_EQ(Row_Counts(), before);
+        EXPECT_FALSE(modDATABASE::DB->InTransaction());
+        EXPECT_TRUE(notices.isEmpty());
+        ASSERT_EQ(messages.Messages().size(), 1) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+        const QString shown = messages.Messages()[0].text;
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("ERROR^Nothing was imported^"))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("^Reason: ")) && shown.contains(QString::fromLatin1(c.reason)))
+            << shown.toStdString();
+        EXPECT_EQ(refreshes, 1);
+        other.reset();
+        SQLiteDatabase::Set_Busy_Timeout(SQLiteDatabase::kBusyTimeoutMs);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "exchange/core/vcard_contacts.h"
 #include "exchange/core/vcard_lines.h"
 #include "fields/rtf_reader.h"
+#include "fields/sql_literals.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -172,6 +173,10 @@ TEST(VcardLines, ReaderUnfoldsAndDecodes)
         {"a value that is not UTF-8 is Latin-1", "N:M\xFCller\n", {"N=M\u00fcller"}},
         {"a photo is not kept", "PHOTO;ENCODING=b:AAAA\r\n BBBB\r\n CCCC\r\nN:x\r\n", {"PHOTO=<dropped>", "N=x"}},
         {"a line without a colon", "just words\nN:x\n", {"=", "N=x"}},
+        {"folded without a colon anywhere", "just words\r\n and more\r\n\tand more\r\nN:x\r\n", {"=", "N=x"}},
+        {"a head folded before its colon", "NO\r\n TE:one\r\n two\r\n", {"NOTE=onetwo"}},
+        {"a quote closed on a later fold", "ADR;LABEL=\"Main\r\n St: 4\":;;Main St\r\n", {"ADR=;;Main St"}},
+        {"a quote never closed: the first colon", "X-A;P=\"a\r\n :b\r\n c\r\n", {"X-A=bc"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Read_Lines(c.bytes), Texts(c.lines)) << c.what;
@@ -232,7 +237,7 @@ TEST(VcardExport, WorkedExampleLines)
                                         }));
 }
 
-TEST(VcardExport, ValuesEscapedAndOnlyWholeDates)
+TEST(VcardExport, ValuesEscapedDatesAndNotesWritten)
 {
     const struct
     {
@@ -252,16 +257,28 @@ TEST(VcardExport, ValuesEscapedAndOnlyWholeDates)
          {"N:O'Neil;Mary Jo;;;", "FN:Mary Jo O'Neil"}, {}},
         {"a name of blanks still has N and FN", [](Vcard_Contact& c) { c.name = QStringLiteral("   "); },
          {"N:;;;;", "FN:"}, {}},
-        {"a month alone is no vCard date", [](Vcard_Contact& c) {
+        {"a month alone as year and month", [](Vcard_Contact& c) {
              c.birthday = QStringLiteral("19650300");
+             c.anniversary = QStringLiteral("19900600");
+         },
+         {"BDAY;value=date:1965-03", "item1.X-ABDATE:1990-06"}, {}},
+        {"a date that is none is not written", [](Vcard_Contact& c) {
+             c.birthday = QStringLiteral("19651300");
              c.anniversary = QStringLiteral("199006");
          },
          {}, {"BDAY", "item1."}},
+        {"a day that is none is not written", [](Vcard_Contact& c) { c.birthday = QStringLiteral("19650231"); }, {}, {"BDAY"}},
         {"a note keeps its backslashes", [](Vcard_Contact& c) { c.notes = QStringLiteral("Saved in C:\\new<br>Done"); },
          {"NOTE:Saved in C\\:\\\\new\\nDone"}, {}},
         {"an unclosed mark is cut to the end", [](Vcard_Contact& c) { c.notes = QStringLiteral("Keep <#this and <b>the rest"); },
          {"NOTE:Keep"}, {}},
         {"marks only make no note", [](Vcard_Contact& c) { c.notes = QStringLiteral(" <BR><p> <br> "); }, {}, {"NOTE"}},
+        {"a stored note as its plain text", [](Vcard_Contact& c) {
+             c.notes = Module1::OUTPUT_NOTE(QStringLiteral("Saved in C:\\new, <b>twice</b>\nDone"));
+         },
+         {"NOTE:Saved in C\\:\\\\new\\, <b>twice</b>\\nDone"}, {}},
+        {"an empty stored note makes no note", [](Vcard_Contact& c) { c.notes = Module1::OUTPUT_NOTE(QStringLiteral(" \n ")); },
+         {}, {"NOTE"}},
     };
     for (const auto& c : cases) {
         Vcard_Contact contact = Deva();
@@ -345,6 +362,21 @@ TEST(VcardCards, LinesOfACardToColumns)
         {"an address that is none is dropped", "EMAIL:nobody", "EMAIL", ""},
         {"the preferred e-mail stays", "EMAIL;TYPE=INTERNET,pref,HOME:a@example.org\nEMAIL;TYPE=WORK:b@example.org",
          "EMAIL", "a@example.org"},
+        {"pref alone fixes no e-mail", "EMAIL;INTERNET;PREF:a@example.org\nEMAIL;INTERNET;HOME:b@example.org", "EMAIL",
+         "b@example.org"},
+        {"a PREF parameter alone fixes no e-mail", "EMAIL;PREF=1:a@example.org\nEMAIL:b@example.org", "EMAIL",
+         "b@example.org"},
+        {"pref alone fixes no link", "URL;TYPE=pref:https://a.example.org\nURL:https://b.example.org", "WEBSITE",
+         "https://b.example.org"},
+        {"the preferred work link stays", "URL;TYPE=WORK;TYPE=pref:https://a.example.org\nURL:https://b.example.org",
+         "WEBSITE", "https://a.example.org"},
+        {"pref alone fixes no address", "ADR;PREF:;;1 First St;;;;\nADR;TYPE=HOME:;;2 Second St;;;;", "ADDRESS",
+         "2 Second St"},
+        {"the preferred home address stays", "ADR;TYPE=HOME,PREF:;;1 First St;;;;\nADR;TYPE=WORK:;;2 Second St;;;;",
+         "ADDRESS", "1 First St"},
+        {"pref alone fixes no name", "N;TYPE=pref:One;Ann;;;\nN:Two;Bo;;;", "NAME", "Bo Two"},
+        {"the preferred home name stays", "N;TYPE=HOME;TYPE=pref:One;Ann;;;\nN:Two;Bo;;;", "NAME", "Ann One"},
+        {"several notes joined by a blank", "NOTE:Call after 5\nNOTE:Ask for Ben", "NOTES", "Call after 5 Ask for Ben"},
         {"BDAY in basic form with a time", "BDAY:19650312T000000Z", "BIRTHDAY", "19650312"},
         {"X- anniversary", "X-EVOLUTION-ANNIVERSARY:2010-07-04", "ANNIVERSARY", "20100704"},
         {"ANNIVERSARY without X- is passed over", "ANNIVERSARY:2010-07-04", "ANNIVERSARY", ""},
@@ -356,7 +388,9 @@ TEST(VcardCards, LinesOfACardToColumns)
         const QByteArray card = "BEGIN:VCARD\r\nVERSION:3.0\r\n" + QByteArray(c.lines).replace("\n", "\r\n") + "\r\nEND:VCARD\r\n";
         const QVector<Transfer_Record> records = Cards(card);
         ASSERT_EQ(records.size(), 1) << c.what;
-        EXPECT_EQ(Field(records[0], c.column), QString::fromUtf8(c.value)) << c.what;
+        const QString value = Field(records[0], c.column);
+        EXPECT_EQ(QLatin1String(c.column) == QLatin1String("NOTES") ? Note_Text(value) : value, QString::fromUtf8(c.value))
+            << c.what;
     }
 }
 

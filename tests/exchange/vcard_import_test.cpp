@@ -4,6 +4,7 @@
 
 #include "exchange/core/modTOOLS.h"
 #include "exchange/core/person_names.h"
+#include "exchange/core/vcard_lines.h"
 #include "exchange/vcard_export.h"
 #include "exchange/vcard_import.h"
 #include "fields/rtf_reader.h"
@@ -152,8 +153,8 @@ TEST_F(VcardExchange, RefusedFilesChangeNothing)
     EXPECT_TRUE(notices.isEmpty());
 }
 
-// Export then import gives back the 13 columns, awkward values and all; a
-// month alone is no vCard date and stays behind.
+// Export then import gives back the 13 columns, awkward values and all, a
+// month alone and a stored note (written as its plain text) included.
 TEST_F(VcardExchange, ExportThenImportGivesTheColumnsBack)
 {
     const QString stored_note = Module1::OUTPUT_NOTE(QStringLiteral("Saved in C:\\new & <b> ' \" `q`\nline two"));
@@ -175,16 +176,16 @@ TEST_F(VcardExchange, ExportThenImportGivesTheColumnsBack)
     modTOOLS::EXPORT_VCARD(-1, true, true, false);
     EXPECT_EQ(notices, Texts({"Export Complete"}));
     EXPECT_EQ(modTOOLS::Vcard_Export_File(), QDir(Desktop()).filePath(PGM_Name + QStringLiteral("_contacts.vcf")));
+    const QStringList lines = Read_File(modTOOLS::Vcard_Export_File()).split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.contains(QStringLiteral("NOTE:Saved in C\\:\\\\new & <b> ' \" `q`\\nline two")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("BDAY;value=date:1965-03")));
     Run(QStringLiteral("DELETE FROM CONTACTS"));
     ASSERT_TRUE(modTOOLS::Import_Vcard_File(modTOOLS::Vcard_Export_File()));
 
-    // The plain note comes back as a stored note of the same text; the
-    // month-only birthday is not written.
+    // The plain note comes back as a stored note of the same text.
     QStringList expected;
     for (const QString& row : before) {
         QStringList cells = row.split(QLatin1Char('|'));
-        if (cells[10] == QLatin1String("19650300"))
-            cells[10].clear();
         cells[12].replace(QLatin1String("<BR>"), QLatin1String("\n"));
         expected << cells.join(QLatin1Char('|'));
     }
@@ -193,6 +194,25 @@ TEST_F(VcardExchange, ExportThenImportGivesTheColumnsBack)
     EXPECT_EQ(Contacts(), expected);
     EXPECT_EQ(Rows(QStringLiteral("SELECT NOTES FROM CONTACTS WHERE NAME='Deva Zovorozez'")), QStringList{stored_note});
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+}
+
+// A value too long to keep leaves the rest of its card, and the summary
+// says that a line was left out.
+TEST_F(VcardExchange, AValueTooLongIsToldInTheSummary)
+{
+    const QString path = QDir(Folder()).filePath(QStringLiteral("long_note.vcf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Ann;;;\r\nNOTE:");
+    file.write(QByteArray(modTOOLS::Vcard_Line_Reader::kLineCap, 'x'));
+    file.write("\r\nEND:VCARD\r\n");
+    file.close();
+
+    EXPECT_TRUE(modTOOLS::Import_Vcard_File(path));
+    EXPECT_EQ(Contacts("NAME, NOTES"), Texts({"Ann Lee|"}));
+    EXPECT_TRUE(notices.isEmpty());
+    EXPECT_EQ(messages.Texts(), Texts({"Warning!^Not everything was imported^1 records imported, 0 left out.^"
+                                       "Lines of the file not understood: 1"}));
 }
 
 TEST_F(VcardExchange, OneContactOrAllInNameOrder)

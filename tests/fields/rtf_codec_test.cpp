@@ -379,6 +379,37 @@ TEST(RtfCodec, FuzzedInputAlwaysEnds)
     }
 }
 
+// A plain text is written as a document of it would be, paragraph breaks of
+// every kind and random text included.
+TEST(RtfCodec, PlainTextIsWrittenAsItsDocument)
+{
+    QStringList texts = {QString(), QStringLiteral("one line"), QStringLiteral("first\nsecond {braces} \\ back"),
+                         QStringLiteral("\n"), QStringLiteral("a\n\nb\n"), QStringLiteral("cr\rlf\r\nboth\n\rend"),
+                         QStringLiteral("para\u2029line\u2028tab\tnbsp\u00a0caf\u00e9 \U0001F600"),
+                         QStringLiteral("frame\ufdd0marks\ufdd1"), QStringLiteral("\r\n\r\n"),
+                         QStringLiteral("lone ") + QChar(0xD800) + QStringLiteral(" surrogate"),
+                         QString(100000, QLatin1Char('x')) + QStringLiteral("\nend")};
+    QRandomGenerator random(20260304);
+    const QString breaks[] = {QStringLiteral("\n"), QStringLiteral("\r"), QStringLiteral("\r\n"),
+                              QStringLiteral("\u2029"), QStringLiteral("\u2028"), QStringLiteral("\ufdd0")};
+    for (int round = 0; round < 300; ++round) {
+        QString text;
+        for (int n = random.bounded(5); n >= 0; --n)
+            text += randomText(random) + breaks[random.bounded(6)];
+        texts << text;
+    }
+    const QFont fonts[] = {QFont(QStringLiteral("Arial"), 16), QFont(QStringLiteral("Some;Font"), 9)};
+    for (const QFont& font : fonts) {
+        const Rtf::Plain_Writer writer(font);
+        for (const QString& text : texts) {
+            QTextDocument document;
+            document.setDefaultFont(font);
+            document.setPlainText(text);
+            ASSERT_EQ(writer.Write(text), Rtf::Write(document)) << text.toStdString();
+        }
+    }
+}
+
 // Random runs of random text in random styles come back run for run; only
 // a surrogate without its other half changes.
 TEST(RtfCodec, RandomTextSurvivesWriteAndRead)

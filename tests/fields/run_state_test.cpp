@@ -44,6 +44,33 @@ TEST(RunState, ChangedFlagAndCurrentTable)
 
 // Only the keys that type nothing give a control character; Control with a
 // letter names the letter, so Control-C is never read as Enter.
+// The open list is open in the category it was opened in (whatever the
+// case of its name), and in no other; opening another list or closing
+// leaves no list anywhere else.
+TEST(RunState, TheOpenListBelongsToItsCategory)
+{
+    const auto in = [](const char* table) {
+        Module1::Set_Current_Table({QString::fromLatin1(table), QString::fromLatin1(table)});
+        return Module1::Current_List();
+    };
+    in("CONTACTS");
+    Module1::Set_Current_List(QStringLiteral("FRIENDS"));
+    EXPECT_EQ(in("RECIPES"), QString());
+    EXPECT_EQ(in("BANK_ACCOUNTS"), QString());
+    EXPECT_EQ(in("contacts"), QStringLiteral("FRIENDS"));
+
+    in("RECIPES");
+    Module1::Set_Current_List(QStringLiteral("SUNDAY"));
+    EXPECT_EQ(in("CONTACTS"), QString());
+    EXPECT_EQ(in("RECIPES"), QStringLiteral("SUNDAY"));
+
+    Module1::Set_Current_List(QString());
+    EXPECT_EQ(in("RECIPES"), QString());
+    EXPECT_EQ(in(""), QString());
+    Module1::Set_Current_List(QStringLiteral("NOWHERE"));
+    EXPECT_EQ(in(""), QString());
+}
+
 TEST(RunState, KeyTextsGiveControlCharactersOnlyForTheNamedKeys)
 {
     const struct

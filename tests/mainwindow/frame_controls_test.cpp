@@ -370,22 +370,27 @@ TEST_F(Frame, TheBannerShowsThePageOrTheCategory)
     }
 }
 
+// A list shows only in the category it was opened in.
 TEST_F(Frame, TheListBadgeShowsOnlyForAnOpenListOfContactsOrRecipes)
 {
     struct Case
     {
+        const char* opened_in;
         const char* table;
         const char* list;
         bool badge;
     };
     const Case cases[] = {
-        {"CONTACTS", "Christmas cards", true}, {"recipes", "Sunday", true},
-        {"BANK", "Christmas cards", false},    {"CONTACTS", "", false},
+        {"CONTACTS", "CONTACTS", "Christmas cards", true}, {"recipes", "recipes", "Sunday", true},
+        {"BANK", "BANK", "Christmas cards", false},        {"CONTACTS", "CONTACTS", "", false},
+        {"CONTACTS", "RECIPES", "Christmas cards", false}, {"RECIPES", "contacts", "Sunday", false},
+        {"CONTACTS", "contacts", "Christmas cards", true},
     };
     for (const Case& c : cases) {
+        Module1::current_table = QString::fromLatin1(c.opened_in);
+        Module1::Set_Current_List(QString::fromLatin1(c.list));
         Module1::current_table = QString::fromLatin1(c.table);
-        Module1::current_Mailing_List = QString::fromLatin1(c.list);
-        EXPECT_EQ(PageBanner::Shows_List_Badge(), c.badge) << c.table << " " << c.list;
+        EXPECT_EQ(PageBanner::Shows_List_Badge(), c.badge) << c.opened_in << " " << c.table << " " << c.list;
     }
 }
 

@@ -5,10 +5,12 @@
 #include "exchange/recipe_import.h"
 #include "exchange/transfer_export.h"
 #include "exchange/vcard_export.h"
+#include "fields/controls/FileBox.h"
 #include "fields/controls/myTextField.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"
 #include "mainwindow/StatusCanvases.h"
+#include "navigation/category_cells.h"
 #include "recordscreen/RecordEntryPage.h"
 #include "shell/DesktopServices.h"
 #include "shell/MenuBar1.h"
@@ -26,6 +28,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTableView>
+#include <QTableWidget>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -237,7 +241,7 @@ TEST_F(MenuHandlers, TheOpenListsTickedContactsGoOutAsCards)
         "('EMPTY', -999)")));
     const auto names = Exported_Card_Names;
     Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("Personal Contacts")});
-    Module1::current_Mailing_List = QStringLiteral("FRIENDS");
+    Module1::Set_Current_List(QStringLiteral("FRIENDS"));
     Module1::reload_record_screen = true;
     window->Switch_Panel(1, true);
     window_menus_up_to_date();
@@ -247,13 +251,13 @@ TEST_F(MenuHandlers, TheOpenListsTickedContactsGoOutAsCards)
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
 
     QFile::remove(modTOOLS::Vcard_Export_File());
-    Module1::current_Mailing_List = QStringLiteral("EMPTY");
+    Module1::Set_Current_List(QStringLiteral("EMPTY"));
     Module1::reload_record_screen = true;
     window->Switch_Panel(1, true);
     Choose("menu_EXPORT_VCARD_LIST");
     EXPECT_FALSE(QFile::exists(modTOOLS::Vcard_Export_File()));
     EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("No records to export^Export aborted.")});
-    Module1::current_Mailing_List.clear();
+    Module1::Set_Current_List(QString());
 }
 
 // The recipe import, reached only through its hidden item, saves the open
@@ -370,6 +374,52 @@ TEST_F(MenuHandlers, ExportAndImportItemsOnTheRecordList)
     EXPECT_EQ(window->Current_Page(), 1);
     EXPECT_EQ(control<QTableView>("lb_SELECT")->model()->rowCount(), 2);
     EXPECT_TRUE(messages.Texts().isEmpty());
+}
+
+// File > Print follows an import into a category that had no records: the
+// count it goes by is read again, on the category list and on the new
+// record that an empty category opens with.
+TEST_F(MenuHandlers, AnImportIntoAnEmptyCategoryOffersPrint)
+{
+    App::Install_Exchange();
+    modOPTIONS::option_encrypt_exports = false;
+    Module1::Set_Current_Table({QStringLiteral("BANK_ACCOUNTS"), QStringLiteral("Bank Accounts")});
+    modTOOLS::Export_Table(QStringLiteral("BANK_ACCOUNTS"), -1);
+    const QString file = modTOOLS::Export_File_Path(QStringLiteral("BANK_ACCOUNTS"), -1);
+    ASSERT_TRUE(QFile::exists(file));
+    Scoped_Seam<QString(const QString&, const QString&)> chooser(modTOOLS::Choose_Import_File(),
+                                                                  [&](const QString&, const QString&) { return file; });
+    auto* categories = control<FileBox>("lb_CATEGORY");
+    const auto bank_cell = [categories]() -> QTableWidgetItem* {
+        for (int row = 0; row < categories->rowCount(); ++row)
+            for (int column = 0; column < categories->columnCount(); ++column)
+                if (CategoryCells::Table_Of(categories->item(row, column)) == QLatin1String("BANK_ACCOUNTS"))
+                    return categories->item(row, column);
+        return nullptr;
+    };
+    const auto print_offered = [] {
+        winMAIN::Instance()->Event_EnableMenuItems();
+        return MenuBar1::Item(QStringLiteral("menu_PRINT"))->isEnabled();
+    };
+    for (const bool open_category : {false, true}) {
+        SCOPED_TRACE(open_category ? "on the new record of the empty category" : "on the category list");
+        ASSERT_TRUE(modDATABASE::DB_Execute(QStringLiteral("DELETE FROM BANK_ACCOUNTS")));
+        Module1::reload_category_screen = true;
+        window->Switch_Panel(0, true);
+        QTableWidgetItem* cell = bank_cell();
+        ASSERT_NE(cell, nullptr);
+        QTest::mouseClick(categories->viewport(), Qt::LeftButton, {}, categories->visualItemRect(cell).center());
+        if (open_category) {
+            window->action_COMMAND(QStringLiteral("GO"));
+            ASSERT_EQ(window->Current_Page(), 2);
+        }
+        EXPECT_FALSE(print_offered());
+
+        Choose("menu_IMPORT_DATA");
+        EXPECT_EQ(modDATABASE::Get_Rowcount(QStringLiteral("BANK_ACCOUNTS")), 1);
+        EXPECT_TRUE(print_offered());
+    }
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
 }
 
 // On the record-entry page the record shown is exported, with the edits

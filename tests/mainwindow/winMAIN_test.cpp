@@ -10,11 +10,14 @@
 #include "store/modDATABASE.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -159,6 +162,36 @@ TEST_F(MainWindow, AFailedSaveAsksBeforeTheWindowCloses)
     messages.Answer({Module1::kYes});
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(App::Quit_Requested());
+}
+
+// The window manager's close button pressed while Quit asks about a record
+// that could not be saved is no answer: No keeps the program open with the
+// record unsaved, and only the one question is asked.
+TEST_F(MainWindow, ACloseRequestedWhileQuitAsksIsRefused)
+{
+    int saves = 0;
+    winMAIN::Save_Changed_Record().Install([&saves] {
+        ++saves;
+        return false;
+    });
+    window->show();
+    QStringList asked;
+    bool second_accepted = true;
+    Scoped_Seam<int(const QString&, int)> answers(Module1::Message_Presenter(), [&](const QString& text, int) {
+        asked << text;
+        QCloseEvent request;
+        QCoreApplication::sendEvent(window->windowHandle(), &request);
+        second_accepted = request.isAccepted();
+        return Module1::kNo;
+    });
+
+    MenuBar1::Item(QStringLiteral("FileQuit"))->trigger();
+    EXPECT_EQ(asked, QStringList{QStringLiteral("The record could not be saved^Close the program anyway? The changes will be lost.")});
+    EXPECT_FALSE(second_accepted);
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_NE(window->windowHandle()->handle(), nullptr);
+    EXPECT_FALSE(App::Quit_Requested());
 }
 
 // The database location was left without a folder: nothing to close, but

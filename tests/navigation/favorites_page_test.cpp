@@ -11,6 +11,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMimeData>
 #include <QStackedWidget>
 #include <QTableView>
@@ -157,6 +158,44 @@ TEST_F(FavoritesPageTest, ADoubleClickOpensTheSelectedFavouriteInItsCategory)
     EXPECT_EQ(Module1::Record_ID[0], card);
     EXPECT_FALSE(Module1::no_switch);
     EXPECT_GE(control<RecordListView>("lb_SELECT")->Rows().Row_Of_Record(card), 0) << "the list was loaded behind the page";
+}
+
+// The position beside the search box and Next and Previous go from the
+// favourite opened, whatever row of its category's list was picked before.
+TEST_F(FavoritesPageTest, AnOpenedFavouriteStandsAtItsPlaceInItsCategory)
+{
+    const int ann = Add_Record(QStringLiteral("CONTACTS"), Values_Of({{"NAME", "Ann"}}));
+    const int bob = Add_Favorite("CONTACTS", {{"NAME", "Bob"}}, 1);
+    const int cy = Add_Record(QStringLiteral("CONTACTS"), Values_Of({{"NAME", "Cy"}}));
+    const int dee = Add_Record(QStringLiteral("CONTACTS"), Values_Of({{"NAME", "Dee"}}));
+    window->show();
+    Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("Personal Contacts")});
+    window->action_COMMAND(QStringLiteral("GO"));
+    ASSERT_TRUE(control<RecordListView>("lb_SELECT")->Select_Record(dee));
+    window->Switch_Panel(4, false);
+    list()->selectRow(0);
+    page()->Open_Selected_Favorite();
+
+    const auto position = [this] { return control<QLabel>("nav_LBL")->text(); };
+    ASSERT_EQ(window->Current_Page(), 2);
+    EXPECT_EQ(Module1::Record_ID[0], bob);
+    EXPECT_EQ(position(), QStringLiteral("2 of 4"));
+    EXPECT_EQ(Module1::Record_Pointer, 1);
+    EXPECT_TRUE(tool(PREV)->isEnabled());
+    EXPECT_TRUE(tool(NEXT)->isEnabled());
+    const struct
+    {
+        const char* word;
+        int record;
+        const char* shown;
+    } steps[] = {{"NEXT", cy, "3 of 4"}, {"PREV", bob, "2 of 4"}, {"PREV", ann, "1 of 4"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.word);
+        window->action_COMMAND(QString::fromLatin1(step.word));
+        EXPECT_EQ(Module1::Record_ID[0], step.record);
+        EXPECT_EQ(position(), QString::fromLatin1(step.shown));
+    }
+    EXPECT_TRUE(messages.Messages().isEmpty());
 }
 
 TEST_F(FavoritesPageTest, KeysNeitherOpenNorRemoveAFavourite)

@@ -27,11 +27,11 @@ protected:
     void SetUp() override
     {
         Connected_Main_Window_Test::SetUp();
-        Module1::current_Mailing_List.clear();
+        Module1::Set_Current_List(QString());
     }
     void TearDown() override
     {
-        Module1::current_Mailing_List.clear();
+        Module1::Set_Current_List(QString());
         Connected_Main_Window_Test::TearDown();
     }
 
@@ -84,7 +84,7 @@ TEST_F(NamedListCommands, NewTakesATrimmedCapitalNameUnusedInItsOwnTable)
         ASSERT_TRUE(modDATABASE::DB_Execute(QStringLiteral("INSERT INTO %1 VALUES('O''NEIL', -999)").arg(QLatin1String(c.other_table))));
         Type_Name(QStringLiteral("  o'neil "), kind);
         modMailing_Labels::Mailing_List_NEW(*window);
-        EXPECT_EQ(Module1::current_Mailing_List, QStringLiteral("O'NEIL"));
+        EXPECT_EQ(Module1::Current_List(), QStringLiteral("O'NEIL"));
         EXPECT_EQ(Rows_Of(c.list_table), QStringList{QStringLiteral("O'NEIL|-999")});
         EXPECT_TRUE(rows().Has_Membership());
         EXPECT_TRUE(messages.Texts().isEmpty());
@@ -105,16 +105,16 @@ TEST_F(NamedListCommands, NewTakesATrimmedCapitalNameUnusedInItsOwnTable)
                                           + QStringLiteral(" with this name ('O'NEIL') already exists"));
             EXPECT_EQ(shown[0].second, 16);
         }
-        EXPECT_EQ(Module1::current_Mailing_List, QStringLiteral("WALKERS"));
+        EXPECT_EQ(Module1::Current_List(), QStringLiteral("WALKERS"));
 
         // Cancel and a blank name change nothing.
         for (const QString& answer : {QString(), QStringLiteral("   ")}) {
             Type_Name(answer, kind);
             modMailing_Labels::Mailing_List_NEW(*window);
-            EXPECT_EQ(Module1::current_Mailing_List, QStringLiteral("WALKERS"));
+            EXPECT_EQ(Module1::Current_List(), QStringLiteral("WALKERS"));
         }
         EXPECT_EQ(Rows_Of(c.list_table).size(), 2);
-        Module1::current_Mailing_List.clear();
+        Module1::Set_Current_List(QString());
     }
 }
 
@@ -137,7 +137,7 @@ TEST_F(NamedListCommands, OpenSaveAsCloseAndDeleteWorkOnTheOpenList)
         dialog.pbOK->click();
     });
     modMailing_Labels::Mailing_List_Open(*window);
-    EXPECT_EQ(Module1::current_Mailing_List, QStringLiteral("FRIENDS"));
+    EXPECT_EQ(Module1::Current_List(), QStringLiteral("FRIENDS"));
 
     // Opening again preselects the open list; Cancel keeps it.
     When_Shown<winLIST>([](winLIST& dialog) {
@@ -146,22 +146,22 @@ TEST_F(NamedListCommands, OpenSaveAsCloseAndDeleteWorkOnTheOpenList)
         dialog.pbCANCEL->click();
     });
     modMailing_Labels::Mailing_List_Open(*window);
-    EXPECT_EQ(Module1::current_Mailing_List, QStringLiteral("FRIENDS"));
+    EXPECT_EQ(Module1::Current_List(), QStringLiteral("FRIENDS"));
 
     Type_Name(QStringLiteral("copy"), QStringLiteral("mailing list"));
     modMailing_Labels::Mailing_List_Dup(*window);
-    EXPECT_EQ(Module1::current_Mailing_List, QStringLiteral("COPY"));
+    EXPECT_EQ(Module1::Current_List(), QStringLiteral("COPY"));
     const QStringList copied = {QStringLiteral("COPY|-999"), QStringLiteral("COPY|4"), QStringLiteral("COPY|5")};
     const QStringList friends = {QStringLiteral("FRIENDS|-999"), QStringLiteral("FRIENDS|4"), QStringLiteral("FRIENDS|5")};
     EXPECT_EQ(Rows_Of("ZSYS_MAILING_LIST"), copied + friends + QStringList{QStringLiteral("WORK|-999")});
 
     modMailing_Labels::Mailing_List_Close(*window);
-    EXPECT_TRUE(Module1::current_Mailing_List.isEmpty());
+    EXPECT_TRUE(Module1::Current_List().isEmpty());
     EXPECT_EQ(Rows_Of("ZSYS_MAILING_LIST").size(), 7);
 
-    Module1::current_Mailing_List = QStringLiteral("FRIENDS");
+    Module1::Set_Current_List(QStringLiteral("FRIENDS"));
     modMailing_Labels::Mailing_List_Delete(*window);
-    EXPECT_TRUE(Module1::current_Mailing_List.isEmpty());
+    EXPECT_TRUE(Module1::Current_List().isEmpty());
     EXPECT_EQ(Rows_Of("ZSYS_MAILING_LIST"), copied + QStringList{QStringLiteral("WORK|-999")});
     EXPECT_TRUE(messages.Texts().isEmpty());
 }
@@ -169,7 +169,7 @@ TEST_F(NamedListCommands, OpenSaveAsCloseAndDeleteWorkOnTheOpenList)
 TEST_F(NamedListCommands, ACategoryWithoutListsShowsNothingAndWritesNothing)
 {
     Category("BANK_ACCOUNTS");
-    Module1::current_Mailing_List = QStringLiteral("FRIENDS");
+    Module1::Set_Current_List(QStringLiteral("FRIENDS"));
     ASSERT_TRUE(modDATABASE::DB_Execute(QStringLiteral("INSERT INTO ZSYS_MAILING_LIST VALUES('FRIENDS', -999)")));
     // Any dialog shown would wait here; none is.
     modMailing_Labels::Mailing_List_NEW(*window);
@@ -177,7 +177,7 @@ TEST_F(NamedListCommands, ACategoryWithoutListsShowsNothingAndWritesNothing)
     modMailing_Labels::Mailing_List_Dup(*window);
     modMailing_Labels::Mailing_List_Delete(*window);
     modMailing_Labels::Mailing_List_Close(*window);
-    EXPECT_EQ(Module1::current_Mailing_List, QStringLiteral("FRIENDS"));
+    EXPECT_EQ(Module1::Current_List(), QStringLiteral("FRIENDS"));
     EXPECT_EQ(Rows_Of("ZSYS_MAILING_LIST"), QStringList{QStringLiteral("FRIENDS|-999")});
 }
 
@@ -185,7 +185,10 @@ TEST_F(NamedListCommands, ACategoryWithoutListsShowsNothingAndWritesNothing)
 
 namespace {
 
-TEST_F(NamedListCommands, TheListsMenuRunsTheOperationsAndACategorySwitchKeepsTheList)
+// A list belongs to the category it was opened in: over the recipes no
+// list is open (no membership column, no current list, nothing to close),
+// and back in the contacts the list is open again.
+TEST_F(NamedListCommands, TheListsMenuRunsTheOperationsAndAListStaysWithItsCategory)
 {
     Category("CONTACTS");
     const auto choose = [this](const char* item) {
@@ -196,17 +199,28 @@ TEST_F(NamedListCommands, TheListsMenuRunsTheOperationsAndACategorySwitchKeepsTh
     };
     Type_Name(QStringLiteral("friends"), QStringLiteral("mailing list"));
     choose("menu_LIST_NEW");
-    EXPECT_EQ(Module1::current_Mailing_List, QStringLiteral("FRIENDS"));
+    EXPECT_EQ(Module1::Current_List(), QStringLiteral("FRIENDS"));
     window->Event_EnableMenuItems();
     EXPECT_EQ(MenuBar1::Item(QStringLiteral("menu_LIST_CURRENT"))->text(), QStringLiteral("Current List : FRIENDS"));
 
-    // The same name stays open over the recipes, as a cookbook of that name.
     Category("RECIPES");
     modMailing_Labels::Mailing_List_Update(*window);
-    EXPECT_EQ(Module1::current_Mailing_List, QStringLiteral("FRIENDS"));
+    EXPECT_TRUE(Module1::Current_List().isEmpty());
+    EXPECT_FALSE(rows().Has_Membership());
+    window->Event_EnableMenuItems();
+    EXPECT_EQ(MenuBar1::Item(QStringLiteral("menu_LIST_CURRENT"))->text(), QStringLiteral("Current List : [NONE]"));
+    EXPECT_FALSE(MenuBar1::Item(QStringLiteral("menu_LIST_CURRENT"))->isChecked());
+    EXPECT_FALSE(MenuBar1::Item(QStringLiteral("menu_LIST_CLOSE"))->isEnabled());
+    modMailing_Labels::Mailing_List_Close(*window);
+
+    Category("CONTACTS");
+    modMailing_Labels::Mailing_List_Update(*window);
+    EXPECT_EQ(Module1::Current_List(), QStringLiteral("FRIENDS"));
     EXPECT_TRUE(rows().Has_Membership());
+    window->Event_EnableMenuItems();
+    EXPECT_EQ(MenuBar1::Item(QStringLiteral("menu_LIST_CURRENT"))->text(), QStringLiteral("Current List : FRIENDS"));
     choose("menu_LIST_CLOSE");
-    EXPECT_TRUE(Module1::current_Mailing_List.isEmpty());
+    EXPECT_TRUE(Module1::Current_List().isEmpty());
     EXPECT_FALSE(rows().Has_Membership());
     EXPECT_EQ(Rows_Of("ZSYS_MAILING_LIST"), QStringList{QStringLiteral("FRIENDS|-999")});
 }

@@ -92,6 +92,14 @@ protected:
         page().Listbox_SELECT_Load();
     }
 
+    // The category's list with the named list open in it.
+    void Open_List(const QString& table, const QString& list)
+    {
+        Module1::Set_Current_Table({table, table});
+        Module1::Set_Current_List(list);
+        page().Listbox_SELECT_Load();
+    }
+
     QStringList Headings() const
     {
         QStringList headings;
@@ -263,10 +271,9 @@ TEST_F(RecordList, TheModelKeepsItsPromisesThroughLoadsAndTicks)
 {
     QAbstractItemModelTester tester(&rows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     Add_Contacts(12);
-    Module1::current_Mailing_List = QStringLiteral("Friends");
-    Open(QStringLiteral("CONTACTS"));
+    Open_List(QStringLiteral("CONTACTS"), QStringLiteral("Friends"));
     rows().setData(rows().index(4, 0), Qt::Checked, Qt::CheckStateRole);
-    Module1::current_Mailing_List.clear();
+    Module1::Set_Current_List(QString());
     Open(QStringLiteral("CONTACTS"));
     Fill_Record_List(list(), 0);
     EXPECT_EQ(rows().columnCount(), 1);
@@ -456,8 +463,7 @@ TEST_F(RecordList, TheOpenNamedListGetsACheckBoxColumn)
         for (const int member : {3, 7})
             Run(QStringLiteral("INSERT INTO ") + QString::fromLatin1(c.list_table) + QStringLiteral(" VALUES (?1,?2)"),
                 {StoredValue::FromText(name), StoredValue::FromInteger(member)});
-        Module1::current_Mailing_List = name;
-        Open(table);
+        Open_List(table, name);
         ASSERT_EQ(rows().Has_Membership(), c.membership);
         if (!c.membership)
             continue;
@@ -476,8 +482,7 @@ TEST_F(RecordList, TickingTheBoxWritesTheMembershipAtOnce)
     window->show();
     Add_Contacts(12);
     const QString name = QStringLiteral("Friends");
-    Module1::current_Mailing_List = name;
-    Open(QStringLiteral("CONTACTS"));
+    Open_List(QStringLiteral("CONTACTS"), name);
     const int row = rows().Row_Of_Record(12);
     const auto members = [&name] {
         std::unique_ptr<RecordSet> rs;
@@ -589,9 +594,8 @@ TEST_F(RecordList, ThePageShowsRowsAmountsStarsAndTheSelection)
     EXPECT_EQ(picture.pixelColor(origin + QPoint(ground_x, 10 * 25)), QColor(150, 224, 249)) << "rule below the records";
 
     Add_Contacts(30);
-    Module1::current_Mailing_List = QStringLiteral("Friends");
     Run(QStringLiteral("INSERT INTO ZSYS_MAILING_LIST VALUES ('Friends', 4)"));
-    Open(QStringLiteral("CONTACTS"));
+    Open_List(QStringLiteral("CONTACTS"), QStringLiteral("Friends"));
     Snapshot(*window, QStringLiteral("record_list_mailing_list"));
 }
 

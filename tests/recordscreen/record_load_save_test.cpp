@@ -408,6 +408,28 @@ TEST_F(RecordLoadSave, ThePositionLabelFollowsTheRecordOnThePage)
     EXPECT_TRUE(tool(Toolbar::FAV_ADD)->isEnabled());
 }
 
+// A custom field out of use has no input on the page, and a save of the
+// record leaves what it holds as it was stored.
+TEST_F(RecordLoadSave, ACustomFieldOutOfUseKeepsItsStoredValue)
+{
+    modDATABASE::User_Fields fields;
+    fields[0] = {QStringLiteral("Colour"), 0};
+    fields[2] = {QStringLiteral("Size"), 0};
+    ASSERT_TRUE(modDATABASE::Write_User_Fields(QStringLiteral("USER_1"), fields));
+    Run(QStringLiteral("INSERT INTO USER_1 (ID, FIELD01, FIELD02, FIELD03) VALUES(1, 'Green', 'leftover', 'Large')"));
+    Open(QStringLiteral("USER_1"), 1);
+    QStringList placed;
+    for (int i = 0; i < RecordEntryPage::kTextFields; ++i)
+        if (auto* field = control<myTextField>("inp_TEXT", i); field->isVisibleTo(&page))
+            placed << field->DataField;
+    EXPECT_TRUE(placed.contains(QStringLiteral("FIELD03")));
+    EXPECT_FALSE(placed.contains(QStringLiteral("FIELD02")));
+    Field(QStringLiteral("FIELD01"))->setText(QStringLiteral("Blue"));
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(Stored(QStringLiteral("USER_1"), QStringLiteral("FIELD01"), 1), QStringLiteral("text:Blue"));
+    EXPECT_EQ(Stored(QStringLiteral("USER_1"), QStringLiteral("FIELD02"), 1), QStringLiteral("text:leftover"));
+}
+
 TEST_F(RecordLoadSave, PopupValueMissingFromItsListIsKeptAcrossASave)
 {
     Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, ACCOUNT_TYPE) VALUES(1, 'Offshore Vault')"));
@@ -508,12 +530,16 @@ TEST_F(RecordLoadSave, PhotoIsWrittenWithTheRecordAndOnlyWhenChanged)
     EXPECT_TRUE(control<QToolButton>("inp_ICON_BTN", 2)->isEnabled());
 }
 
+// The Date Updated field goes on showing the time stored until a save
+// goes through.
 TEST_F(RecordLoadSave, FailedUpdateKeepsEditsMarksAndPageAndWritesNoStamp)
 {
-    Run(QStringLiteral("INSERT INTO RECIPES (ID, TITLE, CUISINE) VALUES(5, 'Soup', 'Thai')"));
+    Run(QStringLiteral("INSERT INTO RECIPES (ID, TITLE, CUISINE, DT_UPDATED) VALUES(5, 'Soup', 'Thai', '202001020304')"));
     Run(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON RECIPES BEGIN SELECT RAISE(ABORT,'no'); END"));
     Open(QStringLiteral("RECIPES"), 5);
     const QString stamp = Database_Stamp();
+    const QString updated = Module1::Stamp_Text(QDateTime(QDate(2020, 1, 2), QTime(3, 4)));
+    EXPECT_EQ(Field(QStringLiteral("DT_UPDATED"))->text(), updated);
     Field(QStringLiteral("TITLE"))->setText(QStringLiteral("Stew"));
     clock.Advance(60 * 1000);
 
@@ -521,15 +547,23 @@ TEST_F(RecordLoadSave, FailedUpdateKeepsEditsMarksAndPageAndWritesNoStamp)
     EXPECT_TRUE(messages.Saw(QStringLiteral("no")));
     EXPECT_EQ(Field(QStringLiteral("TITLE"))->text(), QStringLiteral("Stew"));
     EXPECT_TRUE(Field(QStringLiteral("TITLE"))->Changed);
-    EXPECT_TRUE(Field(QStringLiteral("DT_UPDATED"))->Changed);
+    EXPECT_EQ(Field(QStringLiteral("DT_UPDATED"))->text(), updated);
+    EXPECT_FALSE(Field(QStringLiteral("DT_UPDATED"))->Changed);
     EXPECT_TRUE(Module1::Record_Changed);
     EXPECT_EQ(Stored(QStringLiteral("RECIPES"), QStringLiteral("TITLE"), 5), QStringLiteral("text:Soup"));
     EXPECT_EQ(Database_Stamp(), stamp);
 
     // Leaving the page tries again, fails again, and stays.
+    clock.Advance(60 * 1000);
     window->Switch_Panel(0, false);
     EXPECT_EQ(window->Current_Page(), 2);
     EXPECT_TRUE(Module1::Record_Changed);
+    EXPECT_EQ(Field(QStringLiteral("DT_UPDATED"))->text(), updated);
+
+    Run(QStringLiteral("DROP TRIGGER refuse"));
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(Field(QStringLiteral("DT_UPDATED"))->text(), Module1::Stamp_Text(clock.Now()));
+    EXPECT_EQ(Stored(QStringLiteral("RECIPES"), QStringLiteral("DT_UPDATED"), 5), QStringLiteral("text:202603041707"));
 }
 
 // The ways of leaving a record on the entry page for another.

@@ -30,7 +30,7 @@ public:
     void set_menu(bool show) override { menus = show; }
     void Show_Pages(bool show) override { pages = show; }
     void Show_View_Buttons(bool show) override { view_buttons = show; }
-    void Set_Title(const QString& text) override { title = text; }
+    void Show_Lock_Title(const QString& text) override { title = text; }
 
     bool menus = true;
     bool pages = true;

@@ -161,7 +161,8 @@ TEST(LogonAddress, SlashesAndPrefix)
         {"//bank.example/login", "HTTP://bank.example/login"},
         {"bank.example", "HTTP://bank.example"},
         {"https://bank.example", "https://bank.example"},
-        {"bank.example/?next=http://other", "bank.example/?next=http://other"},
+        {"bank.example/?next=http://other", "HTTP://bank.example/?next=http://other"},
+        {"file:///x#http://www.a.com", "file:///x#http://www.a.com"},
         {" /bank.example", "HTTP:// /bank.example"},
     };
     for (const Case& c : cases)
@@ -174,6 +175,53 @@ TEST_F(Desktop, AddressAloneIsOnlyOpened)
     App::Send_logon(QStringLiteral("//bank.example/login"), QString(), QString());
     EXPECT_EQ(calls, QStringList{QStringLiteral("open http://bank.example/login")});
     EXPECT_EQ(Apple_Script, QStringLiteral("earlier script\r"));
+}
+
+// Only a web address is opened. A link that names a local file, a script or
+// another service is refused with a message, whatever text of a web
+// address it holds, and nothing of the user name or password is typed.
+TEST_F(Desktop, OnlyWebAddressesAreOpened)
+{
+    struct Case
+    {
+        const char* url;
+        const char* opened;   // nothing: refused
+    };
+    const Case cases[] = {
+        {"file:///x#http://www.a.com", nullptr},
+        {"FILE:///etc/passwd", nullptr},
+        {"file://localhost/etc/passwd?u=http://www.a.com", nullptr},
+        {"javascript:alert(1)//http://www.a.com", nullptr},
+        {"data:text/html,<script>alert(1)</script>", nullptr},
+        {"ftp://www.a.com/file", nullptr},
+        {"smb://server/share#www.a.com", nullptr},
+        {"http:///etc/passwd", nullptr},
+        {"https://", nullptr},
+        {"www.a.com", "http://www.a.com"},
+        {"HTTP://bank.example", "http://bank.example"},
+        {"https://bank.example/login?next=/home#top", "https://bank.example/login?next=/home#top"},
+        {"//bank.example/login", "http://bank.example/login"},
+        {"www.a.com:8080/x", "http://www.a.com:8080/x"},
+        {"bank.example/?next=file:///etc/passwd", "http://bank.example/?next=file:///etc/passwd"},
+    };
+    for (const Case& c : cases) {
+        const QString url = QString::fromLatin1(c.url);
+        for (const bool typing : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.url << (typing ? ", with a user name and password" : ""));
+            calls.clear();
+            messages.Clear();
+            App::Send_logon(url, typing ? QStringLiteral("ann") : QString(), typing ? QStringLiteral("secret") : QString());
+            if (c.opened) {
+                EXPECT_EQ(calls.filter(QStringLiteral("open ")), QStringList{QStringLiteral("open ") + QLatin1String(c.opened)});
+                EXPECT_EQ(calls.filter(QStringLiteral("secret")).size(), typing ? 1 : 0);
+                EXPECT_TRUE(messages.Texts().isEmpty());
+            } else {
+                EXPECT_EQ(calls, QStringList{});
+                EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("ERROR^Only web addresses (http or https) are opened^")
+                                                        + App::Logon_Address(url)});
+            }
+        }
+    }
 }
 
 TEST_F(Desktop, LogonScriptLines)

@@ -1,3 +1,4 @@
+#include "support/file_modes.h"
 #include "support/test_environment.h"
 
 #include "local_http_server.h"
@@ -8,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace std::chrono_literals;
 
@@ -119,6 +121,10 @@ TEST_F(Socket, DownloadReportsItsStatusAndKeepsOnlyASuccessfulBody)
     }
 }
 
+// A download is complete only with as many bytes as its reply announced.
+// A server that closes early is taken for the end of the body now and then
+// by the network layer, hence the same cut more than once; a chunked body
+// that ends early is taken for complete every time.
 TEST_F(Socket, DownloadWithoutACompleteReplyIsAnError)
 {
     struct Case
@@ -127,24 +133,41 @@ TEST_F(Socket, DownloadWithoutACompleteReplyIsAnError)
         QUrl from;
         QString into;
         int code;
+        qint64 disk_left = -1;   // what the disk takes of the file, when it fills
     };
+    const int cut = HTTPSocket::kNetworkErrorBase + QNetworkReply::RemoteHostClosedError;
     server.Script(QStringLiteral("/cut"), {200, "only part", false, 5000});
+    server.Script(QStringLiteral("/cut-late"), {200, QByteArray(700, 'c'), false, 100000});
+    server.Script(QStringLiteral("/ends-early"), {200, QByteArray(700, 'e'), false, 100000, true});
+    server.Script(QStringLiteral("/whole"), {200, QByteArray(10000, 'w')});
     const Case cases[] = {
         {"refused", QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(LocalHttpServer::Closed_Port())), target(),
          HTTPSocket::kNetworkErrorBase + QNetworkReply::ConnectionRefusedError},
-        {"cut short", url("cut"), target(), HTTPSocket::kNetworkErrorBase + QNetworkReply::RemoteHostClosedError},
+        {"cut short", url("cut"), target(), cut},
         {"unwritable", url("cut"), QDir(folder.path()).filePath(QStringLiteral("no/such/folder/f")),
          HTTPSocket::kFileNotWritten},
+        {"ends before its announced length", url("ends-early"), target(), cut},
+        {"cut short after 700 bytes", url("cut-late"), target(), cut},
+        {"cut short after 700 bytes, again", url("cut-late"), target(), cut},
+        {"cut short after 700 bytes, once more", url("cut-late"), target(), cut},
+        {"the disk fills with the last of the body", url("whole"), target(), HTTPSocket::kFileNotWritten, 4096},
     };
     for (const Case& c : cases) {
         socket.error = 0;
-        download(c.from, c.into);
+        {
+            std::unique_ptr<Scoped_File_Size_Limit> full;
+            if (c.disk_left >= 0)
+                full = std::make_unique<Scoped_File_Size_Limit>(c.disk_left);
+            download(c.from, c.into);
+        }
         EXPECT_EQ(socket.error, c.code) << c.what;
         EXPECT_EQ(socket.status, 0) << c.what;
         // Nothing of a download that did not end well is left.
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{}) << c.what;
     }
-    EXPECT_EQ(server.Requests(), QStringList{QStringLiteral("/cut")});  // an unwritable file asks nothing
+    // An unwritable file asks nothing.
+    EXPECT_EQ(server.Requests(), (QStringList{QStringLiteral("/cut"), QStringLiteral("/ends-early"), QStringLiteral("/cut-late"),
+                                              QStringLiteral("/cut-late"), QStringLiteral("/cut-late"), QStringLiteral("/whole")}));
 }
 
 TEST_F(Socket, StoppedDownloadLeavesNoFile)

@@ -77,8 +77,11 @@ void LocalHttpServer::answer(QTcpSocket* socket, const Answer& a)
         return;
     const qsizetype length = a.announced_length < 0 ? a.body.size() : a.announced_length;
     QByteArray reply = "HTTP/1.1 " + QByteArray::number(a.status) + ' ' + reasonPhrase(a.status) + "\r\n";
-    reply += "Content-Type: text/plain\r\nConnection: close\r\nContent-Length: " + QByteArray::number(length) + "\r\n\r\n";
-    reply += a.body;
+    reply += "Content-Type: text/plain\r\nConnection: close\r\nContent-Length: " + QByteArray::number(length) + "\r\n";
+    if (a.chunked)
+        reply += "Transfer-Encoding: chunked\r\n\r\n" + QByteArray::number(a.body.size(), 16) + "\r\n" + a.body + "\r\n0\r\n\r\n";
+    else
+        reply += "\r\n" + a.body;
     socket->write(reply);
     socket->disconnectFromHost();
 }

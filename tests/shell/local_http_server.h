@@ -33,6 +33,9 @@ public:
         bool hold = false;
         // Announce this many bytes but send only the body, then close.
         qsizetype announced_length = -1;
+        // Send the body as one chunk of the chunked coding, which ends it
+        // whatever length was announced.
+        bool chunked = false;
     };
 
     static constexpr int kMostConnections = 8;

@@ -7,7 +7,8 @@
 #include <gtest/gtest.h>
 
 // A job's printer is the printer setup made at start with the report's
-// orientation and resolution; the setup itself stays as it was.
+// orientation, resolution and paper (a label sheet's), which the dialog
+// then proposes; the setup itself stays as it was.
 TEST(PrintDialog, TheJobsPrinterCopiesTheSetupWithTheReportsRequest)
 {
     QTemporaryDir folder;
@@ -25,23 +26,29 @@ TEST(PrintDialog, TheJobsPrinterCopiesTheSetupWithTheReportsRequest)
     {
         std::optional<QPageLayout::Orientation> orientation;
         int dpi;
+        std::optional<QPageSize::PageSizeId> paper;
         QPageLayout::Orientation printed;
         int resolution;
+        QPageSize::PageSizeId printed_paper;
     };
     const Case cases[] = {
-        {QPageLayout::Landscape, 400, QPageLayout::Landscape, 400},
-        {QPageLayout::Portrait, 72, QPageLayout::Portrait, 72},
-        {std::nullopt, 0, QPageLayout::Portrait, own.resolution()},
+        {QPageLayout::Landscape, 400, std::nullopt, QPageLayout::Landscape, 400, QPageSize::A5},
+        {QPageLayout::Portrait, 72, std::nullopt, QPageLayout::Portrait, 72, QPageSize::A5},
+        {std::nullopt, 0, std::nullopt, QPageLayout::Portrait, own.resolution(), QPageSize::A5},
+        {QPageLayout::Portrait, 300, QPageSize::Letter, QPageLayout::Portrait, 300, QPageSize::Letter},
+        {QPageLayout::Landscape, 300, QPageSize::Letter, QPageLayout::Landscape, 300, QPageSize::Letter},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dpi);
         modREPORTS::Print_Request request;
         request.orientation = c.orientation;
         request.dpi = c.dpi;
+        if (c.paper)
+            request.paper = QPageSize(*c.paper);
         const std::unique_ptr<QPrinter> printer = App::Printer_For(request, setup);
         EXPECT_EQ(printer->pageLayout().orientation(), c.printed);
         EXPECT_EQ(printer->resolution(), c.resolution);
-        EXPECT_EQ(printer->pageLayout().pageSize().id(), QPageSize::A5);
+        EXPECT_EQ(printer->pageLayout().pageSize().id(), c.printed_paper);
         EXPECT_EQ(printer->outputFormat(), QPrinter::PdfFormat);
         EXPECT_EQ(printer->outputFileName(), file);
         EXPECT_EQ(printer->copyCount(), 2);

@@ -1,3 +1,4 @@
+#include "support/file_modes.h"
 #include "support/test_environment.h"
 
 #include "store/database_key.h"
@@ -105,14 +106,18 @@ TEST_F(Startup, ClosingWithoutAConnectionStillWritesTheSettings)
 }
 
 // A new account may have no documents folder yet: it is made for the
-// first database.
+// first database, its owner's only whatever the umask.
 TEST_F(Startup, FirstStartOffersANewDatabaseInTheDefaultFolder)
 {
     QFile::remove(modOPTIONS::Config_File());
     modOPTIONS::Set_Defaults();
     ASSERT_TRUE(modOPTIONS::Brand_New);
     ASSERT_TRUE(QDir(modOPTIONS::Documents_Folder()).removeRecursively());
-    ASSERT_TRUE(App::Initialize_App());
+    {
+        const Scoped_Umask umask(022);
+        ASSERT_TRUE(App::Initialize_App());
+    }
+    EXPECT_EQ(Mode_Of(modOPTIONS::Documents_Folder()), 0700);
     EXPECT_EQ(questions, QStringList{QStringLiteral("Looks like you are just getting started")});
     const QString created = QDir(modOPTIONS::Documents_Folder()).filePath(QStringLiteral("QM_Holdvex.db"));
     EXPECT_TRUE(QFile::exists(created));

@@ -284,6 +284,24 @@ TEST_F(UpdateCheck, FailedDownloadShowsTheStopBox)
     EXPECT_FALSE(App::Quit_Requested());
 }
 
+// The label tells the last failure: a download cut short after one that
+// ended with an error status puts its own text there, beside its box.
+TEST_F(UpdateCheck, ALaterFailedDownloadReplacesTheLabel)
+{
+    reply("2.6 2013-05-01");
+    answer = Update_Button::Alternate;
+    server.Script(QStringLiteral("/holdvex/holdvex.dmg"), {503, "Service busy"});
+    check();
+    finishDownload();
+    server.Script(QStringLiteral("/holdvex/holdvex.dmg"), {200, "part", false, 100000});
+    check();
+    finishDownload();
+    EXPECT_EQ(labels, (QStringList{QStringLiteral("Error #503 during download"), QStringLiteral("Error #102 during download")}));
+    EXPECT_EQ(label_colour, QColor(0xFF, 0x00, 0x00));
+    EXPECT_EQ(messages.Messages().size(), 1);
+    EXPECT_FALSE(App::Quit_Requested());
+}
+
 TEST_F(UpdateCheck, DownloadChosenAgainStartsAfresh)
 {
     reply("2.6 2013-05-01");

@@ -2,6 +2,11 @@
 
 #include "file_faults.h"
 
+#include "store/record_writer.h"
+
+#include <QDateTime>
+#include <functional>
+
 using modDATABASE::DB_Execute;
 
 class Execution : public StoreTest
@@ -86,6 +91,67 @@ TEST_F(Execution, StatementsJoinAnOpenGroup)
     EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM zsys_favorites")), QStringLiteral("1"));
 }
 
+// A group whose write lock another program still holds after the wait has
+// waited once: the statements run in it, and the groups nested in it, fail
+// at once with the same error, nothing is written, and its commit shows
+// that error. A file that cannot take a write lock at all still opens the
+// group, its writes tell why, and the empty group commits.
+TEST_F(Execution, AGroupWaitsOnceForAnotherProgramsLock)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> fault;
+        int waits;
+        int code;
+        bool commits;
+    };
+    std::unique_ptr<OtherProgram> other;
+    const Case cases[] = {
+        {"another program writing",
+         [&] {
+             other = std::make_unique<OtherProgram>(Database_File());
+             ASSERT_TRUE(other->Run("BEGIN IMMEDIATE"));
+         },
+         1, 5, false},
+        {"a read-only connection", [this] { Run(QStringLiteral("PRAGMA query_only=1")); }, 0, 8, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.Clear();
+        // Every wait is counted and given up at once, so that nothing sleeps.
+        int waits = 0;
+        sqlite3_busy_handler(
+            modDATABASE::DB->Handle(),
+            [](void* counted, int) {
+                ++*static_cast<int*>(counted);
+                return 0;
+            },
+            &waits);
+        c.fault();
+        {
+            modDATABASE::Transaction group;
+            EXPECT_EQ(modDATABASE::Insert_Record(QStringLiteral("CONTACTS"), 1, {}).code, c.code);
+            {
+                modDATABASE::Transaction nested;
+                EXPECT_EQ(modDATABASE::Stamp_Database(QDateTime(QDate(2024, 5, 1), QTime(9, 0))).code, c.code);
+            }
+            EXPECT_EQ(group.Commit(), c.commits);
+        }
+        EXPECT_EQ(waits, c.waits);
+        EXPECT_FALSE(modDATABASE::DB->InTransaction());
+        EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM CONTACTS")), QStringLiteral("0"));
+        if (c.commits) {
+            EXPECT_TRUE(messages.Messages().isEmpty());
+        } else {
+            ASSERT_EQ(messages.Messages().size(), 1);
+            EXPECT_TRUE(messages.Saw(QStringLiteral("Error Number : %1").arg(c.code)));
+        }
+        other.reset();
+        Run(QStringLiteral("PRAGMA query_only=0"));
+    }
+}
+
 // A record's values bind with their own types, and a failing one is
 // reported like any other statement.
 TEST_F(Execution, TypedValuesBindAsTheyAre)
@@ -144,6 +210,50 @@ TEST_F(Execution, RecordSetReadsColumnsByNameIgnoringCase)
     rs->MoveNext();
     EXPECT_TRUE(rs->EOF_());
     EXPECT_EQ(rs->Field(QStringLiteral("cnt")).StringValue(), QString());
+}
+
+// A stored cost read as a currency amount (four decimals): one that the
+// currency cannot hold, however it is written, reads as no amount instead
+// of a wrapped one; text that is no number reads as 0.
+TEST_F(Execution, CurrencyAmountsOutOfRangeReadAsNoAmount)
+{
+    const struct
+    {
+        const char* stored;
+        std::optional<qint64> amount;
+    } cases[] = {
+        {"12.5", 125000},
+        {" -0.00005 ", -1},
+        {"900000000000000", 9000000000000000000},
+        {"-900000000000000", -9000000000000000000},
+        {"0.12345", 1235},
+        {"922337203685477.5807", 9223372036854775807},
+        {"-922337203685477.58074", -9223372036854775807},
+        {"922337203685477.58075", std::nullopt},
+        {"922337203685477.5808", std::nullopt},
+        {"", 0},
+        {nullptr, 0},
+        {"abc", 0},
+        {"1e300", std::nullopt},
+        {"-1e300", std::nullopt},
+        {"9.3e18", std::nullopt},
+        {"9223372036854775807", std::nullopt},
+        {"1000000000000000", std::nullopt},
+        {"1e400", std::nullopt},
+        {"NaN", std::nullopt},
+        {"inf", std::nullopt},
+        {"-inf", std::nullopt},
+    };
+    int id = 0;
+    for (const auto& c : cases) {
+        const QString stored = c.stored ? QString::fromLatin1(c.stored) : QString();
+        const QString row = QString::number(++id);
+        ASSERT_TRUE(modDATABASE::DB_Execute_Bound(QStringLiteral("INSERT INTO INVENTORY (ID, INIT_COST) VALUES (?1, ?2)"),
+                                                  {row, stored}));
+        std::unique_ptr<RecordSet> rs;
+        ASSERT_TRUE(modDATABASE::DB_Select_Bound(QStringLiteral("SELECT INIT_COST FROM INVENTORY WHERE ID=?1"), {row}, rs));
+        EXPECT_EQ(rs->Field(QStringLiteral("init_cost")).CurrencyValue(), c.amount) << (c.stored ? c.stored : "NULL");
+    }
 }
 
 TEST_F(Execution, TableExistenceAndTitles)

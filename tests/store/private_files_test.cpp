@@ -1,35 +1,12 @@
 #include "store_fixture.h"
 
+#include "shell/core/PrivateSaveFile.h"
 #include "shell/core/private_files.h"
+#include "support/file_modes.h"
+#include "support/read_only_place.h"
 
 #include <QFile>
 #include <functional>
-#include <sys/stat.h>
-
-namespace {
-
-int modeOf(const QString& path)
-{
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return -1;
-    return int(info.st_mode & 07777);
-}
-
-// A umask for one scope.
-class Scoped_Umask
-{
-public:
-    explicit Scoped_Umask(mode_t mask) : m_previous(::umask(mask)) {}
-    ~Scoped_Umask() { ::umask(m_previous); }
-    Scoped_Umask(const Scoped_Umask&) = delete;
-    Scoped_Umask& operator=(const Scoped_Umask&) = delete;
-
-private:
-    mode_t m_previous;
-};
-
-} // namespace
 
 // The database holds passwords, in plain text until it is encrypted, and the
 // settings name where it lies: every file of the program's own that it
@@ -81,7 +58,7 @@ TEST_F(StoreTest, TheProgramsFilesAreTheOwnersOnly)
                 c.write();
             }
             for (const QString& file : c.files)
-                EXPECT_EQ(modeOf(file), 0600) << file.toStdString();
+                EXPECT_EQ(Mode_Of(file), 0600) << file.toStdString();
         }
     }
     QFile::remove(modOPTIONS::Config_File());
@@ -93,10 +70,10 @@ TEST(PrivateFile, OnlyAnEmptyFileIsTaken)
     const QString path = QDir(folder.path()).filePath(QStringLiteral("f"));
     const Scoped_Umask open(0);
     EXPECT_TRUE(App::Create_Private_File(path));
-    EXPECT_EQ(modeOf(path), 0600);
+    EXPECT_EQ(Mode_Of(path), 0600);
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions(0x6644)));
     EXPECT_TRUE(App::Create_Private_File(path));
-    EXPECT_EQ(modeOf(path), 0600);
+    EXPECT_EQ(Mode_Of(path), 0600);
 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -104,6 +81,102 @@ TEST(PrivateFile, OnlyAnEmptyFileIsTaken)
     file.close();
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions(0x6644)));
     EXPECT_FALSE(App::Create_Private_File(path));
-    EXPECT_EQ(modeOf(path), 0644);  // a file that holds anything is left alone
+    EXPECT_EQ(Mode_Of(path), 0644);  // a file that holds anything is left alone
     EXPECT_FALSE(App::Create_Private_File(folder.path()));
+}
+
+// The program's own data folder (the settings, the user's icons) is made
+// for its owner only, whatever the umask.
+TEST_F(StoreTest, TheProgramsDataFolderIsTheOwnersOnly)
+{
+    const QString folder = modOPTIONS::Application_Path();
+    for (const mode_t mask : {mode_t(0), mode_t(022), mode_t(0277)}) {
+        SCOPED_TRACE(testing::Message() << "umask " << std::oct << mask);
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        {
+            const Scoped_Umask umask(mask);
+            EXPECT_EQ(modOPTIONS::Application_Path(), folder);
+        }
+        EXPECT_EQ(Mode_Of(folder), 0700);
+    }
+}
+
+namespace {
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}
+
+void Write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+// The file being written is its owner's only from the moment it exists,
+// whatever the umask, also when it replaces a file that others could read;
+// it takes the older file's place only when committed.
+TEST(PrivateSaveFile, IsTheOwnersOnlyFromTheStart)
+{
+    QTemporaryDir top;
+    const QString folder = QDir(top.path()).filePath(QStringLiteral("made"));
+    const QString path = QDir(folder).filePath(QStringLiteral("export"));
+    for (const mode_t mask : {mode_t(0), mode_t(022)}) {
+        for (const bool replacing : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "umask " << std::oct << mask << (replacing ? ", replacing" : ""));
+            QFile::remove(path);
+            if (replacing) {
+                Write(path, "older");
+                ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions(0x6644)));
+            }
+            const Scoped_Umask umask(mask);
+            Private_Save_File file(path);
+            ASSERT_TRUE(file.Open());
+            EXPECT_EQ(Modes_Of_Open_Files(folder), QList<int>{0600});
+            file.Device().write("new contents");
+            EXPECT_EQ(Contents(path), replacing ? QByteArray("older") : QByteArray("<none>"));
+            ASSERT_TRUE(file.Commit());
+            EXPECT_EQ(Contents(path), "new contents");
+            EXPECT_EQ(Mode_Of(path), 0600);
+        }
+    }
+}
+
+// What went wrong, from real failures of files: a full disk and a refused
+// permission said plainly, any other cause in the system's words.
+TEST(PrivateSaveFile, FailuresInWordsTheUserCanActOn)
+{
+    QTemporaryDir folder;
+    QFile full(QStringLiteral("/dev/full"));
+    ASSERT_TRUE(full.open(QIODevice::WriteOnly));
+    full.write("records");
+    EXPECT_FALSE(full.flush());
+    EXPECT_EQ(File_Failure_Words(full), QStringLiteral("The disk is full."));
+
+    QFile refused(QDir(folder.path()).filePath(QStringLiteral("f")));
+    {
+        const ReadOnlyPlace read_only(folder.path());
+        EXPECT_FALSE(refused.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(File_Failure_Words(refused),
+              QStringLiteral("There is no permission to write in %1.").arg(QDir::toNativeSeparators(folder.path())));
+
+    QFile nowhere(QDir(folder.path()).filePath(QStringLiteral("no/such/folder/f")));
+    EXPECT_FALSE(nowhere.open(QIODevice::WriteOnly));
+    EXPECT_EQ(File_Failure_Words(nowhere), QString::fromLocal8Bit(strerror(ENOENT)));
+
+    // One write larger than the file keeps back, cut short: the system
+    // names no cause, and the disk is not full.
+    Private_Save_File cut(QDir(folder.path()).filePath(QStringLiteral("cut")));
+    ASSERT_TRUE(cut.Open());
+    {
+        const Scoped_File_Size_Limit limit(4096);
+        EXPECT_EQ(cut.Device().write(QByteArray(100000, 'x')), 4096);
+        EXPECT_EQ(cut.Failure(), QStringLiteral("The file could not be written to its end."));
+    }
 }

@@ -1,3 +1,4 @@
+#include "store/record_list_rows.h"
 #include "store/user_fields.h"
 #include "support/plain_texts.h"
 #include "store_fixture.h"
@@ -107,6 +108,30 @@ TEST_F(UserFields, TypesAndLabelsRoundTrip)
     EXPECT_EQ(read[3].type_row, -1);
     EXPECT_EQ(read[4].label, QString());
     EXPECT_EQ(read[4].type_row, -1);
+}
+
+// A custom field out of use has no column in the record list nor in the
+// printed list and sheet; the fields in use keep theirs.
+TEST_F(UserFields, FieldsOutOfUseHaveNoListColumns)
+{
+    User_Fields fields;
+    fields[0] = {QStringLiteral("Colour"), 0};
+    fields[1] = {QStringLiteral("*"), 0};
+    fields[2] = {QStringLiteral("Size"), 0};
+    ASSERT_TRUE(Write_User_Fields(QStringLiteral("USER_1"), fields));
+    Run(QStringLiteral("INSERT INTO zsys_category_display VALUES('USER_1','FIELD02',0,2),('USER_1','FIELD03',0,3)"));
+    const auto headings = [](const QVector<List_Column>& columns) {
+        QStringList found;
+        for (const List_Column& column : columns)
+            found << column.field_name + QLatin1Char('|') + column.heading;
+        return found;
+    };
+
+    QVector<List_Column> columns;
+    ASSERT_TRUE(Read_List_Columns(QStringLiteral("USER_1"), columns));
+    EXPECT_EQ(headings(columns), Texts({"DESCRIPTION|Description", "FIELD03|Size"}));
+    ASSERT_TRUE(Read_Report_Columns(QStringLiteral("USER_1"), columns));
+    EXPECT_EQ(headings(columns), Texts({"DESCRIPTION|Description", "USER_DATE|Date", "FIELD01|Colour", "FIELD03|Size"}));
 }
 
 // A refused statement shows the error and leaves every row as it was, for

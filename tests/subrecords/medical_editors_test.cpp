@@ -42,6 +42,23 @@ TEST_F(MedicalEditors, AMedicationWithoutDatesIsStoredWithTheNoDateValues)
     editor->pbCANCEL_Action();
 }
 
+// A lock that comes while an editor is open gives the window back the
+// editor's title, and the editor's end gives back the page's.
+TEST_F(MedicalEditors, UnlockingGivesBackTheOpenEditorsTitle)
+{
+    const QString page_title = window->windowTitle();
+    winTABLE_RX* editor = Open<winTABLE_RX>(3, -1);
+    window->Door_CLOSE();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Program is Locked"));
+    window->Door_OPEN();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Add New Medication"));
+    editor->pbCANCEL_Action();
+    EXPECT_EQ(window->windowTitle(), page_title);
+    window->Door_CLOSE();
+    window->Door_OPEN();
+    EXPECT_EQ(window->windowTitle(), page_title);
+}
+
 TEST_F(MedicalEditors, AnEditWritesOnlyChangedFieldsAndClearsToTheNoDateValue)
 {
     Run(QStringLiteral("INSERT INTO ZREF_INFO_RX (ID,SUB_ID,DESCRIPTION,DOSE,FREQUENCY,DT_STARTED,DT_STOPPED) "

@@ -15,9 +15,11 @@ int jobDpi(int dpi, const modREPORTS::Print_Request& request)
     return request.dpi > 0 ? request.dpi : 72;
 }
 
+// The paper that the report asks for, or else the printer's.
 QPageLayout jobLayout(const modREPORTS::Print_Request& request, const QPageSize& paper, const QMarginsF& margins)
 {
-    return QPageLayout(paper, request.orientation.value_or(QPageLayout::Portrait), margins, QPageLayout::Point);
+    return QPageLayout(request.paper.value_or(paper), request.orientation.value_or(QPageLayout::Portrait), margins,
+                       QPageLayout::Point);
 }
 
 // A report of a hundred pages and more takes pdftotext a while.

@@ -18,8 +18,9 @@
 
 // Answers every print dialog of the reports with a PDF file of its own in a
 // temporary folder (job 1 prints "job-1.pdf", ...), or cancels it when told
-// to. The file is written only when the report draws; the paper is letter
-// with quarter-inch margins (Letter_Layout), turned as the report asks.
+// to. The file is written only when the report draws; the paper is the one
+// the report asks for, or else letter (see Set_Paper), with quarter-inch
+// margins, turned as the report asks.
 class Pdf_Print_Job
 {
 public:
@@ -28,8 +29,8 @@ public:
 
     // The printer's resolution for the dialogs still to come (0: as asked).
     void Set_Dpi(int dpi) { m_dpi = dpi; }
-    // The paper and its unprintable margins (in points) for the dialogs
-    // still to come.
+    // The printer's paper and its unprintable margins (in points) for the
+    // dialogs still to come; a report that asks for its paper gets that.
     void Set_Paper(const QPageSize& paper, const QMarginsF& margins = QMarginsF(18, 18, 18, 18))
     {
         m_paper = paper;

@@ -4,10 +4,11 @@
 #include "fields/value_validators.h"
 
 #include <QRegularExpression>
-#include <QStringList>
+#include <QStringTokenizer>
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 namespace RecipeFile {
@@ -18,7 +19,7 @@ const QLatin1String kStatementStart("INSERT INTO");
 // A longer time is no preparation time but a slip of the pen.
 constexpr double kLongestMinutes = 99 * 60 + 59;
 
-bool Is_One_Of(const QString& text, std::initializer_list<const char*> words)
+bool Is_One_Of(QStringView text, std::initializer_list<const char*> words)
 {
     return std::any_of(words.begin(), words.end(),
                        [&](const char* word) { return text.compare(QLatin1String(word), kAnyCase) == 0; });
@@ -43,6 +44,39 @@ QString Replaced(const QString& text, QStringView before, QStringView after, Qt:
     return out;
 }
 
+// The letters that stand for a vulgar fraction or the degree sign; none
+// for any other character.
+const char16_t* Plain_Letters(QChar c)
+{
+    switch (c.unicode()) {
+    case u'\u2153': return u"1/3";
+    case u'\u2154': return u"2/3";
+    case u'\u215B': return u"1/8";
+    case u'\u00BC': return u"1/4";
+    case u'\u215C': return u"3/8";
+    case u'\u00BD': return u"1/2";
+    case u'\u215D': return u"5/8";
+    case u'\u00BE': return u"3/4";
+    case u'\u215E': return u"7/8";
+    case u'\u00B0': return u"deg. ";
+    default: return nullptr;
+    }
+}
+
+// Fractions and degrees in plain letters, in one pass over the text.
+QString With_Plain_Letters(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (const char16_t* letters = Plain_Letters(c))
+            out.append(QStringView(letters));
+        else
+            out.append(c);
+    }
+    return out;
+}
+
 // Each quoted value of a statement on a line of its own, fractions and
 // degrees in plain letters, and an escaped apostrophe kept as a backquote
 // so that taking the quotes away leaves it.
@@ -53,30 +87,22 @@ QString Values_On_Lines(QString text)
     text = Replaced(text, u"\n'", u"'");
     text = Replaced(text, u"VALUES('", u"VALUES(\n'", kAnyCase);
     text = Replaced(text, u"',", u"',\n");
-    static const std::pair<char16_t, const char16_t*> fractions[] = {
-        {u'\u2153', u"1/3"}, {u'\u2154', u"2/3"}, {u'\u215B', u"1/8"}, {u'\u00BC', u"1/4"}, {u'\u215C', u"3/8"},
-        {u'\u00BD', u"1/2"}, {u'\u215D', u"5/8"}, {u'\u00BE', u"3/4"}, {u'\u215E', u"7/8"},
-    };
-    for (const auto& [fraction, digits] : fractions)
-        text = Replaced(text, QStringView(&fraction, 1), digits);
-    text = Replaced(text, u"\u00B0", u"deg. ");
+    text = With_Plain_Letters(text);
     return Replaced(text, u"''", u"`");
 }
 
-// Section headings go: "Ingredients" (and a lone comma left of a value)
-// entirely, "Directions" and "Preparation" as the empty line that starts
-// the directions.
-QStringList Without_Headings(const QStringList& lines)
+// What a section heading line is: "Ingredients" (and a lone comma left of
+// a value) goes entirely, "Directions" and "Preparation" stay as the empty
+// line that starts the directions.
+enum class Heading { None, Dropped, Directions };
+
+Heading Heading_Of(QStringView line)
 {
-    QStringList kept;
-    kept.reserve(lines.size());
-    for (const QString& line : lines) {
-        const QString text = line.trimmed();
-        if (Is_One_Of(text, {"ingredients", "ingredients:", ","}))
-            continue;
-        kept << (Is_One_Of(text, {"preparation", "preparation:", "directions", "directions:"}) ? QString() : line);
-    }
-    return kept;
+    if (Is_One_Of(line, {"ingredients", "ingredients:", ","}))
+        return Heading::Dropped;
+    if (Is_One_Of(line, {"preparation", "preparation:", "directions", "directions:"}))
+        return Heading::Directions;
+    return Heading::None;
 }
 
 QString Without_Trailing_Comma(QString text)
@@ -99,17 +125,20 @@ QString Backquotes_As_Apostrophes(QString text)
     return text;
 }
 
-bool Is_Time_Line(const QString& line)
+// The start is looked at first: a long line is searched only when it may
+// be one.
+bool Is_Time_Line(QStringView line)
 {
-    return line.contains(QLatin1String("time"), kAnyCase)
-        && (line.startsWith(QLatin1String("prep"), kAnyCase) || line.startsWith(QLatin1String("cook"), kAnyCase)
-            || line.startsWith(QLatin1String("total"), kAnyCase));
+    return (line.startsWith(QLatin1String("prep"), kAnyCase) || line.startsWith(QLatin1String("cook"), kAnyCase)
+            || line.startsWith(QLatin1String("total"), kAnyCase))
+        && line.contains(QLatin1String("time"), kAnyCase);
 }
 
-bool Is_Servings_Line(const QString& line)
+// "serves" at the first or second character.
+bool Is_Servings_Line(QStringView line)
 {
-    const qsizetype at = line.indexOf(QLatin1String("serves"), 0, kAnyCase);
-    return at == 0 || at == 1;
+    const QLatin1String serves("serves");
+    return line.first(std::min(line.size(), serves.size() + 1)).contains(serves, kAnyCase);
 }
 
 // "Serves: 4, generously" gives "4 generously".
@@ -143,64 +172,146 @@ QString Abbreviations_Spelt_Out(QString directions)
     return directions;
 }
 
-bool Is_Number(const QString& text)
+bool Is_Number(QStringView text)
 {
     return NumberText::Is_Numeric(text.trimmed());
 }
 
-// One sentence a line, without the step numbers between them.
+// One sentence a line, without the step numbers between them. The
+// directions are one line: their lines were joined by blanks.
 QString One_Sentence_A_Line(const QString& directions)
 {
-    QStringList sentences = directions.split(QLatin1String(". "));
-    sentences.removeIf(Is_Number);
-    QStringList lines = sentences.join(QLatin1String(".\n")).split(QLatin1Char('\n'));
-    lines.removeIf(Is_Number);
-    return lines.join(QLatin1Char('\n'));
-}
-
-void Drop_Leading_Empty_Lines(QStringList& lines)
-{
-    while (!lines.isEmpty() && lines.first().trimmed().isEmpty())
-        lines.removeFirst();
-}
-
-Recipe Make_Recipe(const QString& category, const QString& title, const QString& body)
-{
-    Recipe recipe;
-    const QString plain_title = Without_Trailing_Comma(Unquoted(title));
-    QStringList lines = Unquoted(body).trimmed().split(QLatin1Char('\n'));
-    Drop_Leading_Empty_Lines(lines);
-    if (!lines.isEmpty() && lines.first().trimmed().compare(plain_title, kAnyCase) == 0) {
-        lines.removeFirst();
-        Drop_Leading_Empty_Lines(lines);
+    QString lines;
+    lines.reserve(directions.size());
+    bool first = true;
+    for (QStringView sentence : QStringTokenizer(directions, u". ")) {
+        if (Is_Number(sentence))
+            continue;
+        if (!first)
+            lines.append(u".\n");
+        first = false;
+        lines.append(sentence);
     }
-    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
-        lines.removeLast();
+    return lines;
+}
 
-    QString ingredients;
-    QString directions;
-    bool in_directions = false;
-    for (const QString& line : std::as_const(lines)) {
-        const QString text = line.trimmed();
-        if (text.isEmpty())
-            in_directions = true;
-        else if (!in_directions)
-            ingredients += text + QLatin1Char('\n');
-        else if (Is_Time_Line(text))
-            recipe.prep_time = Prep_Time(text);
-        else if (Is_Servings_Line(text))
-            recipe.servings = Backquotes_As_Apostrophes(Servings(text));
-        else
-            directions += text + QLatin1Char(' ');
+// One recipe made from the lines of its statement as they come, each
+// read once: the title line again at the top goes, the lines up to the
+// first empty one are the ingredients, the rest the directions with their
+// time and servings lines.
+class Recipe_Body
+{
+public:
+    Recipe_Body(QString category, const QString& title)
+        : m_category(std::move(category))
+        , m_title(Without_Trailing_Comma(Unquoted(title)))
+    {
     }
 
-    recipe.title = Backquotes_As_Apostrophes(Module1::Title_Case_Words(plain_title));
-    recipe.category = Backquotes_As_Apostrophes(Module1::Title_Case_Words(Without_Trailing_Comma(Unquoted(category))));
-    recipe.ingredients = Backquotes_As_Apostrophes(Without_Trailing_Comma(ingredients));
-    recipe.directions = Backquotes_As_Apostrophes(
-        One_Sentence_A_Line(Abbreviations_Spelt_Out(Without_Trailing_Comma(directions))));
-    return recipe;
-}
+    void Add_Line(QStringView line)
+    {
+        QString unquoted;
+        if (line.contains(u'\'')) {
+            unquoted = Unquoted(line.toString());
+            line = unquoted;
+        }
+        line = line.trimmed();
+        if (m_place == Place::Top || m_place == Place::Below_Title) {
+            if (line.isEmpty())
+                return;
+            const bool title_again = m_place == Place::Top && line.compare(m_title, kAnyCase) == 0;
+            m_place = title_again ? Place::Below_Title : Place::Ingredients;
+            if (title_again)
+                return;
+        }
+        if (line.isEmpty()) {
+            m_place = Place::Directions;
+        } else if (m_place == Place::Ingredients) {
+            m_ingredients.append(line);
+            m_ingredients.append(QLatin1Char('\n'));
+        } else if (Is_Time_Line(line)) {
+            m_recipe.prep_time = Prep_Time(line.toString());
+        } else if (Is_Servings_Line(line)) {
+            m_recipe.servings = Backquotes_As_Apostrophes(Servings(line.toString()));
+        } else {
+            m_directions.append(line);
+            m_directions.append(QLatin1Char(' '));
+        }
+    }
+
+    Recipe Finish() &&
+    {
+        m_recipe.title = Backquotes_As_Apostrophes(Module1::Title_Case_Words(m_title));
+        m_recipe.category =
+            Backquotes_As_Apostrophes(Module1::Title_Case_Words(Without_Trailing_Comma(Unquoted(m_category))));
+        m_recipe.ingredients = Backquotes_As_Apostrophes(Without_Trailing_Comma(std::move(m_ingredients)));
+        m_recipe.directions = Backquotes_As_Apostrophes(
+            One_Sentence_A_Line(Abbreviations_Spelt_Out(Without_Trailing_Comma(std::move(m_directions)))));
+        return std::move(m_recipe);
+    }
+
+private:
+    enum class Place { Top, Below_Title, Ingredients, Directions };
+    QString m_category;
+    QString m_title;
+    Place m_place = Place::Top;
+    QString m_ingredients;
+    QString m_directions;
+    Recipe m_recipe;
+};
+
+// The recipes of the file's lines as they come. A block is its category
+// line, its title line and its body; the lines before the first statement
+// have no category line.
+class Recipe_Lines
+{
+public:
+    void Add_Line(QStringView line)
+    {
+        QStringView text = line.trimmed();
+        const Heading heading = Heading_Of(text);
+        if (heading == Heading::Dropped)
+            return;
+        if (heading == Heading::Directions)
+            text = QStringView();
+        if (text.startsWith(kStatementStart, kAnyCase)) {
+            Finish_Block();
+            m_category.clear();
+            m_has_category = false;
+        } else if (!m_has_category) {
+            m_category = text.toString();
+            m_has_category = true;
+        } else if (!m_body) {
+            m_body.emplace(m_category, text.toString());
+        } else if (!text.endsWith(u");")) {
+            m_body->Add_Line(text);
+            m_body_read = m_body_read || !text.isEmpty();
+        }
+    }
+
+    QVector<Recipe> Recipes() &&
+    {
+        Finish_Block();
+        return std::move(m_recipes);
+    }
+
+private:
+    void Finish_Block()
+    {
+        if (m_body && m_body_read)
+            m_recipes << std::move(*m_body).Finish();
+        m_body.reset();
+    }
+
+    QVector<Recipe> m_recipes;
+    QString m_category;
+    bool m_has_category = true;
+    // From the title line on.
+    std::optional<Recipe_Body> m_body;
+    // Set by the first body line that holds anything, and kept: it passes
+    // over a heading of the file without a recipe under it.
+    bool m_body_read = false;
+};
 
 // The number as two digits at least, rounded, a minus kept.
 QString Two_Digits(double value)
@@ -214,45 +325,11 @@ QString Two_Digits(double value)
 
 QVector<Recipe> Read_Recipes(QString file_text)
 {
-    const QStringList lines = Without_Headings(Values_On_Lines(std::move(file_text)).split(QLatin1Char('\n')));
-
-    // A block is its category line, its title line and its body; the lines
-    // before the first statement have no category line.
-    QVector<Recipe> recipes;
-    QString category;
-    QString title;
-    QString body;
-    bool has_category = true;
-    bool has_title = false;
-    // Set by the first body line that holds anything, and kept: it passes
-    // over a heading of the file without a recipe under it.
-    bool body_read = false;
-    const auto finish_block = [&] {
-        if (has_title && body_read)
-            recipes << Make_Recipe(category, title, body);
-    };
-    for (const QString& line : lines) {
-        const QString text = line.trimmed();
-        if (text.startsWith(kStatementStart, kAnyCase)) {
-            finish_block();
-            category.clear();
-            title.clear();
-            body.clear();
-            has_category = false;
-            has_title = false;
-        } else if (!has_category) {
-            category = text;
-            has_category = true;
-        } else if (!has_title) {
-            title = text;
-            has_title = true;
-        } else if (!text.endsWith(QLatin1String(");"))) {
-            body += text + QLatin1Char('\n');
-            body_read = body_read || !text.isEmpty();
-        }
-    }
-    finish_block();
-    return recipes;
+    const QString text = Values_On_Lines(std::move(file_text));
+    Recipe_Lines recipes;
+    for (QStringView line : QStringTokenizer(text, u'\n'))
+        recipes.Add_Line(line);
+    return std::move(recipes).Recipes();
 }
 
 QString Prep_Time(const QString& time_line)

@@ -6,6 +6,8 @@
 #include <QStringEncoder>
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 namespace modTOOLS {
 
@@ -24,15 +26,42 @@ QString XML_Header()
     return QStringLiteral("<XML name='") + PGM_Name + QStringLiteral("'>");
 }
 
+namespace {
+
+// A control character that would break the line it stands in, or be lost
+// with the blanks that the reader trims; the tab stays as it is.
+bool isLineControl(char16_t c)
+{
+    return c < 32 && c != u'\t';
+}
+
+bool needsEscape(char16_t c)
+{
+    return c == u'&' || c == u'<' || c == u'>' || c == u'\'' || c == u'"' || isLineControl(c);
+}
+
+// "&#10;" and the like: a control character as the writer escapes it, and
+// the length of the reference; nothing for any other text.
+std::optional<std::pair<QChar, qsizetype>> controlReference(QStringView rest)
+{
+    if (!rest.startsWith(u'#'))
+        return std::nullopt;
+    int code = 0;
+    qsizetype end = 1;
+    for (; end < rest.size() && end <= 2 && rest[end] >= u'0' && rest[end] <= u'9'; ++end)
+        code = 10 * code + (rest[end].unicode() - u'0');
+    if (end == 1 || end >= rest.size() || rest[end] != u';' || !isLineControl(char16_t(code)))
+        return std::nullopt;
+    return std::pair{QChar(char16_t(code)), end + 1};
+}
+
+} // namespace
+
 QString XML_Safe(const QString& value)
 {
     qsizetype at = 0;
-    while (at < value.size()) {
-        const char16_t c = value[at].unicode();
-        if (c == u'&' || c == u'<' || c == u'>' || c == u'\'' || c == u'"')
-            break;
+    while (at < value.size() && !needsEscape(value[at].unicode()))
         ++at;
-    }
     if (at == value.size())
         return value;   // the common case, photos and notes included
     QString out = value.left(at);
@@ -45,16 +74,22 @@ QString XML_Safe(const QString& value)
         case u'>': out += QLatin1StringView("&gt;"); break;
         case u'\'': out += QLatin1StringView("&apos;"); break;
         case u'"': out += QLatin1StringView("&quot;"); break;
-        default: out += c;
+        default:
+            if (isLineControl(c.unicode()))
+                out += QLatin1StringView("&#") + QString::number(c.unicode()) + QLatin1Char(';');
+            else
+                out += c;
         }
     }
     return out;
 }
 
 // One pass gives what the replacements of "&lt;", "&gt;", "&apos;",
-// "&quot;" and lastly "&amp;" give one after the other: an entity holds no
-// other "&", so no two overlap, and only the ampersand, replaced last, could
-// have made a new one. Entities are taken in any letter case.
+// "&quot;", the control references and lastly "&amp;" give one after the
+// other: an entity holds no other "&", so no two overlap, and only the
+// ampersand, replaced last, could have made a new one. Entities are taken in
+// any letter case. Only the references that the writer writes are read, so
+// a file of an older writer, which had none, reads as it did.
 QString XML_UnSafe(const QString& escaped)
 {
     QStringView value = escaped;
@@ -77,6 +112,11 @@ QString XML_UnSafe(const QString& escaped)
         const QChar c = value[at];
         if (c == u'&') {
             const QStringView rest = value.sliced(at + 1);
+            if (const auto control = controlReference(rest)) {
+                out += control->first;
+                at += control->second;
+                continue;
+            }
             bool replaced = false;
             for (const auto& e : entities) {
                 if (rest.startsWith(e.entity, Qt::CaseInsensitive)) {
@@ -95,6 +135,27 @@ QString XML_UnSafe(const QString& escaped)
 }
 
 // ---------------------------------------------------------------- writer
+
+namespace {
+
+// The bytes of the text in UTF-8, without encoding it: a surrogate pair is
+// four, a lone surrogate becomes a replacement character of three.
+qsizetype utf8Size(QStringView text)
+{
+    qsizetype bytes = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const char16_t u = text[at].unicode();
+        if (QChar::isHighSurrogate(u) && at + 1 < text.size() && QChar::isLowSurrogate(text[at + 1].unicode())) {
+            bytes += 4;
+            ++at;
+        } else {
+            bytes += u < 0x80 ? 1 : u < 0x800 ? 2 : 3;
+        }
+    }
+    return bytes;
+}
+
+} // namespace
 
 Transfer_Writer::Transfer_Writer(QIODevice& out, const QString& salt)
     : m_out(out)
@@ -120,7 +181,7 @@ bool Transfer_Writer::Begin_Table(const QString& table, qint64 rows)
 
 bool Transfer_Writer::Write_Record(const Transfer_Record& record)
 {
-    if (!writeLine(2, QStringLiteral("<RECORD>")) || !writeFields(record, 3))
+    if (!writeLine(2, QStringLiteral("<RECORD>")) || !writeFields(record, 3, QString()))
         return false;
     for (const Transfer_Sub_Table& sub : record.sub_tables) {
         if (!writeLine(4, QStringLiteral("<SUBTABLE name='") + sub.name + QStringLiteral("' records=")
@@ -128,7 +189,7 @@ bool Transfer_Writer::Write_Record(const Transfer_Record& record)
             return false;
         // Sub-record rows hold fields only; the format has no deeper level.
         for (const Transfer_Record& row : sub.rows) {
-            if (!writeLine(5, QStringLiteral("<RECORD>")) || !writeFields(row, 6)
+            if (!writeLine(5, QStringLiteral("<RECORD>")) || !writeFields(row, 6, sub.name)
                 || !writeLine(5, QStringLiteral("</RECORD>")))
                 return false;
         }
@@ -153,16 +214,27 @@ bool Transfer_Writer::Failed() const
     return m_failed;
 }
 
-bool Transfer_Writer::writeFields(const Transfer_Record& record, int level)
+QString Transfer_Writer::Overlong_Field() const
+{
+    return m_overlong;
+}
+
+bool Transfer_Writer::writeFields(const Transfer_Record& record, int level, const QString& sub_table)
 {
     for (const Transfer_Field& field : record.fields) {
+        const QString escaped = XML_Safe(field.value);
+        if (!m_failed && utf8Size(escaped) > kLongestTransferValue) {
+            m_overlong = sub_table.isEmpty() ? field.name : sub_table + QLatin1Char('.') + field.name;
+            m_failed = true;
+            return false;
+        }
         m_line.clear();
         m_line.append(u"<FIELD name='")
             .append(field.name)
             .append(u"' kind=")
             .append(QString::number(field.kind))
             .append(u" value='")
-            .append(XML_Safe(field.value))
+            .append(escaped)
             .append(u"' />");
         if (!writeLine(level, m_line))
             return false;
@@ -422,6 +494,10 @@ std::optional<Transfer_Reader::Item> Transfer_Reader::Next()
         if (m_salt_read)
             continue;
         const QStringView line = *read;
+        // A blank line is no line of the file: it neither counts as one
+        // not understood nor stands after the final line.
+        if (line.isEmpty())
+            continue;
         const QStringView tag = tagOf(line);
         m_final_line = false;
 

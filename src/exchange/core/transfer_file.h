@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/core/line_cipher.h"
+#include "exchange/core/transfer_limits.h"
 
 #include <QByteArray>
 #include <QString>
@@ -52,7 +53,9 @@ struct Transfer_Record
 
 // "<XML name='<program name>'>"
 QString XML_Header();
-// The five entities of the format (& first, so that entity texts survive).
+// The five entities of the format (& first, so that entity texts survive),
+// and every control character but the tab as a numeric reference ("&#10;"),
+// so that a line break in a value cannot break its line.
 QString XML_Safe(const QString& value);
 // The value as stored, from its escaped form in a field line.
 QString XML_UnSafe(const QString& escaped);
@@ -61,7 +64,8 @@ QString XML_UnSafe(const QString& escaped);
 // no file is ever held whole. With a salt the salt line comes first and
 // every later line is enciphered under the line key of that salt; without
 // one the lines are plain and indented. Every write says whether the
-// device took it; after a failure nothing more is written.
+// device took it; after a failure nothing more is written. A value longer
+// than kLongestTransferValue is refused: the reader could not take its line.
 class Transfer_Writer
 {
 public:
@@ -74,9 +78,12 @@ public:
     bool End_Table();
     bool Finish();  // the final line
     bool Failed() const;
+    // The field whose value was too long to write, when one stopped the
+    // writing: its name, after its sub-table's and a "." in a sub-row.
+    QString Overlong_Field() const;
 
 private:
-    bool writeFields(const Transfer_Record& record, int level);
+    bool writeFields(const Transfer_Record& record, int level, const QString& sub_table);
     bool writeLine(int level, QStringView line);
     bool writeBytes(const QByteArray& bytes);
 
@@ -84,6 +91,7 @@ private:
     QString m_salt;
     Line_Cipher m_cipher;
     bool m_failed = false;
+    QString m_overlong;
     // Reused for every line: a file has a line per column of every row.
     QString m_line;
     QByteArray m_bytes;
@@ -92,14 +100,19 @@ private:
 // Reads a transfer file from a device, one top-level record at a time
 // with its sub-tables, so that a file of any size is read in little
 // memory. Lines longer than the cap (a photo is one long line) end the
-// reading as damaged. The device is read until it gives nothing: files and
+// reading as damaged; a field of the longest value the writer writes stays
+// within it, enciphered too. Blank lines are no lines of the file. The device is read until it gives nothing: files and
 // buffers, not devices that are still receiving. Tags are taken in any letter case and their
 // attributes by position, in the order the writer uses; a record that is
 // not whole (cut off, or outside a table) is left out.
 class Transfer_Reader
 {
 public:
-    static constexpr qint64 kLineCap = 64 * 1024 * 1024;
+    // What a field line holds besides its value: indentation, tag, name
+    // and code.
+    static constexpr qint64 kFieldLineRoom = 4096;
+    // An enciphered line is the Base64 of its plain bytes: 4 bytes for 3.
+    static constexpr qint64 kLineCap = (kLongestTransferValue + kFieldLineRoom + 2) / 3 * 4;
     // The most that a header line (and the salt line) may take.
     static constexpr qint64 kHeaderCap = 4096;
 

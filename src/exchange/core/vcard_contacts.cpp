@@ -7,11 +7,17 @@
 #include "fields/value_validators.h"
 
 #include <QDate>
+#include <QStringTokenizer>
+#include <array>
 
 namespace modTOOLS {
 namespace {
 
 const QString kWorkPhoneLabel = QStringLiteral("*WORK PHONE NUMBER*");
+
+// The fields of a card's record at most: the two stamps, the columns and
+// the emergency name and number.
+constexpr qsizetype kCardFields = 17;
 
 // A stored value as a card writes it: trimmed, a backquote (the stored
 // apostrophe) as an apostrophe.
@@ -20,12 +26,15 @@ QString Written(const QString& stored)
     return Module1::INPUT_TEXT(stored, FieldType::Text);
 }
 
-// A stored date that names a day, as YYYY-MM-DD; empty for anything else
-// (a month alone is no vCard date).
+// A stored date as a card writes it: YYYY-MM-DD for a day, YYYY-MM for a
+// month alone (day 00); empty for anything else.
 QString Card_Date(const QString& stored)
 {
     const QString date = stored.trimmed();
-    if (date.size() != 8 || !QDate::fromString(date, QStringLiteral("yyyyMMdd")).isValid())
+    if (date.size() != 8)
+        return QString();
+    const QString day = date.endsWith(QLatin1String("00")) ? date.first(6) + QStringLiteral("01") : date;
+    if (!QDate::fromString(day, QStringLiteral("yyyyMMdd")).isValid())
         return QString();
     return Module1::INPUT_DATE(date, 3);
 }
@@ -39,9 +48,25 @@ bool Is_Stored_Note(const QString& text)
     return decoded && decoded.decoded.startsWith("{\\rtf");
 }
 
+// A note kept as plain text with the marks of older versions: "<br>" a
+// line break, the other marks left out.
+QString Unmarked_Note(const QString& stored_note)
+{
+    QString note = Written(stored_note);
+    note.replace(QLatin1String("<br>"), QLatin1String("\n"), Qt::CaseInsensitive);
+    for (const char* mark : {"<b>", "<i>", "<u>", "<p>"})
+        note.remove(QLatin1String(mark), Qt::CaseInsensitive);
+    // A mark opened with "<#" goes up to its ">", or to the end of the note.
+    for (qsizetype open = note.indexOf(QLatin1String("<#")); open >= 0; open = note.indexOf(QLatin1String("<#"), open)) {
+        const qsizetype close = note.indexOf(QLatin1Char('>'), open + 2);
+        note.remove(open, close < 0 ? note.size() - open : close - open + 1);
+    }
+    return note;
+}
+
 // The notes of a card: one note kept in stored form stays as it is; any
 // other text becomes a stored note.
-QString Stored_Notes(const QStringList& notes)
+QString Stored_Notes(const QStringList& notes, const Module1::Plain_Notes& writer)
 {
     if (notes.size() == 1 && Is_Stored_Note(notes.first().trimmed()))
         return notes.first().trimmed();
@@ -54,24 +79,53 @@ QString Stored_Notes(const QStringList& notes)
         else if (!text.isEmpty())
             plain << text;
     }
-    const QString text = plain.join(QLatin1Char('\n')).trimmed();
-    return text.isEmpty() ? QString() : Module1::OUTPUT_NOTE(text);
+    const QString text = plain.join(QLatin1Char(' ')).trimmed();
+    return text.isEmpty() ? QString() : writer.Stored(text);
 }
 
-// The digits of a date part, or -1 when it is not all digits.
+// The types of a line that decide where its value goes. pref marks the
+// value preferred only beside work (or main), home or cell: a line with
+// pref and none of them counts as home, and is not preferred.
+struct Line_Types
+{
+    explicit Line_Types(const Vcard_Property& property)
+        : work(property.Has_Type(u"WORK") || property.Has_Type(u"MAIN"))
+        , home(property.Has_Type(u"HOME"))
+        , cell(property.Has_Type(u"CELL"))
+        , pref(property.Has_Type(u"PREF") && (work || home || cell))
+    {
+    }
+
+    bool work;
+    bool home;
+    bool cell;
+    bool pref;
+};
+
+// The number of a date part (a few digits), or -1 when it is not all digits.
 int Number(QStringView text)
 {
-    if (text.isEmpty())
+    if (text.isEmpty() || text.size() > 8)
         return -1;
-    for (QChar c : text)
+    int number = 0;
+    for (QChar c : text) {
         if (c < u'0' || c > u'9')
             return -1;
-    return text.toInt();
+        number = number * 10 + (c.unicode() - u'0');
+    }
+    return number;
 }
 
+// YYYYMMDD; empty for no date or a year of other than four digits.
 QString Stored_Date(const QDate& date)
 {
-    return date.isValid() ? date.toString(QStringLiteral("yyyyMMdd")) : QString();
+    if (!date.isValid() || date.year() < 1 || date.year() > 9999)
+        return QString();
+    QString stored(8, Qt::Uninitialized);
+    int digits = date.year() * 10000 + date.month() * 100 + date.day();
+    for (qsizetype i = stored.size() - 1; i >= 0; --i, digits /= 10)
+        stored[i] = QChar(u'0' + digits % 10);
+    return stored;
 }
 
 // The date of a week date: the Monday of week 1 is the Monday of the week
@@ -129,15 +183,9 @@ QString* Vcard_Column(Vcard_Contact& contact, QStringView column)
 
 QString Vcard_Note_Value(const QString& stored_note)
 {
-    QString note = Written(stored_note);
-    note.replace(QLatin1String("<br>"), QLatin1String("\n"), Qt::CaseInsensitive);
-    for (const char* mark : {"<b>", "<i>", "<u>", "<p>"})
-        note.remove(QLatin1String(mark), Qt::CaseInsensitive);
-    // A mark opened with "<#" goes up to its ">", or to the end of the note.
-    for (qsizetype open = note.indexOf(QLatin1String("<#")); open >= 0; open = note.indexOf(QLatin1String("<#"), open)) {
-        const qsizetype close = note.indexOf(QLatin1Char('>'), open + 2);
-        note.remove(open, close < 0 ? note.size() - open : close - open + 1);
-    }
+    // Other address books show the text, never the stored RTF.
+    const QString stored = stored_note.trimmed();
+    const QString note = Is_Stored_Note(stored) ? Rtf::Plain_Text(Module1::INPUT_NOTE(stored)) : Unmarked_Note(stored_note);
     // Backslashes first, so that a note holding "C:\new" comes back as it was.
     return Vcard_Escape(note.trimmed(), u"\\,:");
 }
@@ -193,13 +241,20 @@ QString Iso_Date_To_Stored(QStringView text)
         if (at >= 0)
             text = text.first(at);
     }
-    const QStringList parts = text.toString().split(QLatin1Char('-'));
-    const int year = parts.first().size() >= 4 ? Number(QStringView(parts.first()).first(4)) : -1;
+    // The parts between hyphens: three at most make a date.
+    std::array<QStringView, 4> parts;
+    qsizetype count = 0;
+    for (QStringView part : QStringTokenizer(text, u'-')) {
+        if (count == qsizetype(parts.size()))
+            return QString();
+        parts[count++] = part;
+    }
+    const int year = parts[0].size() >= 4 ? Number(parts[0].first(4)) : -1;
     if (year < 1)
         return QString();
-    const QStringView rest = QStringView(parts.first()).sliced(4);
+    const QStringView rest = parts[0].sliced(4);
 
-    if (parts.size() == 1) {
+    if (count == 1) {
         if (rest.size() == 4 && rest.startsWith(u'W'))   // YYYYWwwD
             return Stored_Date(Week_Date(year, Number(rest.sliced(1, 2)), Number(rest.sliced(3))));
         if (rest.size() == 4)   // YYYYMMDD
@@ -210,8 +265,8 @@ QString Iso_Date_To_Stored(QStringView text)
     }
     if (!rest.isEmpty())
         return QString();
-    const QStringView second(parts[1]);
-    if (parts.size() == 2) {
+    const QStringView second = parts[1];
+    if (count == 2) {
         if (second.size() == 2) {   // YYYY-MM: a month alone
             const int month = Number(second);
             return month >= 1 && month <= 12 ? QString::number(year).rightJustified(4, u'0') + second.toString()
@@ -222,8 +277,8 @@ QString Iso_Date_To_Stored(QStringView text)
             return Ordinal_Date(year, Number(second));
         return QString();
     }
-    if (parts.size() == 3) {
-        const QStringView third(parts[2]);
+    if (count == 3) {
+        const QStringView third = parts[2];
         if (second.size() == 2 && third.size() == 2)   // YYYY-MM-DD
             return Stored_Date(QDate(year, Number(second), Number(third)));
         if (second.size() == 3 && second.startsWith(u'W') && third.size() == 1)   // YYYY-Www-D
@@ -241,6 +296,7 @@ bool VCARD_FIELD(Transfer_Record& record, const QString& column, const QString& 
     case FieldType::Telephone: {
         // A number the entry page cannot read is kept as the card gave it.
         QString digits;
+        digits.reserve(text.size());
         for (QChar c : text)
             if (c >= u'0' && c <= u'9')
                 digits += c;
@@ -299,48 +355,43 @@ void Vcard_Card_Builder::start()
 // modem alone is no phone of a contact.
 void Vcard_Card_Builder::takePhone(const Vcard_Property& property, const QString& value)
 {
-    const bool work = property.Has_Type(u"WORK") || property.Has_Type(u"MAIN");
-    bool home = property.Has_Type(u"HOME");
-    const bool cell = property.Has_Type(u"CELL");
-    bool pref = property.Has_Type(u"PREF");
-    if (!work && !home && !cell) {
+    const Line_Types types(property);
+    if (!types.work && !types.home && !types.cell)
         for (QStringView other : {u"FAX", u"PAGER", u"MODEM", u"BBS"})
             if (property.Has_Type(other))
                 return;
-        home = true;
-        pref = false;
-    }
-    Slot& slot = work ? m_work_phone : home ? m_phone : m_cell;
+    Slot& slot = types.work ? m_work_phone : types.cell && !types.home ? m_cell : m_phone;
     if (slot.fixed)
         return;
     slot.value = value;
-    slot.fixed = pref;
+    slot.fixed = types.pref;
 }
 
 std::optional<Transfer_Record> Vcard_Card_Builder::Take(const Vcard_Property& property)
 {
     const QString& name = property.name;
-    const bool vcard = property.value.trimmed().compare(QLatin1String("VCARD"), Qt::CaseInsensitive) == 0;
+    const auto vcard = [&property] {
+        return QStringView(property.value).trimmed().compare(u"VCARD", Qt::CaseInsensitive) == 0;
+    };
     if (name == QLatin1String("BEGIN")) {
-        if (vcard)
+        if (vcard())
             start();
         return std::nullopt;
     }
     if (!m_in_card || property.value_dropped)
         return std::nullopt;
     if (name == QLatin1String("END")) {
-        if (!vcard)
+        if (!vcard())
             return std::nullopt;
         m_in_card = false;
         return finish();
     }
 
-    const bool pref = property.Has_Type(u"PREF");
-    const auto keep = [pref](Slot& slot, const QString& value) {
+    const auto keep = [&property](Slot& slot, const QString& value) {
         if (slot.fixed)
             return;
         slot.value = value;
-        slot.fixed = pref;
+        slot.fixed = Line_Types(property).pref;
     };
     const QString text = Vcard_Unescape(property.value).trimmed();
 
@@ -377,8 +428,7 @@ std::optional<Transfer_Record> Vcard_Card_Builder::Take(const Vcard_Property& pr
             m_pending_date = text;
         } else if (name.contains(QLatin1String("X-ABLABEL"))) {
             QString label = text;
-            for (QChar mark : {u'_', u'<', u'!', u'>', u'$'})
-                label.remove(mark);
+            label.removeIf([](QChar c) { return QStringView(u"_<!>$").contains(c); });
             const QString date = Iso_Date_To_Stored(m_pending_date);
             m_pending_date.clear();
             label = label.trimmed();
@@ -414,6 +464,7 @@ Transfer_Record Vcard_Card_Builder::finish()
         name = Name_In_Option_Order(m_formatted_name);
 
     Transfer_Record record;
+    record.fields.reserve(kCardFields);
     record.fields << Transfer_Field{QStringLiteral("DT_CREATED"), FieldType::DateTime, m_stamp}
                   << Transfer_Field{QStringLiteral("DT_UPDATED"), FieldType::DateTime, m_stamp};
     VCARD_FIELD(record, QStringLiteral("NAME"), name, FieldType::PersonName);
@@ -435,7 +486,7 @@ Transfer_Record Vcard_Card_Builder::finish()
         VCARD_FIELD(record, QStringLiteral("EMER_NAME"), work_label, FieldType::PersonName);
         record.fields << work.fields;
     }
-    VCARD_FIELD(record, QStringLiteral("NOTES"), Stored_Notes(m_notes), FieldType::Notes);
+    VCARD_FIELD(record, QStringLiteral("NOTES"), Stored_Notes(m_notes, m_note_writer), FieldType::Notes);
     return record;
 }
 

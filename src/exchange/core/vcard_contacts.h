@@ -2,6 +2,7 @@
 
 #include "exchange/core/transfer_file.h"
 #include "exchange/core/vcard_lines.h"
+#include "fields/sql_literals.h"
 
 #include <QString>
 #include <QStringList>
@@ -72,6 +73,7 @@ private:
 
     QString m_stamp;
     bool m_last_name_first = false;
+    Module1::Plain_Notes m_note_writer;
     bool m_in_card = false;
 
     // What a card gave so far; a fixed slot was marked preferred and keeps

@@ -1,19 +1,55 @@
 #include "exchange/core/vcard_lines.h"
 
 #include <QIODevice>
+#include <algorithm>
+#include <cstring>
 
 namespace modTOOLS {
 namespace {
 
 constexpr qsizetype kChunk = 64 * 1024;
 
-// Values the card reader never uses; they can be megabytes long.
+// Values the card reader never uses; they can be megabytes long. The name
+// is in capitals.
 bool Value_Not_Kept(QStringView name)
 {
     for (QStringView unused : {u"PHOTO", u"LOGO", u"SOUND", u"KEY"})
-        if (name.compare(unused, Qt::CaseInsensitive) == 0)
+        if (name == unused)
             return true;
     return false;
+}
+
+char16_t Ascii_Upper(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u >= u'a' && u <= u'z' ? char16_t(u - (u'a' - u'A')) : u;
+}
+
+// Whether two words are the same, their ASCII letters compared without
+// regard to case, as the names and types of cards are.
+bool Same_Word(QStringView one, QStringView other)
+{
+    if (one.size() != other.size())
+        return false;
+    for (qsizetype i = 0; i < one.size(); ++i)
+        if (Ascii_Upper(one[i]) != Ascii_Upper(other[i]))
+            return false;
+    return true;
+}
+
+// A name in capitals. The names that cards use most are shared rather
+// than made anew for every line.
+QString In_Capitals(QStringView name)
+{
+    static const QString common[] = {QStringLiteral("TYPE"),  QStringLiteral("TEL"),   QStringLiteral("EMAIL"),
+                                     QStringLiteral("ADR"),   QStringLiteral("N"),     QStringLiteral("FN"),
+                                     QStringLiteral("BEGIN"), QStringLiteral("END"),   QStringLiteral("VERSION"),
+                                     QStringLiteral("ORG"),   QStringLiteral("URL"),   QStringLiteral("BDAY"),
+                                     QStringLiteral("NOTE"),  QStringLiteral("VALUE"), QStringLiteral("PREF")};
+    for (const QString& known : common)
+        if (Same_Word(known, name))
+            return known;
+    return name.toString().toUpper();
 }
 
 bool Is_Encoding_Word(QStringView word)
@@ -25,42 +61,67 @@ bool Is_Encoding_Word(QStringView word)
 }
 
 // Where the head of a line ends: its first colon outside double quotes; a
-// line whose quotes never close falls back to its first colon.
-template <typename Text>
-qsizetype Head_End(const Text& line)
+// line whose quotes never close falls back to its first colon; -1 without a
+// colon. A line that grows fold by fold is asked again after each fold
+// until it has a colon, and each time only what the fold added is read.
+class Head_Scan
 {
-    bool quoted = false;
-    qsizetype first_colon = -1;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (line[i] == u'"')
-            quoted = !quoted;
-        else if (line[i] == u':') {
-            if (!quoted)
-                return i;
-            if (first_colon < 0)
-                first_colon = i;
+public:
+    template <typename Text>
+    qsizetype End(const Text& line)
+    {
+        qsizetype first_colon = -1;
+        for (; m_scanned < line.size(); ++m_scanned) {
+            if (line[m_scanned] == u'"')
+                m_quoted = !m_quoted;
+            else if (line[m_scanned] == u':') {
+                if (!m_quoted)
+                    return m_scanned;
+                if (first_colon < 0)
+                    first_colon = m_scanned;
+            }
         }
+        return first_colon;
     }
-    return first_colon;
-}
 
-// The pieces of a text split at a separator outside double quotes.
-QList<QStringView> Split_Outside_Quotes(QStringView text, QChar separator)
+private:
+    qsizetype m_scanned = 0;
+    bool m_quoted = false;
+};
+
+// The pieces of a text at a separator outside double quotes, one at a time.
+class Pieces_Outside_Quotes
 {
-    QList<QStringView> pieces;
-    bool quoted = false;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'"')
-            quoted = !quoted;
-        else if (text[i] == separator && !quoted) {
-            pieces << text.sliced(start, i - start);
-            start = i + 1;
-        }
+public:
+    Pieces_Outside_Quotes(QStringView text, QChar separator)
+        : m_text(text)
+        , m_separator(separator)
+    {
     }
-    pieces << text.sliced(start);
-    return pieces;
-}
+
+    // The next piece; false after the last one.
+    bool Next(QStringView& piece)
+    {
+        if (m_start > m_text.size())
+            return false;
+        bool quoted = false;
+        qsizetype end = m_start;
+        for (; end < m_text.size(); ++end) {
+            if (m_text[end] == u'"')
+                quoted = !quoted;
+            else if (m_text[end] == m_separator && !quoted)
+                break;
+        }
+        piece = m_text.sliced(m_start, end - m_start);
+        m_start = end + 1;
+        return true;
+    }
+
+private:
+    QStringView m_text;
+    QChar m_separator;
+    qsizetype m_start = 0;
+};
 
 QString Unquoted(QStringView text)
 {
@@ -72,16 +133,18 @@ QString Unquoted(QStringView text)
 
 void Parse_Head(QStringView head, Vcard_Property& property)
 {
-    const QList<QStringView> pieces = Split_Outside_Quotes(head, u';');
-    QStringView name = pieces.first().trimmed();
+    Pieces_Outside_Quotes pieces(head, u';');
+    QStringView name;
+    pieces.Next(name);
+    name = name.trimmed();
     const qsizetype dot = name.lastIndexOf(u'.');
     if (dot >= 0) {
         property.group = name.first(dot).trimmed().toString();
         name = name.sliced(dot + 1).trimmed();
     }
-    property.name = name.toString().toUpper();
-    for (qsizetype i = 1; i < pieces.size(); ++i) {
-        const QStringView piece = pieces[i].trimmed();
+    property.name = In_Capitals(name);
+    for (QStringView piece; pieces.Next(piece);) {
+        piece = piece.trimmed();
         if (piece.isEmpty())
             continue;
         Vcard_Parameter parameter;
@@ -91,11 +154,12 @@ void Parse_Head(QStringView head, Vcard_Property& property)
             parameter.name = Is_Encoding_Word(piece) ? QStringLiteral("ENCODING") : QStringLiteral("TYPE");
             parameter.values << piece.toString();
         } else {
-            parameter.name = piece.first(equals).trimmed().toString().toUpper();
-            for (QStringView value : Split_Outside_Quotes(piece.sliced(equals + 1), u','))
+            parameter.name = In_Capitals(piece.first(equals).trimmed());
+            Pieces_Outside_Quotes values(piece.sliced(equals + 1), u',');
+            for (QStringView value; values.Next(value);)
                 parameter.values << Unquoted(value);
         }
-        property.parameters << parameter;
+        property.parameters.append(std::move(parameter));
     }
 }
 
@@ -112,7 +176,7 @@ int Hex_Digit(char c)
 
 // Bytes as text: UTF-8 unless the charset names another encoding that
 // this build can read; text that is not UTF-8 after all is Latin-1.
-QString Decoded(const QByteArray& bytes, const QString& charset)
+QString Decoded(QByteArrayView bytes, const QString& charset)
 {
     if (!charset.isEmpty() && charset.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0) {
         QStringDecoder named(charset.toLatin1().constData());
@@ -122,6 +186,9 @@ QString Decoded(const QByteArray& bytes, const QString& charset)
                 return text;
         }
     }
+    // Plain ASCII, as most lines are, reads the same in both.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QString::fromLatin1(bytes);
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(bytes);
     return utf8.hasError() ? QString::fromLatin1(bytes) : text;
@@ -134,9 +201,9 @@ bool Vcard_Property::Has_Type(QStringView type) const
     for (const Vcard_Parameter& parameter : parameters) {
         if (parameter.name == QLatin1String("TYPE")) {
             for (const QString& written : parameter.values)
-                if (written.trimmed().compare(type, Qt::CaseInsensitive) == 0)
+                if (Same_Word(QStringView(written).trimmed(), type))
                     return true;
-        } else if (parameter.name == QLatin1String("PREF") && type.compare(u"PREF", Qt::CaseInsensitive) == 0)
+        } else if (parameter.name == QLatin1String("PREF") && Same_Word(type, u"PREF"))
             return true;
     }
     return false;
@@ -145,7 +212,8 @@ bool Vcard_Property::Has_Type(QStringView type) const
 QString Vcard_Property::Parameter(QStringView parameter_name) const
 {
     for (const Vcard_Parameter& parameter : parameters)
-        if (parameter.name.compare(parameter_name, Qt::CaseInsensitive) == 0 && !parameter.values.isEmpty())
+        if (parameter.name.size() == parameter_name.size()
+            && parameter.name.compare(parameter_name, Qt::CaseInsensitive) == 0 && !parameter.values.isEmpty())
             return parameter.values.first();
     return QString();
 }
@@ -153,7 +221,7 @@ QString Vcard_Property::Parameter(QStringView parameter_name) const
 Vcard_Property Parse_Property(QStringView line)
 {
     Vcard_Property property;
-    const qsizetype colon = Head_End(line);
+    const qsizetype colon = Head_Scan().End(line);
     if (colon < 0)
         return property;
     Parse_Head(line.first(colon), property);
@@ -161,27 +229,29 @@ Vcard_Property Parse_Property(QStringView line)
     return property;
 }
 
+QString Vcard_Unescape(const QString& value)
+{
+    return value.contains(u'\\') ? Vcard_Unescape(QStringView(value)) : value;
+}
+
 QString Vcard_Unescape(QStringView value)
 {
     QString text;
     text.reserve(value.size());
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const QChar c = value[i];
-        if (c != u'\\' || i + 1 == value.size()) {
-            text += c;
-            continue;
-        }
-        const QChar next = value[i + 1];
+    qsizetype from = 0;
+    // A backslash at the very end escapes nothing and stays.
+    for (qsizetype at = value.indexOf(u'\\'); at >= 0 && at + 1 < value.size(); at = value.indexOf(u'\\', from)) {
+        text += value.sliced(from, at - from);
+        const QChar next = value[at + 1];
         if (next == u'n' || next == u'N')
             text += u'\n';
         else if (next == u'\\' || next == u';' || next == u',' || next == u':')
             text += next;
-        else {
-            text += c;
-            text += next;
-        }
-        ++i;
+        else
+            text += value.sliced(at, 2);
+        from = at + 2;
     }
+    text += value.sliced(from);
     return text;
 }
 
@@ -301,9 +371,10 @@ bool Vcard_Line_Reader::physicalLine(QByteArray& line, qsizetype room, bool& cut
             return true;
         const char* start = m_buffer.constData() + m_pos;
         const qsizetype available = m_buffer.size() - m_pos;
-        qsizetype end = 0;
-        while (end < available && start[end] != '\n' && start[end] != '\r')
-            ++end;
+        const char* lf = static_cast<const char*>(memchr(start, '\n', size_t(available)));
+        const qsizetype to_lf = lf ? lf - start : available;
+        const char* cr_before = static_cast<const char*>(memchr(start, '\r', size_t(to_lf)));
+        const qsizetype end = cr_before ? cr_before - start : to_lf;
         const qsizetype take = qMin(end, qMax<qsizetype>(0, room - line.size()));
         line.append(start, take);
         if (take < end)
@@ -323,19 +394,25 @@ bool Vcard_Line_Reader::physicalLine(QByteArray& line, qsizetype room, bool& cut
 std::optional<Vcard_Property> Vcard_Line_Reader::Next()
 {
     for (;;) {
-        QByteArray line;
+        // The line is made in the room of the one before, unless that one
+        // was long.
+        QByteArray& line = m_line;
+        if (line.capacity() > kChunk)
+            line = QByteArray();
+        line.truncate(0);
         bool cut = false;
         if (!physicalLine(line, m_cap, cut))
             return std::nullopt;
 
         // The head is known once its colon has been read; from then on the
         // value of a property that is never used is passed over.
-        qsizetype head_end = Head_End(line);
+        Head_Scan head;
+        qsizetype head_end = head.End(line);
         Vcard_Property property;
         bool quoted_printable = false;
         bool value_kept = true;
         const auto learn_head = [&] {
-            Parse_Head(QString::fromUtf8(line.first(head_end)), property);
+            Parse_Head(QString::fromUtf8(QByteArrayView(line).first(head_end)), property);
             quoted_printable = property.Parameter(u"ENCODING").compare(u"QUOTED-PRINTABLE", Qt::CaseInsensitive) == 0;
             value_kept = !Value_Not_Kept(property.name);
             if (!value_kept)
@@ -358,7 +435,7 @@ std::optional<Vcard_Property> Vcard_Line_Reader::Next()
             const qsizetype room = value_kept ? m_cap : line.size();
             if (!physicalLine(line, room, cut))
                 break;
-            if (head_end < 0 && (head_end = Head_End(line)) >= 0)
+            if (head_end < 0 && (head_end = head.End(line)) >= 0)
                 learn_head();
         }
 
@@ -372,10 +449,10 @@ std::optional<Vcard_Property> Vcard_Line_Reader::Next()
             property.value_dropped = true;
             return property;
         }
-        QByteArray value = line.sliced(head_end + 1);
-        if (quoted_printable)
-            value = Decode_Quoted_Printable(value);
-        property.value = Decoded(value, property.Parameter(u"CHARSET"));
+        const QByteArrayView value = QByteArrayView(line).sliced(head_end + 1);
+        const QString charset = property.Parameter(u"CHARSET");
+        property.value = quoted_printable ? Decoded(Decode_Quoted_Printable(value.toByteArray()), charset)
+                                          : Decoded(value, charset);
         return property;
     }
 }

@@ -33,8 +33,8 @@ struct Vcard_Property
     QString value;        // decoded to text, escapes still in it
     bool value_dropped = false;   // too long to keep, or of a kind not kept
 
-    // Whether a TYPE value (any case, in any TYPE list) or, for PREF, a
-    // PREF parameter is present.
+    // Whether a TYPE value (its ASCII letters in any case, in any TYPE
+    // list) or, for PREF, a PREF parameter is present.
     bool Has_Type(QStringView type) const;
     // The first value of a parameter; empty when it is missing.
     QString Parameter(QStringView name) const;
@@ -48,6 +48,8 @@ Vcard_Property Parse_Property(QStringView line);
 // The text of a value: \\ \; \, \: and \n (or \N) undone; any other
 // backslash stays as it is.
 QString Vcard_Unescape(QStringView value);
+// The same for a whole value; one without escapes is shared, not copied.
+QString Vcard_Unescape(const QString& value);
 // A text as a value: line breaks and the special characters (backslash,
 // semicolon and comma unless told otherwise) escaped.
 QString Vcard_Escape(QStringView text, QStringView special = u"\\;,");
@@ -92,6 +94,7 @@ private:
     qsizetype m_cap;
     QByteArray m_buffer;
     qsizetype m_pos = 0;
+    QByteArray m_line;   // the line being read
     bool m_started = false;
     QStringDecoder m_utf16;   // valid only for a file that opens with a UTF-16 mark
     bool m_failed = false;

@@ -5,6 +5,7 @@
 #include "fields/picture_drawing.h"
 #include "fields/run_state.h"
 #include "fields/controls/entry_page_host.h"
+#include "exchange/core/transfer_limits.h"
 #include "shell/core/FileTypes.h"
 #include "shell/core/modOPTIONS.h"
 
@@ -54,6 +55,23 @@ QImage readPhoto(const QFileInfo& file)
     return picture;
 }
 
+// Whether the picture's stored form can travel in a transfer file; says why
+// not when it cannot, so that no record holds a photo its export would lose.
+bool fitsATransferFile(const QImage& picture)
+{
+    const qsizetype stored = Stored_Picture_Text(picture).size();
+    if (stored <= modTOOLS::kLongestTransferValue)
+        return true;
+    constexpr double kMB = 1024 * 1024;
+    myMsgBox(QStringLiteral("!The photo is too large to keep^The picture of %1 x %2 pixels takes %3 MB stored; a photo "
+                            "may take up to %4 MB, so that an export can carry it.")
+                 .arg(picture.width())
+                 .arg(picture.height())
+                 .arg(stored / kMB, 0, 'f', 1)
+                 .arg(modTOOLS::kLongestTransferValue / kMB, 0, 'f', 0));
+    return false;
+}
+
 } // namespace
 
 Photo_File_Chooser_Seam& Photo_File_Chooser()
@@ -85,7 +103,7 @@ bool Photo_Add(const QString& file)
 bool Photo_Add(const QImage& picture)
 {
     myCANVAS* well = entryPage().inp_PHOTO();
-    if (picture.isNull() || !well)
+    if (picture.isNull() || !well || !fitsATransferFile(picture))
         return false;
     well->Image(picture);
     well->Changed = true;

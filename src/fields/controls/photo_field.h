@@ -17,7 +17,9 @@ namespace Module1 {
 // large to hold) is reported to the user; the chooser and the well's drop
 // offer no file of another type.
 bool Photo_Add(const QString& file = QString());
-// Sets the picture as the record's photo; false for no picture.
+// Sets the picture as the record's photo; false for no picture, and for one
+// whose stored form is longer than a transfer file carries (the user is
+// told).
 bool Photo_Add(const QImage& picture);
 void Photo_Delete();
 

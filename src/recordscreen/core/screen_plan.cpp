@@ -1,5 +1,7 @@
 #include "recordscreen/core/screen_plan.h"
 
+#include "fields/custom_fields.h"
+
 namespace ScreenPlanning {
 
 namespace {
@@ -184,7 +186,9 @@ void Place_Sub_Records(Pass& pass, const ScreenRow& row, int x, int y, int label
 
 void Place_Row(Pass& pass, const ScreenRow& row)
 {
-    if (Pool_Exhausted(pass, row))
+    // A custom field out of use takes no input: text typed into one would
+    // be stored out of sight.
+    if (CustomFields::Is_Unused(pass.table, row.field_name, row.field_label) || Pool_Exhausted(pass, row))
         return;
     const ScreenMetrics& m = pass.metrics;
     int x = row.xpos;

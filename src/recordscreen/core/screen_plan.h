@@ -132,7 +132,8 @@ inline constexpr int kLabels = 26;
 inline constexpr int kTextFields = 26;
 inline constexpr int kPopups = 4;
 
-// The layout of table's screen from its rows, in (ypos, xpos) order.
+// The layout of table's screen from its rows, in (ypos, xpos) order. A
+// custom field out of use is left off.
 ScreenPlan Plan_Screen(const QString& table, const QVector<ScreenRow>& rows, const ScreenMetrics& metrics);
 
 // The length limit of a text field of the given type (0: none).

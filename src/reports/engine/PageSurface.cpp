@@ -1,5 +1,7 @@
 #include "reports/engine/PageSurface.h"
 
+#include "shell/core/modOPTIONS.h"
+
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainterPath>
@@ -19,32 +21,51 @@ int fontDpi(const QPaintDevice* device)
     return dpi > 0 ? dpi : 72;
 }
 
-// The text with its line ends as the line breaks that a layout keeps.
+// The text with its line ends as the line breaks that a layout keeps, of
+// the same length, so that a position in one is the same in the other: the
+// first character of a CR LF pair becomes a blank, which a line's end
+// drops.
 QString withLineBreaks(QString text)
 {
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1String("\r\n"), QStringLiteral(" \n"));
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     text.replace(QLatin1Char('\r'), QChar::LineSeparator);
     return text;
 }
 
-// The text laid out in lines of the width, broken between words where it
-// can and inside a word only when the word alone is wider than a line, so
-// that no line runs past the width.
-void layOut(QTextLayout& layout, double width)
+// The lines of the layout, broken between words where it can and inside a
+// word only when the word alone is wider than a line, so that no line runs
+// past the width.
+QList<QTextLine> layOut(QTextLayout& layout, double width)
 {
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     layout.beginLayout();
-    double y = 0;
+    QList<QTextLine> lines;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        line.setPosition(QPointF(0, y));
-        y += line.height();
+        lines.append(line);
     }
     layout.endLayout();
+    return lines;
 }
+
+// A line's text as it is drawn: without the blanks and the line break
+// that end it.
+QString lineText(const QString& text, const QTextLine& line)
+{
+    qsizetype end = line.textStart() + line.textLength();
+    while (end > line.textStart() && text.at(end - 1).isSpace())
+        --end;
+    return text.mid(line.textStart(), end - line.textStart());
+}
+
+// One layout of a long paragraph takes time that grows with the square of
+// its length (seconds for a word of half a million characters): the text
+// is laid out a piece of this many characters at a time, each piece
+// starting at a line's start.
+constexpr qsizetype kLayoutPiece = 2048;
 
 } // namespace
 
@@ -133,9 +154,10 @@ void Page_Surface::applyPen()
 
 void Page_Surface::Set_Font_Name(const QString& name)
 {
-    // An empty name is the desktop's own face, not whatever a bare family
-    // lookup falls back to.
-    m_font.setFamily(name.isEmpty() ? QFont().family() : name);
+    // An empty name is the face the reports print in; the desktop's own
+    // face only when the report font names none.
+    const QString family = name.isEmpty() ? modOPTIONS::optionFONTReport : name;
+    m_font.setFamily(family.isEmpty() ? QFont().family() : family);
     fontChanged();
 }
 
@@ -275,24 +297,69 @@ void Page_Surface::Draw_Text_Condensed(const QString& text, double x, double bas
     Draw_Text(metrics().elidedText(text, Qt::ElideRight, width), x, baseline);
 }
 
-void Page_Surface::Draw_Text_Wrapped(const QString& text, double x, double baseline, double width)
+void Page_Surface::Draw_Text_Narrowed(const QString& text, double x, double baseline, double width)
 {
+    const double natural = String_Width(text);
+    if (natural <= width) {
+        Draw_Text(text, x, baseline);
+        return;
+    }
     if (text.isEmpty() || width <= 0)
         return;
     QPainter& g = painterForDrawing();
     applyPen();
-    QTextLayout layout(withLineBreaks(text), deviceFont(), m_device);
-    layOut(layout, width);
-    layout.draw(&g, QPointF(x, baseline - layout.lineAt(0).ascent()));
+    g.save();
+    g.translate(x, baseline);
+    g.scale(width / natural, 1);
+    g.drawText(QPointF(0, 0), text);
+    g.restore();
+}
+
+QList<Page_Surface::Text_Line> Page_Surface::Wrapped_Lines(const QString& text, double width) const
+{
+    QList<Text_Line> lines;
+    if (text.isEmpty() || width <= 0)
+        return lines;
+    const QString all = withLineBreaks(text);
+    const QFont font = deviceFont();
+    qsizetype start = 0;
+    qsizetype piece = kLayoutPiece;
+    while (start < all.size()) {
+        const bool last_piece = all.size() - start <= piece;
+        const QString part = all.mid(start, piece);
+        QTextLayout layout(part, font, m_device);
+        const QList<QTextLine> laid = layOut(layout, width);
+        // The last line of a piece cut short may run on past its end: it
+        // starts the next piece, unless it is the piece's only line.
+        const qsizetype kept = last_piece ? laid.size() : laid.size() - 1;
+        if (kept < 1) {
+            piece *= 2;
+            continue;
+        }
+        for (qsizetype n = 0; n < kept; ++n)
+            lines.append({lineText(part, laid[n]), start + laid[n].textStart(), laid[n].ascent(), laid[n].height()});
+        start += last_piece ? part.size() : laid[kept].textStart();
+        piece = kLayoutPiece;
+    }
+    return lines;
+}
+
+void Page_Surface::Draw_Text_Wrapped(const QString& text, double x, double baseline, double width)
+{
+    const QList<Text_Line> lines = Wrapped_Lines(text, width);
+    double top = lines.isEmpty() ? 0 : baseline - lines.first().ascent;
+    for (const Text_Line& line : lines) {
+        Draw_Text(line.text, x, top + line.ascent);
+        top += line.height;
+    }
 }
 
 double Page_Surface::Wrapped_Height(const QString& text, double width) const
 {
-    if (text.isEmpty() || width <= 0)
-        return 0;
-    QTextLayout layout(withLineBreaks(text), deviceFont(), m_device);
-    layOut(layout, width);
-    return layout.boundingRect().height();
+    double height = 0;
+    for (const Text_Line& line : Wrapped_Lines(text, width))
+        height += line.height;
+    return height;
 }
 
 void Page_Surface::Draw_Line(double x1, double y1, double x2, double y2)

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
@@ -49,8 +50,8 @@ public:
     // Whether anything has been drawn since the job started.
     bool Drawn() const;
 
-    // Text state. The size is in device pixels (Font_Size gives it for
-    // points), fractions kept.
+    // Text state. An empty font name is the report font's face. The size
+    // is in device pixels (Font_Size gives it for points), fractions kept.
     void Set_Font_Name(const QString& name);
     QString Font_Name() const;
     void Set_Text_Size(double pixels);
@@ -77,11 +78,26 @@ public:
     void Draw_Text(const QString& text, double x, double baseline);
     // Text on one line, shortened with an ellipsis to the width.
     void Draw_Text_Condensed(const QString& text, double x, double baseline, double width);
+    // Text on one line, whole: a text wider than the width is drawn
+    // narrower to fill it exactly.
+    void Draw_Text_Narrowed(const QString& text, double x, double baseline, double width);
     // Text wrapped at the width, every line starting at x, the first on the
     // baseline; Wrapped_Height is the height the wrapped lines take. Lines
     // break between words, and inside a word only when it alone is wider.
+    // Either takes time in proportion to the text.
     void Draw_Text_Wrapped(const QString& text, double x, double baseline, double width);
     double Wrapped_Height(const QString& text, double width) const;
+    // The lines of the text wrapped at the width, each with its text (the
+    // blanks that end it left out), where it starts in the text, its ascent
+    // and its height, for a caller that draws them apart (across pages).
+    struct Text_Line
+    {
+        QString text;
+        qsizetype start = 0;
+        double ascent = 0;
+        double height = 0;
+    };
+    QList<Text_Line> Wrapped_Lines(const QString& text, double width) const;
 
     void Draw_Line(double x1, double y1, double x2, double y2);
     // A line of dashes, each dash long and gap apart, the first at (x1, y1):

@@ -1,6 +1,7 @@
 #include "reports/engine/page_framework.h"
 
 #include "fields/category_icons.h"
+#include "fields/messages.h"
 #include "fields/run_state.h"
 #include "fields/styled_note_printing.h"
 #include "reports/engine/print_job.h"
@@ -13,6 +14,7 @@
 #include <QPagedPaintDevice>
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <numeric>
 
 namespace modREPORTS {
@@ -65,26 +67,50 @@ QImage bandIcon(int icon)
     return Pictures::named(QLatin1String(names[icon]));
 }
 
+// Why the job being printed has nothing on it, as its report tells.
+QString blank_job_reason;
+
 // The surface of a print job that tells the styled notes' page ends to the
 // engine while it lives, and puts back whatever page end was there before.
+// A job that ends with nothing drawn says so, unless a message shown while
+// it was open (a failed query) has told the user already.
 class Job_Surface : public Page_Surface
 {
 public:
     explicit Job_Surface(std::unique_ptr<QPagedPaintDevice> device)
         : Page_Surface(std::move(device))
         , m_outer_page_end(Module1::Page_End().Current())
+        , m_outer_presenter(Module1::Message_Presenter().Current())
     {
+        blank_job_reason.clear();
         Module1::Page_End().Install([this](QPainter& painter, bool last) {
             if (painter.device() == Job())
                 Page_END(*this, last);
             else
                 m_outer_page_end(painter, last);
         });
+        Module1::Message_Presenter().Install([this](const QString& text, int flags) {
+            m_told = true;
+            return m_outer_presenter(text, flags);
+        });
     }
-    ~Job_Surface() override { Module1::Page_End().Install(m_outer_page_end); }
+    ~Job_Surface() override
+    {
+        Module1::Message_Presenter().Install(m_outer_presenter);
+        Module1::Page_End().Install(m_outer_page_end);
+        // An error on its way up tells its own story.
+        if (!Drawn() && !m_told && std::uncaught_exceptions() == 0) {
+            const QString why = blank_job_reason.isEmpty() ? QStringLiteral("No record was found for this report.")
+                                                           : blank_job_reason;
+            Module1::myMsgBox(QStringLiteral("Nothing to print^") + why, 48);
+        }
+        blank_job_reason.clear();
+    }
 
 private:
     std::function<void(QPainter&, bool)> m_outer_page_end;
+    std::function<int(const QString&, int)> m_outer_presenter;
+    bool m_told = false;
 };
 
 } // namespace
@@ -112,7 +138,7 @@ QStringList Print_Quality_Names()
     return names;
 }
 
-std::unique_ptr<Page_Surface> Get_Printer_Graphic(int orientation)
+std::unique_ptr<Page_Surface> Get_Printer_Graphic(int orientation, const std::optional<QPageSize>& paper)
 {
     Get_Printer_Info();
     Print_Request request;
@@ -124,6 +150,7 @@ std::unique_ptr<Page_Surface> Get_Printer_Graphic(int orientation)
     else if (orientation == 2)
         request.orientation = QPageLayout::Landscape;
     request.dpi = Printer_Rez->horizontal;
+    request.paper = paper;
     page_num = 0;
 
     std::unique_ptr<QPagedPaintDevice> device = Print_Job()(request);
@@ -132,6 +159,11 @@ std::unique_ptr<Page_Surface> Get_Printer_Graphic(int orientation)
     Printer_Rez = Resolution{device->logicalDpiX(), device->logicalDpiY()};
     temp_printer_setup = device->pageLayout();
     return std::make_unique<Job_Surface>(std::move(device));
+}
+
+void Nothing_To_Print_Reason(const QString& why)
+{
+    blank_job_reason = why;
 }
 
 std::unique_ptr<Page_Surface> Get_Printer_Data(int orientation)
@@ -391,6 +423,7 @@ void Reset_Engine_State()
     Sect = QStringList(6);
     Section = 0;
     force_section = false;
+    blank_job_reason.clear();
 }
 
 } // namespace modREPORTS

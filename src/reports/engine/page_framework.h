@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -68,11 +69,18 @@ void Get_Printer_Info();
 // The names of the print quality option's values, in order of value.
 QStringList Print_Quality_Names();
 // Starts a print job in the orientation (0 the category's own, 1 portrait,
-// 2 landscape, any other the printer setup's) through the print dialog;
-// nothing when the user cancels.
-std::unique_ptr<Page_Surface> Get_Printer_Graphic(int orientation);
+// 2 landscape, any other the printer setup's) through the print dialog,
+// on the paper given or else the printer setup's; nothing when the user
+// cancels.
+std::unique_ptr<Page_Surface> Get_Printer_Graphic(int orientation,
+                                                  const std::optional<QPageSize>& paper = std::nullopt);
 // The same, and fills the printer description (modREPORTS::printer).
 std::unique_ptr<Page_Surface> Get_Printer_Data(int orientation);
+// A job that ends with nothing drawn tells the user "Nothing to print" and
+// why, unless a message shown while it was open has told them already. A
+// report that finds nothing gives the why here before it returns; without
+// it the job says that no record was found.
+void Nothing_To_Print_Reason(const QString& why);
 
 // Points (or inches) to device pixels of the current job. The resolution
 // used is the job's horizontal one, never below 72.

@@ -3,6 +3,7 @@
 #include "fields/seam.h"
 
 #include <QPageLayout>
+#include <QPageSize>
 #include <memory>
 #include <optional>
 
@@ -11,11 +12,14 @@ class QPagedPaintDevice;
 namespace modREPORTS {
 
 // What a report asks of the printer: the orientation (none: the printer
-// setup's own) and the resolution it would like (0: the printer's own).
+// setup's own), the resolution it would like (0: the printer's own) and
+// the paper it is made for (none: the printer setup's own), which the
+// print dialog proposes.
 struct Print_Request
 {
     std::optional<QPageLayout::Orientation> orientation;
     int dpi = 0;
+    std::optional<QPageSize> paper;
 };
 
 // Opens a print job: the application shows the print dialog over a copy of

@@ -41,8 +41,8 @@ QString Detail_Query(bool by_category)
 
 void Detail_Section(Page_Surface& g, bool by_category)
 {
-    qint64 cost_sum = 0;
-    qint64 value_sum = 0;
+    Currency_Sum cost_sum;
+    Currency_Sum value_sum;
     int rows = 0;
     modDATABASE::SQL = Detail_Query(by_category);
 
@@ -90,8 +90,8 @@ void Detail_Section(Page_Surface& g, bool by_category)
         dat[i++] = Module1::INPUT_TEXT(rs->Field(QStringLiteral("qty")).StringValue(), FieldType::Text);
         dat[i++] = Module1::INPUT_TEXT(rs->Field(QStringLiteral("init_cost")).StringValue(), FieldType::Currency);
         dat[i++] = Module1::INPUT_TEXT(rs->Field(QStringLiteral("repl_cost")).StringValue(), FieldType::Currency);
-        cost_sum += rs->Field(QStringLiteral("init_cost")).CurrencyValue();
-        value_sum += rs->Field(QStringLiteral("repl_cost")).CurrencyValue();
+        cost_sum.Add(rs->Field(QStringLiteral("init_cost")).CurrencyValue());
+        value_sum.Add(rs->Field(QStringLiteral("repl_cost")).CurrencyValue());
 
         Draw_Cells(g, false);
         Dotted_Line(g, left_margin, left_margin + right_margin, int(row_y));

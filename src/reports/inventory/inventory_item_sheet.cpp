@@ -228,7 +228,8 @@ void Home_Inventory_ITEM_PRINT(Page_Surface& g, const RecordSet& rs)
     InvOutput_Text(g, QStringLiteral("Notes"), QString(), label_edge, int(row_y), 0);
     const int notes_x = label_edge + int(g.String_Width(QStringLiteral("W")));
     const int notes_top = int(row_y);
-    const int notes_width = frame_right - notes_x;
+    // The notes run to the page's edge, past the block's.
+    const int notes_width = g.Width() - notes_x;
     const int notes_height = int(g.Height() - g.Text_Height() - notes_top);
     if (notes_width <= 0 || notes_height <= 0)
         return;

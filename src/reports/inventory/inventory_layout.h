@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // What the sections of the home-inventory report share among themselves.
 namespace modREPORTS::Inventory_Layout {
@@ -12,9 +13,20 @@ namespace modREPORTS::Inventory_Layout {
 QString Location_Or_Unknown(const QString& column);
 QString Cost_Or_Zero(const QString& column);
 
-// A currency amount (fixed point, four decimals) as the plain decimal text
-// that the currency display form reads.
-QString Amount_Text(qint64 amount);
+// A sum of currency amounts as the report's totals add them, exact to the
+// fourth decimal. An amount that the currency cannot hold, or a sum that
+// leaves its range, makes a sum that cannot be shown: it never wraps.
+class Currency_Sum
+{
+public:
+    void Add(std::optional<qint64> amount);
+    std::optional<qint64> Value() const { return m_sum; }
+    // The sum's cell: its currency display form, or that it is out of range.
+    QString Cell_Text() const;
+
+private:
+    std::optional<qint64> m_sum = 0;
+};
 
 // Sets up a table section: the columns (label and width in points, 0 the
 // flexible column), the section, the near-bottom rule, the widths in

@@ -5,6 +5,7 @@
 #include "reports/inventory/inventory_layout.h"
 #include "store/modDATABASE.h"
 
+#include <QtNumeric>
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +25,10 @@ QString Cost_Or_Zero(const QString& column)
     return QStringLiteral("COALESCE(NULLIF(") + column + QStringLiteral(",''),0)");
 }
 
+namespace {
+
+// A currency amount (fixed point, four decimals) as the plain decimal text
+// that the currency display form reads.
 QString Amount_Text(qint64 amount)
 {
     const bool negative = amount < 0;
@@ -33,6 +38,22 @@ QString Amount_Text(qint64 amount)
     if (negative)
         text.prepend(QLatin1Char('-'));
     return text;
+}
+
+} // namespace
+
+void Currency_Sum::Add(std::optional<qint64> amount)
+{
+    qint64 sum = 0;
+    if (m_sum && amount && !qAddOverflow(*m_sum, *amount, &sum))
+        m_sum = sum;
+    else
+        m_sum = std::nullopt;
+}
+
+QString Currency_Sum::Cell_Text() const
+{
+    return m_sum ? Module1::INPUT_TEXT(Amount_Text(*m_sum), FieldType::Currency) : QStringLiteral("Out of range");
 }
 
 void Start_Table(Page_Surface& g, const QVector<Column>& columns, int section)
@@ -115,7 +136,7 @@ void Home_Inventory_NEWPAGE(Page_Surface& g, bool& pending)
     continue_flag = true;
 }
 
-void Home_Inventory_Subtotal(Page_Surface& g, qint64& cost_sum, qint64& value_sum, int cost_column,
+void Home_Inventory_Subtotal(Page_Surface& g, Currency_Sum& cost_sum, Currency_Sum& value_sum, int cost_column,
                              int value_column, const QString& label)
 {
     bool pending = false;
@@ -125,14 +146,14 @@ void Home_Inventory_Subtotal(Page_Surface& g, qint64& cost_sum, qint64& value_su
     for (QString& cell : dat)
         cell.clear();
     dat[0] = label;
-    dat[cost_column] = Module1::INPUT_TEXT(Amount_Text(cost_sum), FieldType::Currency);
-    dat[value_column] = Module1::INPUT_TEXT(Amount_Text(value_sum), FieldType::Currency);
+    dat[cost_column] = cost_sum.Cell_Text();
+    dat[value_column] = value_sum.Cell_Text();
     Draw_Cells(g, true);
     Dotted_Line(g, left_margin, left_margin + right_margin, int(row_y));
     row_y += line_space;
     Section_END(g, int(row_y));
-    cost_sum = 0;
-    value_sum = 0;
+    cost_sum = Currency_Sum();
+    value_sum = Currency_Sum();
 }
 
 QString Summarize_DEVICES()
@@ -146,31 +167,55 @@ QString Summarize_DEVICES()
 
 namespace {
 
+// The summary's items, one row each and ordered by their group, so that
+// the groups are added up here as exactly as the totals: a sum in the
+// query rounds amounts past 15 digits and fails on a sum past 64 bits.
+QString Summary_Query(bool by_location)
+{
+    if (by_location)
+        return QStringLiteral("SELECT location,       init_cost AS cost,       repl_cost  FROM (SELECT ")
+            + Location_Or_Unknown(QStringLiteral("location"))
+            + QStringLiteral(" AS location,       init_cost,       repl_cost  FROM INVENTORY UNION ALL SELECT ")
+            + Location_Or_Unknown(QStringLiteral("location"))
+            + QStringLiteral(",       cost,       0 as repl_cost FROM HARDWARE)  ORDER BY location");
+    return QStringLiteral("SELECT category,       init_cost AS cost,       repl_cost  FROM (SELECT category,       "
+                          "init_cost,       repl_cost  FROM INVENTORY UNION ALL SELECT ")
+        + Summarize_DEVICES() + QStringLiteral("       cost,       0 as repl_cost FROM HARDWARE)  ORDER BY category");
+}
+
+struct Summary_Group
+{
+    DatabaseField name;
+    int items = 0;
+    Currency_Sum cost;
+    Currency_Sum value;
+};
+
+// The groups of the summary's rows, as GROUP BY forms them: an empty name
+// and a missing one are two groups, names that differ in case too.
+QVector<Summary_Group> Summary_Groups(RecordSet& rs, const QString& group_column)
+{
+    QVector<Summary_Group> groups;
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        const DatabaseField name = rs.Field(group_column);
+        if (groups.isEmpty() || groups.last().name.IsNull() != name.IsNull()
+            || groups.last().name.StringValue() != name.StringValue())
+            groups.append({name, 0, {}, {}});
+        Summary_Group& group = groups.last();
+        ++group.items;
+        group.cost.Add(rs.Field(QStringLiteral("cost")).CurrencyValue());
+        group.value.Add(rs.Field(QStringLiteral("repl_cost")).CurrencyValue());
+    }
+    return groups;
+}
+
 // One of the two summaries: a row per group with its count and sums.
 void Summary(Page_Surface& g, int section, const QString& group_label, const QString& group_column,
              const QString& total_label)
 {
-    qint64 cost_sum = 0;
-    qint64 value_sum = 0;
-    modDATABASE::SQL = group_column == QLatin1String("location")
-        ? QStringLiteral("SELECT location,       count(*) as cnt,       sum(init_cost) as cost,       "
-                         "sum(repl_cost) as repl_cost  FROM (SELECT ")
-              + Location_Or_Unknown(QStringLiteral("location")) + QStringLiteral(" AS location,       ")
-              + Cost_Or_Zero(QStringLiteral("init_cost")) + QStringLiteral(" AS init_cost,       ")
-              + Cost_Or_Zero(QStringLiteral("repl_cost"))
-              + QStringLiteral(" AS repl_cost  FROM INVENTORY UNION ALL SELECT ")
-              + Location_Or_Unknown(QStringLiteral("location")) + QStringLiteral(",       ")
-              + Cost_Or_Zero(QStringLiteral("cost"))
-              + QStringLiteral(",       0 as repl_cost FROM HARDWARE)  GROUP BY location  ORDER BY location")
-        : QStringLiteral("SELECT category,       count(*) as cnt,       sum(init_cost) as cost,       "
-                         "sum(repl_cost) as repl_cost  FROM (SELECT category,       ")
-              + Cost_Or_Zero(QStringLiteral("init_cost")) + QStringLiteral(" AS init_cost,       ")
-              + Cost_Or_Zero(QStringLiteral("repl_cost"))
-              + QStringLiteral(" AS repl_cost  FROM INVENTORY UNION ALL SELECT ") + Summarize_DEVICES()
-              + QStringLiteral("       ") + Cost_Or_Zero(QStringLiteral("cost")) + QStringLiteral(",")
-              + QStringLiteral("       0 as repl_cost") + QStringLiteral(" FROM ") + QStringLiteral("HARDWARE")
-              + QStringLiteral(")") + QStringLiteral("  GROUP BY category") + QStringLiteral("  ORDER BY category");
-
+    Currency_Sum cost_sum;
+    Currency_Sum value_sum;
+    modDATABASE::SQL = Summary_Query(group_column == QLatin1String("location"));
     Start_Table(g,
                 {{group_label, FieldType::Text, 0},
                  {QStringLiteral("Items"), FieldType::Text, 45},
@@ -180,23 +225,24 @@ void Summary(Page_Surface& g, int section, const QString& group_label, const QSt
     std::unique_ptr<RecordSet> rs;
     if (!modDATABASE::DB_Select(modDATABASE::SQL, rs))
         return;
-    if (!rs->EOF_()) {
+    const QVector<Summary_Group> groups = Summary_Groups(*rs, group_column);
+    if (!groups.isEmpty()) {
         force_section = true;
         line_space = float(1.5 * g.Text_Height());
-        for (; !rs->EOF_(); rs->MoveNext()) {
-            Home_Inventory_NEWPAGE(g, force_section);
-            g.Set_Text_Size(Font_Size(10));
-            g.Set_Bold(false);
-            dat[0] = Module1::INPUT_TEXT(One_Line(rs->Field(group_column).StringValue()), FieldType::PersonName);
-            dat[1] = Module1::INPUT_TEXT(rs->Field(QStringLiteral("CNT")).StringValue(), FieldType::Integer);
-            dat[2] = Module1::INPUT_TEXT(rs->Field(QStringLiteral("Cost")).StringValue(), FieldType::Currency);
-            dat[3] = Module1::INPUT_TEXT(rs->Field(QStringLiteral("repl_Cost")).StringValue(), FieldType::Currency);
-            cost_sum += rs->Field(QStringLiteral("Cost")).CurrencyValue();
-            value_sum += rs->Field(QStringLiteral("repl_Cost")).CurrencyValue();
-            Draw_Cells(g, false);
-            Dotted_Line(g, left_margin, left_margin + right_margin, int(row_y));
-            row_y += line_space;
-        }
+    }
+    for (const Summary_Group& group : groups) {
+        Home_Inventory_NEWPAGE(g, force_section);
+        g.Set_Text_Size(Font_Size(10));
+        g.Set_Bold(false);
+        dat[0] = Module1::INPUT_TEXT(One_Line(group.name.StringValue()), FieldType::PersonName);
+        dat[1] = Module1::INPUT_TEXT(QString::number(group.items), FieldType::Integer);
+        dat[2] = group.cost.Cell_Text();
+        dat[3] = group.value.Cell_Text();
+        cost_sum.Add(group.cost.Value());
+        value_sum.Add(group.value.Value());
+        Draw_Cells(g, false);
+        Dotted_Line(g, left_margin, left_margin + right_margin, int(row_y));
+        row_y += line_space;
     }
     Home_Inventory_Subtotal(g, cost_sum, value_sum, 2, 3, total_label);
 }

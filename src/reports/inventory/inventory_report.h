@@ -6,6 +6,10 @@
 
 class RecordSet;
 
+namespace modREPORTS::Inventory_Layout {
+class Currency_Sum;
+}
+
 // The home-inventory report of the INVENTORY and HARDWARE categories: the
 // summaries by location and by category, the items listed by location and
 // by category, and one page per item; and the sheet of a single item. They
@@ -27,8 +31,9 @@ void REPORT_HOME_INVENTORY();
 void Home_Inventory_NEWPAGE(Page_Surface& g, bool& pending);
 // The total line that closes a group or a table; prints both sums in the
 // given columns and sets them back to 0.
-void Home_Inventory_Subtotal(Page_Surface& g, qint64& cost_sum, qint64& value_sum, int cost_column,
-                             int value_column, const QString& label);
+void Home_Inventory_Subtotal(Page_Surface& g, Inventory_Layout::Currency_Sum& cost_sum,
+                             Inventory_Layout::Currency_Sum& value_sum, int cost_column, int value_column,
+                             const QString& label);
 void Home_Inventory_ROOM_SUMMARY(Page_Surface& g);
 void Home_Inventory_CATEGORY_SUMMARY(Page_Surface& g);
 // The SQL expression that names a HARDWARE row's device category from its

@@ -22,7 +22,7 @@ extern int page_height;
 inline constexpr int kContentsFromRecipes = 5;
 
 // id 0 or above: that recipe. Negative: the recipes of the open cookbook
-// (Module1::current_Mailing_List) or, with none open, every recipe.
+// (Module1::Current_List()) or, with none open, every recipe.
 void PRINT_Recipe(int id);
 
 // Starts a recipe page: the title and its rule (none for an empty title)

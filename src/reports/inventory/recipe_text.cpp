@@ -5,7 +5,6 @@
 #include "reports/inventory/recipe_printing.h"
 
 #include <QColor>
-#include <functional>
 #include <optional>
 
 namespace modREPORTS {
@@ -23,101 +22,6 @@ void Plain_Style(Page_Surface& g)
     g.Set_Underline(false);
     g.Set_Colour(Qt::black);
 }
-
-// Lines of text drawn down the recipe's pages: a line that does not fit
-// above the bottom of the box goes to a continuation page under the
-// recipe's title and a "(cont.)" banner; one taller than a whole page is
-// broken between words across as many pages as it takes.
-class Text_Flow
-{
-public:
-    Text_Flow(Page_Surface& g, const recipe::First_Page& first)
-        : m_g(g)
-        , m_first(first)
-    {
-    }
-
-    // The right edge that lines wrap at (a real: the wrap width is whole).
-    double right = 0;
-    // The banner of a continuation page.
-    QString banner;
-    // Called before the page turns.
-    std::function<void()> before_turn;
-    // Whether nothing has been drawn under the banner of this page yet.
-    bool fresh = false;
-
-    void Turn_Page()
-    {
-        if (before_turn)
-            before_turn();
-        m_g.Next_Page();
-        row_y = float(Recipe_NewPage(m_g, m_first.title, page_top));
-        row_y = float(Recipe_Banner(m_g, banner, page_left, page_width, page_width, int(row_y)));
-        fresh = true;
-    }
-
-    // The text at x in the style, wrapped; lead draws what goes before its
-    // first line (a step number); gap is added under it.
-    void Draw(QString text, int x, const std::function<void()>& style, const std::function<void()>& lead, double gap)
-    {
-        bool started = false;
-        for (;;) {
-            style();
-            const double wrap = int(right - x);
-            const double height = m_g.Wrapped_Height(text, wrap);
-            const double bottom = recipe::Box_Bottom();
-            if (row_y + height > bottom && !fresh) {
-                Turn_Page();
-                continue;
-            }
-            QString rest;
-            if (row_y + height > bottom)
-                rest = Split_To_Fit(text, wrap, bottom - row_y);
-            if (!started && lead) {
-                lead();
-                style();
-            }
-            started = true;
-            m_g.Draw_Text_Wrapped(text, x, int(row_y), wrap);
-            fresh = false;
-            if (rest.isEmpty()) {
-                row_y += float(height + gap);
-                return;
-            }
-            text = rest;
-            Turn_Page();
-        }
-    }
-
-private:
-    // Keeps in text the words that fit in the height (at least one) and
-    // answers the rest.
-    QString Split_To_Fit(QString& text, double wrap, double room) const
-    {
-        QList<qsizetype> ends;   // the end of each word but the last
-        for (qsizetype i = text.indexOf(QLatin1Char(' ')); i >= 0; i = text.indexOf(QLatin1Char(' '), i + 1))
-            ends.append(i);
-        if (ends.isEmpty())
-            return QString();
-        // The most words whose lines fit, found by halving.
-        qsizetype low = 0;   // words known to fit (0: none)
-        qsizetype high = ends.size();
-        while (low < high) {
-            const qsizetype middle = (low + high + 1) / 2;
-            if (m_g.Wrapped_Height(text.left(ends[middle - 1]), wrap) <= room)
-                low = middle;
-            else
-                high = middle - 1;
-        }
-        const qsizetype cut = ends[std::max<qsizetype>(low, 1) - 1];
-        const QString rest = text.mid(cut + 1).trimmed();
-        text.truncate(cut);
-        return rest;
-    }
-
-    Page_Surface& m_g;
-    const recipe::First_Page& m_first;
-};
 
 } // namespace
 
@@ -171,6 +75,72 @@ QStringList Recipe_Note_Lines(const QString& stored, bool ingredients)
 
 namespace recipe {
 
+Text_Flow::Text_Flow(Page_Surface& g, const QString& title)
+    : m_g(g)
+    , m_title(title)
+{
+}
+
+void Text_Flow::Turn_Page()
+{
+    if (before_turn)
+        before_turn();
+    // The page starts in plain type whatever the text was drawn in.
+    m_g.Set_Italic(false);
+    m_g.Set_Underline(false);
+    m_g.Set_Colour(Qt::black);
+    m_g.Next_Page();
+    row_y = float(Recipe_NewPage(m_g, m_title, page_top));
+    if (banner.isEmpty())
+        row_y += float(m_g.Text_Height());
+    else
+        row_y = float(Recipe_Banner(m_g, banner, page_left, page_width, page_width, int(row_y)));
+    fresh = true;
+}
+
+void Text_Flow::Draw(const QString& text, int x, const std::function<void()>& style, const std::function<void()>& lead,
+                     double gap)
+{
+    style();
+    int wrap = int(right - x);
+    QList<Page_Surface::Text_Line> lines = m_g.Wrapped_Lines(text, wrap);
+    double height = 0;
+    for (const Page_Surface::Text_Line& line : lines)
+        height += line.height;
+    // A paragraph that a page can hold is kept whole on the next page; a
+    // taller one starts where it stands.
+    if (row_y + height > Box_Bottom() && !fresh && height <= page_height)
+        Turn(text, 0, x, style, wrap, lines);
+    if (lead) {
+        lead();
+        style();
+    }
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        // A line goes on the next page unless it is the first under the
+        // banner: a page always takes at least one.
+        if (row_y + lines[n].height > Box_Bottom() && !fresh && Turn(text, lines[n].start, x, style, wrap, lines))
+            n = 0;
+        m_g.Draw_Text(lines[n].text, x, int(row_y));
+        row_y += float(lines[n].height);
+        fresh = false;
+    }
+    row_y += float(gap);
+}
+
+bool Text_Flow::Turn(const QString& text, qsizetype from, int x, const std::function<void()>& style, int& wrap,
+                     QList<Page_Surface::Text_Line>& lines)
+{
+    Turn_Page();
+    style();
+    if (int(right - x) == wrap)
+        return false;
+    wrap = int(right - x);
+    lines = m_g.Wrapped_Lines(text.mid(from), wrap);
+    for (Page_Surface::Text_Line& line : lines)
+        line.start += from;
+    return true;
+}
+
 double Banner_Height(Page_Surface& g)
 {
     g.Set_Text_Size(Font_Size(14));
@@ -206,7 +176,7 @@ void Print_Recipe_Text(Page_Surface& g, const First_Page& first, const QString& 
     // bottom of the box.
     g.Draw_Rect(page_left, first.band_top, page_width, Box_Bottom() - first.band_top);
 
-    Text_Flow flow(g, first);
+    Text_Flow flow(g, first.title);
     bool continued = false;
     flow.right = first.column_edge;
     flow.banner = QStringLiteral("Ingredients (cont.)");

@@ -67,6 +67,12 @@ bool Read_Trend(int account, std::vector<Trend_Point>& points)
     return true;
 }
 
+// An account's description as the user typed it.
+QString Account_Name(const QString& stored)
+{
+    return Module1::INPUT_TEXT(stored, FieldType::Text);
+}
+
 struct Pie_Data
 {
     QStringList names;
@@ -86,7 +92,7 @@ bool Read_Pie(Pie_Data& data)
         const float value = float(rs->Field(QStringLiteral("current_value")).DoubleValue());
         if (!(value > 0) || !std::isfinite(value))
             continue;
-        data.names.append(rs->Field(QStringLiteral("description")).StringValue());
+        data.names.append(Account_Name(rs->Field(QStringLiteral("description")).StringValue()));
         data.values.push_back(value);
     }
     return true;
@@ -105,9 +111,14 @@ int Chart_Scale(bool printing)
     return printing ? std::max(1, int(modREPORTS::Printer_Magnify(false))) : 1;
 }
 
+// Centred on the surface, and shortened to its width when it is wider.
 void Centred_Text(Page_Surface& g, const QString& text, double baseline)
 {
-    g.Draw_Text(text, (g.Width() - int(g.String_Width(text))) / 2, baseline);
+    const double width = g.String_Width(text);
+    if (width > g.Width())
+        g.Draw_Text_Condensed(text, 0, baseline, g.Width());
+    else
+        g.Draw_Text(text, (g.Width() - int(width)) / 2, baseline);
 }
 
 struct Legend_Entry
@@ -285,7 +296,8 @@ Chart_Result Draw_Chart(Page_Surface& g, int account, bool printing)
         if (modDATABASE::DB_Select_Bound(QStringLiteral("SELECT description    FROM STOCK_401K WHERE id=?1"),
                                          {QString::number(account)}, rs)
             && rs) {
-            Centred_Text(g, rs->Field(QStringLiteral("description")).StringValue(), y_axis_top + g.Text_Ascent());
+            Centred_Text(g, Account_Name(rs->Field(QStringLiteral("description")).StringValue()),
+                         y_axis_top + g.Text_Ascent());
             y_axis_top += int(g.Text_Height());
         }
     }
@@ -309,7 +321,7 @@ Chart_Result Draw_Chart(Page_Surface& g, int account, bool printing)
         QVector<Legend_Entry> accounts;
         accounts.reserve(rs->RecordCount());
         for (; !rs->EOF_(); rs->MoveNext())
-            accounts.append({rs->IdxField(0).IntegerValue(), rs->IdxField(1).StringValue()});
+            accounts.append({rs->IdxField(0).IntegerValue(), Account_Name(rs->IdxField(1).StringValue())});
         for (int n = 0; n < accounts.size(); ++n)
             colour_of.emplace(accounts[n].id, Colour_Index(n));
         // Transactions of an account that no longer exists take the colour after the last entry.
@@ -319,7 +331,8 @@ Chart_Result Draw_Chart(Page_Surface& g, int account, bool printing)
 
     g.Set_Pen_Width(1);
     g.Set_Text_Size(G_Font(12, printing));
-    x_axis_w = W - x_axis_left - legend_width - 6 * letter_width;
+    const int dot = 10 * scale;
+    x_axis_w = Plot_Width(W, x_axis_left, all ? legend_width + 6 * letter_width : 0, dot);
     g.Draw_Rect(x_axis_left, y_axis_top, x_axis_w, y_axis_h);
 
     // The value axis: eleven labels, grid lines between the bounds.
@@ -347,7 +360,7 @@ Chart_Result Draw_Chart(Page_Surface& g, int account, bool printing)
         const QString year = Year_Label(tick);
         const int w = int(std::max(g.String_Width(month), g.String_Width(year)));
         const double label_x = x - w / 2.0;
-        if (next_free < label_x) {
+        if (next_free < label_x && label_x + w <= W) {
             g.Set_Colour(kBlack);
             g.Draw_Text(month, label_x, y_axis_bot + TH);
             g.Draw_Text(year, label_x, y_axis_bot + 2 * TH);
@@ -360,7 +373,6 @@ Chart_Result Draw_Chart(Page_Surface& g, int account, bool printing)
 
     // One line per account through its transactions, a dot on each.
     g.Set_Pen_Width(3 * scale);
-    const int dot = 10 * scale;
     Dot_Stamp stamp(g, dot);
     bool started = false;
     int account_now = 0;
@@ -382,7 +394,7 @@ Chart_Result Draw_Chart(Page_Surface& g, int account, bool printing)
             g.Set_Colour(clr_list[colour]);
         }
         g.Draw_Line(prev_x, prev_y, x, y);
-        stamp.Draw(x - 5 * scale, y - 5 * scale);
+        stamp.Draw(x - dot / 2, y - dot / 2);
         prev_x = x;
         prev_y = y;
     }

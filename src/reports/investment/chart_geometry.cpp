@@ -128,6 +128,14 @@ int Axis_Y(float value, float axis_min, float axis_max, int top, int height)
     return int(top + height - height * q);
 }
 
+int Plot_Width(int surface_width, int plot_left, int legend_room, int dot)
+{
+    // The last pixel column is surface_width - 1; the dot reaches half its
+    // size right of its centre.
+    const int right_room = std::max(legend_room, dot / 2 + 1);
+    return std::max(0, surface_width - plot_left - right_room);
+}
+
 std::vector<Pie_Slice> Pie_Slices(const std::vector<float>& values, float& total)
 {
     total = 0;

@@ -54,6 +54,12 @@ QString Year_Label(const QDate& day);
 int Axis_X(const QDate& day, const QDate& axis_min, const QDate& axis_max, int left, int width);
 int Axis_Y(float value, float axis_min, float axis_max, int top, int height);
 
+// The width of the trend chart's plot, which starts at plot_left: up to the
+// room kept at the right for the legend (0 without one), and never so far
+// that a dot on the date axis's last day, dot pixels across and centred on
+// it, leaves the surface. Never below 0.
+int Plot_Width(int surface_width, int plot_left, int legend_room, int dot);
+
 // One slice of the pie, in degrees growing clockwise from three o'clock.
 struct Pie_Slice
 {

@@ -149,6 +149,7 @@ void PRINT_401K_Detail(int id)
     page_state = Page_State::No_Page_Yet;
     page_num = 0;
 
+    Nothing_To_Print_Reason(QStringLiteral("The chosen account has no transactions."));
     const QString account = QString::number(id);
     std::unique_ptr<RecordSet> rs;
     if (!modDATABASE::DB_Select_Bound(QStringLiteral("SELECT * FROM ") + Module1::current_table
@@ -239,6 +240,7 @@ void PRINT_401K_Summary()
     page_state = Page_State::No_Page_Yet;
     page_num = 0;
 
+    Nothing_To_Print_Reason(QStringLiteral("No account has transactions."));
     int row = 0;   // the bottom edge of the line being printed
     qint64 last_account = -1;
     std::unique_ptr<RecordSet> rs;

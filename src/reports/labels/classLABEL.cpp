@@ -14,12 +14,13 @@ struct Stock
     const char* numbers[3];
     double top, left, width, pitch_across, height, pitch_down;
     int across, down;
+    QPageSize::PageSizeId sheet;
 };
 
 constexpr Stock kStocks[] = {
-    {{"5160", "8160", "18160"}, 0.5, 0.19, 2.63, 2.75, 1, 1, 3, 10},
-    {{"5161", "8161", "18161"}, 0.5, 0.17, 4, 4.19, 1, 1, 2, 10},
-    {{"5162", "8162", "18162"}, 0.83, 0.16, 4, 4.19, 1.33, 1.33, 2, 7},
+    {{"5160", "8160", "18160"}, 0.5, 0.19, 2.63, 2.75, 1, 1, 3, 10, QPageSize::Letter},
+    {{"5161", "8161", "18161"}, 0.5, 0.17, 4, 4.19, 1, 1, 2, 10, QPageSize::Letter},
+    {{"5162", "8162", "18162"}, 0.83, 0.16, 4, 4.19, 1.33, 1.33, 2, 7, QPageSize::Letter},
 };
 
 const Stock& stockFor(const QString& number)
@@ -54,6 +55,7 @@ int pixels(double inches, double ppi)
 classLABEL::classLABEL(const QString& stock)
 {
     const Stock& s = stockFor(stock);
+    m_sheet = s.sheet;
     Create_Label(QString::fromLatin1(s.numbers[0]), s.top, s.left, s.width, s.pitch_across, s.height, s.pitch_down,
                  s.across, s.down);
 }
@@ -70,6 +72,11 @@ void classLABEL::Create_Label(const QString& name, double top, double left, doub
     Pitch_VERTICAL = pitch_down;
     lbl_across = std::max(1, across);
     lbl_down = std::max(1, down);
+}
+
+QPageSize classLABEL::Sheet() const
+{
+    return QPageSize(m_sheet);
 }
 
 double classLABEL::X_start()

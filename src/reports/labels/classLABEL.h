@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPageSize>
 #include <QString>
 
 class Page_Surface;
@@ -14,6 +15,9 @@ public:
     // The stock by its number: 5160, 5161 and 5162 sheets (8160/18160 and
     // the others name the same sheets); any other number gives 5160.
     explicit classLABEL(const QString& stock);
+
+    // The paper of the stock's sheets, which its print job asks for.
+    QPageSize Sheet() const;
 
     // Draws one label of the four lines at the position and moves it on:
     // across by the pitch, after the last label of a row to the next row,
@@ -40,6 +44,8 @@ private:
                       double pitch_down, int across, int down);
     double X_start();
     double Y_Start();
+
+    QPageSize::PageSizeId m_sheet = QPageSize::Letter;
 
     // Where the next label falls on its sheet, counted from 0, and whether
     // the sheet is full so that the next label begins a new one.

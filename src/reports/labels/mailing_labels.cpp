@@ -26,17 +26,22 @@ QStringList Label_Lines(const QString& name, const QString& company, const QStri
 
 void PRINT_Mailing_List()
 {
-    std::unique_ptr<Page_Surface> g = modREPORTS::Get_Printer_Graphic(1);
+    classLABEL stock(modOPTIONS::optionAVERY);
+    std::unique_ptr<Page_Surface> g = modREPORTS::Get_Printer_Graphic(1, stock.Sheet());
     if (!g)
         return;
     g->Set_Colour(Qt::black);
-    classLABEL stock(modOPTIONS::optionAVERY);
 
+    const QString list = Module1::Current_List();
+    modREPORTS::Nothing_To_Print_Reason(
+        list.isEmpty() ? QStringLiteral("No mailing list is open.")
+                       : QStringLiteral("No contact of the mailing list '") + list
+                + QStringLiteral("' has a name or an address."));
     // The list's marker row matches no contact and so is left out.
     std::unique_ptr<RecordSet> rs;
     if (!modDATABASE::DB_Select_Bound(QStringLiteral("SELECT *  FROM CONTACTS a,       ZSYS_MAILING_LIST b  WHERE "
                                                      "a.id=b.pc_id    AND b.listname=?1 ORDER BY company,name"),
-                                      {Module1::current_Mailing_List}, rs))
+                                      {list}, rs))
         return;
 
     double x = -999;

@@ -48,6 +48,12 @@ void Load_Note(const QString& stored, QTextDocument& note)
         Rtf::Read(rtf, note);
 }
 
+// Why a report of the whole category printed nothing.
+QString No_Records()
+{
+    return QLatin1Char('\'') + Module1::current_title + QStringLiteral("' has no records.");
+}
+
 bool Is_Right_Aligned(int type)
 {
     return type == FieldType::Currency || type == FieldType::Decimal || type == FieldType::Integer;
@@ -175,8 +181,12 @@ void PRINT_Generic_Report()
     query.order_by = Module1::Get_Sort_Order(table);
     query.fields = col;
     modDATABASE::List_Rows rows;
-    if (!modDATABASE::Read_List_Rows(query, rows) || rows.ids.isEmpty())
+    if (!modDATABASE::Read_List_Rows(query, rows))
         return;   // the error has been shown; a job never drawn on leaves nothing
+    if (rows.ids.isEmpty()) {
+        Nothing_To_Print_Reason(No_Records());
+        return;
+    }
 
     Cells cells;
     Measure_Columns(*g, rows, cells);
@@ -228,6 +238,7 @@ void PRINT_Generic_Report_Single(int id)
         statement += QLatin1Char(',') + SQLiteDatabase::Quoted_Name(field);
     statement += QStringLiteral(" FROM ") + SQLiteDatabase::Quoted_Name(table) + QStringLiteral(" WHERE id=?1");
     modDATABASE::SQL = statement;
+    Nothing_To_Print_Reason(QStringLiteral("The record to print was not found."));
     std::unique_ptr<RecordSet> rs;
     if (!modDATABASE::DB_Select_Bound(statement, {QString::number(id)}, rs) || rs->EOF_())
         return;
@@ -284,6 +295,8 @@ void PRINT_Notes_Report(int id)
     line_space = float(std::floor(g->Text_Height()));
     if (!read)
         return;
+    Nothing_To_Print_Reason(id >= 1 ? QStringLiteral("The note to print was not found.")
+                                    : No_Records());
     right_margin = 0;
     Set_Left_Margin(*g);
     const int label_edge =

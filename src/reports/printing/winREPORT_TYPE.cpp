@@ -192,7 +192,7 @@ void winREPORT_TYPE::Event_Open()
         break;
     case modREPORTS::kContactsKind:
         Show_Row(2, false);
-        Show_Row(kRowMailingLabels, !Module1::current_Mailing_List.isEmpty());
+        Show_Row(kRowMailingLabels, !Module1::Current_List().isEmpty());
         break;
     default:
         break;

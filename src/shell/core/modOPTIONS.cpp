@@ -1,6 +1,7 @@
 #include "shell/core/modOPTIONS.h"
 
 #include "shell/core/ProgramIdentity.h"
+#include "shell/core/private_files.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -110,7 +111,8 @@ QString Application_Path()
     QString name = PGM_Name;
     name.remove(QLatin1Char('\''));
     const QString path = QDir(base).filePath(name);
-    QDir().mkpath(path);
+    // It holds the settings: its owner's only.
+    App::Create_Private_Folder(path);
     return path;
 }
 

@@ -1,6 +1,8 @@
 #include "shell/core/private_files.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <fcntl.h>
@@ -12,6 +14,21 @@ namespace App {
 namespace {
 
 constexpr mode_t kPrivateMode = S_IRUSR | S_IWUSR;
+constexpr mode_t kPrivateFolderMode = S_IRWXU;
+
+// The umask for one scope. The program makes its files from one thread,
+// so no other file is made under it meanwhile.
+class Scoped_Umask
+{
+public:
+    explicit Scoped_Umask(mode_t mask) : m_previous(::umask(mask)) {}
+    ~Scoped_Umask() { ::umask(m_previous); }
+    Scoped_Umask(const Scoped_Umask&) = delete;
+    Scoped_Umask& operator=(const Scoped_Umask&) = delete;
+
+private:
+    mode_t m_previous;
+};
 
 } // namespace
 
@@ -30,9 +47,36 @@ bool Create_Private_File(const QString& path)
     return made;
 }
 
+bool Create_Private_Folder(const QString& path)
+{
+    if (QFileInfo(path).isDir())
+        return true;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    // Made with the private mode, which the umask can only narrow, then set
+    // to it exactly.
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), kPrivateFolderMode) != 0)
+        return QFileInfo(path).isDir();
+    return ::chmod(native.constData(), kPrivateFolderMode) == 0;
+}
+
 bool Open_Private(QSaveFile& file)
 {
-    if (!file.open(QIODevice::WriteOnly))
+    // Where the file system has no unnamed files, the file being written has
+    // a name from the start: a new one is made as the umask allows, and one
+    // that replaces a file takes that file's mode. Neither may let others in
+    // before the mode is set below, so the older file loses what others may
+    // do with it first (and keeps what its owner may not).
+    const QByteArray native = QFile::encodeName(file.fileName());
+    struct stat older {};
+    if (::stat(native.constData(), &older) == 0 && S_ISREG(older.st_mode))
+        ::chmod(native.constData(), older.st_mode & kPrivateMode);
+    bool opened = false;
+    {
+        const Scoped_Umask owner_only(S_IRWXG | S_IRWXO);
+        opened = file.open(QIODevice::WriteOnly);
+    }
+    if (!opened)
         return false;
     if (!file.setPermissions(kPrivatePermissions)) {
         file.cancelWriting();

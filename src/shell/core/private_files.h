@@ -19,9 +19,14 @@ inline constexpr QFileDevice::Permissions kPrivatePermissions = QFileDevice::Rea
 // path afterwards.
 bool Create_Private_File(const QString& path);
 
+// Makes the folder (and any missing folder above it) unless it is there;
+// the folder itself, when made here, is its owner's only. False when there
+// is no folder at path afterwards.
+bool Create_Private_Folder(const QString& path);
+
 // Opens a file that is written beside its place and put there when
-// complete, private from the start (also when it replaces a file that was
-// not).
+// complete, private from the moment it exists (also when it replaces a file
+// that was not).
 bool Open_Private(QSaveFile& file);
 
 } // namespace App

@@ -138,6 +138,10 @@ TEST(TransferFile, EscapingBothWays)
         {"&lt; stays &amp;", "&amp;lt; stays &amp;amp;"},
         {"tab\there, Zoë", "tab\there, Zoë"},
         {"", ""},
+        {"Acme\nWest", "Acme&#10;West"},
+        {"1 Main St\r\nApt 4\r", "1 Main St&#13;&#10;Apt 4&#13;"},
+        {"\x01" "bell\x07 \x1b[0m\x1f", "&#1;bell&#7; &#27;[0m&#31;"},
+        {"&#10; as typed", "&amp;#10; as typed"},
     };
     for (const auto& c : cases) {
         const QString stored = QString::fromUtf8(c.stored);
@@ -149,6 +153,13 @@ TEST(TransferFile, EscapingBothWays)
     EXPECT_EQ(XML_UnSafe(QStringLiteral("''")), QString());
     EXPECT_EQ(XML_UnSafe(QStringLiteral("'")), QString());
     EXPECT_EQ(XML_UnSafe(QStringLiteral("'&LT;&Apos;&amp;GT;&'")), QStringLiteral("<'&GT;&"));
+    // A NUL goes as a reference too.
+    EXPECT_EQ(XML_Safe(QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b")), QStringLiteral("a&#0;b"));
+    EXPECT_EQ(XML_UnSafe(QStringLiteral("'a&#0;b'")), QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b"));
+    // Only the references that the writer writes are read: a file written
+    // before them reads as it did.
+    const QString others = QStringLiteral("&#9; &#32; &#010; &#xA; &#10 &#; &#1234;");
+    EXPECT_EQ(XML_UnSafe(QLatin1Char('\'') + others + QLatin1Char('\'')), others);
     EXPECT_EQ(XML_Header(), QStringLiteral("<XML name='") + PGM_Name + QStringLiteral("'>"));
 }
 
@@ -208,6 +219,7 @@ TEST(TransferFile, RecordsComeBackFromPlainAndEncipheredFiles)
     const QVector<Table> tables = {
         {QStringLiteral("CONTACTS"),
          {record({{"NAME", kEveryKind}, {"EMPTY", QString()}, {"DT_EXPIRES", QStringLiteral("20250101")}}),
+          record({{"COMPANY", QStringLiteral("Acme\nWest")}, {"ADDRESS", QStringLiteral("1 Main St\r\nApt 4\r")}}),
           record({{"PHOTO", QString(1024 * 1024, u'Q') + kEveryKind}, {"SPACED", QStringLiteral("  x  ")}})}},
         {QStringLiteral("JUST_NOTES"), {}},
         {QStringLiteral("STOCK_401K"),
@@ -229,6 +241,54 @@ TEST(TransferFile, RecordsComeBackFromPlainAndEncipheredFiles)
             EXPECT_EQ(read.tables[t].name, expected[t].name);
             EXPECT_TRUE(read.tables[t].records == expected[t].records) << expected[t].name.toStdString();
         }
+    }
+}
+
+// The longest value that the writer takes comes back, also from an
+// enciphered file, whose lines are the longest; a longer one, counted in the
+// bytes that the file would hold, stops the writing before its line and is
+// named.
+TEST(TransferFile, TheLongestValueTravelsAndALongerOneIsRefused)
+{
+    const qsizetype longest = kLongestTransferValue;
+    const QString salt = QStringLiteral("12345678");
+    // The values are made one at a time: each is tens of megabytes.
+    const struct
+    {
+        const char* what;
+        qsizetype letters;
+        char16_t letter;
+        QString salt;
+        const char* refused;    // the field named; nothing: the value travels
+    } cases[] = {
+        {"the longest value, enciphered", longest, u'Q', salt, nullptr},
+        {"one byte more", longest + 1, u'Q', QString(), "PHOTO"},
+        {"three-byte letters past it", longest / 3 + 1, u'\u6771', QString(), "PHOTO"},
+        {"short, but long once escaped", longest / 5 + 1, u'&', QString(), "ZREF_INFO_RX.PHOTO"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Transfer_Record photo = record({{"PHOTO", QString(c.letters, c.letter)}});
+        if (QByteArray(c.refused).contains('.'))
+            photo = record({{"NAME", QStringLiteral("Ann")}}, {{QStringLiteral("ZREF_INFO_RX"), {photo}}});
+        if (!c.refused) {
+            const Read read = readBack(written({{QStringLiteral("INVENTORY"), {photo}}}, c.salt));
+            EXPECT_TRUE(read.complete);
+            EXPECT_FALSE(read.damaged);
+            ASSERT_EQ(read.tables.size(), 1);
+            EXPECT_TRUE(read.tables[0].records == QVector<Transfer_Record>{photo});
+            continue;
+        }
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        Transfer_Writer writer(buffer, c.salt);
+        ASSERT_TRUE(writer.Begin() && writer.Begin_Table(QStringLiteral("INVENTORY"), 1));
+        const qint64 before = buffer.size();
+        EXPECT_FALSE(writer.Write_Record(photo));
+        EXPECT_TRUE(writer.Failed());
+        EXPECT_EQ(writer.Overlong_Field(), QString::fromLatin1(c.refused));
+        EXPECT_FALSE(writer.Finish());
+        EXPECT_LT(buffer.size() - before, 1024);
     }
 }
 
@@ -355,7 +415,11 @@ TEST(TransferFile, DamagedStructureGivesTheWholeRecordsOnly)
         {"whole", "<TABLE name='T'>\n" + record + "</TABLE>\n</XML>\n", 1, 0, true},
         {"CR LF and tabs", "\t<table name='T' records=1>\r\n\t" + QByteArray(record).replace('\n', "\r\n") + "</TABLE>\r\n</xml>\r\n",
          1, 0, true},
-        {"lines that are no tags", "<TABLE name='T'>\nhello\n\n" + record + "<BOGUS>\n</TABLE>\n</XML>\n", 1, 3, true},
+        {"lines that are no tags", "<TABLE name='T'>\nhello\n\n" + record + "<BOGUS>\n</TABLE>\n</XML>\n", 1, 2, true},
+        {"blank lines, after the final line too", "\n<TABLE name='T'>\n \t\n" + record + "\n</TABLE>\n</XML>\n\n  \n", 1, 0,
+         true},
+        {"blank lines with CR LF line ends",
+         "<TABLE name='T'>\r\n\r\n" + QByteArray(record).replace('\n', "\r\n") + "</TABLE>\r\n</XML>\r\n\r\n\r\n", 1, 0, true},
         {"a record outside a table", record + "<TABLE name='T'>\n" + record + "</TABLE>\n" + record + "</XML>\n", 1, 6,
          true},
         {"a record without its end", "<TABLE name='T'>\n<RECORD>\n" + field + record + "</XML>\n", 1, 2, true},

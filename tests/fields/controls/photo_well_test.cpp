@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -192,6 +193,47 @@ TEST_F(PhotoWellTest, PhotoTooLargeToHoldIsRefusedWithItsSize)
     EXPECT_EQ(messages.Messages()[0].text,
               QStringLiteral("ERROR^The photo is too large to open^panorama.jpg is 30000 x 30000 pixels; photos of up "
                              "to 268 megapixels can be opened."));
+}
+
+// A picture whose stored form is longer than a transfer file carries is not
+// kept, however few or many its pixels: the user is told, and the well keeps
+// what it held.
+TEST_F(PhotoWellTest, APhotoLongerThanAnExportCarriesIsRefused)
+{
+    // Random pixels, which the stored PNG cannot shrink: about 53 MB stored.
+    QImage noise(4200, 3300, QImage::Format_RGB32);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(noise.bits()), noise.sizeInBytes() / 4);
+    const struct
+    {
+        const char* what;
+        QImage picture;
+        bool kept;
+    } cases[] = {
+        {"as many pixels in one colour", picture(4200, 3300), true},
+        {"random pixels", noise, false},
+    };
+    const QImage held = picture(40, 30, Qt::red);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        well.Image(held);
+        well.Changed = false;
+        MessageRecorder messages;
+        EXPECT_EQ(Module1::Photo_Add(c.picture), c.kept);
+        EXPECT_EQ(well.Image().size(), c.kept ? QSize(4200, 3300) : held.size());
+        EXPECT_EQ(well.Changed, c.kept);
+        if (c.kept) {
+            EXPECT_TRUE(messages.Messages().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(messages.Messages().size(), 1);
+        const QString shown = messages.Messages()[0].text;
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("ERROR^The photo is too large to keep^The picture of 4200 x 3300 "
+                                                    "pixels takes ")))
+            << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(QStringLiteral(" MB stored; a photo may take up to 48 MB, so that an export can "
+                                                  "carry it.")))
+            << shown.toStdString();
+    }
 }
 
 TEST_F(PhotoWellTest, WellTakesOnlyPicturesAndPictureFiles)

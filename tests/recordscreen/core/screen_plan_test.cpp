@@ -2,6 +2,7 @@
 
 #include "recordscreen/core/screen_plan.h"
 #include "store/screen_rows.h"
+#include "store/user_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +215,33 @@ TEST_F(ScreenPlanOfNewDatabase, RecipesStackIngredientsAboveDirections)
     EXPECT_EQ(plan.texts.last().tab, 10);
 }
 
+// A custom field taken out of use gets no input: only the fields in use
+// stand on their rows, one under the other.
+TEST_F(ScreenPlanOfNewDatabase, CustomFieldsOutOfUseGetNoInput)
+{
+    modDATABASE::User_Fields fields;
+    for (int i = 0; i < modDATABASE::kUserFieldCount; ++i)
+        fields[size_t(i)].label = i == 1 || i == 4 ? QStringLiteral("*") : QStringLiteral("Field %1").arg(i + 1);
+    fields[3].label.clear();
+    ASSERT_TRUE(modDATABASE::Write_User_Fields(QStringLiteral("USER_2"), fields));
+
+    const ScreenPlan plan = Plan("USER_2");
+    QStringList placed;
+    for (const PlannedText& text : plan.texts)
+        placed << text.field;
+    EXPECT_EQ(placed, (QStringList{QStringLiteral("DESCRIPTION"), QStringLiteral("USER_DATE"), QStringLiteral("FIELD01"),
+                                   QStringLiteral("FIELD03"),
+                                   QStringLiteral("FIELD06"), QStringLiteral("FIELD07"), QStringLiteral("FIELD08"),
+                                   QStringLiteral("FIELD09"), QStringLiteral("FIELD10"), QStringLiteral("DT_CREATED"),
+                                   QStringLiteral("DT_UPDATED")}));
+    int row = 3;
+    for (const PlannedText& text : plan.texts) {
+        if (text.field.startsWith(QLatin1String("FIELD"))) {
+            EXPECT_EQ(text.at.y(), Row(row++)) << text.field.toStdString();
+        }
+    }
+}
+
 TEST_F(ScreenPlanOfNewDatabase, UnknownTableHasAnEmptyScreen)
 {
     const ScreenPlan plan = Plan("NO_SUCH_TABLE");
@@ -277,6 +305,33 @@ TEST(ScreenPlanPools, SecondNotesAloneKeepsItsFullHeight)
     const ScreenPlan plan = Plan_Screen(QStringLiteral("T"), {Text_Row(3, "Ingredients", FieldType::SecondNotes)}, Metrics());
     EXPECT_EQ(plan.notes[1].rect, QRect(160, Row(3), 100, kBottom - Row(3) - 12));
     EXPECT_FALSE(plan.note_tools_placed);
+}
+
+// Only the ten custom fields of a user category are taken out of use by
+// the label "*"; any other field without a caption keeps its input.
+TEST(ScreenPlanPools, TheLabelStarTakesOnlyAUserCategorysCustomFieldOutOfUse)
+{
+    struct Case
+    {
+        const char* table;
+        const char* field;
+        const char* label;
+        bool placed;
+    };
+    const Case cases[] = {
+        {"USER_1", "FIELD01", "*", false},
+        {"user_8", "field10", " * ", false},
+        {"USER_1", "FIELD01", "Colour", true},
+        {"USER_1", "FIELD11", "*", true},
+        {"USER_1", "DESCRIPTION", "*", true},
+        {"BANK_ACCOUNTS", "FIELD01", "*", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + "." + c.field + " '" + c.label + "'");
+        const ScreenRow row{QString::fromLatin1(c.field), QString::fromLatin1(c.label), 150, 3, 100, FieldType::Text, false, -1};
+        const ScreenPlan plan = Plan_Screen(QString::fromLatin1(c.table), {row}, Metrics());
+        EXPECT_EQ(plan.texts.size(), c.placed ? 1 : 0);
+    }
 }
 
 TEST(ScreenPlanPools, LabelWithoutTextLeavesTheMemberToTheNextRow)

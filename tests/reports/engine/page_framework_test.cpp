@@ -1,6 +1,7 @@
 #include "support/print_jobs.h"
 #include "support/test_environment.h"
 
+#include "fields/messages.h"
 #include "fields/run_state.h"
 #include "reports/engine/page_framework.h"
 #include "shell/core/StartupObjects.h"
@@ -59,6 +60,8 @@ struct PageFramework : ::testing::Test
 
     Test_Clock clock;
     Recording_Print_Job jobs{72};
+    // The jobs left blank say so.
+    MessageRecorder messages;
 };
 
 } // namespace
@@ -130,6 +133,44 @@ TEST_F(PageFramework, CancelledDialogGivesNoSurfaceAndNoPageNumber)
     EXPECT_EQ(R::page_num, 0);
     EXPECT_FALSE(R::Get_Printer_Data(1));
     EXPECT_EQ(R::printer.Margin_Left(), 7);
+}
+
+// A job that ends with nothing drawn says so, with the reason its report
+// gave (that job's only); one drawn on, or one during which a message (a
+// failed query) was shown, adds nothing.
+TEST_F(PageFramework, AJobThatEndsBlankSaysNothingToPrintAndWhy)
+{
+    struct Case
+    {
+        const char* name;
+        const char* reason;   // given by the report, or none
+        bool draws;
+        const char* shown;    // a message shown while the job is open, or none
+        QStringList said;
+    };
+    const Case cases[] = {
+        {"blank", nullptr, false, nullptr, {QStringLiteral("Nothing to print^No record was found for this report.")}},
+        {"blank with a reason", "The list is empty.", false, nullptr,
+         {QStringLiteral("Nothing to print^The list is empty.")}},
+        {"the reason of the job before is gone", nullptr, false, nullptr,
+         {QStringLiteral("Nothing to print^No record was found for this report.")}},
+        {"drawn", "The list is empty.", true, nullptr, {}},
+        {"told already", "The list is empty.", false, "Database Error^no such column", {QStringLiteral("Database Error^no such column")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.Clear();
+        {
+            std::unique_ptr<Page_Surface> g = start();
+            if (c.reason)
+                R::Nothing_To_Print_Reason(QString::fromLatin1(c.reason));
+            if (c.draws)
+                g->Draw_Line(0, 0, 10, 10);
+            if (c.shown)
+                Module1::myMsgBox(QString::fromLatin1(c.shown));
+        }
+        EXPECT_EQ(messages.Texts(), c.said);
+    }
 }
 
 TEST_F(PageFramework, NoPrintJobInstalledMeansCancelled)

@@ -25,6 +25,8 @@ struct PrintJob : ::testing::Test
         Module1::current_title = QStringLiteral("Contacts");
     }
     Test_Clock clock;
+    // A job left blank says so.
+    MessageRecorder messages;
 };
 
 // Counts the page ends that reach the seam from outside the engine.
@@ -91,6 +93,7 @@ TEST_F(PrintJob, JobThatDrawsNothingLeavesNoFile)
     }
     EXPECT_EQ(printer.Jobs(), 1);
     EXPECT_FALSE(QFile::exists(printer.File()));
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Nothing to print^No record was found for this report.")});
 }
 
 TEST_F(PrintJob, StyledNotesTurnTheJobsPagesAndTheOuterPageEndComesBack)

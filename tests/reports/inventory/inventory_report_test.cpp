@@ -232,3 +232,57 @@ TEST_F(InventoryReportTest, HugeValuesPrintShortened)
     EXPECT_TRUE(pages[3].contains(QStringLiteral("Line 0 of a very long note")));
     EXPECT_FALSE(pages[3].contains(QStringLiteral("Line 900 of")));
 }
+
+// Costs that no currency amount holds, as an import may store them: every
+// section prints, without an error, and each total that such a cost or a
+// sum past the currency's range reaches says that it is out of range
+// instead of printing a wrapped amount; the totals beside it stay exact.
+TEST_F(InventoryReportTest, TotalsOutOfTheCurrencysRangeSaySo)
+{
+    const struct
+    {
+        const char* cost; // of each of two chairs in the Den
+        const char* den;  // their total, or none that can be shown
+        const char* all;  // with a saw of $10.00 in the Attic
+    } cases[] = {
+        {"1e300", nullptr, nullptr},
+        {"-1e300", nullptr, nullptr},
+        {"9.3e18", nullptr, nullptr},
+        {"NaN", nullptr, nullptr},
+        {"inf", nullptr, nullptr},
+        {"", "$0.00", "$10.00"},
+        // A sum of these fails in SQLite.
+        {"9000000000000000000", nullptr, nullptr},
+        // Each fits; the two do not.
+        {"500000000000000", nullptr, nullptr},
+        // Added in ten-thousandths, not in cents.
+        {"-0.004", "-$0.01", "$9.99"},
+    };
+    const QString out_of_range = QStringLiteral("Out of range");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cost);
+        Run(QStringLiteral("DELETE FROM INVENTORY"));
+        for (int n = 0; n < 2; ++n)
+            Add_Item(QStringLiteral("Den"), QStringLiteral("Chair"), QString::fromLatin1(c.cost), QStringLiteral("5"));
+        Add_Item(QStringLiteral("Attic"), QStringLiteral("Saw"), QStringLiteral("10"), QStringLiteral("5"),
+                 QStringLiteral("Tools"));
+        modREPORTS::REPORT_HOME_INVENTORY();
+        ASSERT_TRUE(Printed());
+        EXPECT_TRUE(messages.Messages().isEmpty());
+        const QStringList pages = Pdf::Page_Texts(Printout());
+        ASSERT_EQ(pages.size(), 3 + 3);
+        const QString den = c.den ? QString::fromLatin1(c.den) : out_of_range;
+        const QString all = c.all ? QString::fromLatin1(c.all) : out_of_range;
+        for (const char* group : {"Den 2 ", "Furniture 2 "})
+            EXPECT_TRUE(Has_Line(pages[0], QString::fromLatin1(group) + den + QStringLiteral(" $10.00")))
+                << group << pages[0].toStdString();
+        EXPECT_TRUE(Has_Line(pages[0], QStringLiteral("Attic 1 $10.00 $5.00")));
+        for (const char* total : {"Total of all Locations ", "Total of all Categories "})
+            EXPECT_TRUE(Has_Line(pages[0], QString::fromLatin1(total) + all + QStringLiteral(" $15.00"))) << total;
+        for (int page : {1, 2}) {
+            EXPECT_TRUE(Has_Line(pages[page], QStringLiteral("Total ") + den + QStringLiteral(" $10.00")))
+                << pages[page].toStdString();
+            EXPECT_TRUE(Has_Line(pages[page], QStringLiteral("Total $10.00 $5.00")));
+        }
+    }
+}

@@ -191,3 +191,27 @@ TEST_F(ItemSheetTest, DeviceSheetShowsItsDeviceValues)
     EXPECT_EQ(value_of(QStringLiteral("Value")), QString());
     EXPECT_EQ(value_of(QStringLiteral("Cost")), QStringLiteral("$800.00"));
 }
+
+// The notes run under the whole page: past the right edge of the item's
+// block (the photo box's), up to the page's printable edge.
+TEST_F(ItemSheetTest, NotesReachThePagesRightEdge)
+{
+    const int id = Add_Full_Item(QString());
+    Run(QStringLiteral("UPDATE INVENTORY SET NOTES=?1 WHERE ID=?2"),
+        {Stored_Note(QString(600, QLatin1Char('i'))), QString::number(id)});
+    modREPORTS::SnapShot_ITEM_DETAIL(id);
+    ASSERT_TRUE(Printed());
+    Keep(QStringLiteral("item_sheet_notes"));
+
+    constexpr double kMargin = 18;
+    const double points_per_pixel = 72.0 / modREPORTS::Printer_Rez->horizontal;
+    const double page_right = Pdf::Page_Size(Printout()).width() - kMargin;
+    const double block_right = kMargin + (modREPORTS::left_margin + modREPORTS::right_margin) * points_per_pixel;
+    ASSERT_LT(block_right, page_right - 5);
+    double notes_right = 0;
+    for (const Pdf::Word& word : Pdf::Words(Printout()))
+        if (word.text.startsWith(QStringLiteral("iii")))
+            notes_right = std::max(notes_right, word.x_max);
+    EXPECT_GT(notes_right, block_right + 2);
+    EXPECT_LE(notes_right, page_right + 0.5);
+}

@@ -29,12 +29,12 @@ protected:
     {
         ListReportTest::SetUp();
         Module1::Set_Current_Table({QStringLiteral("RECIPES"), QStringLiteral("Recipes")});
-        Module1::current_Mailing_List.clear();
+        Module1::Set_Current_List(QString());
     }
 
     void TearDown() override
     {
-        Module1::current_Mailing_List.clear();
+        Module1::Set_Current_List(QString());
         Report_Routines::Reset();
         ListReportTest::TearDown();
     }
@@ -63,6 +63,15 @@ protected:
     {
         Insert(QStringLiteral("ZSYS_COOKBOOK"), {QStringLiteral("ListName"), QStringLiteral("PC_ID")},
                {cookbook, QString::number(id)});
+    }
+
+    // The recipes printed once more to a PDF file kept under the name,
+    // whatever print job is installed, for a person to look at.
+    void Keep_Pdf(const QString& name, int id)
+    {
+        Pdf_Print_Job pdf;
+        modREPORTS::PRINT_Recipe(id);
+        pdf.Keep(name);
     }
 
     static QString Numbered(const QString& text, int count)

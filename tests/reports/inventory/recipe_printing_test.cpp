@@ -4,12 +4,45 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <map>
+
+using Item = Recorded_Drawing::Item;
 
 namespace {
 
 bool Is_Red(QRgb pixel)
 {
     return qRed(pixel) > 200 && qGreen(pixel) < 80 && qBlue(pixel) < 80;
+}
+
+bool Is_Page_Number(const Item& item)
+{
+    return item.kind == Item::Text && item.text.startsWith(QStringLiteral("Page : "));
+}
+
+// Nothing of a page is drawn below the top of the page number at its foot:
+// every text, line, frame and photo stays in the box.
+void Expect_In_The_Box(const Recorded_Drawing& drawing)
+{
+    std::map<int, double> number_top;
+    for (const Item& item : drawing.items)
+        if (Is_Page_Number(item))
+            number_top[item.page] = item.rect.top();
+    ASSERT_EQ(int(number_top.size()), drawing.pages);
+    for (const Item& item : drawing.items) {
+        if (Is_Page_Number(item))
+            continue;
+        const double bottom = item.kind == Item::Line ? std::max(item.line.y1(), item.line.y2()) : item.rect.bottom();
+        EXPECT_LE(bottom, number_top[item.page] + 0.5)
+            << "kind " << item.kind << " \"" << item.text.left(30).toStdString() << "\" on page " << item.page;
+    }
+}
+
+// The page a text is first drawn on (0: never).
+int Page_Of(const Recorded_Drawing& drawing, const QString& text)
+{
+    const Item* item = drawing.Find_Text(text);
+    return item ? item->page : 0;
 }
 
 } // namespace
@@ -128,7 +161,7 @@ TEST_F(RecipeTest, OpenCookbookPrintsItsMembersWhateverItsName)
     const QString cookbook = QStringLiteral("Mom's best");
     Add_To_Cookbook(cookbook, 1);
     Add_To_Cookbook(cookbook, 3);
-    Module1::current_Mailing_List = cookbook;
+    Module1::Set_Current_List(cookbook);
     modREPORTS::PRINT_Recipe(-1);
     ASSERT_TRUE(Printed());
     EXPECT_TRUE(messages.Messages().isEmpty());
@@ -137,9 +170,30 @@ TEST_F(RecipeTest, OpenCookbookPrintsItsMembersWhateverItsName)
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Apple pie")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Bread")));
 
-    Module1::current_Mailing_List.clear();
+    Module1::Set_Current_List(QString());
     modREPORTS::PRINT_Recipe(-1);
     EXPECT_EQ(Pdf::Pages(Printout()), 3);
+}
+
+// A mailing list opened in the contacts is no cookbook: over the recipes
+// every recipe prints. An empty cookbook prints nothing and says so.
+TEST_F(RecipeTest, OnlyACookbookNarrowsTheRecipes)
+{
+    Add_Simple(1, QStringLiteral("Bread"));
+    Add_Simple(2, QStringLiteral("Cake"));
+    Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("Personal Contacts")});
+    Module1::Set_Current_List(QStringLiteral("FRIENDS"));
+    Module1::Set_Current_Table({QStringLiteral("RECIPES"), QStringLiteral("Recipes")});
+    modREPORTS::PRINT_Recipe(-1);
+    ASSERT_TRUE(Printed());
+    EXPECT_EQ(Pdf::Pages(Printout()), 2);
+
+    Add_To_Cookbook(QStringLiteral("EMPTY"), -999);
+    Module1::Set_Current_List(QStringLiteral("EMPTY"));
+    modREPORTS::PRINT_Recipe(-1);
+    EXPECT_EQ(printer.Jobs(), 2);
+    EXPECT_FALSE(Printed());
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Nothing to print^The cookbook 'EMPTY' has no recipes.")});
 }
 
 TEST_F(RecipeTest, JobWithNothingToDrawLeavesNoPrintout)
@@ -238,4 +292,166 @@ TEST_F(RecipeTest, FieldValueTooWideForItsLineGoesUnderItsLabel)
     EXPECT_LT(value.x_min, from.x_max);
     EXPECT_GT(last.y_min, value.y_min + 10);
     EXPECT_LT(last.x_max, 8.25 * 72 + 1);
+}
+
+// The head of a recipe never runs below the box: the photo, whole, and the
+// field lines beside the ingredients follow the description on its last
+// page when they fit there, and start the next page under "Ingredients
+// (cont.)" when they do not; a description longer than a page goes on
+// over the following pages. The contents give the recipe's first page.
+TEST_F(RecipeTest, HeadGoesOnOverThePagesItNeeds)
+{
+    const struct
+    {
+        int sentences;            // of the description
+        int column_page;          // where the photo column is
+        const char* banner;       // over it
+    } cases[] = {
+        {1, 1, "Ingredients"},
+        {130, 2, "Ingredients (cont.)"},
+        {210, 2, "Ingredients"},
+        {290, 3, "Ingredients (cont.)"},
+    };
+    for (const auto& c : cases) {
+        Run(QStringLiteral("DELETE FROM RECIPES"));
+        QStringList sentences;
+        for (int n = 1; n <= c.sentences; ++n)
+            sentences << QStringLiteral("Simmer%1 the chowder slowly.").arg(n);
+        Add_Recipe(1, {QStringLiteral("Chowder"), sentences.join(QLatin1Char(' ')), QStringLiteral("Aaa"),
+                       QStringLiteral("French"), QStringLiteral("4"), QStringLiteral("0130"), QStringLiteral("Sam"),
+                       Stored_Photo(400, 320, Qt::red), QStringLiteral("*Soup\n2 onions"),
+                       QStringLiteral("Boil.")});
+        for (int id = 2; id <= 5; ++id)
+            Add_Simple(id, QStringLiteral("Dish %1").arg(id), QStringLiteral("Main"));
+        Recording_Print_Job recording;
+        modREPORTS::PRINT_Recipe(-1);
+        const Recorded_Drawing& drawing = recording.Drawing();
+        const std::string name = std::to_string(c.sentences) + " sentences";
+        Expect_In_The_Box(drawing);
+        Keep_Pdf(QStringLiteral("recipe_head_%1").arg(c.sentences), -1);
+
+        // Every sentence once, in order, and each on the same page as the
+        // one before it or the next.
+        const QStringList texts = drawing.Texts();
+        const QString all = texts.join(QLatin1Char(' '));
+        qsizetype at = 0;
+        int page = 1;
+        for (int n = 1; n <= c.sentences; ++n) {
+            const QString word = QStringLiteral("Simmer%1 ").arg(n);
+            EXPECT_EQ(all.count(word), 1) << name << ": " << n;
+            const qsizetype found = all.indexOf(word, at);
+            ASSERT_GE(found, at) << name << ": " << n;
+            at = found;
+        }
+        for (const Item& item : drawing.Of(Item::Text))
+            if (item.text.contains(QStringLiteral("Simmer"))) {
+                EXPECT_LE(item.page - page, 1) << name;
+                page = item.page;
+            }
+        // Each page starts in plain type, the description's italics ended.
+        for (const Item& item : drawing.Of(Item::Text))
+            if (item.text == QStringLiteral("Chowder") || Is_Page_Number(item)) {
+                EXPECT_FALSE(item.font.italic()) << name << ": " << item.text.toStdString() << " on " << item.page;
+            }
+
+        // The banner, the photo 2 inches high, the field lines under it and
+        // the first ingredient share a page.
+        EXPECT_EQ(Page_Of(drawing, QString::fromLatin1(c.banner)), c.column_page) << name;
+        // A continued column has no banner of its own before it.
+        const bool continued = QLatin1String(c.banner) != QLatin1String("Ingredients");
+        EXPECT_EQ(Page_Of(drawing, QStringLiteral("Ingredients")), continued ? c.column_page + 1 : c.column_page)
+            << name;
+        const std::vector<Item> photos = drawing.Of(Item::Picture);
+        ASSERT_EQ(photos.size(), 1u) << name;
+        EXPECT_EQ(photos[0].page, c.column_page) << name;
+        EXPECT_NEAR(photos[0].rect.height(), 2 * 200, 1) << name;
+        const Item* category = drawing.Find_Text(QStringLiteral("Category :"));
+        ASSERT_NE(category, nullptr) << name;
+        EXPECT_EQ(category->page, c.column_page) << name;
+        EXPECT_GT(category->rect.top(), photos[0].rect.bottom()) << name;
+        for (const char* text : {"From :", "Soup", "2 onions"})
+            EXPECT_EQ(Page_Of(drawing, QString::fromLatin1(text)), c.column_page) << name << ": " << text;
+
+        // The next recipe starts on the page after the chowder's last, and
+        // the contents give both first pages.
+        const int next = Page_Of(drawing, QStringLiteral("Dish 2"));
+        EXPECT_EQ(next, Page_Of(drawing, QStringLiteral("Boil.")) + 1) << name;
+        const QString contents = texts.mid(texts.indexOf(QStringLiteral("Table of Contents"))).join(QLatin1Char(' '));
+        EXPECT_TRUE(contents.contains(QRegularExpression(QStringLiteral("Chowder 1\\b")))) << name;
+        EXPECT_TRUE(contents.contains(QRegularExpression(QStringLiteral("Dish 2 %1\\b").arg(next))))
+            << name << ": " << contents.toStdString();
+    }
+}
+
+// A word longer than a line, wherever it stands, is broken across lines
+// and pages: all of it is printed, and nothing below the box.
+TEST_F(RecipeTest, WordLongerThanALineIsBrokenAcrossPages)
+{
+    const QString word = QStringLiteral("abcdefghij").repeated(3000);
+    const QString flour = QStringLiteral("flour");
+    const QString bake = QStringLiteral("Bake.");
+    const struct
+    {
+        const char* where;
+        Stored_Recipe recipe;
+    } cases[] = {
+        {"description", {QStringLiteral("Long"), word, {}, {}, {}, {}, {}, {}, flour, bake}},
+        {"ingredient", {QStringLiteral("Long"), {}, {}, {}, {}, {}, {}, {}, word, bake}},
+        {"direction", {QStringLiteral("Long"), {}, {}, {}, {}, {}, {}, {}, flour, word}},
+        {"note", {QStringLiteral("Long"), {}, {}, {}, {}, {}, {}, {}, flour, bake + QStringLiteral("\nNotes: ") + word}},
+    };
+    for (const auto& c : cases) {
+        Run(QStringLiteral("DELETE FROM RECIPES"));
+        Add_Recipe(1, c.recipe);
+        Recording_Print_Job recording;
+        modREPORTS::PRINT_Recipe(1);
+        const Recorded_Drawing& drawing = recording.Drawing();
+        Expect_In_The_Box(drawing);
+        Keep_Pdf(QStringLiteral("recipe_long_word_") + QLatin1String(c.where), 1);
+        static const QRegularExpression piece(QStringLiteral("^[a-j]+$"));
+        qsizetype printed = 0;
+        for (const QString& text : drawing.Texts())
+            if (piece.match(text).hasMatch())
+                printed += text.size();
+        EXPECT_EQ(printed, word.size()) << c.where;
+        EXPECT_GT(drawing.pages, 5) << c.where;
+        // From the second page on, the text runs across the box, past the
+        // edge of the first page's photo column (at 5.5 of 8 inches).
+        double widest = 0;
+        for (const Item& item : drawing.Of(Item::Text, 2))
+            widest = std::max(widest, item.rect.right());
+        EXPECT_GT(widest, 200 * 6.5) << c.where;
+    }
+}
+
+// A field value longer than a page of its column is the one thing that is
+// cut: it ends in an ellipsis at the bottom of the box, and the photo,
+// which has no room left beside it, is left out. The column goes on under
+// a description on the next page, and stays on the first without one.
+TEST_F(RecipeTest, FieldValueLongerThanAPageEndsAtTheBox)
+{
+    const struct
+    {
+        const char* description;
+        int column_page;
+    } cases[] = {{"", 1}, {"A dish from the farm.", 2}};
+    for (const auto& c : cases) {
+        Run(QStringLiteral("DELETE FROM RECIPES"));
+        Add_Recipe(1, {QStringLiteral("Bread"), QString::fromLatin1(c.description), QStringLiteral("Baking"), {}, {},
+                       {}, QStringLiteral("the old farm ").repeated(600) + QStringLiteral("END"),
+                       Stored_Photo(400, 320, Qt::red), QStringLiteral("flour"), QStringLiteral("Bake.")});
+        Recording_Print_Job recording;
+        modREPORTS::PRINT_Recipe(1);
+        const Recorded_Drawing& drawing = recording.Drawing();
+        Expect_In_The_Box(drawing);
+        Keep_Pdf(QStringLiteral("recipe_long_field_%1").arg(c.column_page), 1);
+        EXPECT_EQ(Page_Of(drawing, QStringLiteral("From :")), c.column_page) << c.description;
+        EXPECT_EQ(Page_Of(drawing, QStringLiteral("flour")), c.column_page) << c.description;
+        EXPECT_TRUE(drawing.Of(Item::Picture).empty()) << c.description;
+        const QStringList texts = drawing.Texts();
+        EXPECT_FALSE(texts.join(QLatin1Char(' ')).contains(QStringLiteral("END"))) << c.description;
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                                [](const QString& text) { return text.endsWith(QChar(0x2026)); }))
+            << c.description;
+    }
 }

@@ -18,7 +18,7 @@ void Growth_Fund()
     ChartTest::Transaction(1, QStringLiteral("20101103"), QStringLiteral("1"), QStringLiteral("567.89"));
 }
 
-TEST_F(ChartTest, TrendOfOneAccountSetsItsAxesAndReachesTheRightEdge)
+TEST_F(ChartTest, TrendOfOneAccountSetsItsAxesAndKeepsItsLastDotOnTheCanvas)
 {
     Growth_Fund();
     Chart_Result result = Chart_Result::Failed;
@@ -29,13 +29,99 @@ TEST_F(ChartTest, TrendOfOneAccountSetsItsAxesAndReachesTheRightEdge)
     EXPECT_FLOAT_EQ(y_axis_max, 570);
     EXPECT_EQ(x_axis_min, QDate(2009, 1, 1));
     EXPECT_EQ(x_axis_max, QDate(2010, 12, 31));
-    EXPECT_EQ(x_axis_left + x_axis_w, 800);
+    EXPECT_EQ(x_axis_left + x_axis_w, 800 - 6);
     EXPECT_EQ(Get_Y(120), y_axis_bot);
     EXPECT_EQ(Get_Y(570), y_axis_top);
     // The middle transaction's dot in the first colour; the background white.
     EXPECT_EQ(picture.pixelColor(Get_X(QDate(2010, 6, 1)), Get_Y(400)), QColor(0xFF9966));
     EXPECT_EQ(picture.pixelColor(799, 599), QColor(Qt::white));
     EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+// What a chart drew, and the size of the surface it drew on.
+struct Recorded_Chart
+{
+    std::shared_ptr<Recorded_Drawing> drawing = std::make_shared<Recorded_Drawing>();
+    QRectF surface;
+};
+
+// A chart drawn as the window's canvas draws it, at 72 dpi.
+template <typename Draw>
+Recorded_Chart Window_Chart(Draw draw)
+{
+    Recorded_Chart chart;
+    Recording_Page_Device device(chart.drawing, 72, Letter_Layout(QPageLayout::Landscape));
+    QPainter painter(&device);
+    Page_Surface g(painter);
+    chart.surface = QRectF(0, 0, g.Width(), g.Height());
+    draw(g);
+    return chart;
+}
+
+// A chart printed on a landscape page at 200 dpi.
+template <typename Draw>
+Recorded_Chart Printed_Chart(Draw draw)
+{
+    Recorded_Chart chart;
+    const Recording_Print_Job job(200);
+    {
+        std::unique_ptr<Page_Surface> page = modREPORTS::Get_Printer_Graphic(2);
+        chart.surface = QRectF(0, 0, page->Width(), page->Height());
+        draw(*page);
+    }
+    *chart.drawing = job.Drawing();
+    return chart;
+}
+
+// The last transaction on the axis's last day (a quarter's end) and a name
+// wider than the surface: every dot, text and the plot's frame still lie
+// on the surface, on the window and on the printed page.
+TEST_F(ChartTest, EveryDotAndLabelOfOneAccountLiesOnTheSurface)
+{
+    Valued_Account(1, QStringLiteral("Quarterly Statements ").repeated(12), QStringLiteral("300"));
+    Transaction(1, QStringLiteral("20090331"), QStringLiteral("1"), QStringLiteral("100"));
+    Transaction(1, QStringLiteral("20101231"), QStringLiteral("1"), QStringLiteral("300"));
+    const auto draw = [](bool printing) {
+        return [printing](Page_Surface& g) { EXPECT_EQ(Draw_Chart(g, 1, printing), Chart_Result::Drawn); };
+    };
+    const struct
+    {
+        const char* name;
+        Recorded_Chart chart;
+    } cases[] = {{"window", Window_Chart(draw(false))}, {"page", Printed_Chart(draw(true))}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Recorded_Drawing::Item> dots = c.chart.drawing->Of(Recorded_Drawing::Item::Ellipse);
+        EXPECT_EQ(dots.size(), 2u);
+        for (const auto kind : {Recorded_Drawing::Item::Ellipse, Recorded_Drawing::Item::Text, Recorded_Drawing::Item::Rect})
+            for (const Recorded_Drawing::Item& item : c.chart.drawing->Of(kind))
+                EXPECT_TRUE(c.chart.surface.contains(item.rect))
+                    << item.text.toStdString() << " at " << item.rect.x() << "," << item.rect.y() << " "
+                    << item.rect.width() << "x" << item.rect.height();
+    }
+}
+
+// An account's name shows as typed (its apostrophe, not the stored
+// backquote) in the one-account title, the legend and the pie's labels.
+TEST_F(ChartTest, AccountNamesShowInTheirDisplayForm)
+{
+    Valued_Account(1, QStringLiteral("Bob`s Fund"), QStringLiteral("300"));
+    Transaction(1, QStringLiteral("20090331"), QStringLiteral("1"), QStringLiteral("100"));
+    const struct
+    {
+        const char* name;
+        Recorded_Chart chart;
+    } cases[] = {
+        {"one account", Window_Chart([](Page_Surface& g) { Draw_Chart(g, 1, false); })},
+        {"every account", Window_Chart([](Page_Surface& g) { Draw_Chart(g, -1, false); })},
+        {"pie", Window_Chart([](Page_Surface& g) { Draw_Pie(g, false); })},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList texts = c.chart.drawing->Texts();
+        EXPECT_TRUE(texts.contains(QStringLiteral("Bob's Fund"))) << texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(texts.join(QString()).contains(QLatin1Char('`')));
+    }
 }
 
 TEST_F(ChartTest, EveryAccountHasALegendEntryAndItsLineTheEntrysColour)

@@ -122,6 +122,36 @@ TEST(ChartGeometryTest, PlacesOnThePlot)
     EXPECT_EQ(Axis_X(QDate(2010, 1, 1), QDate(2009, 1, 1), QDate(2010, 12, 31), 60, 729), 60 + 365);
 }
 
+// A dot on the last day of the date axis lies whole on the surface, on a
+// window and on printed pages (where the dot grows with the resolution);
+// a legend keeps its own room, and a surface too narrow leaves no plot.
+TEST(ChartGeometryTest, TheLastDotStaysOnTheSurface)
+{
+    const struct
+    {
+        const char* name;
+        int surface_width, plot_left, legend_room, dot;
+        int width;
+    } cases[] = {
+        {"window", 800, 60, 0, 10, 734},
+        {"page at 72 dpi", 756, 70, 0, 10, 680},
+        {"page at 200 dpi", 2100, 190, 0, 20, 1899},
+        {"legend", 1000, 60, 150, 10, 790},
+        {"narrow", 60, 58, 0, 10, 0},
+    };
+    const QDate first(2009, 1, 1);
+    const QDate last(2010, 12, 31);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int width = Plot_Width(c.surface_width, c.plot_left, c.legend_room, c.dot);
+        EXPECT_EQ(width, c.width);
+        const int x = Axis_X(last, first, last, c.plot_left, width);
+        if (width > 0) {
+            EXPECT_LE(x + c.dot / 2, c.surface_width - 1);
+        }
+    }
+}
+
 std::vector<float> Equal_Values(int count)
 {
     return std::vector<float>(size_t(count), 100.0f);

@@ -137,8 +137,8 @@ TEST_F(StockReportTest, DetailListsTheTransactionsNewestFirstWithTheirGains)
     EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
-// No account, an account without transactions, a cancelled dialog: the job
-// draws nothing and leaves nothing.
+// No account, an account without transactions: the job draws nothing,
+// leaves nothing and says why; a cancelled dialog says nothing.
 TEST_F(StockReportTest, DetailWithNothingToPrintLeavesNoJob)
 {
     Account(7, QStringLiteral("IRA"), QStringLiteral("Empty"));
@@ -152,7 +152,8 @@ TEST_F(StockReportTest, DetailWithNothingToPrintLeavesNoJob)
     modREPORTS::PRINT_401K_Detail(7);
     EXPECT_FALSE(Printed());
     EXPECT_TRUE(modREPORTS::col.isEmpty());
-    EXPECT_TRUE(messages.Texts().isEmpty());
+    EXPECT_EQ(messages.Texts(),
+              QStringList(3, QStringLiteral("Nothing to print^The chosen account has no transactions.")));
 }
 
 // Thousands of transactions and values that are no number, 0, negative or
@@ -260,6 +261,8 @@ TEST_F(StockReportTest, SummaryOfAwkwardValuesFinishesAndOfNothingLeavesNoJob)
     modREPORTS::PRINT_401K_Summary();
     EXPECT_EQ(printer.Jobs(), 1);
     EXPECT_FALSE(Printed());
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Nothing to print^No account has transactions.")});
+    messages.Clear();
 
     const QStringList values = {QStringLiteral("0"), QStringLiteral("-5"), QStringLiteral("1e15"), QStringLiteral("abc"),
                                 QString(), QStringLiteral("1e300")};

@@ -13,13 +13,13 @@ protected:
     void SetUp() override
     {
         ListReportTest::SetUp();
-        Module1::current_Mailing_List = QStringLiteral("FRIENDS");
-        Run(QStringLiteral("INSERT INTO ZSYS_MAILING_LIST VALUES (?1, -999)"), {Module1::current_Mailing_List});
+        Module1::Set_Current_List(QStringLiteral("FRIENDS"));
+        Run(QStringLiteral("INSERT INTO ZSYS_MAILING_LIST VALUES (?1, -999)"), {Module1::Current_List()});
     }
 
     void TearDown() override
     {
-        Module1::current_Mailing_List.clear();
+        Module1::Set_Current_List(QString());
         modOPTIONS::optionAVERY = QStringLiteral("5160");
         ListReportTest::TearDown();
     }
@@ -30,7 +30,7 @@ protected:
         Insert(QStringLiteral("CONTACTS"), QStringList{QStringLiteral("ID")} + columns,
                QStringList{QString::number(id)} + values);
         Run(QStringLiteral("INSERT INTO ZSYS_MAILING_LIST VALUES (?1, ?2)"),
-            {list.isNull() ? Module1::current_Mailing_List : list, QString::number(id)});
+            {list.isNull() ? Module1::Current_List() : list, QString::number(id)});
     }
 
     // Contacts 1..count whose only text is the company "Co<nn>"; they sort
@@ -45,7 +45,7 @@ protected:
 struct Sheet
 {
     const char* stock;
-    QPageSize::PageSizeId paper;
+    QPageSize::PageSizeId printer_paper;   // the paper the printer is set up with
     double top, left, width, pitch_across, height, pitch_down;
     int across, down;
 };
@@ -78,7 +78,8 @@ void Expect_Label(const QVector<Pdf::Word>& words, const Sheet& sheet, int n, in
     EXPECT_NEAR((word.y_min + word.y_max) / 2, centre.y(), 3.0) << Company(n).toStdString();
 }
 
-// Every stock on letter and A4 paper: a full sheet is one page with every
+// Every stock with a printer set up for letter or A4 paper: the job asks
+// for the stock's sheet, US letter, and a full sheet is one page with every
 // label where the sheet has it; one contact more starts a second page at
 // the first label.
 TEST_F(MailingLabelsTest, LabelsFillEachStockByItsPitchAndCounts)
@@ -96,18 +97,19 @@ TEST_F(MailingLabelsTest, LabelsFillEachStockByItsPitchAndCounts)
     };
     printer.Set_Dpi(300);
     for (const Sheet& sheet : sheets) {
-        SCOPED_TRACE(std::string(sheet.stock) + (sheet.paper == QPageSize::A4 ? " on A4" : " on letter"));
+        SCOPED_TRACE(std::string(sheet.stock) + (sheet.printer_paper == QPageSize::A4 ? " on A4" : " on letter"));
         Run(QStringLiteral("DELETE FROM CONTACTS"));
         Run(QStringLiteral("DELETE FROM ZSYS_MAILING_LIST WHERE pc_id>0"));
         modOPTIONS::optionAVERY = QString::fromLatin1(sheet.stock);
-        printer.Set_Paper(QPageSize(sheet.paper));
+        printer.Set_Paper(QPageSize(sheet.printer_paper));
         const int full = sheet.across * sheet.down;
         Companies(1, full);
 
         modMailing_Labels::PRINT_Mailing_List();
         ASSERT_TRUE(Printed());
         EXPECT_EQ(Pdf::Pages(Printout()), 1);
-        EXPECT_EQ(QPageSize(sheet.paper).sizePoints(), Pdf::Page_Size(Printout()).toSize());
+        EXPECT_EQ(printer.Requests().back().paper, QPageSize(QPageSize::Letter));
+        EXPECT_EQ(QPageSize(QPageSize::Letter).sizePoints(), Pdf::Page_Size(Printout()).toSize());
         QVector<Pdf::Word> words = Pdf::Words(Printout());
         for (int n = 1; n <= full; ++n)
             Expect_Label(words, sheet, n, 1, n - 1);
@@ -129,7 +131,7 @@ TEST_F(MailingLabelsTest, LabelsFillEachStockByItsPitchAndCounts)
 TEST_F(MailingLabelsTest, PrintsTheOpenListsContactsOnly)
 {
     Run(QStringLiteral("DELETE FROM ZSYS_MAILING_LIST"));
-    Module1::current_Mailing_List = QStringLiteral("BOB'S \"FRIENDS\"");
+    Module1::Set_Current_List(QStringLiteral("BOB'S \"FRIENDS\""));
     Member(1, {QStringLiteral("NAME"), QStringLiteral("COMPANY")}, {QString(), QString()});
     Member(2, {QStringLiteral("NAME"), QStringLiteral("COMPANY"), QStringLiteral("ADDRESS"), QStringLiteral("CITY"),
                QStringLiteral("STATE"), QStringLiteral("ZIP")},
@@ -163,6 +165,40 @@ TEST_F(MailingLabelsTest, PrintsTheOpenListsContactsOnly)
         EXPECT_LT(word.x_max, second_label_right) << word.text.toStdString();
     EXPECT_TRUE(text.contains(QLatin1String("Zz Consolidated")));
     Keep(QStringLiteral("labels-of-a-list"));
+}
+
+// A list without a contact to label, or no list open in the contacts, prints
+// nothing and says why.
+TEST_F(MailingLabelsTest, NoLabelToPrintIsTold)
+{
+    const struct
+    {
+        const char* name;
+        const char* table;   // the category the labels are printed in
+        bool with_blank_member;
+        const char* why;
+    } cases[] = {
+        {"empty list", "CONTACTS", false, "mailing list 'FRIENDS'"},
+        {"member without text", "CONTACTS", true, "mailing list 'FRIENDS'"},
+        {"list of another category", "RECIPES", true, "No mailing list is open"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Run(QStringLiteral("DELETE FROM CONTACTS"));
+        Run(QStringLiteral("DELETE FROM ZSYS_MAILING_LIST WHERE pc_id>0"));
+        messages.Clear();
+        if (c.with_blank_member)
+            Member(1, {QStringLiteral("NAME")}, {QString()});
+        Module1::Set_Current_Table({QString::fromLatin1(c.table), QString::fromLatin1(c.table)});
+        modMailing_Labels::PRINT_Mailing_List();
+        Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("Personal Contacts")});
+        EXPECT_FALSE(Printed());
+        ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_TRUE(messages.Texts().first().startsWith(QLatin1String("Nothing to print^")))
+            << messages.Texts().first().toStdString();
+        EXPECT_TRUE(messages.Saw(QString::fromLatin1(c.why))) << messages.Texts().first().toStdString();
+    }
+    EXPECT_EQ(printer.Jobs(), 3);
 }
 
 TEST_F(MailingLabelsTest, CancelledDialogPrintsNothing)

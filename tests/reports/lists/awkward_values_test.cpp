@@ -30,8 +30,9 @@ TEST_F(ListReportTest, AwkwardValuesPrintShortenedWithinThePage)
     EXPECT_FALSE(text.contains(QLatin1Char('`')));
     EXPECT_TRUE(text.contains(QStringLiteral("…")));
     EXPECT_FALSE(text.contains(long_value));
+    const double list_right = Pdf::Page_Size(Printout()).width() - 18 + 0.5;
     for (const Pdf::Word& word : Pdf::Words(Printout()))
-        EXPECT_LE(word.x_max, Pdf::Page_Size(Printout()).width() - 18 + 0.5) << word.text.toStdString();
+        EXPECT_LE(word.x_max, list_right) << word.text.toStdString();
 
     QFile::remove(Printout());
     modREPORTS::PRINT_Generic_Report_Single(5);
@@ -41,8 +42,9 @@ TEST_F(ListReportTest, AwkwardValuesPrintShortenedWithinThePage)
     EXPECT_TRUE(text.contains(QStringLiteral("Dan 'Danny' Brown")));
     EXPECT_TRUE(text.contains(QStringLiteral("…")));
     EXPECT_TRUE(text.contains(QStringLiteral("it`s")));   // notes print as written
+    const double sheet_right = Pdf::Page_Size(Printout()).width() - 18 + 0.5;
     for (const Pdf::Word& word : Pdf::Words(Printout()))
-        EXPECT_LE(word.x_max, Pdf::Page_Size(Printout()).width() - 18 + 0.5) << word.text.toStdString();
+        EXPECT_LE(word.x_max, sheet_right) << word.text.toStdString();
 }
 
 TEST_F(ListReportTest, AOneMegabyteNoteRunsOverItsPages)

@@ -196,9 +196,9 @@ TEST_F(ColumnListTest, RowsRunOverPagesUnderAFreshHeading)
     EXPECT_EQ(next, kContacts + 1);
 }
 
-// What prints nothing: a category without rows (after the dialog), a
-// cancelled dialog, a failing query (after its error box); a list without
-// columns says so before any dialog.
+// What prints nothing: a category without rows (after the dialog, saying
+// so), a cancelled dialog, a failing query (after its error box, and no
+// other); a list without columns says so before any dialog.
 struct Nothing_Case
 {
     const char* name;
@@ -235,7 +235,7 @@ TEST_P(NothingToPrintTest, LeavesNoFile)
 INSTANTIATE_TEST_SUITE_P(
     ColumnList, NothingToPrintTest,
     ::testing::Values(
-        Nothing_Case{"EmptyCategory", {}, false, false, 1, QString()},
+        Nothing_Case{"EmptyCategory", {}, false, false, 1, QStringLiteral("Nothing to print^'Personal Contacts' has no records.")},
         Nothing_Case{"Cancelled", {}, true, true, 1, QString()},
         Nothing_Case{"NoColumns", {QStringLiteral("UPDATE zsys_report SET column_order=0 WHERE tablename='CONTACTS'")},
                      true, false, 0, QStringLiteral("has no columns")},

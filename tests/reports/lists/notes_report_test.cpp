@@ -89,6 +89,8 @@ TEST_F(NotesReportTest, EveryNoteNewestFirstEachOnItsOwnSheets)
         EXPECT_EQ(all.count(QStringLiteral("Newest line %1").arg(n, 3, 10, QLatin1Char('0'))), 1) << n;
 }
 
+// No note, or no note of the id, prints nothing and says so; a cancelled
+// dialog prints nothing and says nothing.
 TEST_F(NotesReportTest, NoNoteOrACancelledDialogPrintsNothing)
 {
     modREPORTS::PRINT_Notes_Report(0);
@@ -100,5 +102,6 @@ TEST_F(NotesReportTest, NoNoteOrACancelledDialogPrintsNothing)
     modREPORTS::PRINT_Notes_Report(1);
     EXPECT_FALSE(Printed());
     EXPECT_EQ(printer.Jobs(), 3);
-    EXPECT_TRUE(messages.Texts().isEmpty());
+    EXPECT_EQ(messages.Texts(), QStringList({QStringLiteral("Nothing to print^'Notes' has no records."),
+                                             QStringLiteral("Nothing to print^The note to print was not found.")}));
 }

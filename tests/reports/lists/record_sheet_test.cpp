@@ -84,14 +84,17 @@ TEST_F(RecordSheetTest, LongNotesContinueOnTheNextPage)
     EXPECT_FALSE(pages[1].contains(QStringLiteral("Page :")));
 }
 
+// A record that is gone prints nothing and says so; a cancelled dialog
+// prints nothing and says nothing.
 TEST_F(RecordSheetTest, NoRecordOrACancelledDialogPrintsNothing)
 {
     Add_Contact(QStringLiteral("x"));
     modREPORTS::PRINT_Generic_Report_Single(99);
     EXPECT_FALSE(Printed());
     EXPECT_EQ(printer.Jobs(), 1);
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Nothing to print^The record to print was not found.")});
     printer.Cancel(true);
     modREPORTS::PRINT_Generic_Report_Single(12);
     EXPECT_FALSE(Printed());
-    EXPECT_TRUE(messages.Texts().isEmpty());
+    EXPECT_EQ(messages.Texts().size(), 1);
 }

@@ -224,7 +224,8 @@ TEST_F(MedicalFormTest, NarrowPageKeepsWidthsPositive)
     EXPECT_TRUE(Pdf::Text(Printout()).contains(u"Asthma"_s));
 }
 
-// No person (no record selected) or a cancelled dialog prints nothing.
+// No person (no record selected) or a cancelled dialog prints nothing; the
+// job without a person says so.
 TEST_F(MedicalFormTest, NoPersonOrCancelPrintsNothing)
 {
     modREPORTS::PRINT_Medical_Report(0);
@@ -235,7 +236,7 @@ TEST_F(MedicalFormTest, NoPersonOrCancelPrintsNothing)
     modREPORTS::PRINT_Medical_Report(kPerson);
     EXPECT_EQ(printer.Jobs(), 2);
     EXPECT_FALSE(Printed());
-    EXPECT_TRUE(messages.Messages().isEmpty());
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Nothing to print^No record was found for this report.")});
 }
 
 // Whatever the number of current medications, a section never begins so

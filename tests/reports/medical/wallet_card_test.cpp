@@ -2,6 +2,11 @@
 
 #include "medical_fixture.h"
 
+#include "reports/medical/medical_form.h"
+
+#include <QFontInfo>
+#include <map>
+
 using namespace Qt::StringLiterals;
 
 using WalletCardTest = MedicalTest;
@@ -12,6 +17,15 @@ namespace {
 constexpr double kOrigin = 18;
 // A card panel's height in points at 200 dpi: whole(2.125 in) pixels.
 constexpr double kPanel = int(200 * 2.125) * 72.0 / 200;
+// The panel's right edge in points at 200 dpi, and the right stop's.
+constexpr double kPanelRight = kOrigin + int(200 * 3.375) * 72.0 / 200;
+constexpr double kRightStop = kOrigin + int(200 / 72.0 * 182) * 72.0 / 200;
+
+// The face a font prints in.
+QString Face(const QFont& font)
+{
+    return QFontInfo(font).family();
+}
 
 } // namespace
 
@@ -52,7 +66,7 @@ TEST_F(WalletCardTest, FrontAndBackOfAPerson)
     EXPECT_EQ(Pdf::Pages(Printout()), 1);
     const QString text = Pdf::Text(Printout());
     for (const QString& part :
-         {u"In Case of Emergency"_s, u"Ann Lee"_s, u"(217) 555"_s, u"02/29/1960"_s, u"IL 62701"_s,
+         {u"In Case of Emergency"_s, u"Ann Lee"_s, u"(217) 555 0100"_s, u"02/29/1960"_s, u"IL 62701"_s,
           u"Height:5'6\" Weight:140"_s, u"02/15/2026"_s, u"Cy Young"_s, u"555-0202"_s, u"5550203"_s,
           u"Bob Stone(Son)"_s, u"5550101"_s, u"Dr. Who"_s, u"General Hospital"_s, u"Blue's Shield"_s, u"Asthma"_s,
           u"81 mg daily"_s, u"03/01/2025"_s})
@@ -102,7 +116,11 @@ TEST_F(WalletCardTest, BackListsTheNewestEntriesWithinTheCaps)
 }
 
 // A long list of current medications (a missing stop date counts as still
-// taken) continues on a third panel and is cut when that one is full.
+// taken) continues on a third panel and is cut when that one is full: the
+// back lists eight under its conditions (sixteen lines less the headings
+// and gaps) and the third panel fourteen under its heading. The panels are
+// parted by cut lines of dashes, two pixels thick, and the last one closed
+// by a plain edge.
 TEST_F(WalletCardTest, MedicationsContinueOnAThirdPanelAndStop)
 {
     Add_Person();
@@ -124,11 +142,31 @@ TEST_F(WalletCardTest, MedicationsContinueOnAThirdPanelAndStop)
             ++listed;
             lowest = std::max(lowest, word.y_max - kOrigin);
         }
-    EXPECT_GT(listed, 16);
-    EXPECT_LT(listed, 40);
+    EXPECT_EQ(listed, 22);
     EXPECT_LT(lowest, 3 * kPanel);
     // The newest start first.
     EXPECT_EQ(Occurrences(Pdf::Text(Printout()), u"Med209"_s), 1);
+
+    // The horizontal lines by their height in device pixels and their
+    // count: 62 dashes of 2 pt every 4 pt across the 675-pixel panel at
+    // the top of the back and of the third panel, each dash two pixels
+    // thick; the closing edge under the third; none above the front.
+    Recording_Print_Job recording;
+    modREPORTS::PRINT_Medical_CARD(kPerson);
+    const int panel = int(200 * 2.125);
+    std::map<double, int> dashes;
+    std::map<double, double> longest;
+    for (const auto& line : recording.Drawing().Of(Recorded_Drawing::Item::Line))
+        if (line.line.dy() == 0) {
+            ++dashes[line.line.y1()];
+            longest[line.line.y1()] = std::max(longest[line.line.y1()], std::abs(line.line.dx()));
+        }
+    const std::map<double, int> expected{{panel, 62},     {panel + 1, 62}, {2 * panel, 62},
+                                         {2 * panel + 1, 62}, {3 * panel, 1}};
+    EXPECT_EQ(dashes, expected);
+    for (const double y : {panel, panel + 1, 2 * panel, 2 * panel + 1})
+        EXPECT_EQ(longest[y], 5) << y;
+    EXPECT_EQ(longest[3 * panel], int(200 * 3.375));
 }
 
 // No person: the front's band and edges and the quality line only.
@@ -158,4 +196,89 @@ TEST_F(WalletCardTest, ContactBlocksKeepTheirHeight)
     }
     EXPECT_NEAR(heights[0], heights[1], 0.01);
     EXPECT_TRUE(Pdf::Text(Printout()).contains(u"Cy Young(Sister)"_s));
+}
+
+// The card prints in the face of the other reports' report font, whichever
+// that is.
+TEST_F(WalletCardTest, CardPrintsInTheReportFontsFace)
+{
+    Add_Person();
+    for (const QString& report_font : {u"Arial"_s, u"Liberation Serif"_s}) {
+        modOPTIONS::optionFONTReport = report_font;
+        Recording_Print_Job recording;
+        modREPORTS::PRINT_Medical_Report(kPerson);
+        modREPORTS::PRINT_Medical_CARD(kPerson);
+        const Recorded_Drawing::Item* form_name = recording.Drawing(1).Find_Text(u"Ann Lee"_s);
+        ASSERT_NE(form_name, nullptr) << report_font.toStdString();
+        for (const char* text : {"Ann Lee", "Telephone", "In Case of Emergency"}) {
+            const Recorded_Drawing::Item* card_text = recording.Drawing(2).Find_Text(QString::fromLatin1(text));
+            ASSERT_NE(card_text, nullptr) << text;
+            EXPECT_EQ(Face(card_text->font), Face(form_name->font)) << report_font.toStdString() << ": " << text;
+        }
+    }
+}
+
+// A telephone number is never shortened: one too wide for its column is
+// printed whole and narrower, inside the column, in a narrow face and a
+// wide one alike.
+TEST_F(WalletCardTest, TelephoneNumbersPrintWholeInTheirColumns)
+{
+    Add_Person();
+    Run(u"UPDATE MEDICATIONS SET PHONE=?1 WHERE ID=?2"_s, {u"(503) 555-0123 ext. 4567"_s, QString::number(kPerson)});
+    Add_Contact(u"Bob Stone"_s, false, 1, u"Son"_s, u"(503) 555-0188"_s, u"+44 20 7946 0958"_s);
+    Add_Contact(u"Dr Who"_s, true, 1, QString(), u"(971) 555-0142 x 311"_s, u"555-0199"_s);
+    const struct
+    {
+        const char* number;   // as printed
+        const char* last;     // its last word
+        double right;         // the right end of its column, in points
+    } numbers[] = {
+        {"(503) 555-0123 ext. 4567", "4567", kPanelRight},
+        {"(503)555-0188", "(503)555-0188", kRightStop},
+        {"+442079460958", "+442079460958", kPanelRight},
+        {"(971)555-0142x311", "(971)555-0142x311", kRightStop},
+        {"555-0199", "555-0199", kPanelRight},
+    };
+    for (const QString& report_font : {u"Arial"_s, u"DejaVu Sans"_s}) {
+        modOPTIONS::optionFONTReport = report_font;
+        modREPORTS::PRINT_Medical_CARD(kPerson);
+        ASSERT_TRUE(Printed());
+        Keep(u"wallet_card_telephones"_s);
+        const QString text = Pdf::Text(Printout());
+        EXPECT_FALSE(text.contains(QChar(0x2026))) << report_font.toStdString();
+        const QVector<Pdf::Word> words = Pdf::Words(Printout());
+        for (const auto& number : numbers) {
+            EXPECT_TRUE(text.contains(QString::fromLatin1(number.number))) << report_font.toStdString() << ": "
+                                                                           << number.number;
+            EXPECT_LT(Pdf::Find_Word(words, QString::fromLatin1(number.last)).x_max, number.right)
+                << report_font.toStdString() << ": " << number.number;
+        }
+    }
+}
+
+// The hospital is no person: its name prints as typed (trimmed, backquotes
+// as apostrophes), never reordered or recapitalised.
+TEST_F(WalletCardTest, HospitalNamePrintsAsTyped)
+{
+    Add_Person();
+    const struct
+    {
+        const char* stored;
+        const char* printed;
+    } cases[] = {
+        {"Mercy Hospital, Downtown", "Mercy Hospital, Downtown"},
+        {"st. luke`s clinic", "st. luke's clinic"},
+        {"  Dr. Lee Family Practice  ", "Dr. Lee Family Practice"},
+    };
+    for (const auto& c : cases) {
+        Run(u"DELETE FROM ZREF_INFO_CONTACTS"_s);
+        Add_Contact(QString::fromLatin1(c.stored), true, 100);
+        modREPORTS::PRINT_Medical_CARD(kPerson);
+        ASSERT_TRUE(Printed());
+        const QString text = Pdf::Text(Printout());
+        EXPECT_TRUE(text.contains(QRegularExpression(u"Hospital +"_s + QRegularExpression::escape(
+                                                                           QString::fromLatin1(c.printed)) + u"\\n"_s)))
+            << c.stored << "\n"
+            << text.toStdString();
+    }
 }

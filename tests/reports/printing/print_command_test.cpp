@@ -12,6 +12,7 @@
 #include "shell/MenuBar1.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -26,6 +27,35 @@ namespace {
 Report_Call Call(const char* routine, int argument)
 {
     return {QString::fromLatin1(routine), argument};
+}
+
+// The mean difference of two pictures' channels over a region (0 to 255).
+double Mean_Difference(const QImage& a, const QImage& b, const QRect& region)
+{
+    double sum = 0;
+    int count = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            sum += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue());
+            count += 3;
+        }
+    return count > 0 ? sum / count : 255;
+}
+
+// How far apart the darkest and the lightest grey of a region lie.
+int Colour_Spread(const QImage& picture, const QRect& region)
+{
+    int lightest = 0;
+    int darkest = 255;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x) {
+            const int grey = qGray(picture.pixel(x, y));
+            lightest = std::max(lightest, grey);
+            darkest = std::min(darkest, grey);
+        }
+    return lightest - darkest;
 }
 
 // What each category prints for each answer of the chooser, given the
@@ -305,6 +335,39 @@ TEST_F(Print_Command, SnapPrintsThePageAreaOnOneLandscapePage)
     EXPECT_EQ(page.size(), same_paper.fullRectPoints().size());
     for (const QPoint corner : {area.topLeft() + QPoint(2, 2), area.bottomRight() - QPoint(2, 2)})
         EXPECT_NE(page.pixelColor(corner), QColor(Qt::white)) << corner.x() << "," << corner.y();
+
+    // The banner over the page's top and the record's fields below it look
+    // on the paper as in the window, stretched to the drawing area.
+    auto* pages = control<QWidget>("PagePanel1");
+    QWidget* banner = control("canvas_page_top");
+    QImage window_view = pages->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    banner->render(&window_view, QPoint(0, 0), QRegion(), QWidget::DrawChildren);
+    const QImage printed = page.copy(area).convertToFormat(QImage::Format_RGB32);
+    const QImage expected = window_view.scaled(printed.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QLineEdit* name = nullptr;
+    for (QLineEdit* field : pages->findChildren<QLineEdit*>())
+        if (field->text() == QLatin1String("Ada Quill"))
+            name = field;
+    ASSERT_TRUE(name);
+    const double sx = double(printed.width()) / window_view.width();
+    const double sy = double(printed.height()) / window_view.height();
+    const auto on_paper = [&](const QRect& r) {
+        return QRect(int(r.x() * sx), int(r.y() * sy), int(r.width() * sx), int(r.height() * sy));
+    };
+    const struct
+    {
+        const char* what;
+        QRect region;   // on the paper
+    } parts[] = {
+        {"banner", on_paper(QRect(QPoint(0, 0), banner->size()))},
+        {"name field", on_paper(QRect(name->mapTo(pages, QPoint(0, 0)), name->size()))},
+    };
+    for (const auto& part : parts) {
+        SCOPED_TRACE(part.what);
+        // The part shows something (text on a ground), and the paper shows it.
+        EXPECT_GT(Colour_Spread(expected, part.region), 60);
+        EXPECT_LT(Mean_Difference(printed, expected, part.region), 12);
+    }
 }
 
 // The home inventory and the recipes print their own sheets once those

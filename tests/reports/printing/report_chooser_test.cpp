@@ -84,7 +84,8 @@ TEST_F(Report_Chooser, OffersTheReportsOfTheCategoryOneUnderTheOther)
         Report_Routines::Reset();
         if (c.routines)
             Register_Every_Routine();
-        Module1::current_Mailing_List = c.list_open ? QStringLiteral("Friends") : QString();
+        Module1::Set_Current_Table({table, table});
+        Module1::Set_Current_List(c.list_open ? QStringLiteral("Friends") : QString());
         if (c.page == 1)
             Show_List(table, c.row_selected);
         else if (c.page == kOpenRecord)
@@ -189,7 +190,8 @@ TEST_F(Report_Chooser, TheLabelStockPopupFollowsAndSetsTheOption)
 {
     Register_Every_Routine();
     Add_Records(QStringLiteral("CONTACTS"), 2);
-    Module1::current_Mailing_List = QStringLiteral("Friends");
+    Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("CONTACTS")});
+    Module1::Set_Current_List(QStringLiteral("Friends"));
     Show_List(QStringLiteral("CONTACTS"));
     const std::pair<const char*, int> stocks[] = {
         {"5160", 0}, {"5161", 1}, {"5162", 2}, {"8161", 1}, {"18162", 2}, {"18160", 0}, {"5163", 0}, {"label", 0},

@@ -118,7 +118,8 @@ TEST_F(ChartWindowTest, SingleTrendRowChartsTheAccountTheChooserChose)
         const QImage picture = Snapshot(window, QStringLiteral("chart-window-trend-single"));
         EXPECT_FLOAT_EQ(modCHARTS::y_axis_min, 120);
         EXPECT_FLOAT_EQ(modCHARTS::y_axis_max, 400);
-        EXPECT_EQ(modCHARTS::x_axis_left + modCHARTS::x_axis_w, window.width());
+        // The plot reaches the window's right edge less half a dot, so the last day's dot is whole.
+        EXPECT_EQ(modCHARTS::x_axis_left + modCHARTS::x_axis_w, window.width() - 6);
         EXPECT_EQ(picture.pixelColor(modCHARTS::Get_X(QDate(2010, 6, 1)), modCHARTS::Get_Y(400)), QColor(0xFF9966));
     });
     EXPECT_TRUE(messages.Messages().isEmpty());
