@@ -19,7 +19,7 @@ using TilePlaces::kIconWidth;
 
 namespace {
 
-constexpr int kTitleSize = 26;
+constexpr int kDocumentTitleSize = 26;
 
 // One line of personal_docs: table, title and record count.
 struct Document_Line
@@ -72,7 +72,7 @@ QString DocumentsPage::PDOC_Title()
 // that a click before the first paint hits the same tiles.
 int DocumentsPage::doc_tile_y() const
 {
-    return QFontMetrics(TilePlaces::Title_Font(kTitleSize)).height() + kIconWidth;
+    return QFontMetrics(TilePlaces::Title_Font(kDocumentTitleSize)).height() + kIconWidth;
 }
 
 QVector<QPoint> DocumentsPage::Places() const
@@ -85,7 +85,7 @@ void DocumentsPage::canvasDocuments_Paint(QPainter& g) const
 {
     const QVector<QPoint> places = Places();
     g.setRenderHint(QPainter::Antialiasing);
-    g.setFont(TilePlaces::Title_Font(kTitleSize));
+    g.setFont(TilePlaces::Title_Font(kDocumentTitleSize));
     const QFontMetricsF metrics(g.font());
     const int tile_y = doc_tile_y();
     for (int i = 0; i < places.size(); ++i) {

@@ -23,7 +23,7 @@ namespace {
 
 const QColor kSelectionColour(164, 202, 239);
 const QColor kSelectedTitle(0, 0, 255);
-constexpr int kTitleSize = 12;
+constexpr int kIconTitleSize = 12;
 // The title's baseline lies this far below the tile's top; the selection
 // band behind it starts this far above the baseline's ascent line.
 constexpr int kTitleBaseline = 139;
@@ -73,7 +73,7 @@ QPoint IconGridPage::Cell_Of(int place) const
 void IconGridPage::canvasICONS_Paint(QPainter& g) const
 {
     g.setRenderHint(QPainter::Antialiasing);
-    g.setFont(TilePlaces::Title_Font(kTitleSize));
+    g.setFont(TilePlaces::Title_Font(kIconTitleSize));
     const QVector<QPoint> places = Places();
     for (int i = 0; i < places.size(); ++i) {
         const QPoint cell = Cell_Of(i);

@@ -45,8 +45,9 @@ private:
     QString m_badge;
 };
 
-// A failed write is shown as the store shows its own failures.
-bool Shown(const modDATABASE::Write_Result& result)
+// True when written; a failed write is shown as the store shows its own
+// failures.
+bool Written_Or_Shown(const modDATABASE::Write_Result& result)
 {
     modDATABASE::Show_Write_Error(result);
     return result.Ok();
@@ -259,7 +260,7 @@ bool SubRecordEditor::Insert_Row()
     Extra_Columns(columns, values, true);
     const modDATABASE::Write_Result inserted =
         modDATABASE::Insert_Sub_Row(Table(), m_parent.Parent_ID(), Paired(columns, values));
-    if (!Shown(inserted))
+    if (!Written_Or_Shown(inserted))
         return false;
     Module1::Record_ID[1] = int(inserted.id);
     m_row_id = int(inserted.id);
@@ -278,7 +279,7 @@ bool SubRecordEditor::Update_Row()
         values << Value_Of(i);
     }
     Extra_Columns(columns, values, false);
-    return Shown(modDATABASE::Update_Sub_Row(Table(), m_row_id, m_parent.Parent_ID(), Paired(columns, values)));
+    return Written_Or_Shown(modDATABASE::Update_Sub_Row(Table(), m_row_id, m_parent.Parent_ID(), Paired(columns, values)));
 }
 
 void SubRecordEditor::changeEvent(QEvent* event)
@@ -306,7 +307,7 @@ namespace SubRecords {
 
 bool Delete_Row(const QString& table, int row_id, int parent_id)
 {
-    return Shown(modDATABASE::Delete_Sub_Row(table, row_id, parent_id));
+    return Written_Or_Shown(modDATABASE::Delete_Sub_Row(table, row_id, parent_id));
 }
 
 } // namespace SubRecords
