@@ -64,7 +64,7 @@ struct Files
     {
         modTOOLS::Completion_Notice().Install([](const QString&) {});
         modOPTIONS::option_encrypt_exports = false;
-        modTOOLS::EXPORT_VCARD(-1, true, true, false);
+        modTOOLS::EXPORT_VCARD(-1, true, true);
         cards = modTOOLS::Vcard_Export_File();
         modTOOLS::Export_Table(QStringLiteral("CONTACTS"), -1);
         transfer = modTOOLS::Export_File_Path(QStringLiteral("CONTACTS"), -1);
