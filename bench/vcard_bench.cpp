@@ -6,12 +6,12 @@
 #include "bench_main.h"
 
 #include "exchange/core/modTOOLS.h"
-#include "exchange/core/person_names.h"
 #include "exchange/core/vcard_contacts.h"
 #include "exchange/transfer_export.h"
 #include "exchange/transfer_import.h"
 #include "exchange/vcard_export.h"
 #include "exchange/vcard_import.h"
+#include "fields/person_names.h"
 #include "fields/sql_literals.h"
 
 #include <QBuffer>

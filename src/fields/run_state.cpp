@@ -1,8 +1,8 @@
 #include "fields/run_state.h"
 
 #include "fields/messages.h"
+#include "fields/modSEARCH.h"
 #include "fields/state_events.h"
-#include "navigation/core/modSEARCH.h"
 #include "shell/core/ProgramIdentity.h"
 #include "shell/core/modOPTIONS.h"
 

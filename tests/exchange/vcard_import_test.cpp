@@ -3,10 +3,10 @@
 #include "exchange/vcard_samples.h"
 
 #include "exchange/core/modTOOLS.h"
-#include "exchange/core/person_names.h"
 #include "exchange/core/vcard_lines.h"
 #include "exchange/vcard_export.h"
 #include "exchange/vcard_import.h"
+#include "fields/person_names.h"
 #include "fields/rtf_reader.h"
 #include "fields/sql_literals.h"
 #include "shell/core/ProgramIdentity.h"

@@ -4,10 +4,10 @@
 
 #include "fields/controls/FileBox.h"
 #include "fields/controls/classSEARCH_INPUT.h"
+#include "fields/modSEARCH.h"
 #include "fields/run_state.h"
 #include "mainwindow/Toolbar.h"
 #include "mainwindow/winMAIN.h"
-#include "navigation/core/modSEARCH.h"
 #include "shell/MenuBar1.h"
 #include "shell/core/modOPTIONS.h"
 #include "store/modDATABASE.h"

@@ -1,8 +1,8 @@
 #include "support/test_environment.h"
 
 #include "fields/messages.h"
+#include "fields/modSEARCH.h"
 #include "fields/run_state.h"
-#include "navigation/core/modSEARCH.h"
 #include "reports/engine/page_framework.h"
 #include "reports/engine/report_routines.h"
 #include "shell/core/App.h"

@@ -1,4 +1,4 @@
-#include "navigation/core/modSEARCH.h"
+#include "fields/modSEARCH.h"
 
 #include "fields/state_events.h"
 
