@@ -2,6 +2,7 @@
 
 #include "fields/messages.h"
 #include "fields/modSEARCH.h"
+#include "fields/module_state.h"
 #include "fields/state_events.h"
 #include "shell/core/ProgramIdentity.h"
 #include "shell/core/modOPTIONS.h"
@@ -209,5 +210,9 @@ void Reset_Run_State()
     personal_docs.clear();
     personal_doc_flag = false;
 }
+
+namespace {
+const Module_State::Joined joined(&Reset_Run_State);
+} // namespace
 
 } // namespace Module1

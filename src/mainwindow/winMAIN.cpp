@@ -6,6 +6,7 @@
 #include "fields/controls/classSEARCH_INPUT.h"
 #include "fields/controls/control_making.h"
 #include "fields/messages.h"
+#include "fields/module_state.h"
 #include "fields/run_state.h"
 #include "fields/state_events.h"
 #include "mainwindow/StatusCanvases.h"
@@ -156,6 +157,10 @@ void winMAIN::Reset()
 {
     delete g_window;
 }
+
+namespace {
+const Module_State::Joined joined(&winMAIN::Reset);
+} // namespace
 
 // The pages are deleted with the window's widgets, once this window's own
 // members are gone: from here on they reach it no more.

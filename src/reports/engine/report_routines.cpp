@@ -1,5 +1,7 @@
 #include "reports/engine/report_routines.h"
 
+#include "fields/module_state.h"
+
 #include <QHash>
 
 namespace Report_Routines {
@@ -42,5 +44,9 @@ void Reset()
 {
     routines().clear();
 }
+
+namespace {
+const Module_State::Joined joined(&Reset);
+} // namespace
 
 } // namespace Report_Routines
