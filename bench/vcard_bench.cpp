@@ -6,12 +6,12 @@
 #include "bench_main.h"
 
 #include "exchange/core/modTOOLS.h"
-#include "exchange/core/person_names.h"
 #include "exchange/core/vcard_contacts.h"
 #include "exchange/transfer_export.h"
 #include "exchange/transfer_import.h"
 #include "exchange/vcard_export.h"
 #include "exchange/vcard_import.h"
+#include "fields/person_names.h"
 #include "fields/sql_literals.h"
 
 #include <QBuffer>
@@ -64,7 +64,7 @@ struct Files
     {
         modTOOLS::Completion_Notice().Install([](const QString&) {});
         modOPTIONS::option_encrypt_exports = false;
-        modTOOLS::EXPORT_VCARD(-1, true, true, false);
+        modTOOLS::EXPORT_VCARD(-1, true, true);
         cards = modTOOLS::Vcard_Export_File();
         modTOOLS::Export_Table(QStringLiteral("CONTACTS"), -1);
         transfer = modTOOLS::Export_File_Path(QStringLiteral("CONTACTS"), -1);

@@ -1,7 +1,7 @@
 #include "exchange/person_names_rewrite.h"
 
-#include "exchange/core/person_names.h"
 #include "fields/field_types.h"
+#include "fields/person_names.h"
 #include "store/modDATABASE.h"
 
 namespace modTOOLS {

@@ -89,7 +89,7 @@ QString Vcard_Export_File()
     return QDir(modOPTIONS::Desktop_Folder()).filePath(PGM_Name + QStringLiteral("_contacts.vcf"));
 }
 
-void EXPORT_VCARD(int id, bool create, bool close, bool /*list_member*/)
+void EXPORT_VCARD(int id, bool create, bool close)
 {
     Card_File& out = Open_Card_File();
     if (create)

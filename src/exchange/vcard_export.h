@@ -12,7 +12,7 @@ namespace modTOOLS {
 // create starts a new card file, close ends it and shows "Export Complete";
 // calls with neither add their cards to the file that an earlier call
 // started (the export of a mailing list, one call per member).
-void EXPORT_VCARD(int id, bool create, bool close, bool list_member);
+void EXPORT_VCARD(int id, bool create, bool close);
 
 // Where the card file goes.
 QString Vcard_Export_File();

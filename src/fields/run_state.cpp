@@ -1,8 +1,9 @@
 #include "fields/run_state.h"
 
 #include "fields/messages.h"
+#include "fields/modSEARCH.h"
+#include "fields/module_state.h"
 #include "fields/state_events.h"
-#include "navigation/core/modSEARCH.h"
 #include "reports/core/printouts.h"
 #include "shell/core/ProgramIdentity.h"
 #include "shell/core/modOPTIONS.h"
@@ -208,5 +209,9 @@ void Reset_Run_State()
     personal_docs.clear();
     personal_doc_flag = false;
 }
+
+namespace {
+const Module_State::Joined run_state_joined(&Reset_Run_State);
+} // namespace
 
 } // namespace Module1

@@ -1,9 +1,9 @@
 #include "fields/sql_literals.h"
 
-#include "exchange/core/person_names.h"
 #include "fields/date_validators.h"
 #include "fields/field_types.h"
 #include "fields/number_text.h"
+#include "fields/person_names.h"
 #include "fields/rtf_writer.h"
 #include "fields/run_state.h"
 #include "fields/stored_value.h"

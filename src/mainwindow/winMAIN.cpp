@@ -7,6 +7,7 @@
 #include "fields/controls/control_making.h"
 #include "fields/controls/RecordGate.h"
 #include "fields/messages.h"
+#include "fields/module_state.h"
 #include "fields/run_state.h"
 #include "fields/state_events.h"
 #include "mainwindow/StatusCanvases.h"
@@ -156,6 +157,10 @@ void winMAIN::Reset()
 {
     delete g_window;
 }
+
+namespace {
+const Module_State::Joined main_window_joined(&winMAIN::Reset);
+} // namespace
 
 // The pages are deleted with the window's widgets, once this window's own
 // members are gone: from here on they reach it no more.

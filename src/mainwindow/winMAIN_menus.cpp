@@ -163,14 +163,14 @@ void winMAIN::registerMenuHandlers()
     // record was saved.
     MenuBar1::Handle(QStringLiteral("menu_EXPORT_Vcard_ALL"), [this] {
         if (Record_Gate::May_Leave())
-            modTOOLS::EXPORT_VCARD(-1, true, true, false);
+            modTOOLS::EXPORT_VCARD(-1, true, true);
     });
     MenuBar1::Handle(QStringLiteral("menu_EXPORT_Vcard_Single"), [this] {
         if (!Record_Gate::May_Leave())
             return;
         const int id = modREPORTS::Selected_Record(*this).value_or(0);
         if (id > 0)
-            modTOOLS::EXPORT_VCARD(id, true, true, false);
+            modTOOLS::EXPORT_VCARD(id, true, true);
     });
     MenuBar1::Handle(QStringLiteral("menu_VCARD_IMPORT"), [this] {
         if (Record_Gate::May_Leave() && modTOOLS::IMPORT_VCARD())
@@ -237,7 +237,7 @@ void winMAIN::menu_EXPORT_VCARD_LIST_Action()
         return;
     }
     for (qsizetype i = 0; i < ticked.size(); ++i)
-        modTOOLS::EXPORT_VCARD(ticked[i], i == 0, i == ticked.size() - 1, true);
+        modTOOLS::EXPORT_VCARD(ticked[i], i == 0, i == ticked.size() - 1);
 }
 
 // Cancelling keeps the folder in use; the file in the old folder is never

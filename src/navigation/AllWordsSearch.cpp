@@ -3,9 +3,9 @@
 #include "fields/controls/PageHost.h"
 #include "fields/controls/RecordGate.h"
 #include "fields/messages.h"
+#include "fields/modSEARCH.h"
 #include "fields/run_state.h"
 #include "navigation/core/all_words_match.h"
-#include "navigation/core/modSEARCH.h"
 #include "store/record_search.h"
 
 AllWordsSearch::AllWordsSearch(const Hosted_Page& owner, Show_In_List show_in_list)

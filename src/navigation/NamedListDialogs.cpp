@@ -63,13 +63,16 @@ void Paint_Banner(QPainter& g, const QWidget& canvas)
 
 // ---------------------------------------------------------------- winLIST
 
-winLIST* winLIST::instance(Page_Host& host)
+QString winLIST::Choose(Page_Host& host)
 {
-    return One_Window<winLIST>(host);
+    QString chosen;
+    One_Window<winLIST>(host, chosen)->exec();
+    return chosen;
 }
 
-winLIST::winLIST(Page_Host& host)
+winLIST::winLIST(Page_Host& host, QString& answer)
     : QDialog(host.Host_Window(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_answer(answer)
 {
     setObjectName(QStringLiteral("winLIST"));
     setWindowTitle(QStringLiteral("Select Mailing List"));
@@ -131,25 +134,28 @@ void winLIST::pbOK_Action()
     const QList<QListWidgetItem*> chosen = Listbox1->selectedItems();
     if (chosen.isEmpty())
         return;
-    Module1::Dialog_Answer = chosen.first()->text();
+    m_answer = chosen.first()->text();
     close();
 }
 
 void winLIST::pbCANCEL_Action()
 {
-    Module1::Dialog_Answer.clear();
+    m_answer.clear();
     close();
 }
 
 // ---------------------------------------------------------------- winGETNAME
 
-winGETNAME* winGETNAME::instance(Page_Host& host)
+QString winGETNAME::Ask(Page_Host& host, const QString& kind)
 {
-    return One_Window<winGETNAME>(host);
+    QString name;
+    One_Window<winGETNAME>(host, kind, name)->exec();
+    return name;
 }
 
-winGETNAME::winGETNAME(Page_Host& host)
+winGETNAME::winGETNAME(Page_Host& host, const QString& kind, QString& answer)
     : QDialog(host.Host_Window(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_answer(answer)
 {
     setObjectName(QStringLiteral("winGETNAME"));
     setWindowTitle(QStringLiteral("New Mailing List Name"));
@@ -157,15 +163,13 @@ winGETNAME::winGETNAME(Page_Host& host)
     setFixedSize(334, 163);
 
     Canvas1 = Banner(this, width());
-    Label1 = new QLabel(QStringLiteral("Enter a name for a new ") + Module1::Dialog_Answer, this);
+    Label1 = new QLabel(QStringLiteral("Enter a name for a new ") + kind, this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(27, 64, 295, 20);
     QFont bold = Label1->font();
     bold.setBold(true);
     bold.setPixelSize(14);
     Label1->setFont(bold);
-    // Nothing but Ok answers a name.
-    Module1::Dialog_Answer.clear();
     inp = new QLineEdit(this);
     inp->setObjectName(QStringLiteral("inp"));
     inp->setGeometry(20, 89, 302, 22);
@@ -184,6 +188,6 @@ void winGETNAME::keyPressEvent(QKeyEvent* event)
 
 void winGETNAME::pb_Action(int index)
 {
-    Module1::Dialog_Answer = index == 1 ? inp->text().trimmed().toUpper() : QString();
+    m_answer = index == 1 ? inp->text().trimmed().toUpper() : QString();
     close();
 }

@@ -13,15 +13,16 @@ class QPainter;
 class QPushButton;
 
 // The chooser of the current category's named lists (mailing lists of
-// contacts, cookbooks of recipes). It answers in Module1::Dialog_Answer:
-// the chosen name after Ok, the empty text after Cancel. Ok is enabled only
-// while a row is selected; the open list's row is selected on opening.
+// contacts, cookbooks of recipes). Ok is enabled only while a row is
+// selected; the open list's row is selected on opening.
 class winLIST : public QDialog
 {
     Q_OBJECT
 
 public:
-    static winLIST* instance(Page_Host& host);
+    // Shows the chooser modally and answers the chosen name after Ok, the
+    // empty text after Cancel.
+    static QString Choose(Page_Host& host);
 
     Canvas* Canvas1 = nullptr;
     QListWidget* Listbox1 = nullptr;
@@ -33,25 +34,28 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    explicit winLIST(Page_Host& host);
-    friend winLIST* One_Window<winLIST>(Page_Host&);
+    // Ok and Cancel leave the answer in answer, which outlives the dialog.
+    winLIST(Page_Host& host, QString& answer);
+    friend winLIST* One_Window<winLIST>(Page_Host&, QString&);
 
     void Listbox1_Open();
     void Listbox1_Change();
     void pbOK_Action();
     void pbCANCEL_Action();
+
+    QString& m_answer;
 };
 
-// The prompt for a new list's name. It takes the kind word ("mailing list"
-// or "cookbook") in Module1::Dialog_Answer and answers there: after Ok the
-// typed name trimmed and in capitals (so a blank name answers the empty
-// text, as Cancel does).
+// The prompt for a new list's name.
 class winGETNAME : public QDialog
 {
     Q_OBJECT
 
 public:
-    static winGETNAME* instance(Page_Host& host);
+    // Shows the prompt for a list of the kind ("mailing list" or
+    // "cookbook") modally and answers the typed name after Ok, trimmed and
+    // in capitals (so a blank name answers the empty text, as Cancel does).
+    static QString Ask(Page_Host& host, const QString& kind);
 
     Canvas* Canvas1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -62,10 +66,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    explicit winGETNAME(Page_Host& host);
-    friend winGETNAME* One_Window<winGETNAME>(Page_Host&);
+    // Ok and Cancel leave the answer in answer, which outlives the dialog.
+    winGETNAME(Page_Host& host, const QString& kind, QString& answer);
+    friend winGETNAME* One_Window<winGETNAME>(Page_Host&, const QString&, QString&);
 
     void pb_Action(int index);
+
+    QString& m_answer;
 };
 
 namespace NamedListDialogs {

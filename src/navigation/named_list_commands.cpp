@@ -12,8 +12,6 @@
 
 namespace modMailing_Labels {
 
-QString New_Name;
-
 namespace {
 
 // The list table of the current category, or nothing where it has none.
@@ -25,29 +23,24 @@ bool List_Table(QString& table)
 
 } // namespace
 
-void Mailing_List_New_Name(Page_Host& host)
+QString Mailing_List_New_Name(Page_Host& host)
 {
-    New_Name.clear();
     QString table;
     if (!List_Table(table))
-        return;
+        return QString();
     const QString kind = table.compare(QLatin1String("ZSYS_COOKBOOK"), Qt::CaseInsensitive) == 0
         ? QStringLiteral("cookbook")
         : QStringLiteral("mailing list");
     for (;;) {
-        Module1::Dialog_Answer = kind;
-        winGETNAME::instance(host)->exec();
-        const QString answer = Module1::Dialog_Answer;
+        const QString answer = winGETNAME::Ask(host, kind);
         if (answer.isEmpty())
-            return;
+            return QString();
         bool in_use = false;
         // A name that cannot be checked is not taken: the error has been shown.
         if (!modDATABASE::List_Name_In_Use(table, answer, in_use))
-            return;
-        if (!in_use) {
-            New_Name = answer;
-            return;
-        }
+            return QString();
+        if (!in_use)
+            return answer;
         Module1::myMsgBox(QStringLiteral("Warning^A ") + kind + QStringLiteral(" with this name ('") + answer
                               + QStringLiteral("') already exists"),
                           16);
@@ -59,10 +52,10 @@ void Mailing_List_NEW(Page_Host& host)
     QString table;
     if (!List_Table(table))
         return;
-    Mailing_List_New_Name(host);
-    if (New_Name.isEmpty() || !modDATABASE::Create_List(table, New_Name))
+    const QString name = Mailing_List_New_Name(host);
+    if (name.isEmpty() || !modDATABASE::Create_List(table, name))
         return;
-    Module1::Set_Current_List(New_Name);
+    Module1::Set_Current_List(name);
     Mailing_List_Update(host);
 }
 
@@ -71,9 +64,7 @@ void Mailing_List_Open(Page_Host& host)
     QString table;
     if (!List_Table(table))
         return;
-    Module1::Dialog_Answer = Module1::Current_List();
-    winLIST::instance(host)->exec();
-    const QString answer = Module1::Dialog_Answer;
+    const QString answer = winLIST::Choose(host);
     if (answer.isEmpty() || answer.compare(Module1::Current_List(), Qt::CaseInsensitive) == 0)
         return;
     Module1::Set_Current_List(answer);
@@ -95,12 +86,12 @@ void Mailing_List_Dup(Page_Host& host)
     QString table;
     if (!List_Table(table) || Module1::Current_List().isEmpty())
         return;
-    Mailing_List_New_Name(host);
-    if (New_Name.isEmpty() || !modDATABASE::Copy_List(table, Module1::Current_List(), New_Name))
+    const QString name = Mailing_List_New_Name(host);
+    if (name.isEmpty() || !modDATABASE::Copy_List(table, Module1::Current_List(), name))
         return;
     // The copy has the same ticks: the record list stays as it is, and
     // only the page banner shows the new name.
-    Module1::Set_Current_List(New_Name);
+    Module1::Set_Current_List(name);
     host.Repaint_Banner();
 }
 

@@ -11,10 +11,6 @@ class Page_Host;
 // without lists they do nothing.
 namespace modMailing_Labels {
 
-// The name accepted by the last name check; empty when the user cancelled
-// or the check could not be made.
-extern QString New_Name;
-
 // Asks a new unused name and creates an empty list under it, which opens.
 void Mailing_List_NEW(Page_Host& host);
 // Lets the user choose one of the category's lists; another list opens.
@@ -29,7 +25,8 @@ void Mailing_List_Delete(Page_Host& host);
 // Lists the category's records again, with the open list's ticks.
 void Mailing_List_Update(Page_Host& host);
 // Asks a name until it is unused in the list table (in any case) or the
-// user cancels, and leaves it in New_Name.
-void Mailing_List_New_Name(Page_Host& host);
+// user cancels, and answers it; empty when the user cancelled or the check
+// could not be made.
+QString Mailing_List_New_Name(Page_Host& host);
 
 } // namespace modMailing_Labels

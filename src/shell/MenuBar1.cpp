@@ -1,5 +1,6 @@
 #include "shell/MenuBar1.h"
 
+#include "fields/module_state.h"
 #include "shell/core/command_registry.h"
 #include "shell/core/MenuBarItems.h"
 #include "shell/core/RuntimeException.h"
@@ -240,5 +241,9 @@ void Reset()
 {
     delete g_bar;
 }
+
+namespace {
+const Module_State::Joined menu_bar_joined(&Reset);
+} // namespace
 
 } // namespace MenuBar1

@@ -1,5 +1,6 @@
 #include "shell/PrinterSetup.h"
 
+#include "fields/module_state.h"
 #include "fields/run_state.h"
 
 namespace Module1 {
@@ -17,5 +18,9 @@ void Reset_Printer_Setup()
 {
     myPrinterSetup.reset();
 }
+
+namespace {
+const Module_State::Joined printer_setup_joined(&Reset_Printer_Setup);
+} // namespace
 
 } // namespace Module1

@@ -1,5 +1,6 @@
 #include "shell/ScriptingBridge.h"
 
+#include "fields/module_state.h"
 #include "shell/DesktopServices.h"
 #include "shell/ScriptInterpreter.h"
 #include "shell/core/RuntimeException.h"
@@ -52,5 +53,9 @@ void Reset_Scripting()
 {
     Apple_Script.clear();
 }
+
+namespace {
+const Module_State::Joined scripting_bridge_joined(&Reset_Scripting);
+} // namespace
 
 } // namespace App

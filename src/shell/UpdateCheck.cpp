@@ -1,6 +1,7 @@
 #include "shell/UpdateCheck.h"
 
 #include "fields/messages.h"
+#include "fields/module_state.h"
 #include "shell/HTTPSocket.h"
 #include "shell/core/App.h"
 #include "shell/core/version.h"
@@ -153,5 +154,9 @@ void Reset()
     g_checking = false;
     delete g_download;
 }
+
+namespace {
+const Module_State::Joined update_check_joined(&Reset);
+} // namespace
 
 } // namespace modUPDATE

@@ -1,5 +1,6 @@
 #include "store/database_key.h"
 
+#include "fields/module_state.h"
 #include "store/modDATABASE.h"
 
 namespace modCRYPTO {
@@ -45,5 +46,9 @@ void Reset()
     Cypher_Key.clear();
     Temp_Cypher_Key.clear();
 }
+
+namespace {
+const Module_State::Joined database_key_joined(&Reset);
+} // namespace
 
 } // namespace modCRYPTO

@@ -1,6 +1,7 @@
 #include "store/modDATABASE.h"
 
 #include "fields/messages.h"
+#include "fields/module_state.h"
 #include "store/category_queries.h"
 #include "store/database_key.h"
 #include "store/location_dialogs.h"
@@ -196,6 +197,10 @@ void Reset()
     table_description.clear();
     SQLiteDatabase::Set_Busy_Timeout(SQLiteDatabase::kBusyTimeoutMs);
 }
+
+namespace {
+const Module_State::Joined db_access_joined(&Reset);
+} // namespace
 
 bool DB_Table_Exists(const QString& name)
 {

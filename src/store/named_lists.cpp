@@ -78,18 +78,4 @@ bool Delete_List(const QString& list_table, const QString& name)
                  {StoredValue::FromText(name)});
 }
 
-bool Read_List_Members(const QString& list_table, const QString& name, QSet<int>& members)
-{
-    members.clear();
-    if (!Is_List_Table(list_table))
-        return false;
-    std::unique_ptr<RecordSet> rs;
-    SQL = QStringLiteral("SELECT pc_id FROM ") + Table(list_table) + QStringLiteral(" WHERE listname=?1 AND pc_id<>?2");
-    if (!DB_Select_Bound(SQL, {name, QString::number(kListMarkerId)}, rs))
-        return false;
-    for (; !rs->EOF_(); rs->MoveNext())
-        members.insert(rs->IdxField(0).IntegerValue());
-    return true;
-}
-
 } // namespace modDATABASE

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -36,8 +35,5 @@ bool Copy_List(const QString& list_table, const QString& from, const QString& to
 
 // Removes every row of a list.
 bool Delete_List(const QString& list_table, const QString& name);
-
-// The ids of the list's member records (the marker row left out).
-bool Read_List_Members(const QString& list_table, const QString& name, QSet<int>& members);
 
 } // namespace modDATABASE

@@ -1,7 +1,7 @@
 #include "store/store_fixture.h"
 
-#include "exchange/core/person_names.h"
 #include "exchange/person_names_rewrite.h"
+#include "fields/person_names.h"
 
 #include <gtest/gtest.h>
 

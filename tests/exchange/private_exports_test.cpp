@@ -46,7 +46,7 @@ protected:
             {"transfer file", modTOOLS::Export_File_Path(QStringLiteral("CONTACTS"), -1),
              [] { modTOOLS::Export_Table(QStringLiteral("CONTACTS"), -1); },
              QStringLiteral("ERROR^The export could not be written^"), QLatin1Char('\n')},
-            {"vCard file", modTOOLS::Vcard_Export_File(), [] { modTOOLS::EXPORT_VCARD(-1, true, true, false); },
+            {"vCard file", modTOOLS::Vcard_Export_File(), [] { modTOOLS::EXPORT_VCARD(-1, true, true); },
              QStringLiteral("ERROR^The contacts could not be exported.^"), QLatin1Char('^')},
         };
     }
@@ -105,9 +105,9 @@ TEST_F(PrivateExports, AFileBeingWrittenIsTheOwnersOnly)
 {
     const QString desktop = QFileInfo(modTOOLS::Vcard_Export_File()).absolutePath();
     const Scoped_Umask umask(0);
-    modTOOLS::EXPORT_VCARD(1, true, false, true);
+    modTOOLS::EXPORT_VCARD(1, true, false);
     EXPECT_EQ(Modes_Of_Open_Files(desktop), QList<int>{0600});
-    modTOOLS::EXPORT_VCARD(2, false, true, true);
+    modTOOLS::EXPORT_VCARD(2, false, true);
     EXPECT_EQ(Modes_Of_Open_Files(desktop), QList<int>{});
     EXPECT_TRUE(Contents(modTOOLS::Vcard_Export_File()).contains("contact2@example.org"));
 }

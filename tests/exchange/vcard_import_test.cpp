@@ -3,10 +3,10 @@
 #include "exchange/vcard_samples.h"
 
 #include "exchange/core/modTOOLS.h"
-#include "exchange/core/person_names.h"
 #include "exchange/core/vcard_lines.h"
 #include "exchange/vcard_export.h"
 #include "exchange/vcard_import.h"
+#include "fields/person_names.h"
 #include "fields/rtf_reader.h"
 #include "fields/sql_literals.h"
 #include "shell/core/ProgramIdentity.h"
@@ -173,7 +173,7 @@ TEST_F(VcardExchange, ExportThenImportGivesTheColumnsBack)
         Insert(contact);
     const QStringList before = Contacts();
 
-    modTOOLS::EXPORT_VCARD(-1, true, true, false);
+    modTOOLS::EXPORT_VCARD(-1, true, true);
     EXPECT_EQ(notices, Texts({"Export Complete"}));
     EXPECT_EQ(modTOOLS::Vcard_Export_File(), QDir(Desktop()).filePath(PGM_Name + QStringLiteral("_contacts.vcf")));
     const QStringList lines = Read_File(modTOOLS::Vcard_Export_File()).split(QLatin1Char('\n'));
@@ -227,11 +227,11 @@ TEST_F(VcardExchange, OneContactOrAllInNameOrder)
                 found << line.mid(3);
         return found;
     };
-    modTOOLS::EXPORT_VCARD(-1, true, true, false);
+    modTOOLS::EXPORT_VCARD(-1, true, true);
     EXPECT_EQ(names(), (Texts({"Amy Adams", "Zed Young"})));
-    modTOOLS::EXPORT_VCARD(1, true, true, false);
+    modTOOLS::EXPORT_VCARD(1, true, true);
     EXPECT_EQ(names(), Texts({"Zed Young"}));
-    modTOOLS::EXPORT_VCARD(99, true, true, false);
+    modTOOLS::EXPORT_VCARD(99, true, true);
     EXPECT_EQ(Read_File(modTOOLS::Vcard_Export_File()), QString());
     EXPECT_EQ(notices, (Texts({"Export Complete", "Export Complete", "Export Complete"})));
 }
@@ -242,14 +242,14 @@ TEST_F(VcardExchange, AFailedExportKeepsTheEarlierFile)
 {
     Insert(Texts({"Amy Adams", "", "", "", "", "", "", "", "", "", "", "", ""}));
     ASSERT_FALSE(QFileInfo::exists(Desktop()));
-    modTOOLS::EXPORT_VCARD(-1, true, true, false);
+    modTOOLS::EXPORT_VCARD(-1, true, true);
     ASSERT_TRUE(Read_File(modTOOLS::Vcard_Export_File()).contains(QLatin1String("FN:Amy Adams")));
     const QString earlier = Read_File(modTOOLS::Vcard_Export_File());
 
     Run(QStringLiteral("ALTER TABLE CONTACTS RENAME TO CONTACTS_AWAY"));
     notices.clear();
     messages.Clear();
-    modTOOLS::EXPORT_VCARD(-1, true, true, false);
+    modTOOLS::EXPORT_VCARD(-1, true, true);
     EXPECT_TRUE(notices.isEmpty());
     ASSERT_EQ(messages.Texts().size(), 1);
     EXPECT_TRUE(messages.Texts().first().startsWith(QLatin1String("Database Error^")));
@@ -261,7 +261,7 @@ TEST_F(VcardExchange, AFailedExportKeepsTheEarlierFile)
     QFile::remove(modTOOLS::Vcard_Export_File());
     ASSERT_TRUE(QDir().mkpath(modTOOLS::Vcard_Export_File()));
     messages.Clear();
-    modTOOLS::EXPORT_VCARD(-1, true, true, false);
+    modTOOLS::EXPORT_VCARD(-1, true, true);
     EXPECT_TRUE(notices.isEmpty());
     ASSERT_EQ(messages.Texts().size(), 1);
     EXPECT_TRUE(messages.Texts().first().startsWith(QLatin1String("ERROR^The contacts could not be exported.^")));

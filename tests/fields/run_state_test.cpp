@@ -1,9 +1,9 @@
 #include "support/test_environment.h"
 
 #include "fields/key_text.h"
+#include "fields/modSEARCH.h"
 #include "fields/run_state.h"
 #include "support/state_event_recorder.h"
-#include "navigation/core/modSEARCH.h"
 #include "shell/core/ProgramIdentity.h"
 #include "shell/core/modOPTIONS.h"
 

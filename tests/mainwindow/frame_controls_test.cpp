@@ -5,11 +5,11 @@
 
 #include "fields/controls/classImageButton.h"
 #include "fields/controls/classSEARCH_INPUT.h"
+#include "fields/modSEARCH.h"
 #include "fields/run_state.h"
 #include "mainwindow/StatusCanvases.h"
 #include "mainwindow/Toolbar.h"
 #include "mainwindow/winMAIN.h"
-#include "navigation/core/modSEARCH.h"
 #include "shell/UpdateCheck.h"
 #include "shell/core/RuntimeException.h"
 #include "shell/core/modOPTIONS.h"

@@ -10,7 +10,7 @@
 #include "mainwindow/winMAIN.h"
 #include "navigation/FavoritesPage.h"
 #include "navigation/RecordListView.h"
-#include "navigation/core/modSEARCH.h"
+#include "fields/modSEARCH.h"
 #include "reports/printing/print_command.h"
 #include "shell/MenuBar1.h"
 #include "shell/core/App.h"

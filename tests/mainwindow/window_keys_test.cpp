@@ -1,8 +1,8 @@
 #include "support/widgets/main_window_test.h"
 
 #include "fields/controls/myTextField.h"
+#include "fields/modSEARCH.h"
 #include "fields/run_state.h"
-#include "navigation/core/modSEARCH.h"
 #include "security/ProgramLock.h"
 
 #include <QApplication>

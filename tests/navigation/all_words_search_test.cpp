@@ -4,9 +4,9 @@
 
 #include "fields/controls/classSEARCH_INPUT.h"
 #include "fields/controls/PageHost.h"
+#include "fields/modSEARCH.h"
 #include "fields/run_state.h"
 #include "navigation/AllWordsSearch.h"
-#include "navigation/core/modSEARCH.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -20,6 +20,19 @@ protected:
     {
         return Rows(QStringLiteral("SELECT listname, pc_id FROM %1 ORDER BY 1, 2").arg(table));
     }
+
+    // The ids of the list's member records, the marker row left out; false
+    // when the query failed.
+    bool Read_List_Members(const QString& list_table, const QString& name, QSet<int>& members)
+    {
+        members.clear();
+        const QString query = QStringLiteral("SELECT pc_id FROM %1 WHERE listname='%2' AND pc_id<>%3")
+                                  .arg(list_table, QString(name).replace(QLatin1String("'"), QLatin1String("''")))
+                                  .arg(modDATABASE::kListMarkerId);
+        for (const QString& id : Rows(query))
+            members.insert(id.toInt());
+        return !HasFailure();
+    }
 };
 
 TEST_F(NamedLists, NamesAreBoundAndTheListsKeepToTheirTable)
@@ -64,8 +77,8 @@ TEST_F(NamedLists, CopyAndDeleteCarryEveryRowOfTheListAndNoOther)
         }
         ASSERT_TRUE(modDATABASE::Copy_List(kMail, name, copy));
         QSet<int> members, copied;
-        ASSERT_TRUE(modDATABASE::Read_List_Members(kMail, name, members));
-        ASSERT_TRUE(modDATABASE::Read_List_Members(kMail, copy, copied));
+        ASSERT_TRUE(Read_List_Members(kMail, name, members));
+        ASSERT_TRUE(Read_List_Members(kMail, copy, copied));
         EXPECT_EQ(members.size(), size);
         EXPECT_EQ(copied, members);
         EXPECT_FALSE(members.contains(modDATABASE::kListMarkerId));
@@ -73,9 +86,9 @@ TEST_F(NamedLists, CopyAndDeleteCarryEveryRowOfTheListAndNoOther)
         EXPECT_EQ(Value(count.arg(QString(copy).replace(QLatin1String("'"), QLatin1String("''")))), QStringLiteral("1"));
 
         ASSERT_TRUE(modDATABASE::Delete_List(kMail, name));
-        ASSERT_TRUE(modDATABASE::Read_List_Members(kMail, name, members));
+        ASSERT_TRUE(Read_List_Members(kMail, name, members));
         EXPECT_TRUE(members.isEmpty());
-        ASSERT_TRUE(modDATABASE::Read_List_Members(kMail, copy, copied));
+        ASSERT_TRUE(Read_List_Members(kMail, copy, copied));
         EXPECT_EQ(copied.size(), size);
         QStringList listed;
         ASSERT_TRUE(modDATABASE::Read_List_Names(kMail, listed));

@@ -1,50 +1,26 @@
 #include "support/test_environment.h"
 
 #include "fields/messages.h"
+#include "fields/module_state.h"
 #include "fields/run_state.h"
-#include "navigation/core/modSEARCH.h"
-#include "reports/engine/page_framework.h"
-#include "reports/engine/report_routines.h"
 #include "shell/core/App.h"
-#include "shell/core/command_registry.h"
-#include "shell/core/MenuBarItems.h"
-#include "shell/core/ProgramIdentity.h"
-#include "shell/core/StartupObjects.h"
-#include "shell/core/modOPTIONS.h"
-#include "shell/core/version.h"
-#include "store/database_key.h"
-#include "store/modDATABASE.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
-#include <vector>
 
 namespace {
 
 std::unique_ptr<QTemporaryDir> g_home;
-std::vector<std::function<void()>> g_extraResets;
 
 void resetEveryModule()
 {
     Seams::Restore_Defaults();
-    Module1::Reset_Run_State();
-    modOPTIONS::Reset_Options();
-    App::Reset_Quit();
+    Module_State::Reset_All();
     // A test's quit must never end the test program.
     App::Quit_Handler().Install([](int) {});
-    MenuBarItems::Reset();
-    Command_Registry::Reset();
-    modSEARCH::Reset_Search(false);
-    modDATABASE::Reset();
-    modCRYPTO::Reset();
-    App::Reset_Startup_Objects();
-    modREPORTS::Reset_Engine_State();
-    Report_Routines::Reset();
-    for (const auto& reset : g_extraResets)
-        reset();
     TestEnvironment::Refuse_Messages();
 }
 
@@ -77,7 +53,6 @@ void Prepare()
 
 int Run(int argc, char** argv)
 {
-    App::Derive_Program_Identity(QStringLiteral(HOLDVEX_LONG_VERSION));
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetBeforeEachTest);
     resetEveryModule();
@@ -94,11 +69,6 @@ void Refuse_Messages()
         ADD_FAILURE() << "message shown with no recorder: " << text.toStdString() << " flags " << flags;
         return Module1::Safe_Answer(flags);
     });
-}
-
-void Add_Reset(std::function<void()> reset)
-{
-    g_extraResets.push_back(std::move(reset));
 }
 
 QString Snapshot_Folder()

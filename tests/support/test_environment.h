@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
-#include <functional>
 #include <ostream>
 
 // Readable QString values in test failure messages.
@@ -18,7 +17,8 @@ inline void PrintTo(const QString& text, std::ostream* os)
 
 // Every test program runs with HOME and the XDG folders pointing into a
 // private temporary folder, so no test touches the real home folder, and
-// with every module's run state and seams put back before each test.
+// with every seam and the state of every module on Module_State's list put
+// back before each test.
 namespace TestEnvironment {
 
 // Points HOME and the XDG folders into the private folder; before the
@@ -32,9 +32,6 @@ QString Home();
 
 // From here on a message shown without a recorder fails the test.
 void Refuse_Messages();
-
-// More state that a layer above the core puts back before each test.
-void Add_Reset(std::function<void()> reset);
 
 // Where snapshots go for a person to look at: the folder named by
 // HOLDVEX_SNAPSHOTS, or "snapshots" in the private home folder.

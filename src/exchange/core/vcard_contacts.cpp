@@ -1,7 +1,7 @@
 #include "exchange/core/vcard_contacts.h"
 
-#include "exchange/core/person_names.h"
 #include "fields/field_types.h"
+#include "fields/person_names.h"
 #include "fields/rtf_reader.h"
 #include "fields/sql_literals.h"
 #include "fields/value_validators.h"

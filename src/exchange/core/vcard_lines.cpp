@@ -7,7 +7,7 @@
 namespace modTOOLS {
 namespace {
 
-constexpr qsizetype kChunk = 64 * 1024;
+constexpr qsizetype kReadChunk = 64 * 1024;
 
 // Values the card reader never uses; they can be megabytes long. The name
 // is in capitals.
@@ -334,8 +334,8 @@ bool Vcard_Line_Reader::fill()
         m_buffer.remove(0, m_pos);
         m_pos = 0;
     }
-    QByteArray chunk(kChunk, Qt::Uninitialized);
-    const qint64 got = m_in.read(chunk.data(), kChunk);
+    QByteArray chunk(kReadChunk, Qt::Uninitialized);
+    const qint64 got = m_in.read(chunk.data(), kReadChunk);
     if (got < 0)
         m_failed = true;
     if (got <= 0)
@@ -397,7 +397,7 @@ std::optional<Vcard_Property> Vcard_Line_Reader::Next()
         // The line is made in the room of the one before, unless that one
         // was long.
         QByteArray& line = m_line;
-        if (line.capacity() > kChunk)
+        if (line.capacity() > kReadChunk)
             line = QByteArray();
         line.truncate(0);
         bool cut = false;

@@ -1,5 +1,7 @@
 #include "fields/controls/entry_page_host.h"
 
+#include "fields/module_state.h"
+
 namespace {
 EntryPageHost g_none;
 EntryPageHost* g_host = &g_none;
@@ -14,3 +16,7 @@ void Set_Entry_Page_Host(EntryPageHost* host)
 {
     g_host = host ? host : &g_none;
 }
+
+namespace {
+const Module_State::Joined entry_page_host_joined([] { Set_Entry_Page_Host(nullptr); });
+} // namespace

@@ -1,11 +1,11 @@
 #include "fields/controls/myTextField.h"
 
-#include "exchange/core/person_names.h"
 #include "fields/date_validators.h"
 #include "fields/controls/edit_look.h"
 #include "fields/field_types.h"
 #include "fields/controls/error_bubble.h"
 #include "fields/key_text.h"
+#include "fields/person_names.h"
 #include "fields/run_state.h"
 #include "fields/value_validators.h"
 #include "fields/controls/entry_page_host.h"

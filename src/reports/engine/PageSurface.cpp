@@ -100,16 +100,6 @@ int Page_Surface::Height() const
     return m_device ? m_device->height() : 0;
 }
 
-int Page_Surface::Dpi_X() const
-{
-    return m_device ? m_device->logicalDpiX() : 72;
-}
-
-int Page_Surface::Dpi_Y() const
-{
-    return m_device ? m_device->logicalDpiY() : 72;
-}
-
 QPagedPaintDevice* Page_Surface::Job() const
 {
     return m_job.get();
@@ -162,11 +152,6 @@ void Page_Surface::Set_Font_Name(const QString& name)
     const QString family = name.isEmpty() ? modOPTIONS::optionFONTReport : name;
     m_font.setFamily(family.isEmpty() ? QFont().family() : family);
     fontChanged();
-}
-
-QString Page_Surface::Font_Name() const
-{
-    return m_font.family();
 }
 
 void Page_Surface::Set_Text_Size(double pixels)
@@ -231,11 +216,6 @@ QColor Page_Surface::Colour() const
 void Page_Surface::Set_Pen_Width(int pixels)
 {
     m_pen_width = std::max(1, pixels);
-}
-
-int Page_Surface::Pen_Width() const
-{
-    return m_pen_width;
 }
 
 QFont Page_Surface::Font() const

@@ -38,9 +38,6 @@ public:
     // The drawing area in device pixels.
     int Width() const;
     int Height() const;
-    // The device's resolution (dots per inch); 72 for a screen canvas.
-    int Dpi_X() const;
-    int Dpi_Y() const;
 
     // The job's device (nothing for a canvas).
     QPagedPaintDevice* Job() const;
@@ -53,7 +50,6 @@ public:
     // Text state. An empty font name is the report font's face. The size
     // is in device pixels (Font_Size gives it for points), fractions kept.
     void Set_Font_Name(const QString& name);
-    QString Font_Name() const;
     void Set_Text_Size(double pixels);
     double Text_Size() const;
     void Set_Bold(bool bold);
@@ -65,7 +61,6 @@ public:
     void Set_Colour(const QColor& colour);
     QColor Colour() const;
     void Set_Pen_Width(int pixels);
-    int Pen_Width() const;
     // The font that the text is drawn in.
     QFont Font() const;
 

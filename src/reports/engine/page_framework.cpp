@@ -2,6 +2,7 @@
 
 #include "fields/category_icons.h"
 #include "fields/messages.h"
+#include "fields/module_state.h"
 #include "fields/run_state.h"
 #include "fields/styled_note_printing.h"
 #include "reports/engine/print_job.h"
@@ -425,5 +426,9 @@ void Reset_Engine_State()
     force_section = false;
     blank_job_reason.clear();
 }
+
+namespace {
+const Module_State::Joined page_framework_joined(&Reset_Engine_State);
+} // namespace
 
 } // namespace modREPORTS

@@ -1,5 +1,7 @@
 #include "reports/engine/report_routines.h"
 
+#include "fields/module_state.h"
+
 #include <QHash>
 #include <QSet>
 #include <algorithm>
@@ -68,5 +70,9 @@ void Reset()
     for (auto it = routines().begin(); it != routines().end();)
         it = lasting().contains(it.key()) ? std::next(it) : routines().erase(it);
 }
+
+namespace {
+const Module_State::Joined report_routines_joined(&Reset);
+} // namespace
 
 } // namespace Report_Routines

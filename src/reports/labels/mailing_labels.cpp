@@ -1,7 +1,7 @@
 #include "reports/labels/mailing_labels.h"
 
-#include "exchange/core/person_names.h"
 #include "fields/field_types.h"
+#include "fields/person_names.h"
 #include "fields/run_state.h"
 #include "reports/engine/PageSurface.h"
 #include "reports/engine/page_framework.h"

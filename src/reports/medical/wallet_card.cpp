@@ -1,7 +1,7 @@
 #include "reports/medical/wallet_card.h"
 
-#include "exchange/core/person_names.h"
 #include "fields/field_types.h"
+#include "fields/person_names.h"
 #include "fields/run_state.h"
 #include "reports/engine/page_framework.h"
 #include "reports/medical/medical_text.h"

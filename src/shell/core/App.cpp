@@ -1,5 +1,7 @@
 #include "shell/core/App.h"
 
+#include "fields/module_state.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 
@@ -43,5 +45,9 @@ void Reset_Quit()
     g_quitRequested = false;
     g_quitStatus = 0;
 }
+
+namespace {
+const Module_State::Joined quit_joined(&Reset_Quit);
+} // namespace
 
 } // namespace App

@@ -1,5 +1,7 @@
 #include "shell/core/MenuBarItems.h"
 
+#include "fields/module_state.h"
+
 #include <QHash>
 
 namespace MenuBarItems {
@@ -29,5 +31,9 @@ void Reset()
 {
     g_texts.clear();
 }
+
+namespace {
+const Module_State::Joined menu_bar_items_joined(&Reset);
+} // namespace
 
 } // namespace MenuBarItems

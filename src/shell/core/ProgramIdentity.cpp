@@ -1,5 +1,8 @@
 #include "shell/core/ProgramIdentity.h"
 
+#include "fields/module_state.h"
+#include "shell/core/version.h"
+
 QString PGM_Name = QStringLiteral("???");
 QString PGM_Version;
 
@@ -19,5 +22,12 @@ void Derive_Program_Identity(const QString& long_version)
     if (close >= 0)
         PGM_Version.truncate(close);
 }
+
+namespace {
+
+// A fresh start knows the program by its own long version.
+const Module_State::Joined program_identity_joined([] { Derive_Program_Identity(QStringLiteral(HOLDVEX_LONG_VERSION)); });
+
+} // namespace
 
 } // namespace App

@@ -1,5 +1,7 @@
 #include "shell/core/StartupObjects.h"
 
+#include "fields/module_state.h"
+
 namespace modREPORTS {
 classPrinterInfo printer;
 } // namespace modREPORTS
@@ -15,5 +17,9 @@ void Reset_Startup_Objects()
     modREPORTS::printer = modREPORTS::classPrinterInfo();
     Module1::rnd_num = QRandomGenerator();
 }
+
+namespace {
+const Module_State::Joined startup_objects_joined(&Reset_Startup_Objects);
+} // namespace
 
 } // namespace App

@@ -1,5 +1,7 @@
 #include "shell/core/command_registry.h"
 
+#include "fields/module_state.h"
+
 #include <QHash>
 #include <QObject>
 
@@ -61,5 +63,9 @@ void Reset()
 {
     Words().clear();
 }
+
+namespace {
+const Module_State::Joined command_registry_joined(&Reset);
+} // namespace
 
 } // namespace Command_Registry

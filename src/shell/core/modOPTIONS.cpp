@@ -1,5 +1,6 @@
 #include "shell/core/modOPTIONS.h"
 
+#include "fields/module_state.h"
 #include "shell/core/ProgramIdentity.h"
 #include "shell/core/private_files.h"
 
@@ -93,6 +94,10 @@ void Reset_Options()
     Brand_New = false;
     Stored_Database_Path.clear();
 }
+
+namespace {
+const Module_State::Joined options_joined(&Reset_Options);
+} // namespace
 
 void Set_SKIN()
 {

@@ -1,4 +1,4 @@
-#include "exchange/core/person_names.h"
+#include "fields/person_names.h"
 
 #include "fields/value_validators.h"
 #include "shell/core/modOPTIONS.h"

@@ -1,5 +1,6 @@
-#include "navigation/core/modSEARCH.h"
+#include "fields/modSEARCH.h"
 
+#include "fields/module_state.h"
 #include "fields/state_events.h"
 
 namespace modSEARCH {
@@ -13,5 +14,9 @@ void Reset_Search(bool clear_text)
     search_results.clear();
     Q_EMIT Module1::Events().Search_Reset(clear_text);
 }
+
+namespace {
+const Module_State::Joined search_joined([] { Reset_Search(false); });
+} // namespace
 
 } // namespace modSEARCH
