@@ -8,7 +8,11 @@
 #include <QString>
 #include <QVector>
 
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 #include <functional>
 
 // A new database in a temporary folder of its own, filled by the benchmark,
@@ -61,4 +65,29 @@ inline bool Fill_Contacts(int count)
             return false;
     }
     return group.Commit();
+}
+
+// Runs the sqlcipher command-line tool with the script as its input on a
+// fresh copy of the database, once per iteration (the copy is not timed);
+// the mean seconds the tool took.
+inline double Tool_Seconds_On_Copies(benchmark::State& state, const QString& database, const QString& copy,
+                                     const QString& script)
+{
+    double seconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(copy);
+        QFile::copy(database, copy);
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        QProcess tool;
+        tool.setStandardInputFile(script);
+        tool.start(QStringLiteral("sqlcipher"), {QStringLiteral("-batch"), copy});
+        tool.waitForFinished(-1);
+        seconds += timer.nsecsElapsed() / 1e9;
+        if (tool.exitCode() != 0)
+            state.SkipWithError("the tool failed");
+    }
+    return seconds / double(state.iterations());
 }

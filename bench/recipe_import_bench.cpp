@@ -108,23 +108,7 @@ void BM_CommandLineToolRunsTheFile(benchmark::State& state)
     make.start(QStringLiteral("sqlcipher"),
                {QStringLiteral("-batch"), empty, QStringLiteral("CREATE TABLE recipe (category,title,body,rating)")});
     make.waitForFinished(-1);
-    double seconds = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        QFile::remove(copy);
-        QFile::copy(empty, copy);
-        state.ResumeTiming();
-        QElapsedTimer timer;
-        timer.start();
-        QProcess tool;
-        tool.setStandardInputFile(script);
-        tool.start(QStringLiteral("sqlcipher"), {QStringLiteral("-batch"), copy});
-        tool.waitForFinished(-1);
-        seconds += timer.nsecsElapsed() / 1e9;
-        if (tool.exitCode() != 0)
-            state.SkipWithError("the tool failed");
-    }
-    g_tool_seconds[{int(state.range(0)), int(state.range(1))}] = seconds / double(state.iterations());
+    g_tool_seconds[{int(state.range(0)), int(state.range(1))}] = Tool_Seconds_On_Copies(state, empty, copy, script);
 }
 
 // The reader alone, from the file's text to its recipes.

@@ -92,25 +92,7 @@ void BM_CommandLineToolBulkInsert(benchmark::State& state)
         out.write("COMMIT;\n");
     }
     const QString copy = empty.folder.filePath(QStringLiteral("copy.db"));
-    double seconds = 0;
-    int runs = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        QFile::remove(copy);
-        QFile::copy(database, copy);
-        state.ResumeTiming();
-        QElapsedTimer timer;
-        timer.start();
-        QProcess tool;
-        tool.setStandardInputFile(script);
-        tool.start(QStringLiteral("sqlcipher"), {QStringLiteral("-batch"), copy});
-        tool.waitForFinished(-1);
-        seconds += timer.nsecsElapsed() / 1e9;
-        ++runs;
-        if (tool.exitCode() != 0)
-            state.SkipWithError("the tool failed");
-    }
-    g_tool_seconds = seconds / runs;
+    g_tool_seconds = Tool_Seconds_On_Copies(state, database, copy, script);
 }
 BENCHMARK(BM_CommandLineToolBulkInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
 

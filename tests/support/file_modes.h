@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/core/ScopedUmask.h"
+
 #include <QDir>
 #include <QFile>
 #include <QList>
@@ -32,18 +34,7 @@ inline QList<int> Modes_Of_Open_Files(const QString& folder)
     return modes;
 }
 
-// A umask for one scope.
-class Scoped_Umask
-{
-public:
-    explicit Scoped_Umask(mode_t mask) : m_previous(::umask(mask)) {}
-    ~Scoped_Umask() { ::umask(m_previous); }
-    Scoped_Umask(const Scoped_Umask&) = delete;
-    Scoped_Umask& operator=(const Scoped_Umask&) = delete;
-
-private:
-    mode_t m_previous;
-};
+using App::Scoped_Umask;
 
 // While it lives no file grows past size bytes, as on a disk that fills:
 // the write that reaches the limit is cut short and the next one refused

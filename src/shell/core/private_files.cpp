@@ -1,5 +1,7 @@
 #include "shell/core/private_files.h"
 
+#include "shell/core/ScopedUmask.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,20 +17,6 @@ namespace {
 
 constexpr mode_t kPrivateMode = S_IRUSR | S_IWUSR;
 constexpr mode_t kPrivateFolderMode = S_IRWXU;
-
-// The umask for one scope. The program makes its files from one thread,
-// so no other file is made under it meanwhile.
-class Scoped_Umask
-{
-public:
-    explicit Scoped_Umask(mode_t mask) : m_previous(::umask(mask)) {}
-    ~Scoped_Umask() { ::umask(m_previous); }
-    Scoped_Umask(const Scoped_Umask&) = delete;
-    Scoped_Umask& operator=(const Scoped_Umask&) = delete;
-
-private:
-    mode_t m_previous;
-};
 
 } // namespace
 
