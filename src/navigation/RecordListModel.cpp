@@ -2,6 +2,7 @@
 
 #include "fields/field_types.h"
 #include "fields/number_text.h"
+#include "fields/one_line_text.h"
 #include "fields/run_state.h"
 
 #include <QFontMetricsF>
@@ -21,31 +22,13 @@ constexpr qsizetype kLongestShown = 1000;
 
 const QString kEmptyCell = QStringLiteral("--");
 
-bool Breaks_Line(QChar c)
-{
-    return c == u'\t' || c == u'\n' || c == u'\r' || c == QChar(0x2028) || c == QChar(0x2029) || c == u'\0';
-}
-
-// A list row is one line: TABs and line breaks become one blank each (a
-// CR LF pair one blank in all), NUL characters are dropped, and what no
-// cell could show is cut off.
+// A list row is one line (as a printout shows a value), and what no cell
+// could show is cut off.
 QString One_Line(QString text)
 {
     if (text.size() > kLongestShown)
         text.truncate(text.at(kLongestShown - 1).isHighSurrogate() ? kLongestShown - 1 : kLongestShown);
-    if (std::none_of(text.cbegin(), text.cend(), Breaks_Line))
-        return text;
-    QString line;
-    line.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\0')
-            continue;
-        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
-            continue;
-        line += Breaks_Line(c) ? QChar(u' ') : c;
-    }
-    return line;
+    return Module1::One_Line_Text(std::move(text));
 }
 
 // A plain text that the list shows exactly as it is stored.
@@ -53,7 +36,8 @@ bool Shown_As_Stored(QStringView stored)
 {
     if (stored.isEmpty() || stored.size() > kLongestShown || stored.front().isSpace() || stored.back().isSpace())
         return false;
-    return std::none_of(stored.cbegin(), stored.cend(), [](QChar c) { return c == u'`' || Breaks_Line(c); });
+    return std::none_of(stored.cbegin(), stored.cend(),
+                        [](QChar c) { return c == u'`' || Module1::Breaks_One_Line(c); });
 }
 
 // Amounts read whatever number leads the text once signs and thousands

@@ -1,5 +1,6 @@
 #include "reports/engine/PageSurface.h"
 
+#include "fields/one_line_text.h"
 #include "shell/core/modOPTIONS.h"
 
 #include <QFontMetricsF>
@@ -24,12 +25,13 @@ int fontDpi(const QPaintDevice* device)
 // The text with its line ends as the line breaks that a layout keeps, of
 // the same length, so that a position in one is the same in the other: the
 // first character of a CR LF pair becomes a blank, which a line's end
-// drops.
+// drops. A TAB becomes the blank that a line draws for it.
 QString withLineBreaks(QString text)
 {
     text.replace(QLatin1String("\r\n"), QStringLiteral(" \n"));
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     text.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
     return text;
 }
 
@@ -261,43 +263,49 @@ double Page_Surface::Text_Ascent() const
 
 double Page_Surface::String_Width(const QString& text) const
 {
-    return metrics().horizontalAdvance(text);
+    return metrics().horizontalAdvance(Module1::One_Line_Text(text));
 }
 
 void Page_Surface::Draw_Text(const QString& text, double x, double baseline)
 {
-    if (text.isEmpty())
+    drawLine(Module1::One_Line_Text(text), x, baseline);
+}
+
+void Page_Surface::drawLine(const QString& line, double x, double baseline)
+{
+    if (line.isEmpty())
         return;
     QPainter& g = painterForDrawing();
     applyPen();
-    g.drawText(QPointF(x, baseline), text);
+    g.drawText(QPointF(x, baseline), line);
 }
 
 void Page_Surface::Draw_Text_Condensed(const QString& text, double x, double baseline, double width)
 {
-    Draw_Text(Condensed_Text(text, width), x, baseline);
+    drawLine(Condensed_Text(text, width), x, baseline);
 }
 
 QString Page_Surface::Condensed_Text(const QString& text, double width) const
 {
-    return width > 0 ? metrics().elidedText(text, Qt::ElideRight, width) : QString();
+    return width > 0 ? metrics().elidedText(Module1::One_Line_Text(text), Qt::ElideRight, width) : QString();
 }
 
 void Page_Surface::Draw_Text_Narrowed(const QString& text, double x, double baseline, double width)
 {
-    const double natural = String_Width(text);
+    const QString line = Module1::One_Line_Text(text);
+    const double natural = metrics().horizontalAdvance(line);
     if (natural <= width) {
-        Draw_Text(text, x, baseline);
+        drawLine(line, x, baseline);
         return;
     }
-    if (text.isEmpty() || width <= 0)
+    if (line.isEmpty() || width <= 0)
         return;
     QPainter& g = painterForDrawing();
     applyPen();
     g.save();
     g.translate(x, baseline);
     g.scale(width / natural, 1);
-    g.drawText(QPointF(0, 0), text);
+    g.drawText(QPointF(0, 0), line);
     g.restore();
 }
 

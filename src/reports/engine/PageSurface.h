@@ -67,8 +67,11 @@ public:
     // Metrics in the font, size and weight set now.
     double Text_Height() const;
     double Text_Ascent() const;
+    // The width of the text as it is drawn on one line.
     double String_Width(const QString& text) const;
 
+    // Every text drawn on one line draws each TAB and line break in it as
+    // one blank (Module1::One_Line_Text), as String_Width measures it.
     // Text on one line at a baseline, unlimited.
     void Draw_Text(const QString& text, double x, double baseline);
     // Text on one line, shortened with an ellipsis to the width.
@@ -118,6 +121,8 @@ public:
 
 private:
     QPainter& painterForDrawing();
+    // A text already on one line, at a baseline.
+    void drawLine(const QString& line, double x, double baseline);
     QFont deviceFont() const;
     void fontChanged();
     const QFontMetricsF& metrics() const;

@@ -71,15 +71,19 @@ public:
     bool fresh = false;
 
     // The text at x in the style; lead draws what goes before its first
-    // line (a step number); gap is added under it.
+    // line (a step number), which takes a line of its own when the text is
+    // empty; gap is added under it.
     void Draw(const QString& text, int x, const std::function<void()>& style, const std::function<void()>& lead,
               double gap);
 
 private:
     void Turn_Page();
+    // The lines of the text at the wrap width; with a lead, at least the
+    // line that the lead is drawn on.
+    QList<Page_Surface::Text_Line> Lines(const QString& text, int wrap, bool has_lead) const;
     // Turns the page; when that changes the wrap width, lays the text out
     // again from the position from on and answers true.
-    bool Turn(const QString& text, qsizetype from, int x, const std::function<void()>& style, int& wrap,
+    bool Turn(const QString& text, qsizetype from, int x, const std::function<void()>& style, bool has_lead, int& wrap,
               QList<Page_Surface::Text_Line>& lines);
 
     Page_Surface& m_g;

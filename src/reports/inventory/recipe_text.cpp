@@ -103,14 +103,15 @@ void Text_Flow::Draw(const QString& text, int x, const std::function<void()>& st
 {
     style();
     int wrap = int(right - x);
-    QList<Page_Surface::Text_Line> lines = m_g.Wrapped_Lines(text, wrap);
+    const bool has_lead = bool(lead);
+    QList<Page_Surface::Text_Line> lines = Lines(text, wrap, has_lead);
     double height = 0;
     for (const Page_Surface::Text_Line& line : lines)
         height += line.height;
     // A paragraph that a page can hold is kept whole on the next page; a
     // taller one starts where it stands.
     if (row_y + height > Box_Bottom() && !fresh && height <= page_height)
-        Turn(text, 0, x, style, wrap, lines);
+        Turn(text, 0, x, style, has_lead, wrap, lines);
     if (lead) {
         lead();
         style();
@@ -118,7 +119,8 @@ void Text_Flow::Draw(const QString& text, int x, const std::function<void()>& st
     for (qsizetype n = 0; n < lines.size(); ++n) {
         // A line goes on the next page unless it is the first under the
         // banner: a page always takes at least one.
-        if (row_y + lines[n].height > Box_Bottom() && !fresh && Turn(text, lines[n].start, x, style, wrap, lines))
+        if (row_y + lines[n].height > Box_Bottom() && !fresh
+            && Turn(text, lines[n].start, x, style, has_lead, wrap, lines))
             n = 0;
         m_g.Draw_Text(lines[n].text, x, int(row_y));
         row_y += float(lines[n].height);
@@ -127,15 +129,23 @@ void Text_Flow::Draw(const QString& text, int x, const std::function<void()>& st
     row_y += float(gap);
 }
 
-bool Text_Flow::Turn(const QString& text, qsizetype from, int x, const std::function<void()>& style, int& wrap,
-                     QList<Page_Surface::Text_Line>& lines)
+QList<Page_Surface::Text_Line> Text_Flow::Lines(const QString& text, int wrap, bool has_lead) const
+{
+    QList<Page_Surface::Text_Line> lines = m_g.Wrapped_Lines(text, wrap);
+    if (lines.isEmpty() && has_lead)
+        lines.append({QString(), 0, m_g.Text_Ascent(), m_g.Text_Height()});
+    return lines;
+}
+
+bool Text_Flow::Turn(const QString& text, qsizetype from, int x, const std::function<void()>& style,
+                     bool has_lead, int& wrap, QList<Page_Surface::Text_Line>& lines)
 {
     Turn_Page();
     style();
     if (int(right - x) == wrap)
         return false;
     wrap = int(right - x);
-    lines = m_g.Wrapped_Lines(text.mid(from), wrap);
+    lines = Lines(text.mid(from), wrap, has_lead);
     for (Page_Surface::Text_Line& line : lines)
         line.start += from;
     return true;

@@ -252,7 +252,7 @@ void No_Data_Warning()
     Module1::myMsgBox(QStringLiteral("*No Stock data to chart"), 0);
 }
 
-Chart_Result Draw_Chart(Page_Surface& g, int account, bool printing)
+Chart_Result Draw_Chart(Page_Surface& g, int account, bool printing, const QRect& kept_free)
 {
     const bool all = account < 0;
     const int scale = Chart_Scale(printing);
@@ -300,6 +300,12 @@ Chart_Result Draw_Chart(Page_Surface& g, int account, bool printing)
                          y_axis_top + g.Text_Ascent());
             y_axis_top += int(g.Text_Height());
         }
+    }
+    if (!kept_free.isEmpty()) {
+        // The top value label is centred on the plot's top edge: the part of
+        // it above the edge stays under the corner.
+        const int label_rise = int(std::ceil(g.Text_Ascent())) - int(g.Text_Ascent()) / 2;
+        y_axis_top = std::max(y_axis_top, kept_free.bottom() + 1 + label_rise);
     }
 
     // Room for the widest value label (measured with "$" whatever the currency).

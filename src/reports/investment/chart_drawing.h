@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QDate>
+#include <QRect>
 #include <QString>
 #include <QVector>
 
@@ -37,8 +38,10 @@ enum class Chart_Result
 
 // The trend chart over the whole surface: account is an account id, or
 // any negative value for all accounts (with the legend); printing scales
-// the line work and the text sizes to the job's resolution.
-Chart_Result Draw_Chart(Page_Surface& g, int account, bool printing);
+// the line work and the text sizes to the job's resolution. The plot and
+// its top value label stay below the corner kept free (a window's button
+// over the surface), if any.
+Chart_Result Draw_Chart(Page_Surface& g, int account, bool printing, const QRect& kept_free = QRect());
 // The distribution pie of the accounts' current values above 0.
 Chart_Result Draw_Pie(Page_Surface& g, bool printing);
 

@@ -30,6 +30,7 @@ struct Column
     const char* label;
     int points;   // 0: the flexible column
     Align align;
+    Value_Fit fit = Value_Fit::Shortened;
 };
 
 // Lays out the section's columns across the page: the flexible first
@@ -63,7 +64,7 @@ void Set_Columns(Page_Surface& g, std::initializer_list<Column> columns)
     left_margin = std::max(0, (g.Width() - right_margin) / 2);
 }
 
-void Draw_Cells(Page_Surface& g, const std::vector<Align>& aligns)
+void Draw_Cells(Page_Surface& g, const std::vector<Column>& columns)
 {
     const double pad = PAD(g);
     const int baseline = int(row_y - line_space / 2.0 + g.Text_Ascent() / 2.0);
@@ -74,16 +75,16 @@ void Draw_Cells(Page_Surface& g, const std::vector<Align>& aligns)
             const double width = g.String_Width(text);
             const int w = int(width);
             int x;
-            if (aligns[i] == Align::Left)
+            if (columns[i].align == Align::Left)
                 x = int(left + pad);
-            else if (aligns[i] == Align::Right)
+            else if (columns[i].align == Align::Right)
                 x = int(left + wide[i] - pad - w);
             else
                 x = left + (wide[i] - w) / 2;
             if (width >= wide[i] - pad)
                 x = left + 1;
-            // Shortened so that it stays between the column's rules.
-            g.Draw_Text_Condensed(text, x, baseline, wide[i] - 2);
+            // Fitted so that it stays between the column's rules.
+            Draw_Fitted(g, text, x, baseline, wide[i] - 2, columns[i].fit);
         }
         left += wide[i];
     }
@@ -98,9 +99,7 @@ void Print_Section(Page_Surface& g, int section, std::initializer_list<Column> c
 {
     continue_flag = false;
     Set_Columns(g, columns);
-    std::vector<Align> aligns;
-    for (const Column& column : columns)
-        aligns.push_back(column.align);
+    const std::vector<Column> cells(columns);
     Section = section;
     Near_Bottom_Rule(g);
 
@@ -121,7 +120,7 @@ void Print_Section(Page_Surface& g, int section, std::initializer_list<Column> c
             line_space = float(1.5 * g.Text_Height());
             dat = QStringList(5);
             fill(*rs);
-            Draw_Cells(g, aligns);
+            Draw_Cells(g, cells);
             Dotted_Line(g, left_margin, left_margin + right_margin, int(row_y));
             row_y += line_space;
         }
@@ -132,6 +131,17 @@ void Print_Section(Page_Surface& g, int section, std::initializer_list<Column> c
 QString Person_Name(const QString& stored)
 {
     return Clipped(modTOOLS::Normal_Name(Shown(stored, FieldType::PersonName)));
+}
+
+// The line of the demographics that holds the telephone number.
+constexpr int kPhoneLine = 4;
+
+// A line of the demographics at row_y: the bold label ending at x, the
+// value from x fitted to the room.
+void Demographic_Line(Page_Surface& g, const char* label, const QString& value, int x, double room, Value_Fit fit)
+{
+    rptOutput_Text(g, QLatin1String(label), QString(), x, int(row_y));
+    Draw_Fitted(g, value, x, int(row_y), room, fit);
 }
 
 } // namespace
@@ -174,11 +184,12 @@ void PRINT_Medical_Report_NEWPAGE(Page_Surface& g, bool& pending)
             for (int line = 0; line < 6; ++line) {
                 if (line > 0)
                     row_y += line_space;
-                rptOutput_Text(g, QLatin1String(left_labels[line]), Demographics[line], e, int(row_y), left_room);
-                rptOutput_Text(g, QLatin1String(right_labels[line]), Demographics[6 + line], k, int(row_y), w + 10);
+                Demographic_Line(g, left_labels[line], Demographics[line], e, left_room,
+                                 line == kPhoneLine ? Value_Fit::Whole : Value_Fit::Shortened);
+                Demographic_Line(g, right_labels[line], Demographics[6 + line], k, w + 10, Value_Fit::Shortened);
             }
         } else {
-            rptOutput_Text(g, QStringLiteral("Name :"), Demographics[0], e, int(row_y), g.Width() - e);
+            Demographic_Line(g, "Name :", Demographics[0], e, g.Width() - e, Value_Fit::Shortened);
         }
         row_y += line_space;
     }
@@ -236,16 +247,21 @@ void PRINT_Medical_Report_RX(Page_Surface& g, int id)
 
 void PRINT_Medical_Report_CONTACTS(Page_Surface& g, int id, bool is_doctor)
 {
-    const QString sql =
-        QStringLiteral("SELECT *  FROM zref_info_CONTACTS  WHERE sub_id=?1   AND is_doctor=?2 ORDER BY rec_order,name ");
+    const QString sql = QStringLiteral("SELECT *,") + Hospital_Sql()
+        + QStringLiteral(" AS is_hospital  FROM zref_info_CONTACTS  WHERE sub_id=?1   AND is_doctor=?2 ORDER BY "
+                         "rec_order,name ");
     const QStringList values = {QString::number(id), is_doctor ? QStringLiteral("True") : QStringLiteral("False")};
     const auto none = [](const RecordSet&) {};
     if (is_doctor) {
         Print_Section(g, 3,
-                      {{"Name", 0, Align::Left}, {"Phone #1", 100, Align::Centre}, {"Phone #2", 100, Align::Right}},
+                      {{"Name", 0, Align::Left},
+                       {"Phone #1", 100, Align::Centre, Value_Fit::Whole},
+                       {"Phone #2", 100, Align::Right, Value_Fit::Whole}},
                       sql, values,
                       [](const RecordSet& rs) {
-                          dat[0] = Person_Name(Field(rs, "NAME"));
+                          const QString name = Field(rs, "NAME");
+                          dat[0] = Field(rs, "IS_HOSPITAL") == QLatin1String("1") ? Hospital_Name(name)
+                                                                                   : Person_Name(name);
                           dat[1] = Shown(Field(rs, "PHONE_1"), FieldType::Telephone);
                           dat[2] = Shown(Field(rs, "PHONE_2"), FieldType::Telephone);
                       },
@@ -254,8 +270,8 @@ void PRINT_Medical_Report_CONTACTS(Page_Surface& g, int id, bool is_doctor)
         Print_Section(g, 2,
                       {{"Name", 0, Align::Left},
                        {"Relation", 80, Align::Centre},
-                       {"Phone #1", 100, Align::Right},
-                       {"Phone #2", 100, Align::Right}},
+                       {"Phone #1", 100, Align::Right, Value_Fit::Whole},
+                       {"Phone #2", 100, Align::Right, Value_Fit::Whole}},
                       sql, values,
                       [](const RecordSet& rs) {
                           dat[0] = Person_Name(Field(rs, "NAME"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fields/field_types.h"
+#include "reports/engine/PageSurface.h"
 #include "store/SQLiteDatabase.h"
 
 #include <QString>
@@ -30,6 +31,36 @@ inline QString Field(const RecordSet& rs, const char* name)
 inline QString Shown(const QString& stored, FieldType::Code code)
 {
     return Clipped(Module1::INPUT_TEXT(Clipped(stored), code));
+}
+
+// How a value wider than its room prints: shortened with an ellipsis, or
+// whole and narrowed to the room (a telephone number is never cut).
+enum class Value_Fit
+{
+    Shortened,
+    Whole,
+};
+
+// The value on one line at the baseline, fitted to the room.
+inline void Draw_Fitted(Page_Surface& g, const QString& value, double x, double baseline, double room, Value_Fit fit)
+{
+    if (fit == Value_Fit::Whole)
+        g.Draw_Text_Narrowed(value, x, baseline, room);
+    else
+        g.Draw_Text_Condensed(value, x, baseline, room);
+}
+
+// The condition on a healthcare provider's row that makes it the person's
+// hospital: its order, read as a number, above 99.
+inline QString Hospital_Sql()
+{
+    return QStringLiteral("CAST(rec_order AS INTEGER)>99");
+}
+
+// A hospital's name is no person's: it prints as stored, never reordered.
+inline QString Hospital_Name(const QString& stored)
+{
+    return Shown(stored, FieldType::PersonName).trimmed();
 }
 
 // A stored date in the user's date form (date_format -1) or in a fixed

@@ -105,7 +105,7 @@ int MedCard_Newpage(Page_Surface& g)
     return int(top + 1.25 * line_space);
 }
 
-void MedCard_Text(Page_Surface& g, const QString& label, const QString& value, int x, int right, Card_Value fit)
+void MedCard_Text(Page_Surface& g, const QString& label, const QString& value, int x, int right, Value_Fit fit)
 {
     const bool blank_line = label == QLatin1String(".") && value == QLatin1String(".");
     QString shown = value;
@@ -127,10 +127,7 @@ void MedCard_Text(Page_Surface& g, const QString& label, const QString& value, i
     }
     if (!shown.isEmpty() && !blank_line) {
         const int room = int(right - x - Printer_Magnify(false) * 4);
-        if (fit == Card_Value::Whole)
-            g.Draw_Text_Narrowed(Clipped(shown), x + 2, int(row_y), room);
-        else
-            g.Draw_Text_Condensed(Clipped(shown), x + 2, int(row_y), room);
+        Draw_Fitted(g, Clipped(shown), x + 2, int(row_y), room, fit);
     }
     if (!label.isEmpty())
         row_y += line_space;
@@ -201,10 +198,10 @@ void PRINT_Medical_CARD(int id)
         const struct
         {
             QString left, label, right;
-            Card_Value fit = Card_Value::Shortened;
+            Value_Fit fit = Value_Fit::Shortened;
         } front[] = {
             {Name(Field(p, "NAME")), QStringLiteral("Telephone"), Shown(Field(p, "PHONE"), FieldType::Telephone),
-             Card_Value::Whole},
+             Value_Fit::Whole},
             {Shown(Field(p, "ADDRESS"), FieldType::Text), QStringLiteral("BirthDate"),
              Shown_Date(Field(p, "BIRTHDAY"), 0)},
             {Shown(city, FieldType::Text), QStringLiteral("Blood Type"), Shown(Field(p, "BLOOD_TYPE"), FieldType::Text)},
@@ -237,9 +234,9 @@ void PRINT_Medical_CARD(int id)
                     }
                     MedCard_Text(*g, QString(), name, margin, middle_stop);
                     MedCard_Text(*g, QString(), Phone_Without_Blanks(Field(*contacts, "PHONE_1")), middle_stop,
-                                 right_stop, Card_Value::Whole);
+                                 right_stop, Value_Fit::Whole);
                     MedCard_Text(*g, QString(), Phone_Without_Blanks(Field(*contacts, "PHONE_2")), right_stop,
-                                 right_limit, Card_Value::Whole);
+                                 right_limit, Value_Fit::Whole);
                     row_y += line_space;
                 }
                 for (; lines < 2; ++lines)
@@ -248,15 +245,15 @@ void PRINT_Medical_CARD(int id)
             third_line_gap();
         }
 
-        // A hospital's name is no person's: it prints as typed, never reordered.
         QString hospital = QStringLiteral("...");
         std::unique_ptr<RecordSet> hospitals;
         if (modDATABASE::DB_Select_Bound(QStringLiteral("SELECT * FROM zref_info_contacts where sub_id=?1 AND "
-                                                        "is_doctor='True' AND CAST(rec_order AS INTEGER)>99 "
-                                                        "ORDER BY CAST(rec_order AS INTEGER) LIMIT 1"),
+                                                        "is_doctor='True' AND ")
+                                             + Hospital_Sql()
+                                             + QStringLiteral(" ORDER BY CAST(rec_order AS INTEGER) LIMIT 1"),
                                          {person}, hospitals)
             && !hospitals->EOF_())
-            hospital = Shown(Field(*hospitals, "NAME"), FieldType::PersonName).trimmed();
+            hospital = Hospital_Name(Field(*hospitals, "NAME"));
         const int insurance_stop = int(g->String_Width(QStringLiteral("Insurance")) + 20 + m);
         MedCard_Text(*g, QStringLiteral("Hospital"), hospital, insurance_stop, right_limit);
         MedCard_Text(*g, QStringLiteral("Insurance"), insurance, insurance_stop, right_limit);

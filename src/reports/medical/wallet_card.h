@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/engine/PageSurface.h"
+#include "reports/medical/medical_text.h"
 
 #include <QString>
 
@@ -14,18 +15,10 @@ namespace modREPORTS {
 extern float Lines_Left;
 
 void PRINT_Medical_CARD(int id);
-// How a value wider than its room prints: shortened with an ellipsis, or
-// whole and narrowed to the room (a telephone number is never cut).
-enum class Card_Value
-{
-    Shortened,
-    Whole,
-};
-
 // One item of a card line at the baseline row_y; a labelled item ends the
 // line. Label and value "." make a blank line.
 void MedCard_Text(Page_Surface& g, const QString& label, const QString& value, int x, int right,
-                  Card_Value fit = Card_Value::Shortened);
+                  Medical_Text::Value_Fit fit = Medical_Text::Value_Fit::Shortened);
 // Starts card panel page_num and answers the baseline of its first line;
 // while line_space is 999 or more it draws the closing edge instead.
 int MedCard_Newpage(Page_Surface& g);

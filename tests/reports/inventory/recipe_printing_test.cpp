@@ -455,3 +455,23 @@ TEST_F(RecipeTest, FieldValueLongerThanAPageEndsAtTheBox)
             << c.description;
     }
 }
+
+// A direction that is only a number and a point keeps its step number on
+// a row of its own; the next step starts below it.
+TEST_F(RecipeTest, DirectionOfOnlyANumberTakesItsOwnRow)
+{
+    Add_Recipe(1, {QStringLiteral("Tea"), QString(), QStringLiteral("Drinks"), QString(), QString(), QString(),
+                   QString(), QString(), QStringLiteral("1 cup water"),
+                   QStringLiteral("1. Boil the water.\n3.\nSteep the leaves.")});
+    modREPORTS::PRINT_Recipe(1);
+    ASSERT_TRUE(Printed());
+    Keep(QStringLiteral("recipe_number_only_direction"));
+    const QVector<Pdf::Word> words = Pdf::Words(Printout());
+    const Pdf::Word first = Pdf::Find_Word(words, QStringLiteral("1."));
+    const Pdf::Word alone = Pdf::Find_Word(words, QStringLiteral("2."));
+    const Pdf::Word next = Pdf::Find_Word(words, QStringLiteral("3."));
+    EXPECT_GT(alone.y_min, first.y_max);
+    EXPECT_GT(next.y_min, alone.y_max);
+    EXPECT_NEAR(Pdf::Find_Word(words, QStringLiteral("Steep")).y_min, next.y_min, 1);
+    EXPECT_NEAR(next.y_min - alone.y_min, alone.y_min - first.y_min, 1);
+}

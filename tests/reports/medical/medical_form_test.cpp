@@ -1,4 +1,5 @@
 #include "reports/medical/medical_form.h"
+#include "reports/medical/wallet_card.h"
 
 #include "medical_fixture.h"
 
@@ -315,4 +316,66 @@ TEST_F(MedicalFormTest, FormOfTwoPages)
     for (const QString& row : {u"Current medicine 30"_s, u"Stopped medicine 4"_s, u"Dr. Ray Holt"_s,
                                u"Broken wrist"_s, u"Peanuts"_s})
         EXPECT_EQ(text.count(row), 1) << row.toStdString();
+}
+
+// A telephone number is never shortened: wider than its column, it prints
+// whole, narrowed to the column, in the demographics and in both contact
+// sections, and no two words of a row overlap.
+TEST_F(MedicalFormTest, LongTelephoneNumbersPrintWholeWithinTheirColumns)
+{
+    const QString first = u"(217) 555-0188 ext. 33071"_s;
+    const QString second = u"(217) 555-0199 ext. 44012"_s;
+    // A long policy takes the demographics' right column to the middle of
+    // the page, leaving the person's two numbers too little room.
+    const QString both = first + u" or "_s + second;
+    Insert(u"MEDICATIONS"_s, Texts({"ID", "NAME", "PHONE", "POLICY"}),
+           {QString::number(kPerson), u"Lee, Ann"_s, both, u"Group 0042-7781-A, renewed each March by the employer"_s});
+    Add_Contact(u"Bob Stone"_s, false, 1, u"Son"_s, first, second);
+    Add_Contact(u"Dr Who"_s, true, 1, QString(), first, second);
+    modREPORTS::PRINT_Medical_Report(kPerson);
+    ASSERT_TRUE(Printed());
+    Keep(u"medical_form_long_phones"_s);
+    const QString text = Pdf::Text(Printout());
+    EXPECT_EQ(text.count(both), 1) << text.toStdString();
+    EXPECT_EQ(text.count(first), 3) << text.toStdString();
+    EXPECT_EQ(text.count(second), 3) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"…"_s));
+
+    const QVector<Pdf::Word> words = Pdf::Words(Printout());
+    const double page_right = Pdf::Page_Size(Printout()).width() - 18 + 0.5;
+    for (const Pdf::Word& word : words) {
+        EXPECT_LE(word.x_max, page_right) << word.text.toStdString();
+        for (const Pdf::Word& other : words) {
+            if (&other != &word && std::abs(other.y_min - word.y_min) < 1 && other.x_min >= word.x_min) {
+                EXPECT_LE(word.x_max, other.x_min) << word.text.toStdString() << " " << other.text.toStdString();
+            }
+        }
+    }
+}
+
+// The hospital row prints its name as stored on the form and on the card;
+// people's names are still written first name first.
+TEST_F(MedicalFormTest, TheHospitalPrintsItsNameAsStoredOnFormAndCard)
+{
+    Add_Person();
+    Add_Contact(u"House, Greg"_s, true, 1, QString(), u"555-7777"_s, u""_s);
+    Add_Contact(u"Mercy Hospital, Downtown"_s, true, 999, QString(), u"555-9999"_s, u""_s);
+    Add_Contact(u"Stone, Bob"_s, false, 1);
+    const struct
+    {
+        const char* printout;
+        void (*print)(int);
+    } cases[] = {{"form", modREPORTS::PRINT_Medical_Report}, {"card", modREPORTS::PRINT_Medical_CARD}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.printout);
+        QFile::remove(Printout());
+        c.print(kPerson);
+        ASSERT_TRUE(Printed());
+        Keep(u"medical_hospital_"_s + QLatin1String(c.printout));
+        const QString text = Pdf::Text(Printout());
+        EXPECT_TRUE(text.contains(u"Mercy Hospital, Downtown"_s)) << text.toStdString();
+        EXPECT_FALSE(text.contains(u"Downtown Mercy"_s));
+        EXPECT_TRUE(text.contains(u"Greg House"_s));
+        EXPECT_TRUE(text.contains(u"Bob Stone"_s));
+    }
 }

@@ -34,7 +34,8 @@ void winGRAPH::Draw(Page_Surface& g, bool printing) const
     if (m_kind == Chart_Kind::Pie)
         modCHARTS::Draw_Pie(g, printing);
     else if (m_kind == Chart_Kind::Trend)
-        modCHARTS::Draw_Chart(g, m_account, printing);
+        // On the window the chart leaves the Print button's corner free.
+        modCHARTS::Draw_Chart(g, m_account, printing, printing ? QRect() : BevelButton1->geometry());
 }
 
 winGRAPH::winGRAPH(const QString& chart, int account)

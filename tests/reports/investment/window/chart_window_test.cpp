@@ -109,6 +109,28 @@ TEST_F(ChartWindowTest, TrendRowShowsTheAccountsTrendAndPrintsItOnALandscapePage
     EXPECT_TRUE(messages.Messages().isEmpty());
 }
 
+// The Print button hides nothing of the chart in the window: with it out
+// of the way, its corner of the canvas is blank, whether the chart has a
+// description line or not.
+TEST_F(ChartWindowTest, TheTrendChartLeavesThePrintButtonsCornerFree)
+{
+    Three_Accounts();
+    for (const int account : {-1, 1}) {
+        SCOPED_TRACE(account);
+        Run_Chart(modREPORTS::kTrendChart, account, [&](winGRAPH& window) {
+            window.BevelButton1->hide();
+            const QImage picture = Snapshot(window, QStringLiteral("chart-window-trend-corner%1").arg(account));
+            const QRect corner = window.BevelButton1->geometry();
+            int marked = 0;
+            for (int y = corner.top(); y <= corner.bottom(); ++y)
+                for (int x = corner.left(); x <= corner.right(); ++x)
+                    marked += picture.pixelColor(x, y) != QColor(Qt::white);
+            EXPECT_EQ(marked, 0);
+            EXPECT_GT(modCHARTS::Get_Y(modCHARTS::y_axis_max), corner.bottom());
+        });
+    }
+}
+
 TEST_F(ChartWindowTest, SingleTrendRowChartsTheAccountTheChooserChose)
 {
     Three_Accounts();
