@@ -199,6 +199,7 @@ QString Vcard_Note_Value(const QString& stored_note)
 
 std::optional<QStringList> Checked_Card_Lines(const Vcard_Contact& contact, QString& too_long)
 {
+    // A copy to take the columns by name from: it shares their texts.
     Vcard_Contact columns = contact;
     for (const QString& column : Vcard_Columns()) {
         if (!Fits_Transfer_File(*Vcard_Column(columns, column))) {
