@@ -2,6 +2,7 @@
 
 #include "exchange/core/modTOOLS.h"
 #include "exchange/core/recipe_file.h"
+#include "exchange/core/transfer_file.h"
 #include "fields/field_types.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"
@@ -76,19 +77,58 @@ Column_Values Stored_Row(const RecipeFile::Recipe& recipe)
     };
 }
 
-// All of it or none of it; a failure is shown.
-bool Replace_Recipes(const QVector<RecipeFile::Recipe>& recipes)
+// What is told of the first value of the row that a transfer file could
+// not carry; empty when every value fits. A stored note is many times the
+// length of its text, so a recipe of a few megabytes can pass the limit.
+QString Too_Long_Value(const RecipeFile::Recipe& recipe, const Column_Values& row)
+{
+    for (const auto& [column, value] : row)
+        if (!modTOOLS::Fits_Transfer_File(value.StringValue()))
+            return modTOOLS::Longer_Than_Carried(
+                QStringLiteral("%1 of the recipe \"%2\"").arg(column, recipe.title.trimmed()),
+                QStringLiteral("a transfer file"));
+    return QString();
+}
+
+// All of it or none of it; a failure is shown. A recipe with a value too
+// long to export again is left out, and said so in left_out.
+bool Replace_Recipes(const QVector<RecipeFile::Recipe>& recipes, QStringList& left_out)
 {
     Transaction group;
     Write_Result result = Delete_Records_For_Replacement(kRecipeTable);
-    for (qsizetype i = 0; result.Ok() && i < recipes.size(); ++i)
-        result = Insert_Record(kRecipeTable, kFirstRecipeID + int(i), Stored_Row(recipes[i]));
+    int next_id = kFirstRecipeID;
+    for (qsizetype i = 0; result.Ok() && i < recipes.size(); ++i) {
+        const Column_Values row = Stored_Row(recipes[i]);
+        const QString too_long = Too_Long_Value(recipes[i], row);
+        if (too_long.isEmpty())
+            result = Insert_Record(kRecipeTable, next_id++, row);
+        else
+            left_out << too_long;
+    }
     if (!result.Ok()) {
         group.Rollback();
         Show_Write_Error(result);
         return false;
     }
+    if (next_id == kFirstRecipeID) {
+        group.Rollback();
+        Nothing_Changed(QStringLiteral("No recipe of the file can be kept:^") + left_out.join(QLatin1Char('^')));
+        return false;
+    }
     return group.Commit();
+}
+
+// The completion notice, or the recipes left out as a warning.
+void Tell_Result(qsizetype imported, const QStringList& left_out)
+{
+    if (left_out.isEmpty()) {
+        modTOOLS::Task_Complete(QStringLiteral("done"));
+        return;
+    }
+    Module1::myMsgBox(QStringLiteral("*Not every recipe was imported^%1 recipes imported, %2 left out.^")
+                          .arg(imported)
+                          .arg(left_out.size())
+                      + left_out.join(QLatin1Char('^')));
 }
 
 } // namespace
@@ -111,13 +151,14 @@ void marbeths_recipes()
         Nothing_Changed(QStringLiteral("The recipe file holds no recipe:^") + QDir::toNativeSeparators(Recipe_File_Path()));
         return;
     }
-    if (!Replace_Recipes(recipes))
+    QStringList left_out;
+    if (!Replace_Recipes(recipes, left_out))
         return;
     Module1::reload_category_screen = true;
     Module1::reload_record_screen = true;
     Module1::reload_favorites = true;
     modTOOLS::Refresh_After_Import()();
-    modTOOLS::Task_Complete(QStringLiteral("done"));
+    Tell_Result(recipes.size() - left_out.size(), left_out);
 }
 
 } // namespace modDATABASE

@@ -147,9 +147,8 @@ private:
         if (category.isEmpty())
             category = table;
         const QString record = id ? QStringLiteral("record %1").arg(*id) : QStringLiteral("a record");
-        return QStringLiteral("%1 of %2 in %3 is longer than a transfer file can carry (%4 MB).")
-            .arg(field, record, category)
-            .arg(kLongestTransferValue / (1024 * 1024));
+        return Longer_Than_Carried(QStringLiteral("%1 of %2 in %3").arg(field, record, category),
+                                   QStringLiteral("a transfer file"));
     }
 
     Transfer_Writer& m_out;

@@ -303,7 +303,7 @@ void Unreadable_File(const QString& name, const QString& reason)
 bool Import_Result::Clean() const
 {
     return skipped == 0 && first_error.isEmpty() && unknown_tables.isEmpty() && left_out_columns.isEmpty()
-        && !unreadable && skipped_lines == 0 && stopped_by.isEmpty();
+        && !unreadable && skipped_lines == 0 && too_long_values.isEmpty() && stopped_by.isEmpty();
 }
 
 QString Import_Result::Summary() const
@@ -324,6 +324,9 @@ QString Import_Result::Summary() const
         lines << QStringLiteral("First error: ") + first_error;
     if (skipped_lines > 0)
         lines << QStringLiteral("Lines of the file not understood: %1").arg(skipped_lines);
+    if (!too_long_values.isEmpty())
+        lines << QStringLiteral("Values too long to keep (over %1 MB): ").arg(kLongestTransferValue / (1024 * 1024))
+                     + Names(too_long_values);
     if (unreadable)
         lines << QStringLiteral("The file could not be read to its end.");
     return lines.join(QLatin1Char('^'));

@@ -1,6 +1,7 @@
 #include "exchange/vcard_export.h"
 
 #include "exchange/core/modTOOLS.h"
+#include "exchange/core/transfer_file.h"
 #include "exchange/core/vcard_contacts.h"
 #include "fields/messages.h"
 #include "shell/core/PrivateSaveFile.h"
@@ -60,8 +61,15 @@ void Write_Cards(Card_File& out, int id)
         Vcard_Contact contact;
         for (qsizetype i = 0; i < columns.size(); ++i)
             *Vcard_Column(contact, columns[i]) = rows->IdxField(int(i)).StringValue();
+        QString too_long;
+        const std::optional<QStringList> lines = Checked_Card_Lines(contact, too_long);
+        if (!lines) {
+            out.failed = true;
+            out.cause = Longer_Than_Carried(too_long, QStringLiteral("a vCard file"));
+            return;
+        }
         QByteArray card;
-        for (const QString& line : Vcard_Card_Lines(contact))
+        for (const QString& line : *lines)
             card += line.toUtf8() + '\n';
         if (out.file->Device().write(card) != card.size()) {
             out.failed = true;

@@ -71,8 +71,7 @@ bool Import_Vcard_File(const QString& file)
     });
     if (cards.Failed())
         result.unreadable = true;
-    // A value past the line cap was left out of its card.
-    result.skipped_lines += cards.Overlong_Lines();
+    result.too_long_values = cards.Overlong_Values();
     Finish_Import(result);
     return true;
 }

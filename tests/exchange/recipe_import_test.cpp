@@ -3,6 +3,7 @@
 
 #include "exchange/core/modTOOLS.h"
 #include "exchange/recipe_import.h"
+#include "exchange/transfer_export.h"
 #include "fields/sql_literals.h"
 
 #include <QDir>
@@ -139,4 +140,32 @@ TEST_F(RecipeImport, ARefusedRecipeLeavesTheOldOnes)
     EXPECT_EQ(Favourites(), favourites);
     EXPECT_TRUE(messages.Saw(QStringLiteral("recipe refused")));
     EXPECT_TRUE(notices.isEmpty());
+}
+
+// A recipe whose stored note would be longer than a transfer file carries
+// is left out and named; the others are stored, and the whole database can
+// be exported after it. A file of a few megabytes is enough: every one-letter
+// ingredient line becomes many bytes of stored note.
+TEST_F(RecipeImport, ARecipeTooLongToExportIsLeftOutAndNamed)
+{
+    QByteArray file = Sample_File();
+    const qsizetype split = file.indexOf("INSERT INTO", file.indexOf("INSERT INTO") + 1);
+    QByteArray giant = "INSERT INTO recipe (category,title,body,rating) VALUES('soups','endless list','";
+    giant.reserve(4 * 1024 * 1024);
+    for (int line = 0; line < 1750 * 1000; ++line)
+        giant += "a\n";
+    file.insert(split, giant + "\nStir.',1);\n");
+    Put_On_Desktop(file);
+    modDATABASE::marbeths_recipes();
+
+    EXPECT_EQ(Recipes(), QStringList({QStringLiteral("100|Tomato Soup"), QStringLiteral("101|Grandma`s Apple Pie")}));
+    EXPECT_EQ(messages.Texts(),
+              QStringList({QStringLiteral("Warning!^Not every recipe was imported^2 recipes imported, 1 left out.^"
+                                          "INGREDIENTS of the recipe \"Endless List\" is longer than a transfer file "
+                                          "can carry (48 MB).")}));
+    EXPECT_TRUE(notices.isEmpty());
+
+    messages.Clear();
+    EXPECT_TRUE(modTOOLS::Export_Database());
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
 }

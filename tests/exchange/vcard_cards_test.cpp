@@ -293,6 +293,46 @@ TEST(VcardExport, ValuesEscapedDatesAndNotesWritten)
     }
 }
 
+// What the card writer writes, the card reader takes back whole, up to the
+// longest value of a transfer file (a line of 17 MB was once dropped); a
+// contact with a value past it gets no card, and the value is named with
+// the contact.
+TEST(VcardExport, TheLongestValuesComeBackAndLongerOnesAreNamed)
+{
+    const qsizetype longest = kLongestTransferValue;
+    const struct
+    {
+        const char* what;
+        std::function<void(Vcard_Contact&)> change;
+        const char* column;     // comes back unchanged; nothing: refused
+        const char* too_long;
+    } cases[] = {
+        // Counted in bytes: a third as many letters of three bytes each.
+        {"a company of the longest value", [&](Vcard_Contact& c) { c.company = QString(longest / 3, u'\u6771'); },
+         "COMPANY", ""},
+        {"a company a letter longer", [&](Vcard_Contact& c) { c.company = QString(longest / 3 + 1, u'\u6771'); }, nullptr,
+         "COMPANY of Deva Zovorozez"},
+        {"a company that its escapes make longer", [&](Vcard_Contact& c) { c.company = QString(longest / 2 + 1, u','); },
+         nullptr, "ORG of Deva Zovorozez"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Vcard_Contact contact = Deva();
+        c.change(contact);
+        QString too_long;
+        const std::optional<QStringList> lines = Checked_Card_Lines(contact, too_long);
+        EXPECT_EQ(too_long, QLatin1String(c.too_long));
+        ASSERT_EQ(lines.has_value(), c.column != nullptr);
+        if (!lines)
+            continue;
+        const QString* sent = Vcard_Column(contact, QString::fromLatin1(c.column));
+        const QVector<Transfer_Record> back = Cards(lines->join(QLatin1Char('\n')).toUtf8());
+        ASSERT_EQ(back.size(), 1);
+        // Compared whole, but not printed: it is megabytes long.
+        EXPECT_TRUE(Field(back[0], c.column) == *sent) << Field(back[0], c.column).size() << " characters came back";
+    }
+}
+
 // ---------------------------------------------------------------- import, card by card
 
 // The worked example card and one from another program, as records.

@@ -197,22 +197,55 @@ TEST_F(VcardExchange, ExportThenImportGivesTheColumnsBack)
 }
 
 // A value too long to keep leaves the rest of its card, and the summary
-// says that a line was left out.
+// names the contact and says the value was too long: a line past the
+// reader's cap (the name comes after it), or a company whose stored value
+// a transfer file could not carry, short as its line is.
 TEST_F(VcardExchange, AValueTooLongIsToldInTheSummary)
 {
-    const QString path = QDir(Folder()).filePath(QStringLiteral("long_note.vcf"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Ann;;;\r\nNOTE:");
-    file.write(QByteArray(modTOOLS::Vcard_Line_Reader::kLineCap, 'x'));
-    file.write("\r\nEND:VCARD\r\n");
-    file.close();
+    const struct
+    {
+        const char* what;
+        QByteArray lines;
+        const char* left_out;
+    } cases[] = {
+        {"a line past the cap", "NOTE:" + QByteArray(modTOOLS::Vcard_Line_Reader::kLineCap, 'x') + "\r\nN:Lee;Ann;;;",
+         "NOTE of Ann Lee"},
+        {"long once stored", "N:Lee;Ann;;;\r\nORG:" + QByteArray(modTOOLS::kLongestTransferValue / 5 + 1, '&'),
+         "COMPANY of Ann Lee"},
+    };
+    const QString path = QDir(Folder()).filePath(QStringLiteral("long_value.vcf"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Run(QStringLiteral("DELETE FROM CONTACTS"));
+        messages.Clear();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("BEGIN:VCARD\r\nVERSION:3.0\r\n" + c.lines + "\r\nEND:VCARD\r\n");
+        file.close();
 
-    EXPECT_TRUE(modTOOLS::Import_Vcard_File(path));
-    EXPECT_EQ(Contacts("NAME, NOTES"), Texts({"Ann Lee|"}));
+        EXPECT_TRUE(modTOOLS::Import_Vcard_File(path));
+        EXPECT_EQ(Contacts("NAME, COMPANY, NOTES"), Texts({"Ann Lee||"}));
+        EXPECT_TRUE(notices.isEmpty());
+        EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Warning!^Not everything was imported^1 records imported, "
+                                                              "0 left out.^Values too long to keep (over 48 MB): ")
+                                                + QLatin1String(c.left_out)});
+    }
+}
+
+// A contact with a note longer than a transfer file carries stops the
+// export by name and leaves no file.
+TEST_F(VcardExchange, AContactTooLongForItsCardIsRefusedByName)
+{
+    Run(QStringLiteral("INSERT INTO CONTACTS (ID, NAME, NOTES) VALUES (1, 'Ann Lee', substr(hex(zeroblob(%1)), 1, %2))")
+            .arg(modTOOLS::kLongestTransferValue / 2 + 1)
+            .arg(modTOOLS::kLongestTransferValue + 1));
+    modTOOLS::EXPORT_VCARD(-1, true, true);
+    EXPECT_EQ(messages.Texts(),
+              QStringList{QStringLiteral("ERROR^The contacts could not be exported.^")
+                          + QDir::toNativeSeparators(modTOOLS::Vcard_Export_File())
+                          + QStringLiteral("^NOTES of Ann Lee is longer than a vCard file can carry (48 MB).")});
+    EXPECT_FALSE(QFileInfo::exists(modTOOLS::Vcard_Export_File()));
     EXPECT_TRUE(notices.isEmpty());
-    EXPECT_EQ(messages.Texts(), Texts({"Warning!^Not everything was imported^1 records imported, 0 left out.^"
-                                       "Lines of the file not understood: 1"}));
 }
 
 TEST_F(VcardExchange, OneContactOrAllInNameOrder)

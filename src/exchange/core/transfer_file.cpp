@@ -134,13 +134,11 @@ QString XML_UnSafe(const QString& escaped)
     return out;
 }
 
-// ---------------------------------------------------------------- writer
+// ---------------------------------------------------------------- limit
 
-namespace {
-
-// The bytes of the text in UTF-8, without encoding it: a surrogate pair is
-// four, a lone surrogate becomes a replacement character of three.
-qsizetype utf8Size(QStringView text)
+// A surrogate pair is four bytes, a lone surrogate becomes a replacement
+// character of three.
+qsizetype Utf8_Size(QStringView text)
 {
     qsizetype bytes = 0;
     for (qsizetype at = 0; at < text.size(); ++at) {
@@ -155,7 +153,19 @@ qsizetype utf8Size(QStringView text)
     return bytes;
 }
 
-} // namespace
+bool Fits_Transfer_File(const QString& value)
+{
+    return Utf8_Size(XML_Safe(value)) <= kLongestTransferValue;
+}
+
+QString Longer_Than_Carried(const QString& what, const QString& file)
+{
+    return QStringLiteral("%1 is longer than %2 can carry (%3 MB).")
+        .arg(what, file)
+        .arg(kLongestTransferValue / (1024 * 1024));
+}
+
+// ---------------------------------------------------------------- writer
 
 Transfer_Writer::Transfer_Writer(QIODevice& out, const QString& salt)
     : m_out(out)
@@ -223,7 +233,7 @@ bool Transfer_Writer::writeFields(const Transfer_Record& record, int level, cons
 {
     for (const Transfer_Field& field : record.fields) {
         const QString escaped = XML_Safe(field.value);
-        if (!m_failed && utf8Size(escaped) > kLongestTransferValue) {
+        if (!m_failed && Utf8_Size(escaped) > kLongestTransferValue) {
             m_overlong = sub_table.isEmpty() ? field.name : sub_table + QLatin1Char('.') + field.name;
             m_failed = true;
             return false;

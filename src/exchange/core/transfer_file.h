@@ -60,6 +60,16 @@ QString XML_Safe(const QString& value);
 // The value as stored, from its escaped form in a field line.
 QString XML_UnSafe(const QString& escaped);
 
+// Whether a value in stored form fits a field line: escaped, its bytes in
+// UTF-8 are at most kLongestTransferValue. Whatever the program stores from
+// a file it reads must fit, so that every record can be exported.
+bool Fits_Transfer_File(const QString& value);
+// The bytes of the text in UTF-8, counted without encoding it.
+qsizetype Utf8_Size(QStringView text);
+// What is told of a value that is too long: "<what> is longer than <file>
+// can carry (48 MB)."
+QString Longer_Than_Carried(const QString& what, const QString& file);
+
 // Writes a transfer file onto a device, line by line as it goes, so that
 // no file is ever held whole. With a salt the salt line comes first and
 // every later line is enciphered under the line key of that salt; without

@@ -151,6 +151,13 @@ QString Ordinal_Date(int year, int day)
     return date.year() == year ? Stored_Date(date) : QString();
 }
 
+// "<what> of <the contact's name>", as a value of a contact is told.
+QString Of_Contact(const QString& what, const QString& name)
+{
+    const QString shown = name.trimmed();
+    return what + QStringLiteral(" of ") + (shown.isEmpty() ? QStringLiteral("a contact without a name") : shown);
+}
+
 QString Component(const QStringList& components, int index)
 {
     return components.value(index).trimmed();
@@ -188,6 +195,28 @@ QString Vcard_Note_Value(const QString& stored_note)
     const QString note = Is_Stored_Note(stored) ? Rtf::Plain_Text(Module1::INPUT_NOTE(stored)) : Unmarked_Note(stored_note);
     // Backslashes first, so that a note holding "C:\new" comes back as it was.
     return Vcard_Escape(note.trimmed(), u"\\,:");
+}
+
+std::optional<QStringList> Checked_Card_Lines(const Vcard_Contact& contact, QString& too_long)
+{
+    // A copy to take the columns by name from: it shares their texts.
+    Vcard_Contact columns = contact;
+    for (const QString& column : Vcard_Columns()) {
+        if (!Fits_Transfer_File(*Vcard_Column(columns, column))) {
+            too_long = Of_Contact(column, Written(contact.name));
+            return std::nullopt;
+        }
+    }
+    // Escapes can make a line longer than the value it was written from.
+    QStringList lines = Vcard_Card_Lines(contact);
+    for (const QString& line : std::as_const(lines)) {
+        const qsizetype colon = line.indexOf(u':');
+        if (Utf8_Size(QStringView(line).sliced(colon + 1)) > kLongestTransferValue) {
+            too_long = Of_Contact(line.first(colon).section(u';', 0, 0), Written(contact.name));
+            return std::nullopt;
+        }
+    }
+    return lines;
 }
 
 QStringList Vcard_Card_Lines(const Vcard_Contact& contact)
@@ -348,6 +377,7 @@ void Vcard_Card_Builder::start()
     m_anniversary.clear();
     m_pending_date.clear();
     m_notes.clear();
+    m_too_long.clear();
 }
 
 // A number without a home, cell or work type is a voice number (the
@@ -378,8 +408,13 @@ std::optional<Transfer_Record> Vcard_Card_Builder::Take(const Vcard_Property& pr
             start();
         return std::nullopt;
     }
-    if (!m_in_card || property.value_dropped)
+    if (!m_in_card)
         return std::nullopt;
+    if (property.value_dropped) {
+        if (property.value_too_long)
+            m_too_long << property.name;
+        return std::nullopt;
+    }
     if (name == QLatin1String("END")) {
         if (!vcard())
             return std::nullopt;
@@ -487,7 +522,24 @@ Transfer_Record Vcard_Card_Builder::finish()
         record.fields << work.fields;
     }
     VCARD_FIELD(record, QStringLiteral("NOTES"), Stored_Notes(m_notes, m_note_writer), FieldType::Notes);
+    leaveOutOverlong(record, name);
     return record;
+}
+
+// A value whose stored form a transfer file could not carry is left out
+// (a note is stored several times as long as its text), so that every
+// contact can be exported; the values of the card that were too long to
+// read are told with it.
+void Vcard_Card_Builder::leaveOutOverlong(Transfer_Record& record, const QString& name)
+{
+    record.fields.removeIf([this](const Transfer_Field& field) {
+        if (Fits_Transfer_File(field.value))
+            return false;
+        m_too_long << field.name;
+        return true;
+    });
+    for (const QString& what : std::as_const(m_too_long))
+        m_overlong_values << Of_Contact(what, name);
 }
 
 // ---------------------------------------------------------------- reading a file

@@ -43,6 +43,12 @@ QString* Vcard_Column(Vcard_Contact& contact, QStringView column);
 QStringList Vcard_Card_Lines(const Vcard_Contact& contact);
 // The value of a card's NOTE line for a stored note; empty for none.
 QString Vcard_Note_Value(const QString& stored_note);
+// The lines of a contact's card when it can come back whole; otherwise
+// nothing, and too_long says what of the contact is too long, as "<what> of
+// <the contact's name>": a column (as Vcard_Columns names it) longer than a
+// transfer file carries, or else a line of the card (by its name) whose
+// value passes that length, which the line reader could not take.
+std::optional<QStringList> Checked_Card_Lines(const Vcard_Contact& contact, QString& too_long);
 
 // The stored date (YYYYMMDD, YYYYMM00 for a month alone) of an ISO 8601
 // date in any of its forms, with or without a time after it; empty when
@@ -65,11 +71,16 @@ public:
 
     // Takes the next content line; answers the record when it ended a card.
     std::optional<Transfer_Record> Take(const Vcard_Property& property);
+    // The values left out of the cards so far for their length, each as
+    // "<what> of <the contact's name>": a line past the reader's cap (by its
+    // name), or a column whose stored value a transfer file could not carry.
+    const QStringList& Overlong_Values() const { return m_overlong_values; }
 
 private:
     void start();
     void takePhone(const Vcard_Property& property, const QString& value);
     Transfer_Record finish();
+    void leaveOutOverlong(Transfer_Record& record, const QString& name);
 
     QString m_stamp;
     bool m_last_name_first = false;
@@ -86,6 +97,8 @@ private:
     Slot m_name, m_address, m_website, m_email, m_phone, m_cell, m_work_phone;
     QString m_formatted_name, m_company, m_birthday, m_anniversary, m_pending_date;
     QStringList m_notes;
+    QStringList m_too_long;   // of this card
+    QStringList m_overlong_values;
 };
 
 // The reason why a device does not hold a vCard 3.0 file ("First line must
@@ -100,7 +113,7 @@ public:
 
     std::optional<Transfer_Record> Next();
     bool Failed() const { return m_lines.Failed(); }
-    int Overlong_Lines() const { return m_lines.Overlong_Lines(); }
+    const QStringList& Overlong_Values() const { return m_builder.Overlong_Values(); }
 
 private:
     Vcard_Line_Reader m_lines;

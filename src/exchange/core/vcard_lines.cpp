@@ -257,11 +257,16 @@ QString Vcard_Unescape(QStringView value)
 
 QString Vcard_Escape(QStringView text, QStringView special)
 {
+    // Checked inline: a value can be megabytes long.
+    const auto is_special = [special](QChar c) { return std::find(special.begin(), special.end(), c) != special.end(); };
+    // Most values need no escape.
+    if (std::none_of(text.begin(), text.end(), [&](QChar c) { return is_special(c) || c == u'\r' || c == u'\n'; }))
+        return text.toString();
     QString value;
     value.reserve(text.size() + 8);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (special.contains(c)) {
+        if (is_special(c)) {
             value += u'\\';
             value += c;
         } else if (c == u'\r' || c == u'\n') {
@@ -447,6 +452,7 @@ std::optional<Vcard_Property> Vcard_Line_Reader::Next()
             if (value_kept)
                 ++m_overlong;
             property.value_dropped = true;
+            property.value_too_long = value_kept;
             return property;
         }
         const QByteArrayView value = QByteArrayView(line).sliced(head_end + 1);

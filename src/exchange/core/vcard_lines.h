@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exchange/core/transfer_limits.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringDecoder>
@@ -32,6 +34,7 @@ struct Vcard_Property
     QVector<Vcard_Parameter> parameters;
     QString value;        // decoded to text, escapes still in it
     bool value_dropped = false;   // too long to keep, or of a kind not kept
+    bool value_too_long = false;  // dropped for its length
 
     // Whether a TYPE value (its ASCII letters in any case, in any TYPE
     // list) or, for PREF, a PREF parameter is present.
@@ -70,7 +73,11 @@ QByteArray Decode_Quoted_Printable(const QByteArray& encoded);
 class Vcard_Line_Reader
 {
 public:
-    static constexpr qsizetype kLineCap = 16 * 1024 * 1024;
+    // What a line holds besides its value: group, name, parameters, colon.
+    static constexpr qsizetype kHeadRoom = 4096;
+    // A line takes a value as long as the longest of a transfer file, so
+    // that the cards of every contact that can be exported are read back.
+    static constexpr qsizetype kLineCap = kLongestTransferValue + kHeadRoom;
 
     explicit Vcard_Line_Reader(QIODevice& in, qsizetype line_cap = kLineCap);
 
