@@ -203,12 +203,19 @@ TEST(TitleCase, WordsAndMarks)
         const char* result;
     } cases[] = {
         {"o'brien", false, "O'Brien"}, {"smith-jones", false, "Smith-Jones"}, {"j.r.", false, "J.R."},
-        {"don't", false, "Don'T"},     {"SMITH", false, "SMITH"},             {"mary (jo) ann", false, "Mary (Jo) Ann"},
+        {"don't", false, "Don't"},     {"SMITH", false, "SMITH"},             {"mary (jo) ann", false, "Mary (Jo) Ann"},
         {"mcdonald", true, "McDonald"}, {"macdonald", true, "MacDonald"},     {"mack", true, "MacK"},
         {"mcintosh-smith", true, "McIntosh-Smith"}, {"mcdonald", false, "Mcdonald"}, {"mc", true, "Mc"},
         // Only raised, never lowered: capitals typed by the user stay.
         {"IBM corp", false, "IBM Corp"}, {"O'Brien", false, "O'Brien"}, {"eBay  inc.", false, "EBay  Inc."},
         {"DeVito", true, "DeVito"},
+        // After an apostrophe (or its stored backquote) a letter is raised
+        // only behind a lone letter of its word, or where it opens the word.
+        {"st. luke's clinic", false, "St. Luke's Clinic"}, {"mary's bakery", false, "Mary's Bakery"},
+        {"d'angelo", false, "D'Angelo"}, {"l'ecole", false, "L'Ecole"}, {"o`brien", false, "O`Brien"},
+        {"mary`s", false, "Mary`s"}, {"smith-o'brien", false, "Smith-O'Brien"}, {"o'neil's pub", false, "O'Neil's Pub"},
+        {"rock'n'roll", false, "Rock'n'roll"}, {"the 'good' shop", false, "The 'Good' Shop"}, {"80's", false, "80's"},
+        {"mcdonald's", true, "McDonald's"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(myTITLECASE(QLatin1String(c.text), c.mcMac), QLatin1String(c.result)) << c.text;
