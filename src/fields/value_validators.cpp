@@ -105,7 +105,8 @@ bool isValidCurrency(QString& text)
         amount.remove(0, 1);
     if (amount.size() > 1 && amount[0] == u'-' && FieldType::kCurrencySigns.contains(amount[1]))
         amount.remove(1, 1);
-    if (!IsValidFloat(amount)) {
+    // An amount the currency cannot hold would show only as out of range.
+    if (!IsValidFloat(amount) || !NumberText::Currency_Amount(amount)) {
         text = typed;
         return false;
     }

@@ -87,8 +87,10 @@ TEST(NumberValidators, RefuseWhatTheColumnWouldChange)
                {"1234567890123456", nullptr}, {"12345678901234567.89", nullptr},
                {"123456789012345.6", nullptr}, {twenty.c_str(), nullptr}, {many.c_str(), nullptr}},
               IsValidFloat, "Invalid Numeric value");
+    // Nor is an amount past the currency's range, which shows only as that.
     expectAll({{"$1,234,567,890,123.45", "$1,234,567,890,123.45"}, {"$12345678901234567", nullptr},
-               {"-€12345678901234.567", nullptr}},
+               {"-€12345678901234.567", nullptr}, {"$922,337,203,685,477", "$922,337,203,685,477.00"},
+               {"$1,000,000,000,000,000", nullptr}, {"-1000000000000000", nullptr}},
               isValidCurrency, "Invalid Numeric value");
     const std::string leadingZeros = "000" + many;
     const std::string power = "1" + zeros;
