@@ -82,6 +82,8 @@ QString backquotesAsApostrophes(const QString& text)
 
 QString amount(const QString& stored, bool with_sign)
 {
+    if (with_sign && !NumberText::In_Currency_Range(stored))
+        return FieldType::kOutOfRange.toString();
     bool negative = false;
     QString shown = NumberText::Two_Decimals(stored, thousand_sep, decimal_sep, negative);
     if (with_sign)

@@ -42,6 +42,9 @@ bool Is_Plain_Text(Code code);
 // one amounts show.
 inline constexpr QStringView kCurrencySigns = u"$€£¥";
 
+// What an amount shows, alone or summed, when the currency cannot hold it.
+inline constexpr QStringView kOutOfRange = u"Out of range";
+
 // The sign of the currency option; empty when the option names none.
 QString Currency_Sign();
 

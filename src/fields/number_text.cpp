@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QtNumeric>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -126,6 +127,24 @@ bool groupsByThree(const QList<QStringView>& groups)
     return true;
 }
 
+// An amount in the stored form (an optional minus, digits and a point) in
+// ten-thousandths, exactly and rounded half away from zero; nothing when it
+// needs more than 64 bits.
+std::optional<qint64> storedAmount(QStringView text)
+{
+    const bool negative = text.startsWith(u'-');
+    const QStringView digits = negative ? text.sliced(1) : text;
+    const qsizetype point = digits.indexOf(u'.');
+    const QStringView fraction = point < 0 ? QStringView() : digits.sliced(point + 1);
+    const QString scaled = (point < 0 ? digits : digits.first(point)).toString()
+        + fraction.first(std::min<qsizetype>(4, fraction.size())).toString().leftJustified(4, QLatin1Char('0'));
+    bool ok = false;
+    qint64 amount = scaled.toLongLong(&ok);
+    if (!ok || (fraction.size() > 4 && fraction[4] >= u'5' && qAddOverflow(amount, qint64(1), &amount)))
+        return std::nullopt;
+    return negative ? -amount : amount;
+}
+
 } // namespace
 
 bool Is_Numeric(QStringView text)
@@ -225,6 +244,30 @@ bool Fits_Real(QStringView number)
 bool Fits_Column(QStringView number)
 {
     return Whole_Number(number) || Fits_Real(number);
+}
+
+std::optional<qint64> Currency_Amount(QStringView text)
+{
+    const QStringView trimmed = text.trimmed();
+    if (Is_Numeric(trimmed))
+        return storedAmount(trimmed);
+    bool ok = false;
+    const double number = trimmed.toDouble(&ok);
+    // A number too large for a double reads as infinite, but not as ok.
+    if (!ok && !std::isinf(number))
+        return 0;
+    // 2^63 ten-thousandths: the first amount past the range, either way.
+    constexpr double kOutside = 9223372036854775808.0;
+    const double scaled = std::round(number * 10000.0);
+    if (!(std::fabs(scaled) < kOutside))
+        return std::nullopt;
+    return qint64(scaled);
+}
+
+bool In_Currency_Range(QStringView text)
+{
+    const LeadingNumber leading = leadingNumber(text);
+    return Currency_Amount(text) && Currency_Amount(leading.whole);
 }
 
 std::optional<QString> From_Locale(QStringView text, const QString& thousand_sep, const QString& decimal_sep)

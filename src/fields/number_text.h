@@ -37,6 +37,16 @@ bool Fits_Real(QStringView number);
 // of 64 bits as it is and reads any other as a real.
 bool Fits_Column(QStringView number);
 
+// A currency amount in ten-thousandths, exact and rounded half away from
+// zero, as amounts are added up. Text that is no number reads as 0; nothing
+// when the number is one that the currency cannot hold: beyond its range
+// (about 9.2e14 either way), infinite or not a number.
+std::optional<qint64> Currency_Amount(QStringView text);
+
+// Whether the currency holds the amount of a stored text: the text read as
+// amounts are added up, and the number leading it that its display reads.
+bool In_Currency_Range(QStringView text);
+
 // Typed text in the locale's notation (thousands separators, decimal
 // separator, a leading "+") turned into the stored notation: an optional
 // "-", digits and an optional period with digits. Nothing when the text is

@@ -57,6 +57,32 @@ bool isValidLocalPart(QStringView local)
     return true;
 }
 
+bool isApostrophe(QChar c)
+{
+    return c == u'\'' || c == u'`';
+}
+
+// A word runs to a blank or a title-case mark; apostrophes stand inside it.
+bool startsWordAfter(QChar c)
+{
+    return c.isSpace() || (kTitleCaseMarks.contains(c) && !isApostrophe(c));
+}
+
+// What stands before an apostrophe (or the backquote it is stored as) in
+// its word: a lone letter makes a name part follow (O'Brien, L'Ecole), a
+// word opened by it is quoted ('Twas); anything longer ends a possessive or
+// a contraction (Luke's, don't), whose letter stays as typed.
+bool raisesAfterMark(const QString& t, qsizetype mark)
+{
+    if (!isApostrophe(t[mark]))
+        return true;
+    qsizetype start = mark;
+    while (start > 0 && !startsWordAfter(t[start - 1]))
+        --start;
+    const qsizetype before = mark - start;
+    return before == 0 || (before == 1 && t[start].isLetter());
+}
+
 } // namespace
 
 bool IsValidFloat(QString& text)
@@ -79,7 +105,8 @@ bool isValidCurrency(QString& text)
         amount.remove(0, 1);
     if (amount.size() > 1 && amount[0] == u'-' && FieldType::kCurrencySigns.contains(amount[1]))
         amount.remove(1, 1);
-    if (!IsValidFloat(amount)) {
+    // An amount the currency cannot hold would show only as out of range.
+    if (!IsValidFloat(amount) || !NumberText::Currency_Amount(amount)) {
         text = typed;
         return false;
     }
@@ -207,7 +234,7 @@ QString myTITLECASE(const QString& text, bool mc_mac)
     // "O'Brien") stay as they are.
     QString t = text;
     for (qsizetype i = 0; i < t.size(); ++i) {
-        if (i == 0 || t[i - 1].isSpace() || kTitleCaseMarks.contains(t[i - 1]))
+        if (i == 0 || t[i - 1].isSpace() || (kTitleCaseMarks.contains(t[i - 1]) && raisesAfterMark(t, i - 1)))
             t[i] = t[i].toUpper();
     }
     if (mc_mac) {

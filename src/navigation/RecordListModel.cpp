@@ -42,13 +42,16 @@ bool Shown_As_Stored(QStringView stored)
 
 // Amounts read whatever number leads the text once signs and thousands
 // commas are gone, so an empty or unreadable amount shows 0.00; the minus
-// of a negative amount comes after the currency sign.
+// of a negative amount comes after the currency sign. One the currency
+// cannot hold shows as its totals do.
 QString Amount_Text(const QString& stored, int field_type)
 {
     QString digits = stored.trimmed();
     for (const QChar sign : FieldType::kCurrencySigns)
         digits.remove(sign);
     digits.remove(QLatin1Char(','));
+    if (field_type == FieldType::Currency && !NumberText::In_Currency_Range(digits))
+        return FieldType::kOutOfRange.toString();
     bool negative = false;
     QString text = NumberText::Two_Decimals(digits, Module1::thousand_sep, Module1::decimal_sep, negative);
     if (negative)

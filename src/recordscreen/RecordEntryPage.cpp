@@ -468,7 +468,6 @@ void RecordEntryPage::Apply_Texts(const ScreenPlan& plan)
         field->DataField = planned.field;
         field->field_type = planned.type;
         field->update();
-        field->setMaxLength(planned.max_length > 0 ? planned.max_length : INT_MAX);
     }
 }
 

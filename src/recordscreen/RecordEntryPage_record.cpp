@@ -23,8 +23,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
-#include <algorithm>
-#include <climits>
 
 namespace {
 
@@ -49,15 +47,6 @@ bool Shown(const modDATABASE::Write_Result& result)
 void Enable_Icon(const ControlSet& controls, int index, bool enabled)
 {
     controls.Get<QWidget>(QStringLiteral("inp_ICON_BTN"), index)->setEnabled(enabled);
-}
-
-// The length limit stops typing only: a longer value from the file (an
-// import, an older version, a display form with separators) is shown whole
-// rather than cut, and the cut text then saved.
-void Limit_Length(myTextField& field, int shown_length)
-{
-    const int limit = ScreenPlanning::Max_Length(field.field_type);
-    field.setMaxLength(limit > 0 ? std::max(limit, shown_length) : INT_MAX);
 }
 
 } // namespace
@@ -139,7 +128,6 @@ void RecordEntryPage::Fill_Controls(const RecordSet& row)
 void RecordEntryPage::Fill_Text_Field(myTextField& field, const QString& stored)
 {
     const QString text = Module1::INPUT_TEXT(stored, field.field_type);
-    Limit_Length(field, int(text.size()));
     field.setText(text);
     // A field narrower than its text shows the beginning, not the end.
     field.setCursorPosition(0);
@@ -190,9 +178,6 @@ void RecordEntryPage::RECORD_NEW()
     m_record_table = Module1::current_table;
     m_record_id = -1;
     Clear_Entry_Screen();
-    for (int i = 0; i < kTextFields; ++i)
-        if (myTextField* field = Placed_Text(i))
-            Limit_Length(*field, 0);
     Set_Date_Created();
     Set_Date_Updated();
     // A new record left untouched is never written.

@@ -7,9 +7,6 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <QtNumeric>
-#include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include <fcntl.h>
@@ -68,24 +65,6 @@ void bind(sqlite3_stmt* stmt, int position, const StoredValue& value)
     }
 }
 
-// An amount in the stored form (an optional minus, digits and a point) in
-// ten-thousandths, exactly and rounded half away from zero; nothing when it
-// needs more than 64 bits.
-std::optional<qint64> Stored_Amount(QStringView text)
-{
-    const bool negative = text.startsWith(u'-');
-    const QStringView digits = negative ? text.sliced(1) : text;
-    const qsizetype point = digits.indexOf(u'.');
-    const QStringView fraction = point < 0 ? QStringView() : digits.sliced(point + 1);
-    const QString scaled = (point < 0 ? digits : digits.first(point)).toString()
-        + fraction.first(std::min<qsizetype>(4, fraction.size())).toString().leftJustified(4, QLatin1Char('0'));
-    bool ok = false;
-    qint64 amount = scaled.toLongLong(&ok);
-    if (!ok || (fraction.size() > 4 && fraction[4] >= u'5' && qAddOverflow(amount, qint64(1), &amount)))
-        return std::nullopt;
-    return negative ? -amount : amount;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- DatabaseField
@@ -125,20 +104,7 @@ bool DatabaseField::BooleanValue() const
 
 std::optional<qint64> DatabaseField::CurrencyValue() const
 {
-    const QString text = m_text.trimmed();
-    if (NumberText::Is_Numeric(text))
-        return Stored_Amount(text);
-    bool ok = false;
-    const double number = text.toDouble(&ok);
-    // A number too large for a double reads as infinite, but not as ok.
-    if (!ok && !std::isinf(number))
-        return 0;
-    // 2^63 ten-thousandths: the first amount past the range, either way.
-    constexpr double kOutside = 9223372036854775808.0;
-    const double scaled = std::round(number * 10000.0);
-    if (!(std::fabs(scaled) < kOutside))
-        return std::nullopt;
-    return qint64(scaled);
+    return NumberText::Currency_Amount(m_text);
 }
 
 // -------------------------------------------------------------------- RecordSet

@@ -53,6 +53,32 @@ TEST(StoredToDisplay, EveryFieldTypeInDateFormatZeroAndDollars)
         EXPECT_EQ(INPUT_TEXT(QString::fromUtf8(c.stored), c.code), QString::fromUtf8(c.display)) << c.code << " " << c.stored;
 }
 
+// A stored amount that the currency cannot hold, as its totals decide it,
+// shows as they show it, whatever the number's size, not a wrong amount.
+TEST(StoredToDisplay, AnAmountTheCurrencyCannotHoldShowsOutOfRange)
+{
+    FieldSettings settings;
+    const char* out_of_range = "Out of range";
+    const Shown cases[] = {
+        {FieldType::Currency, "inf", out_of_range},
+        {FieldType::Currency, "-inf", out_of_range},
+        {FieldType::Currency, "nan", out_of_range},
+        {FieldType::Currency, "1e309", out_of_range},
+        {FieldType::Currency, "1e300", out_of_range},
+        {FieldType::Currency, "-1e300", out_of_range},
+        {FieldType::Currency, " 9.3e18 ", out_of_range},
+        {FieldType::Currency, "1000000000000000", out_of_range},
+        {FieldType::Currency, "922337203685477.5808", out_of_range},
+        {FieldType::Currency, "1e300 dollars", out_of_range},
+        {FieldType::Currency, "922337203685477.5807", "$922,337,203,685,477.58"},
+        {FieldType::Currency, "-922337203685477", "-$922,337,203,685,477.00"},
+        {FieldType::Currency, "1.5e3", "$1,500.00"},
+        {FieldType::Currency, "abc", "$0.00"},
+    };
+    for (const Shown& c : cases)
+        EXPECT_EQ(INPUT_TEXT(QString::fromUtf8(c.stored), c.code), QString::fromUtf8(c.display)) << c.stored;
+}
+
 TEST(StoredToDisplay, BlankValuesShowEmptyForEveryCode)
 {
     FieldSettings settings;

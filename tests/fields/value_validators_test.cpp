@@ -87,8 +87,10 @@ TEST(NumberValidators, RefuseWhatTheColumnWouldChange)
                {"1234567890123456", nullptr}, {"12345678901234567.89", nullptr},
                {"123456789012345.6", nullptr}, {twenty.c_str(), nullptr}, {many.c_str(), nullptr}},
               IsValidFloat, "Invalid Numeric value");
+    // Nor is an amount past the currency's range, which shows only as that.
     expectAll({{"$1,234,567,890,123.45", "$1,234,567,890,123.45"}, {"$12345678901234567", nullptr},
-               {"-€12345678901234.567", nullptr}},
+               {"-€12345678901234.567", nullptr}, {"$922,337,203,685,477", "$922,337,203,685,477.00"},
+               {"$1,000,000,000,000,000", nullptr}, {"-1000000000000000", nullptr}},
               isValidCurrency, "Invalid Numeric value");
     const std::string leadingZeros = "000" + many;
     const std::string power = "1" + zeros;
@@ -203,12 +205,19 @@ TEST(TitleCase, WordsAndMarks)
         const char* result;
     } cases[] = {
         {"o'brien", false, "O'Brien"}, {"smith-jones", false, "Smith-Jones"}, {"j.r.", false, "J.R."},
-        {"don't", false, "Don'T"},     {"SMITH", false, "SMITH"},             {"mary (jo) ann", false, "Mary (Jo) Ann"},
+        {"don't", false, "Don't"},     {"SMITH", false, "SMITH"},             {"mary (jo) ann", false, "Mary (Jo) Ann"},
         {"mcdonald", true, "McDonald"}, {"macdonald", true, "MacDonald"},     {"mack", true, "MacK"},
         {"mcintosh-smith", true, "McIntosh-Smith"}, {"mcdonald", false, "Mcdonald"}, {"mc", true, "Mc"},
         // Only raised, never lowered: capitals typed by the user stay.
         {"IBM corp", false, "IBM Corp"}, {"O'Brien", false, "O'Brien"}, {"eBay  inc.", false, "EBay  Inc."},
         {"DeVito", true, "DeVito"},
+        // After an apostrophe (or its stored backquote) a letter is raised
+        // only behind a lone letter of its word, or where it opens the word.
+        {"st. luke's clinic", false, "St. Luke's Clinic"}, {"mary's bakery", false, "Mary's Bakery"},
+        {"d'angelo", false, "D'Angelo"}, {"l'ecole", false, "L'Ecole"}, {"o`brien", false, "O`Brien"},
+        {"mary`s", false, "Mary`s"}, {"smith-o'brien", false, "Smith-O'Brien"}, {"o'neil's pub", false, "O'Neil's Pub"},
+        {"rock'n'roll", false, "Rock'n'roll"}, {"the 'good' shop", false, "The 'Good' Shop"}, {"80's", false, "80's"},
+        {"mcdonald's", true, "McDonald's"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(myTITLECASE(QLatin1String(c.text), c.mcMac), QLatin1String(c.result)) << c.text;

@@ -134,7 +134,6 @@ protected:
             Open(table, 1);
             myTextField* field = Field(column);
             field->setText(text);
-            // A field holds no more than its length allows.
             const StoredValue value = Module1::OUTPUT_VALUE(field->text(), type);
             return {[value] { return value; }, Module1::INPUT_TEXT(value.StringValue(), type)};
         }
@@ -912,9 +911,9 @@ TEST_F(RecordLoadSave, HostileTextStoresExactlyWhatTheConvertersSay)
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).left(300).toStdString();
 }
 
-// The length limit stops typing only: an imported number with an extension
-// is shown whole, and the next record's field is limited again.
-TEST_F(RecordLoadSave, AStoredValueLongerThanItsFieldsLimitIsShownWhole)
+// An imported number with an extension is shown whole, and kept as it is
+// when another field of its record is saved.
+TEST_F(RecordLoadSave, AStoredValueLongerThanItsTypedFormIsShownWhole)
 {
     const QString imported = QStringLiteral("+1 555 123 4567 ext. 1234");
     Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, PHONE) VALUES(1, '%1')").arg(imported));
@@ -927,8 +926,42 @@ TEST_F(RecordLoadSave, AStoredValueLongerThanItsFieldsLimitIsShownWhole)
     EXPECT_TRUE(Save());
     EXPECT_EQ(Stored(QStringLiteral("BANK_ACCOUNTS"), QStringLiteral("PHONE"), 1), QStringLiteral("text:") + imported);
 
-    Start_New(QStringLiteral("BANK_ACCOUNTS"));
-    EXPECT_EQ(phone->maxLength(), 20);
+}
+
+// A value is read whole, however long its typed form: a field never cuts
+// what the user types into another value its check would take.
+TEST_F(RecordLoadSave, LongTypedFormsAreReadWhole)
+{
+    const struct
+    {
+        const char* table;
+        const char* column;
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"BANK_ACCOUNTS", "PHONE", "( 5 5 5 ) 1 2 3 - 4 5 6 7", "text:(555) 123-4567"},
+        {"BANK_ACCOUNTS", "ZIP", "     01234-5678", "text:012345678"},
+        {"BANK_ACCOUNTS", "DT_OPENED", "March 7, 1968", "text:19680307"},
+        {"BANK_ACCOUNTS", "DT_OPENED", "7 March 1968", "text:19680307"},
+        {"BANK_ACCOUNTS", "DT_OPENED", "September 30, 2010", "text:20100930"},
+        {"BANK_ACCOUNTS", "DT_OPENED", "January 5 2010", "text:20100105"},
+        {"BANK_ACCOUNTS", "DT_OPENED", "5 January 2010", "text:20100105"},
+        {"BANK_ACCOUNTS", "DT_OPENED", "December 31, 1999", "text:19991231"},
+        {"BANK_ACCOUNTS", "DT_OPENED", "  November   30 ,  2010", "text:20101130"},
+    };
+    for (const auto& c : cases) {
+        const QString table = QString::fromLatin1(c.table);
+        const QString column = QString::fromLatin1(c.column);
+        SCOPED_TRACE(table.toStdString() + "." + c.column + " <" + c.typed + ">");
+        Run(QStringLiteral("DELETE FROM %1").arg(table));
+        Start_New(table);
+        QTest::keyClicks(Field(column), QString::fromLatin1(c.typed));
+        EXPECT_EQ(Field(column)->text(), QString::fromLatin1(c.typed));
+        QTest::keyClick(Field(column), Qt::Key_Tab);
+        ASSERT_TRUE(Save());
+        EXPECT_EQ(Stored(table, column, 1), QString::fromLatin1(c.stored));
+    }
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(RecordLoadSave, LoadSetsTheFieldButtonsFromTheShownValues)

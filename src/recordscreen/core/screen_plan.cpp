@@ -113,7 +113,6 @@ void Place_Text(Pass& pass, const ScreenRow& row, int x, int y)
     field.read_only = row.read_only;
     field.masked = row.inp_type == FieldType::Password && !pass.metrics.show_passwords;
     field.tab = pass.tab++;
-    field.max_length = Max_Length(row.inp_type);
     pass.plan.texts.append(field);
     if (row.inp_type == FieldType::Password)
         Place_Field_Button(pass.plan, 3, field);
@@ -241,20 +240,6 @@ void Fit_Second_Notes(Pass& pass)
 }
 
 } // namespace
-
-int Max_Length(FieldType::Code type)
-{
-    switch (type) {
-    case FieldType::Date:
-        return 11;
-    case FieldType::Telephone:
-        return 20;
-    case FieldType::ZipCode:
-        return 10;
-    default:
-        return 0;
-    }
-}
 
 ScreenPlan Plan_Screen(const QString& table, const QVector<ScreenRow>& rows, const ScreenMetrics& metrics)
 {

@@ -65,7 +65,6 @@ struct PlannedText
     bool read_only = false;
     bool masked = false;
     int tab = 0;
-    int max_length = 0;     // 0: no limit
 };
 
 struct PlannedPopup
@@ -135,8 +134,5 @@ inline constexpr int kPopups = 4;
 // The layout of table's screen from its rows, in (ypos, xpos) order. A
 // custom field out of use is left off.
 ScreenPlan Plan_Screen(const QString& table, const QVector<ScreenRow>& rows, const ScreenMetrics& metrics);
-
-// The length limit of a text field of the given type (0: none).
-int Max_Length(FieldType::Code type);
 
 } // namespace ScreenPlanning

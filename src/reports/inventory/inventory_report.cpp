@@ -53,7 +53,7 @@ void Currency_Sum::Add(std::optional<qint64> amount)
 
 QString Currency_Sum::Cell_Text() const
 {
-    return m_sum ? Module1::INPUT_TEXT(Amount_Text(*m_sum), FieldType::Currency) : QStringLiteral("Out of range");
+    return m_sum ? Module1::INPUT_TEXT(Amount_Text(*m_sum), FieldType::Currency) : FieldType::kOutOfRange.toString();
 }
 
 void Start_Table(Page_Surface& g, const QVector<Column>& columns, int section)

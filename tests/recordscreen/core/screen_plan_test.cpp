@@ -30,7 +30,7 @@ constexpr int Row(int n) { return 144 + (n - 1) * 32; }
 struct TextCase
 {
     const char* field;
-    int x, y, width, tab, max_length;
+    int x, y, width, tab;
     bool read_only, masked;
 };
 
@@ -62,7 +62,6 @@ protected:
             EXPECT_EQ(t.at, QPoint(e.x, e.y));
             EXPECT_EQ(t.width, e.width);
             EXPECT_EQ(t.tab, e.tab);
-            EXPECT_EQ(t.max_length, e.max_length);
             EXPECT_EQ(t.read_only, e.read_only);
             EXPECT_EQ(t.masked, e.masked);
         }
@@ -74,22 +73,22 @@ TEST_F(ScreenPlanOfNewDatabase, BankAccountsPlacesEveryFieldByItsRow)
     const ScreenPlan plan = Plan("BANK_ACCOUNTS");
     EXPECT_EQ(plan.bottom_line, kBottom);
     Expect_Texts(plan, {
-        {"DESCRIPTION", 160, Row(1), 810, 0, 0, false, false},
-        {"BANK_NAME", 160, Row(2), 810, 1, 0, false, false},
-        {"CONTACT", 160, Row(3), 350, 2, 0, false, false},
-        {"EMAIL", 610, Row(3), 360, 3, 0, false, false},
-        {"ACCOUNT_NUM", 160, Row(4), 350, 4, 0, false, false},
-        {"ADDRESS", 160, Row(5), 500, 6, 0, false, false},
-        {"CITY", 160, Row(6), 250, 7, 0, false, false},
-        {"STATE", 470, Row(6), 40, 8, 0, false, false},
-        {"ZIP", 610, Row(6), 120, 9, 10, false, false},
-        {"PHONE", 160, Row(7), 160, 10, 20, false, false},
-        {"DT_OPENED", 610, Row(7), 115, 11, 11, false, false},
-        {"WEBSITE", 160, Row(9), 651, 12, 0, false, false},
-        {"USERNAME", 160, Row(10), 350, 13, 0, false, false},
-        {"PASSWORD", 610, Row(10), 200, 14, 0, false, true},
-        {"DT_CREATED", 160, kBottom, 200, 16, 0, true, false},
-        {"DT_UPDATED", 770, kBottom, 200, 17, 0, true, false},
+        {"DESCRIPTION", 160, Row(1), 810, 0, false, false},
+        {"BANK_NAME", 160, Row(2), 810, 1, false, false},
+        {"CONTACT", 160, Row(3), 350, 2, false, false},
+        {"EMAIL", 610, Row(3), 360, 3, false, false},
+        {"ACCOUNT_NUM", 160, Row(4), 350, 4, false, false},
+        {"ADDRESS", 160, Row(5), 500, 6, false, false},
+        {"CITY", 160, Row(6), 250, 7, false, false},
+        {"STATE", 470, Row(6), 40, 8, false, false},
+        {"ZIP", 610, Row(6), 120, 9, false, false},
+        {"PHONE", 160, Row(7), 160, 10, false, false},
+        {"DT_OPENED", 610, Row(7), 115, 11, false, false},
+        {"WEBSITE", 160, Row(9), 651, 12, false, false},
+        {"USERNAME", 160, Row(10), 350, 13, false, false},
+        {"PASSWORD", 610, Row(10), 200, 14, false, true},
+        {"DT_CREATED", 160, kBottom, 200, 16, true, false},
+        {"DT_UPDATED", 770, kBottom, 200, 17, true, false},
     });
 
     ASSERT_EQ(plan.popups.size(), 1);

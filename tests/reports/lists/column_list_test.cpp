@@ -111,6 +111,25 @@ TEST_F(ColumnListTest, AmountsAlignRightAndPasswordsStayHidden)
     }
 }
 
+// An amount the currency cannot hold prints as its totals do, in no more
+// room than that takes: the other columns print whole.
+TEST_F(ColumnListTest, AnAmountOutOfRangeTakesTheRoomOfItsWords)
+{
+    Module1::Set_Current_Table({QStringLiteral("SOFTWARE"), QStringLiteral("Software")});
+    for (const char* cost : {"1e300", "inf", "12.5"})
+        Insert(QStringLiteral("SOFTWARE"), {QStringLiteral("DESCRIPTION"), QStringLiteral("COST")},
+               {QStringLiteral("Compiler suite for ") + QString::fromLatin1(cost), QString::fromLatin1(cost)});
+    modREPORTS::PRINT_Generic_Report();
+    ASSERT_TRUE(Printed());
+    Keep(QStringLiteral("column_list_out_of_range"));
+    const QString text = Pdf::Text(Printout());
+    EXPECT_EQ(text.count(QStringLiteral("Out of range")), 2) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("$12.50")));
+    for (const char* cost : {"1e300", "inf", "12.5"})
+        EXPECT_TRUE(text.contains(QStringLiteral("Compiler suite for ") + QString::fromLatin1(cost))) << cost;
+    EXPECT_FALSE(text.contains(QStringLiteral("…")));
+}
+
 // The text size starts at the entry fields' 16 points; a table wider than
 // the page takes the largest size from 24 points down that fits, never
 // below 8, and is then narrowed to the page, shortening what no longer fits.
