@@ -98,6 +98,7 @@ public:
     // The record position ("3 of 12") and the enabling of the record
     // steppers and the favourites buttons.
     void update_nav_label() override;
+    void Show_Added_Records() override;
     void Load_Current_Record() override;
     void Update_Search_Box() override;
     void Show_Search_Hits(int found) override;
@@ -156,9 +157,6 @@ public:
     void Task_Complete(const QString& text) override;
     // The notice's time is up.
     void Timer_complete_Action();
-    // After an import: the list shown and the category counts read again,
-    // and the menu items worked out again from them.
-    void Show_Imported_Records();
 
     // The menu bar and the desktop's scripts, for the pages.
     QAction* Menu_Item(const QString& code_name) override;
