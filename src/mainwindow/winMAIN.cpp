@@ -44,6 +44,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -260,6 +261,23 @@ void winMAIN::Event_Activate()
     const int wanted = Top_After_Activation(top, screen->availableGeometry().top());
     if (wanted != top)
         move(pos().x(), pos().y() + wanted - top);
+}
+
+QPoint winMAIN::Centred_Place(const QRect& available, const QSize& frame)
+{
+    const int left = available.left() + (available.width() - frame.width()) / 2;
+    const int top = available.top() + (available.height() - frame.height()) / 2;
+    return QPoint(std::max(available.left(), left), std::max(available.top(), top));
+}
+
+void winMAIN::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_placed || event->spontaneous())
+        return;
+    m_placed = true;
+    if (const QScreen* on = screen())
+        move(Centred_Place(on->availableGeometry(), frameGeometry().size()));
 }
 
 void winMAIN::changeEvent(QEvent* event)
