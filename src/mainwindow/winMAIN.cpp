@@ -44,6 +44,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -224,7 +225,7 @@ winMAIN::winMAIN()
     ConfigDialogs::Install_User_Fields_Dialog(this);
     modTOOLS::Refresh_After_Import().Install([] {
         if (g_window)
-            g_window->Show_Imported_Records();
+            g_window->Show_Added_Records();
     });
 }
 
@@ -260,6 +261,23 @@ void winMAIN::Event_Activate()
     const int wanted = Top_After_Activation(top, screen->availableGeometry().top());
     if (wanted != top)
         move(pos().x(), pos().y() + wanted - top);
+}
+
+QPoint winMAIN::Centred_Place(const QRect& available, const QSize& frame)
+{
+    const int left = available.left() + (available.width() - frame.width()) / 2;
+    const int top = available.top() + (available.height() - frame.height()) / 2;
+    return QPoint(std::max(available.left(), left), std::max(available.top(), top));
+}
+
+void winMAIN::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_placed || event->spontaneous())
+        return;
+    m_placed = true;
+    if (const QScreen* on = screen())
+        move(Centred_Place(on->availableGeometry(), frameGeometry().size()));
 }
 
 void winMAIN::changeEvent(QEvent* event)
@@ -507,15 +525,19 @@ void winMAIN::Task_Complete(const QString& text)
     m_notice_timer->start();
 }
 
-// The list shown is built again with the records that came in, and the
-// category counts that Print goes by are read again on any page.
-void winMAIN::Show_Imported_Records()
+// A list page shown is built again with the new records; behind any other
+// page the record list is read again in place, so that List, Previous, Next
+// and the position go by the records now stored. The category list keeps its
+// counts until it is shown: Print reads the count stored.
+void winMAIN::Show_Added_Records()
 {
-    if (Current_Page() == Page::Category_List || Current_Page() == Page::Record_List)
+    if (Current_Page() == Page::Category_List || Current_Page() == Page::Record_List) {
         Switch_Panel(Current_Page(), true);
-    if (Module1::reload_category_screen)
-        m_category_page->Listbox_CATEGORY_Load();
-    Event_EnableMenuItems();
+        return;
+    }
+    m_record_list_page->Reload_Rows();
+    Button_Update();
+    update_nav_label();
 }
 
 void winMAIN::Timer_complete_Action()

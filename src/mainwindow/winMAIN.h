@@ -98,6 +98,7 @@ public:
     // The record position ("3 of 12") and the enabling of the record
     // steppers and the favourites buttons.
     void update_nav_label() override;
+    void Show_Added_Records() override;
     void Load_Current_Record() override;
     void Update_Search_Box() override;
     void Show_Search_Hits(int found) override;
@@ -156,9 +157,6 @@ public:
     void Task_Complete(const QString& text) override;
     // The notice's time is up.
     void Timer_complete_Action();
-    // After an import: the list shown and the category counts read again,
-    // and the menu items worked out again from them.
-    void Show_Imported_Records();
 
     // The menu bar and the desktop's scripts, for the pages.
     QAction* Menu_Item(const QString& code_name) override;
@@ -169,9 +167,13 @@ public:
     // above twice the main screen's available top plus one, so that the
     // window stays clear of the menu bar.
     static int Top_After_Activation(int top, int available_top);
+    // Where a frame of that size stands centred in a screen's available
+    // area; a frame larger than the area keeps its top left corner in it.
+    static QPoint Centred_Place(const QRect& available, const QSize& frame);
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -253,6 +255,9 @@ private:
     // What the pages and their editors last asked the title to be.
     QString m_open_title;
     bool m_closed = false;
+    // The first show centres the window on its screen; later shows keep
+    // the place the user gave it.
+    bool m_placed = false;
     // Counts the page builds, so that a build can tell that its page's load
     // went on to build another.
     int m_page_builds = 0;

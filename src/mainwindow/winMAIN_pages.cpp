@@ -71,7 +71,8 @@ QString Position_Text(int row, int total)
 }
 
 // Return or Tab in the search field runs the search; Tab then moves the
-// focus on, and Return is done with: the window never also handles it.
+// focus on, and Return is done with. The keypad's Enter is no search key:
+// the field takes it without effect. The window never also handles either.
 // Behind closed doors the field takes no key.
 class Search_Keys : public QObject
 {
@@ -91,13 +92,11 @@ protected:
         if (watched == &m_field && event->type() == QEvent::KeyPress) {
             if (m_window.Doors_Closed())
                 return true;
-            // The keypad's Enter searches as Return does; left to the window
-            // it would open the selected record instead.
+            // Left to the window, Enter would open the selected record.
             const int key = static_cast<QKeyEvent*>(event)->key();
-            const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-            if (enter || key == Qt::Key_Tab)
+            if (key == Qt::Key_Return || key == Qt::Key_Tab)
                 m_searcher.Search_FOR(m_field.text());
-            return enter;
+            return key == Qt::Key_Return || key == Qt::Key_Enter;
         }
         return false;
     }
@@ -122,10 +121,10 @@ void winMAIN::Switch_Panel(Page page, bool force)
         page = Page::Icon_Grid;
     if (page != Current_Page() || force)
         Build_Page(page);
-    // The search box serves the record list and a record opened from its
-    // selected row; it follows the page that the build left shown.
+    // The search box serves both record pages, whatever record the entry
+    // page shows; it follows the page that the build left shown.
     const Page shown = Current_Page();
-    const bool search = shown == Page::Record_List || (shown == Page::Record_Entry && Selected_Record_Row() >= 0);
+    const bool search = shown == Page::Record_List || shown == Page::Record_Entry;
     m_controls.Get<QWidget>(QStringLiteral("mySpotlight"))->setVisible(search);
     Button_Update();
     update_nav_label();

@@ -301,8 +301,10 @@ bool CategoryListPage::Can_Print_Report() const
     const int row = m_list->ListIndex();
     if (row < 0 || Module1::Special_Table(false))
         return false;
+    // The records stored, not the count the list was filled with: records
+    // may have come in since, behind another page.
     const QTableWidgetItem* cell = m_list->item(row, m_list->listcolumn);
-    return CategoryCells::Is_Real(cell) && CategoryCells::Count_Of(cell) > 0;
+    return CategoryCells::Is_Real(cell) && modDATABASE::Get_Rowcount(CategoryCells::Table_Of(cell)) > 0;
 }
 
 std::unique_ptr<QMenu> CategoryListPage::Context_Menu()

@@ -185,6 +185,26 @@ void RecordListPage::Listbox_SELECT_Load()
         main->Repaint_Banner();
 }
 
+void RecordListPage::Reload_Rows()
+{
+    if (Module1::current_table.isEmpty() || Is(Module1::current_table, "DOCUMENTS"))
+        return;
+    QVector<modDATABASE::List_Column> columns;
+    modDATABASE::List_Rows rows;
+    const bool read = Load_Rows(columns, rows);
+    // Emptying the list makes no record current: the current one stays.
+    m_keeping_row = true;
+    if (read) {
+        Fill_List(columns, std::move(rows), Membership_Mode());
+        m_listed_table = Module1::current_table;
+        Module1::reload_record_screen = false;
+    } else {
+        Empty_List();
+    }
+    m_keeping_row = false;
+    Follow_Record(Module1::current_table, Module1::Record_ID[0]);
+}
+
 bool RecordListPage::Load_Rows(QVector<modDATABASE::List_Column>& columns, modDATABASE::List_Rows& rows)
 {
     Module1::src_table = QStringLiteral("zsys_category_display");

@@ -50,6 +50,10 @@ public:
     // error box with the list empty, the page unchanged and the reload flag
     // still set. Without a category it does nothing.
     void Listbox_SELECT_Load();
+    // Reads the current category's rows again where the list stands, behind
+    // whatever page is shown: the current record keeps its row (none for a
+    // record never saved) and no page is shown or record opened for them.
+    void Reload_Rows();
     // Searches the current category for the words of the text and opens
     // the next hit.
     void Search_FOR(const QString& text);

@@ -41,7 +41,6 @@ constexpr int kLabelHeight = 20;
 constexpr int kFieldHeight = 22;
 constexpr int kToolBarHeight = 26;
 constexpr int kSegmentWidth = 274;
-constexpr int kBubbleHeight = 33;
 constexpr int kSubRecordColumn = 100;
 
 // The icons of the tool and field-side buttons, by index.
@@ -186,7 +185,7 @@ void RecordEntryPage::Create_Controls()
     Create_Sub_Record_Block();
 
     m_error = m_controls.Add(QStringLiteral("canvasERROR"), new ErrorBubble(this));
-    m_error->resize(m_error->width(), kBubbleHeight);
+    m_error->resize(m_error->width(), ErrorBubble::kHeight);
     m_error->setFocusPolicy(Qt::NoFocus);
     m_error->hide();
     m_controls.Add(QStringLiteral("inp_NOTES"), 1, new myTextArea(1, this));
@@ -307,9 +306,12 @@ void RecordEntryPage::Focus_Landing_Zone()
 void RecordEntryPage::Show_Error_Bubble(int left, int top, int width)
 {
     // The fields measure in their window's coordinates, menu bar included.
-    m_error->setGeometry(QRect(mapFrom(window(), QPoint(left, top)), QSize(width, kBubbleHeight)));
-    m_error->raise();
-    m_error->show();
+    m_error->Show_At(mapFrom(window(), QPoint(left, top)), width);
+}
+
+bool RecordEntryPage::Holds(const QWidget& control) const
+{
+    return control.window() == window();
 }
 
 void RecordEntryPage::Hide_Error_Bubble()

@@ -45,6 +45,7 @@ public:
 
     // What the entry controls ask of the page.
     void Focus_Landing_Zone() override;
+    bool Holds(const QWidget& control) const override;
     void Show_Error_Bubble(int left, int top, int width) override;
     void Hide_Error_Bubble() override;
     myCANVAS* inp_PHOTO() override { return m_photo; }

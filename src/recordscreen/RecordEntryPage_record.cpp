@@ -304,8 +304,12 @@ bool RecordEntryPage::RECORD_SAVE()
     Stamp_Field(QStringLiteral("DT_UPDATED"), moment, false);
     Clear_Changed_Marks();
     Module1::Set_Record_Changed(false);
-    if (Page_Host* main = Host())
-        main->update_nav_label();
+    if (Page_Host* main = Host()) {
+        if (adding)
+            main->Show_Added_Records();
+        else
+            main->update_nav_label();
+    }
     return true;
 }
 

@@ -397,10 +397,8 @@ TEST_F(MenuHandlers, AnImportIntoAnEmptyCategoryOffersPrint)
                     return categories->item(row, column);
         return nullptr;
     };
-    const auto print_offered = [] {
-        winMAIN::Instance()->Event_EnableMenuItems();
-        return MenuBar1::Item(QStringLiteral("menu_PRINT"))->isEnabled();
-    };
+    // As the menu stands, without being opened: a shortcut goes by that.
+    const auto print_offered = [] { return MenuBar1::Item(QStringLiteral("menu_PRINT"))->isEnabled(); };
     for (const bool open_category : {false, true}) {
         SCOPED_TRACE(open_category ? "on the new record of the empty category" : "on the category list");
         ASSERT_TRUE(modDATABASE::DB_Execute(QStringLiteral("DELETE FROM BANK_ACCOUNTS")));
@@ -415,7 +413,9 @@ TEST_F(MenuHandlers, AnImportIntoAnEmptyCategoryOffersPrint)
         }
         EXPECT_FALSE(print_offered());
 
-        Choose("menu_IMPORT_DATA");
+        QAction* import = MenuBar1::Item(QStringLiteral("menu_IMPORT_DATA"));
+        ASSERT_TRUE(import->isEnabled());
+        import->trigger();
         EXPECT_EQ(modDATABASE::Get_Rowcount(QStringLiteral("BANK_ACCOUNTS")), 1);
         EXPECT_TRUE(print_offered());
     }

@@ -91,12 +91,12 @@ const std::vector<Layout_Case> kLayouts = {
      {{PREV, 8, 0}, {NEXT, 62, 0}, {ADD, 116, 0}, {DEL, 170, 0}, {CANCEL, 224, 0}, {PRINT, 278, 0}, {FAV, 884, 0},
       {HOME, 938, 0}, {PREF, 938, 662}},
      true, false, false, true, true, "Record Selection"},
-    // No row of the record list is selected here: the search box, which
-    // serves the selected row, stays hidden.
+    // No row of the record list is selected here: the search box shows all
+    // the same.
     {Page::Record_Entry,
      {{PREV, 8, 0}, {NEXT, 62, 0}, {ADD, 116, 0}, {DEL, 170, 0}, {CANCEL, 224, 0}, {SNAP, 278, 0}, {FAV_ADD, 332, 0},
       {PAGE, 884, 0}, {HOME, 938, 0}},
-     false, false, false, true, true, "Edit Record"},
+     true, false, false, true, true, "Edit Record"},
     {Page::Configuration, {{HOME, 938, 0}}, false, true, false, true, false, "Configure Category Display"},
     {Page::Favorites, {{SHW_PW, 830, 0}, {FAV_DEL, 884, 0}, {HOME, 938, 0}}, false, true, false, true, false, "Favorite Data Records"},
     {Page::Icon_Grid, {{SHW_PW, 830, 0}, {FAV, 884, 0}, {GO, 938, 0}, {PREF, 938, 662}}, false, true, true, false, false,

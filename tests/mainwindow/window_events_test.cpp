@@ -88,6 +88,42 @@ TEST_F(WindowEvents, ActivationKeepsTheTopBelowTwiceTheScreensAvailableTop)
     }
 }
 
+// Centred in the screen's free area, which need not start at the origin; a
+// screen too small keeps the frame's top left corner on it.
+TEST_F(WindowEvents, TheFirstPlaceIsTheMiddleOfTheScreen)
+{
+    struct Case
+    {
+        QRect available;
+        QSize frame;
+        QPoint expected;
+    };
+    for (const Case& c : {Case{{0, 0, 1600, 1000}, {1000, 740}, {300, 130}},
+                          Case{{0, 25, 1440, 875}, {1000, 740}, {220, 92}},
+                          Case{{1920, 0, 2560, 1440}, {1001, 741}, {2699, 349}},
+                          Case{{0, 0, 800, 600}, {1000, 740}, {0, 0}},
+                          Case{{0, 30, 1200, 600}, {1000, 740}, {100, 30}}}) {
+        EXPECT_EQ(winMAIN::Centred_Place(c.available, c.frame), c.expected)
+            << c.available.x() << "," << c.available.y() << " " << c.available.width() << "x" << c.available.height();
+    }
+}
+
+// The window opens where the middle of its screen puts it; shown again, it
+// stays where it was moved.
+TEST_F(WindowEvents, TheWindowIsShownFirstInTheMiddleOfItsScreen)
+{
+    winMAIN::Reset();
+    winMAIN* window = winMAIN::Instance();
+    window->show();
+    const QRect available = window->screen()->availableGeometry();
+    EXPECT_EQ(window->frameGeometry().topLeft(), winMAIN::Centred_Place(available, window->frameGeometry().size()));
+    window->hide();
+    window->move(40, 50);
+    const QPoint moved = window->pos();
+    window->show();
+    EXPECT_EQ(window->pos(), moved);
+}
+
 // The headless platform settles a moved frame by its own reckoning, a few
 // pixels either way, so the move is checked against the line, not to the pixel.
 TEST_F(WindowEvents, OnActivationAWindowAboveTheLineMovesDownAndOneBelowStays)

@@ -126,7 +126,8 @@ TEST_F(WindowState, FollowsThePageAndTheRecordAfterEachChange)
          [&] { Open(QStringLiteral("BANK_ACCOUNTS"), 2); },
          {{"inp_ICON_BTN", 0, Is::Enabled}, {"inp_ICON_BTN", 1, Is::Disabled}}},
 
-        // The search box serves the record list's selected row.
+        // The search box serves both record pages, whatever record the
+        // entry page shows.
         {"entry page opened from the record list",
          [&] {
              Record_List(QStringLiteral("CONTACTS"));
@@ -138,7 +139,16 @@ TEST_F(WindowState, FollowsThePageAndTheRecordAfterEachChange)
              Record_List(QStringLiteral("CONTACTS"));
              window->action_ADD();
          },
-         {{"mySpotlight", -1, Is::Hidden}, {"btn_tool", Toolbar::FAV_ADD, Is::Disabled}}},
+         {{"mySpotlight", -1, Is::Shown}, {"btn_tool", Toolbar::FAV_ADD, Is::Disabled}}},
+        {"new record that an empty category opens with",
+         [&] {
+             Module1::Set_Current_Table({QStringLiteral("CREDIT_CARDS"), QStringLiteral("Credit Cards")});
+             window->action_COMMAND(QStringLiteral("GO"));
+         },
+         {{"mySpotlight", -1, Is::Shown}}},
+        {"document record opened without a row of the record list",
+         [&] { Open(QStringLiteral("ZDOC_PASSPORT"), 1); },
+         {{"mySpotlight", -1, Is::Shown}}},
 
         // A record never saved cannot be kept as a favourite.
         {"new record started on the entry page",
@@ -169,6 +179,7 @@ TEST_F(WindowState, FollowsThePageAndTheRecordAfterEachChange)
     Run("INSERT INTO CONTACTS (ID, NAME, EMAIL, WEBSITE) VALUES (3, 'Cy Fox', 'cy@example.com', 'www.fox.example')");
     Run("INSERT INTO BANK_ACCOUNTS (ID, DESCRIPTION) VALUES (1, 'Savings')");
     Run("INSERT INTO BANK_ACCOUNTS (ID, EMAIL, WEBSITE) VALUES (2, 'ann@bank.example', '   ')");
+    Run("INSERT INTO ZDOC_PASSPORT (ID) VALUES (1)");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (window->Doors_Closed())

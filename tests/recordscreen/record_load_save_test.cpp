@@ -404,7 +404,7 @@ TEST_F(RecordLoadSave, ThePositionLabelFollowsTheRecordOnThePage)
     Field(QStringLiteral("DESCRIPTION"))->setText(QStringLiteral("third"));
     label->setText(QStringLiteral("stale"));
     EXPECT_TRUE(Save());
-    EXPECT_EQ(label->text(), QStringLiteral("3 records"));
+    EXPECT_EQ(label->text(), QStringLiteral("3 of 3"));
     EXPECT_TRUE(tool(Toolbar::FAV_ADD)->isEnabled());
 }
 

@@ -4,8 +4,14 @@
 #include "fields/field_types.h"
 #include "subrecords/winTABLE_RX.h"
 
+#include "fields/controls/error_bubble.h"
+
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <functional>
 
 namespace {
 
@@ -82,6 +88,67 @@ TEST_F(MedicalEditors, AnInvalidDateKeepsTheEditorOpen)
     EXPECT_TRUE(editor->isVisible());
     EXPECT_TRUE(Medications(3).isEmpty());
     editor->pbCANCEL_Action();
+}
+
+// An invalid date, refused at Save or on Tab, is shown by the bubble of the
+// window the field is in, just under the field.
+TEST_F(MedicalEditors, TheErrorBubbleShowsUnderTheFieldInItsOwnWindow)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<myTextField*()> date_field;
+        std::function<void(myTextField*)> refuse;
+    };
+    QPointer<winTABLE_RX> editor;
+    const Case cases[] = {
+        {"a medication refused at Save",
+         [&] {
+             editor = Open<winTABLE_RX>(3, -1);
+             Type(editor, 0, QStringLiteral("Aspirin"));
+             return editor->Field(3);
+         },
+         [&](myTextField*) { QTest::mouseClick(editor->pbOK, Qt::LeftButton); }},
+        {"a passport left with Tab",
+         [&] {
+             Start_New(QStringLiteral("ZDOC_PASSPORT"));
+             for (int i = 0; i < RecordEntryPage::kTextFields; ++i) {
+                 auto* field = control<myTextField>("inp_TEXT", i);
+                 if (field->DataField == QLatin1String("DATE_ISSUE"))
+                     return field;
+             }
+             return static_cast<myTextField*>(nullptr);
+         },
+         [](myTextField* field) { QTest::keyClick(field, Qt::Key_Tab); }},
+    };
+    window->show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        myTextField* field = c.date_field();
+        ASSERT_NE(field, nullptr);
+        QWidget* own_window = field->window();
+        own_window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(own_window));
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("notadate"));
+        c.refuse(field);
+        QCoreApplication::sendPostedEvents();
+
+        QList<ErrorBubble*> shown;
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* bubble = qobject_cast<ErrorBubble*>(widget); bubble && bubble->isVisible())
+                shown << bubble;
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0]->window(), own_window);
+        EXPECT_EQ(shown[0]->mapTo(own_window, QPoint(0, 0)), field->mapTo(own_window, QPoint(3, field->height() + 3)));
+        EXPECT_EQ(QApplication::focusWidget(), field);
+        field->clear();
+        EXPECT_FALSE(shown[0]->isVisible()) << "an edit hides the bubble";
+        if (editor && editor->isVisible())
+            editor->pbCANCEL_Action();
+        Module1::Set_Record_Changed(false);
+    }
+    EXPECT_TRUE(Medications(3).isEmpty());
 }
 
 TEST_F(MedicalEditors, AllergiesAndConditionsKeepTheirFlag)

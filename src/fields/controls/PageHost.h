@@ -47,6 +47,10 @@ public:
     // is selected.
     virtual std::optional<int> Selected_Record_ID() const = 0;
     virtual void update_nav_label() = 0;
+    // Records came in (a new record saved, an import): the record list that
+    // the toolbar, the menus and the record position go by is read again at
+    // once, and the list page shown is built again with it.
+    virtual void Show_Added_Records() = 0;
     // The record-entry page loads the current record.
     virtual void Load_Current_Record() = 0;
     // The search box shows while the record list has a selected row; it

@@ -1,6 +1,7 @@
 #pragma once
 
 class myCANVAS;
+class QWidget;
 
 // What the data-entry controls ask of the record-entry page they sit on.
 // The page installs itself when it is built; until then (and in tests that
@@ -13,8 +14,16 @@ public:
     // Gives the focus to the page's landing field (the focus sink of
     // controls that may not be edited).
     virtual void Focus_Landing_Zone() {}
+    // Whether the control lies in the page's window, whose error bubble
+    // the page shows; a field in any other window (an editor) shows the
+    // bubble of its own window.
+    virtual bool Holds(const QWidget& control) const
+    {
+        (void)control;
+        return false;
+    }
     // Shows the validation error bubble (an ErrorBubble, which paints
-    // Module1::ERROR_MESSAGE itself) at (left, top) in the main window,
+    // Module1::ERROR_MESSAGE itself) at (left, top) in the page's window,
     // width pixels wide.
     virtual void Show_Error_Bubble(int left, int top, int width)
     {

@@ -35,6 +35,22 @@ ErrorBubble::ErrorBubble(QWidget* parent)
     hide();
 }
 
+ErrorBubble& ErrorBubble::Of(QWidget& window)
+{
+    if (auto* bubble = window.findChild<ErrorBubble*>(QString(), Qt::FindDirectChildrenOnly))
+        return *bubble;
+    auto* bubble = new ErrorBubble(&window);
+    bubble->resize(bubble->width(), kHeight);
+    return *bubble;
+}
+
+void ErrorBubble::Show_At(const QPoint& top_left, int width)
+{
+    setGeometry(QRect(top_left, QSize(width, kHeight)));
+    raise();
+    show();
+}
+
 QFont ErrorBubble::Font()
 {
     // Sizes of the program's drawing are pixels throughout.

@@ -247,7 +247,10 @@ void myTextField::Error_Reset()
         return;
     update();
     inERROR = false;
-    entryPage().Hide_Error_Bubble();
+    if (entryPage().Holds(*this))
+        entryPage().Hide_Error_Bubble();
+    else
+        ErrorBubble::Of(*window()).hide();
 }
 
 void myTextField::ERROR_SET()
@@ -255,11 +258,16 @@ void myTextField::ERROR_SET()
     inERROR = true;
     const int w = ErrorBubble::Width_For(Module1::ERROR_MESSAGE);
 
-    // Placed from the field's position in its own window, shown on the main window.
+    // Under the field in its own window, kept inside that window's right edge.
+    const bool on_page = entryPage().Holds(*this);
     const QPoint at = mapTo(window(), QPoint(0, 0));
-    const int main_width = entryPage().Width();
-    const int left = main_width < w + at.x() + 3 ? main_width - w - 3 : at.x() + 3;
-    entryPage().Show_Error_Bubble(left, at.y() + height() + 3, w);
+    const int window_width = on_page ? entryPage().Width() : window()->width();
+    const int left = window_width < w + at.x() + 3 ? window_width - w - 3 : at.x() + 3;
+    const int top = at.y() + height() + 3;
+    if (on_page)
+        entryPage().Show_Error_Bubble(left, top, w);
+    else
+        ErrorBubble::Of(*window()).Show_At(QPoint(left, top), w);
 
     // Taken back once the focus change under way (Tab, a click elsewhere) is over.
     if (!hasFocus()) {

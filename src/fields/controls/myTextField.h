@@ -6,10 +6,10 @@
 
 // The single-line entry field of every data screen. It knows the field type
 // of its value: Enter, Return, Tab or leaving the field validates the text
-// by that type and rewrites it into its display form, or shows the main
-// window's error bubble under the field and keeps the focus; Enter, Return
-// and Tab then move the focus to the next control of the field's own window
-// (Shift-Tab to the one before). Every edit while editable marks the field
+// by that type and rewrites it into its display form, or shows the error
+// bubble under the field, in the field's own window, and keeps the focus;
+// Enter, Return and Tab then move the focus to the next control of that
+// window (Shift-Tab to the one before). Every edit while editable marks the field
 // and the record changed; a field that is not editable swallows every key
 // and hands the focus on. Every key goes to the host (KeyDown_Event) and no
 // key goes on past the field.

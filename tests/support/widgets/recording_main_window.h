@@ -16,6 +16,8 @@ public:
     ~RecordingMainWindow() override { Set_Entry_Page_Host(nullptr); }
 
     void Focus_Landing_Zone() override { ++landings; }
+    // Every field under test counts as lying on the page.
+    bool Holds(const QWidget&) const override { return true; }
     void Show_Error_Bubble(int left, int top, int bubble_width) override
     {
         bubble = QRect(left, top, bubble_width, 0);
