@@ -76,13 +76,15 @@ void PRINT_Report(Page_Host& host, bool skip_chooser)
 
 bool Print_Record_Sheet(int shown_record)
 {
+    // A record never saved has nothing stored to print, in any form; -1
+    // would print every recipe.
+    if (shown_record < 0)
+        return true;
     const Printout& sheet = Printouts_Of(Module1::current_table).record_sheet;
     const Report_Call call = Call_Of(sheet, shown_record, {shown_record, -1});
     if (!Can_Run(call))
         return false;
-    // A record never saved has no sheet; -1 would print every recipe.
-    if (sheet.argument != Argument::Selected || shown_record >= 0)
-        Report_Routines::Run(call.routine, call.argument);
+    Report_Routines::Run(call.routine, call.argument);
     return true;
 }
 
