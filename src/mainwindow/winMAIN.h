@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 class CategoryListPage;
 class CompletionNotice;
@@ -183,6 +184,12 @@ private:
     void registerMenuHandlers();
     void Follow_Menus();
     MenuEnabling::Menu_State Menu_State() const;
+
+    // Runs what leaves the shown record once the record gate has let the
+    // record go: a changed record is saved first, and a new record saved so
+    // is titled as edited from then on. A refused save runs nothing (it has
+    // shown why).
+    void Leave_Record_Then(const std::function<void()>& action);
 
     // The menu items that decide something themselves.
     void Change_Database_Key(const QString& key);

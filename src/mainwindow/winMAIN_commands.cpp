@@ -153,6 +153,14 @@ void winMAIN::action_COMMAND(const QString& word)
     Button_Update();
 }
 
+void winMAIN::Leave_Record_Then(const std::function<void()>& action)
+{
+    if (!Record_Gate::May_Leave())
+        return;
+    Set_Title(QString());
+    action();
+}
+
 void winMAIN::Command_PREV()
 {
     action_MOVE_POINTER(-1);

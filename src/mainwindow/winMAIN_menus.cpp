@@ -42,8 +42,6 @@ using namespace Toolbar;
 
 namespace {
 
-const QString kFeedbackAddress = QStringLiteral("feedback@holdvex.org");
-
 void Apply(const QString& name, const MenuEnabling::Item_State& state)
 {
     QAction* item = MenuBar1::Item(name);
@@ -130,9 +128,11 @@ void winMAIN::registerMenuHandlers()
     MenuBar1::Handle(QStringLiteral("menu_LOCKDOWN"), [this] { m_lock->lockdown_program(true, true); });
     MenuBar1::Handle(QStringLiteral("menu_PW_GEN"), [] { modCRYPTO::Show_Password_Generator(); });
 
-    MenuBar1::Handle(QStringLiteral("menu_ENCRYPT"), [this] { menu_ENCRYPT_Action(); });
-    MenuBar1::Handle(QStringLiteral("menu_PASSWORD"), [this] { menu_ENCRYPT_Action(); });
-    MenuBar1::Handle(QStringLiteral("menu_DECRYPT"), [this] { Change_Database_Key(QString()); });
+    // The record being edited is written under the old key first.
+    MenuBar1::Handle(QStringLiteral("menu_ENCRYPT"), [this] { Leave_Record_Then([this] { menu_ENCRYPT_Action(); }); });
+    MenuBar1::Handle(QStringLiteral("menu_PASSWORD"), [this] { Leave_Record_Then([this] { menu_ENCRYPT_Action(); }); });
+    MenuBar1::Handle(QStringLiteral("menu_DECRYPT"),
+                     [this] { Leave_Record_Then([this] { Change_Database_Key(QString()); }); });
     MenuBar1::Handle(QStringLiteral("menu_MOVE_DB"), [this] { menu_MOVE_DB_Action(); });
 
     MenuBar1::Handle(QStringLiteral("menu_ADD"), [this] { action_ADD(); });
@@ -181,11 +181,18 @@ void winMAIN::registerMenuHandlers()
             modDATABASE::marbeths_recipes();
     });
 
-    MenuBar1::Handle(QStringLiteral("menu_LIST_NEW"), [this] { modMailing_Labels::Mailing_List_NEW(*this); });
-    MenuBar1::Handle(QStringLiteral("menu_LIST_OPEN"), [this] { modMailing_Labels::Mailing_List_Open(*this); });
-    MenuBar1::Handle(QStringLiteral("menu_LIST_CLOSE"), [this] { modMailing_Labels::Mailing_List_Close(*this); });
-    MenuBar1::Handle(QStringLiteral("menu_LIST_DUP"), [this] { modMailing_Labels::Mailing_List_Dup(*this); });
-    MenuBar1::Handle(QStringLiteral("menu_LIST_DELETE"), [this] { modMailing_Labels::Mailing_List_Delete(*this); });
+    // A list changes what the record list shows: the record is left first,
+    // and a refused save changes no list.
+    const std::pair<const char*, void (*)(Page_Host&)> lists[] = {
+        {"menu_LIST_NEW", modMailing_Labels::Mailing_List_NEW},
+        {"menu_LIST_OPEN", modMailing_Labels::Mailing_List_Open},
+        {"menu_LIST_CLOSE", modMailing_Labels::Mailing_List_Close},
+        {"menu_LIST_DUP", modMailing_Labels::Mailing_List_Dup},
+        {"menu_LIST_DELETE", modMailing_Labels::Mailing_List_Delete},
+    };
+    for (const auto& [item, operation] : lists)
+        MenuBar1::Handle(QString::fromLatin1(item),
+                         [this, operation = operation] { Leave_Record_Then([this, operation] { operation(*this); }); });
 
     MenuBar1::Handle(QStringLiteral("menu_TUTORIAL"), [this] { menu_TUTORIAL_Action(); });
     MenuBar1::Handle(QStringLiteral("menu_WEBSITE"), [this] { menu_WEBSITE_Action(); });
@@ -201,13 +208,10 @@ void winMAIN::menu_ENCRYPT_Action()
         Change_Database_Key(key);
 }
 
-// The record being edited is written under the old key first; a re-key
-// that fails has told the user why and leaves key, logo and menus as they
-// were.
+// A re-key that fails has told the user why and leaves key, logo and menus
+// as they were.
 void winMAIN::Change_Database_Key(const QString& key)
 {
-    if (!Record_Gate::May_Leave())
-        return;
     if (!modDATABASE::DB_Set_Encrypt(key))
         return;
     m_controls.Get<QWidget>(QStringLiteral("canvasLogo"))->update();
@@ -302,5 +306,5 @@ bool winMAIN::menu_WEBSITE_Action()
 
 void winMAIN::menu_EMAIL_Action()
 {
-    App::Send_Email(kFeedbackAddress, QStringLiteral("Feedback about `") + PGM_Name + QStringLiteral("`"));
+    App::Send_Email(QStringLiteral("feedback@") + App::Program_Domain(), QStringLiteral("Feedback about `") + PGM_Name + QStringLiteral("`"));
 }
