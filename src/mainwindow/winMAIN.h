@@ -120,7 +120,9 @@ public:
     // the user.
     void action_COMMAND(const QString& word) override;
 
-    // The record commands.
+    // The record commands. action_ADD and action_CURRENT_RECORD save a
+    // changed record first; their command words have had it saved by the
+    // dispatcher.
     void action_ADD() override;
     void action_CANCEL();
     // Opens the current record on the record-entry page; the record list's
@@ -182,6 +184,7 @@ private:
     void Event_Open();
     void Event_Activate();
     void registerMenuHandlers();
+    void Handle_Leaving_Items();
     void Follow_Menus();
     MenuEnabling::Menu_State Menu_State() const;
 
@@ -197,12 +200,15 @@ private:
     void menu_MOVE_DB_Action();
     void menu_EXPORT_RECORD_Action();
     void menu_EXPORT_VCARD_LIST_Action();
+    void menu_EXPORT_Vcard_Single_Action();
     void menu_TUTORIAL_Action();
     bool menu_WEBSITE_Action();
     void menu_EMAIL_Action();
 
     // The dispatcher's words that the window owns.
     void Register_Commands();
+    void Add_Record();
+    void Open_Current_Record();
     void Command_PREV();
     void Command_NEXT();
     void Command_DEL();

@@ -68,8 +68,12 @@ std::optional<Report_Call> Chosen_Report(Page_Host& host, bool skip_chooser)
 void PRINT_Report(Page_Host& host, bool skip_chooser)
 {
     // The reports read the stored record; one that cannot be saved has told why.
-    if (!Record_Gate::May_Leave())
-        return;
+    if (Record_Gate::May_Leave())
+        Print_Chosen_Report(host, skip_chooser);
+}
+
+void Print_Chosen_Report(Page_Host& host, bool skip_chooser)
+{
     if (const std::optional<Report_Call> report = Chosen_Report(host, skip_chooser))
         Report_Runner()(*report);
 }
@@ -90,7 +94,7 @@ bool Print_Record_Sheet(int shown_record)
 
 void Register_Print_Command(Page_Host& host, const QObject* owner)
 {
-    Command_Registry::Register(QStringLiteral("PRINT"), [&host] { PRINT_Report(host, false); }, owner);
+    Command_Registry::Register(QStringLiteral("PRINT"), [&host] { Print_Chosen_Report(host, false); }, owner);
 }
 
 } // namespace modREPORTS
