@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 class CategoryListPage;
 class CompletionNotice;
@@ -120,7 +121,9 @@ public:
     // the user.
     void action_COMMAND(const QString& word) override;
 
-    // The record commands.
+    // The record commands. action_ADD and action_CURRENT_RECORD save a
+    // changed record first; their command words have had it saved by the
+    // dispatcher.
     void action_ADD() override;
     void action_CANCEL();
     // Opens the current record on the record-entry page; the record list's
@@ -183,8 +186,15 @@ private:
     void Event_Open();
     void Event_Activate();
     void registerMenuHandlers();
+    void Handle_Leaving_Items();
     void Follow_Menus();
     MenuEnabling::Menu_State Menu_State() const;
+
+    // Runs what leaves the shown record once the record gate has let the
+    // record go: a changed record is saved first, and a new record saved so
+    // is titled as edited from then on. A refused save runs nothing (it has
+    // shown why).
+    void Leave_Record_Then(const std::function<void()>& action);
 
     // The menu items that decide something themselves.
     void Change_Database_Key(const QString& key);
@@ -192,12 +202,15 @@ private:
     void menu_MOVE_DB_Action();
     void menu_EXPORT_RECORD_Action();
     void menu_EXPORT_VCARD_LIST_Action();
+    void menu_EXPORT_Vcard_Single_Action();
     void menu_TUTORIAL_Action();
     bool menu_WEBSITE_Action();
     void menu_EMAIL_Action();
 
     // The dispatcher's words that the window owns.
     void Register_Commands();
+    void Add_Record();
+    void Open_Current_Record();
     void Command_PREV();
     void Command_NEXT();
     void Command_DEL();

@@ -24,11 +24,14 @@ using namespace Toolbar;
 
 // ---------------------------------------------------------------- record commands
 
+// A record that cannot be saved is not left for a new one.
 void winMAIN::action_ADD()
 {
-    // A record that cannot be saved is not left for a new one.
-    if (!Record_Gate::May_Leave())
-        return;
+    Leave_Record_Then([this] { Add_Record(); });
+}
+
+void winMAIN::Add_Record()
+{
     if (Current_Page() != Page::Record_Entry) {
         m_record_list_page->Clear_Selection();
         m_entry_page->Build_Screen(Module1::current_table, Module1::current_title);
@@ -120,7 +123,7 @@ void winMAIN::Register_Commands()
     const std::pair<const char*, void (winMAIN::*)()> words[] = {
         {"PREV", &winMAIN::Command_PREV},
         {"NEXT", &winMAIN::Command_NEXT},
-        {"ADD", &winMAIN::action_ADD},
+        {"ADD", &winMAIN::Add_Record},
         {"DEL", &winMAIN::Command_DEL},
         {"CANCEL", &winMAIN::action_CANCEL},
         {"HOME", &winMAIN::Command_HOME},
@@ -131,7 +134,7 @@ void winMAIN::Register_Commands()
         {"FAV_ADD", &winMAIN::Command_FAV_ADD},
         {"FAV_DEL", &winMAIN::Command_FAV_DEL},
         {"SHW_PW", &winMAIN::Command_SHW_PW},
-        {"CUR_REC", &winMAIN::action_CURRENT_RECORD},
+        {"CUR_REC", &winMAIN::Open_Current_Record},
         {"WIZ", &winMAIN::Command_WIZ},
         {"SNAP", &winMAIN::Action_SNAP},
     };
@@ -143,14 +146,26 @@ void winMAIN::Register_Commands()
 void winMAIN::action_COMMAND(const QString& word)
 {
     const QString command = word.toUpper();
-    // A record that cannot be saved keeps the page, its edits and the list's
-    // row: no command runs past it (the save has shown why).
-    if (command == QLatin1String("CANCEL") || Record_Gate::May_Leave()) {
+    const auto run = [&command, &word] {
         if (!Command_Registry::Run(command))
             Module1::myMsgBox(QStringLiteral("!Unsupported Command : ") + word);
-    }
+    };
+    // A record that cannot be saved keeps the page, its edits and the list's
+    // row: no command but CANCEL runs past it (the save has shown why).
+    if (command == QLatin1String("CANCEL"))
+        run();
+    else
+        Leave_Record_Then(run);
     Set_Title(QString());
     Button_Update();
+}
+
+void winMAIN::Leave_Record_Then(const std::function<void()>& action)
+{
+    if (!Record_Gate::May_Leave())
+        return;
+    Set_Title(QString());
+    action();
 }
 
 void winMAIN::Command_PREV()

@@ -8,7 +8,6 @@
 #include "exchange/transfer_export.h"
 #include "exchange/vcard_export.h"
 #include "exchange/vcard_import.h"
-#include "fields/controls/RecordGate.h"
 #include "fields/controls/WindowPage.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"
@@ -41,8 +40,6 @@
 using namespace Toolbar;
 
 namespace {
-
-const QString kFeedbackAddress = QStringLiteral("feedback@holdvex.org");
 
 void Apply(const QString& name, const MenuEnabling::Item_State& state)
 {
@@ -123,19 +120,10 @@ void winMAIN::registerMenuHandlers()
     };
     MenuBar1::Handle(QStringLiteral("menu_PREF"), preferences);
     MenuBar1::Handle(QStringLiteral("menu_WIN_OPTIONS"), preferences);
-    MenuBar1::Handle_Word(QStringLiteral("menu_Report"), QStringLiteral("WIZ"),
-                          [this](const QString& word) { action_COMMAND(word); });
-    MenuBar1::Handle(QStringLiteral("menu_PRINT"), [this] { modREPORTS::PRINT_Report(*this, true); });
     MenuBar1::Handle(QStringLiteral("menu_UPDATES"), [] { modUPDATE::Check_for_Update(true); });
     MenuBar1::Handle(QStringLiteral("menu_LOCKDOWN"), [this] { m_lock->lockdown_program(true, true); });
     MenuBar1::Handle(QStringLiteral("menu_PW_GEN"), [] { modCRYPTO::Show_Password_Generator(); });
 
-    MenuBar1::Handle(QStringLiteral("menu_ENCRYPT"), [this] { menu_ENCRYPT_Action(); });
-    MenuBar1::Handle(QStringLiteral("menu_PASSWORD"), [this] { menu_ENCRYPT_Action(); });
-    MenuBar1::Handle(QStringLiteral("menu_DECRYPT"), [this] { Change_Database_Key(QString()); });
-    MenuBar1::Handle(QStringLiteral("menu_MOVE_DB"), [this] { menu_MOVE_DB_Action(); });
-
-    MenuBar1::Handle(QStringLiteral("menu_ADD"), [this] { action_ADD(); });
     MenuBar1::Handle(QStringLiteral("menu_DELETE"), [this] { action_DELETE_PRIMARY(Module1::Record_ID[0]); });
     MenuBar1::Handle(QStringLiteral("menu_CANCEL"), [this] { action_CANCEL(); });
     MenuBar1::Handle(QStringLiteral("Menu_Encrypt_Exports"), [this] {
@@ -143,54 +131,50 @@ void winMAIN::registerMenuHandlers()
         Event_EnableMenuItems();
     });
 
-    // A changed record is saved before it is exported or imported over.
-    MenuBar1::Handle(QStringLiteral("menu_EXPORT_DB"), [] {
-        if (Record_Gate::May_Leave())
-            modTOOLS::Export_Database();
-    });
-    MenuBar1::Handle(QStringLiteral("menu_EXPORT_TABLE"), [] {
-        if (Record_Gate::May_Leave())
-            modTOOLS::Export_Table(Module1::current_table, -1);
-    });
-    MenuBar1::Handle(QStringLiteral("menu_EXPORT_RECORD"), [this] { menu_EXPORT_RECORD_Action(); });
-    MenuBar1::Handle(QStringLiteral("menu_EXPORT_VCARD_LIST"), [this] { menu_EXPORT_VCARD_LIST_Action(); });
-    MenuBar1::Handle(QStringLiteral("menu_IMPORT_DATA"), [] {
-        if (Record_Gate::May_Leave())
-            modTOOLS::IMPORT_Data();
-    });
-    // The contacts as vCard cards: every contact, or the one selected in the
-    // record list (or shown on the record-entry page), after a changed
-    // record was saved.
-    MenuBar1::Handle(QStringLiteral("menu_EXPORT_Vcard_ALL"), [this] {
-        if (Record_Gate::May_Leave())
-            modTOOLS::EXPORT_VCARD(-1, true, true);
-    });
-    MenuBar1::Handle(QStringLiteral("menu_EXPORT_Vcard_Single"), [this] {
-        if (!Record_Gate::May_Leave())
-            return;
-        const int id = modREPORTS::Selected_Record(*this).value_or(0);
-        if (id > 0)
-            modTOOLS::EXPORT_VCARD(id, true, true);
-    });
-    MenuBar1::Handle(QStringLiteral("menu_VCARD_IMPORT"), [this] {
-        if (Record_Gate::May_Leave() && modTOOLS::IMPORT_VCARD())
-            Switch_Panel(Page::Record_List, true);
-    });
-    MenuBar1::Handle(QStringLiteral("ImportDataMarbeth_RECIPE"), [this] {
-        if (Record_Gate::May_Leave())
-            modDATABASE::marbeths_recipes();
-    });
-
-    MenuBar1::Handle(QStringLiteral("menu_LIST_NEW"), [this] { modMailing_Labels::Mailing_List_NEW(*this); });
-    MenuBar1::Handle(QStringLiteral("menu_LIST_OPEN"), [this] { modMailing_Labels::Mailing_List_Open(*this); });
-    MenuBar1::Handle(QStringLiteral("menu_LIST_CLOSE"), [this] { modMailing_Labels::Mailing_List_Close(*this); });
-    MenuBar1::Handle(QStringLiteral("menu_LIST_DUP"), [this] { modMailing_Labels::Mailing_List_Dup(*this); });
-    MenuBar1::Handle(QStringLiteral("menu_LIST_DELETE"), [this] { modMailing_Labels::Mailing_List_Delete(*this); });
-
     MenuBar1::Handle(QStringLiteral("menu_TUTORIAL"), [this] { menu_TUTORIAL_Action(); });
     MenuBar1::Handle(QStringLiteral("menu_WEBSITE"), [this] { menu_WEBSITE_Action(); });
     MenuBar1::Handle(QStringLiteral("menu_EMAIL"), [this] { menu_EMAIL_Action(); });
+    Handle_Leaving_Items();
     Follow_Menus();
+}
+
+// The items that leave the shown record: the data read or replaced whole
+// (print, export, import, a new key or folder) or the record list shown
+// otherwise (a named list). Each runs only once the record gate has let the
+// record go; the items that stand for a command word run as that word,
+// whose dispatcher does the same.
+void winMAIN::Handle_Leaving_Items()
+{
+    for (const auto& [item, word] : {std::pair{"menu_Report", "WIZ"}, std::pair{"menu_ADD", "ADD"}})
+        MenuBar1::Handle_Word(QString::fromLatin1(item), QString::fromLatin1(word),
+                              [this](const QString& command) { action_COMMAND(command); });
+    const std::pair<const char*, std::function<void()>> items[] = {
+        {"menu_PRINT", [this] { modREPORTS::Print_Chosen_Report(*this, true); }},
+        {"menu_ENCRYPT", [this] { menu_ENCRYPT_Action(); }},
+        {"menu_PASSWORD", [this] { menu_ENCRYPT_Action(); }},
+        {"menu_DECRYPT", [this] { Change_Database_Key(QString()); }},
+        {"menu_MOVE_DB", [this] { menu_MOVE_DB_Action(); }},
+        {"menu_EXPORT_DB", [] { modTOOLS::Export_Database(); }},
+        {"menu_EXPORT_TABLE", [] { modTOOLS::Export_Table(Module1::current_table, -1); }},
+        {"menu_EXPORT_RECORD", [this] { menu_EXPORT_RECORD_Action(); }},
+        {"menu_EXPORT_VCARD_LIST", [this] { menu_EXPORT_VCARD_LIST_Action(); }},
+        {"menu_EXPORT_Vcard_ALL", [] { modTOOLS::EXPORT_VCARD(-1, true, true); }},
+        {"menu_EXPORT_Vcard_Single", [this] { menu_EXPORT_Vcard_Single_Action(); }},
+        {"menu_IMPORT_DATA", [] { modTOOLS::IMPORT_Data(); }},
+        {"menu_VCARD_IMPORT",
+         [this] {
+             if (modTOOLS::IMPORT_VCARD())
+                 Switch_Panel(Page::Record_List, true);
+         }},
+        {"ImportDataMarbeth_RECIPE", [] { modDATABASE::marbeths_recipes(); }},
+        {"menu_LIST_NEW", [this] { modMailing_Labels::Mailing_List_NEW(*this); }},
+        {"menu_LIST_OPEN", [this] { modMailing_Labels::Mailing_List_Open(*this); }},
+        {"menu_LIST_CLOSE", [this] { modMailing_Labels::Mailing_List_Close(*this); }},
+        {"menu_LIST_DUP", [this] { modMailing_Labels::Mailing_List_Dup(*this); }},
+        {"menu_LIST_DELETE", [this] { modMailing_Labels::Mailing_List_Delete(*this); }},
+    };
+    for (const auto& [item, action] : items)
+        MenuBar1::Handle(QString::fromLatin1(item), [this, action = action] { Leave_Record_Then(action); });
 }
 
 // A cancelled dialog answers no password and changes nothing.
@@ -201,13 +185,10 @@ void winMAIN::menu_ENCRYPT_Action()
         Change_Database_Key(key);
 }
 
-// The record being edited is written under the old key first; a re-key
-// that fails has told the user why and leaves key, logo and menus as they
-// were.
+// A re-key that fails has told the user why and leaves key, logo and menus
+// as they were.
 void winMAIN::Change_Database_Key(const QString& key)
 {
-    if (!Record_Gate::May_Leave())
-        return;
     if (!modDATABASE::DB_Set_Encrypt(key))
         return;
     m_controls.Get<QWidget>(QStringLiteral("canvasLogo"))->update();
@@ -215,11 +196,9 @@ void winMAIN::Change_Database_Key(const QString& key)
 }
 
 // The record selected in the record list, or the one shown on the
-// record-entry page (saved first, so that a new record has its id).
+// record-entry page (saved by then, so that a new record has its id).
 void winMAIN::menu_EXPORT_RECORD_Action()
 {
-    if (!Record_Gate::May_Leave())
-        return;
     const int id = modREPORTS::Selected_Record(*this).value_or(0);
     if (id > 0)
         modTOOLS::Export_Table(Module1::current_table, id);
@@ -229,8 +208,6 @@ void winMAIN::menu_EXPORT_RECORD_Action()
 // of the open list, as the cards of one file.
 void winMAIN::menu_EXPORT_VCARD_LIST_Action()
 {
-    if (!Record_Gate::May_Leave())
-        return;
     const QVector<int> ticked = m_record_list_page->Ticked_Records();
     if (ticked.isEmpty()) {
         Module1::myMsgBox(QStringLiteral("No records to export^Export aborted."), 0);
@@ -240,12 +217,19 @@ void winMAIN::menu_EXPORT_VCARD_LIST_Action()
         modTOOLS::EXPORT_VCARD(ticked[i], i == 0, i == ticked.size() - 1);
 }
 
+// The contact selected in the record list, or the one shown on the
+// record-entry page, as one card.
+void winMAIN::menu_EXPORT_Vcard_Single_Action()
+{
+    const int id = modREPORTS::Selected_Record(*this).value_or(0);
+    if (id > 0)
+        modTOOLS::EXPORT_VCARD(id, true, true);
+}
+
 // Cancelling keeps the folder in use; the file in the old folder is never
 // touched.
 void winMAIN::menu_MOVE_DB_Action()
 {
-    if (!Record_Gate::May_Leave())
-        return;
     const QString old_file = modDATABASE::Path_to_Database();
     const QString old_folder = modOPTIONS::optionDatabasePath;
     bool cancelled = false;
@@ -302,5 +286,5 @@ bool winMAIN::menu_WEBSITE_Action()
 
 void winMAIN::menu_EMAIL_Action()
 {
-    App::Send_Email(kFeedbackAddress, QStringLiteral("Feedback about `") + PGM_Name + QStringLiteral("`"));
+    App::Send_Email(QStringLiteral("feedback@") + App::Program_Domain(), QStringLiteral("Feedback about `") + PGM_Name + QStringLiteral("`"));
 }

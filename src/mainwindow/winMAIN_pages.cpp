@@ -54,7 +54,6 @@ QString Page_Title(Page page)
 // has been reported by then).
 int Count(const QString& statement, const QStringList& values = {})
 {
-    modDATABASE::SQL = statement;
     std::unique_ptr<RecordSet> rs;
     if (!modDATABASE::DB_Select_Bound(statement, values, rs) || rs->EOF_())
         return 0;
@@ -369,11 +368,14 @@ bool winMAIN::Event_KeyDown(const QString& key, bool command_held)
     return false;
 }
 
-// A record that is gone opens nothing; the page shown stays.
 void winMAIN::action_CURRENT_RECORD()
 {
-    if (!Record_Gate::May_Leave())
-        return;
+    Leave_Record_Then([this] { Open_Current_Record(); });
+}
+
+// A record that is gone opens nothing; the page shown stays.
+void winMAIN::Open_Current_Record()
+{
     if (!RecordEntryPage::Record_Exists(Module1::current_table, Module1::Record_ID[0]))
         return;
     m_record_list_page->Follow_Record(Module1::current_table, Module1::Record_ID[0]);

@@ -17,7 +17,6 @@ public:
 
     void Raise();
     void Lower();
-    bool Raised() const { return m_raised; }
     // Whether the shield keeps input from the object: the window itself, or
     // a control of the surface outside the panel, while raised.
     bool Shuts_Out(const QObject* target) const;

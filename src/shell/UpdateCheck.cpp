@@ -74,7 +74,7 @@ QString Update_Server_Address()
 {
     QString server = qEnvironmentVariable("HOLDVEX_UPDATE_SERVER");
     if (server.isEmpty())
-        return QStringLiteral("https://updates.quillmere.example/");
+        return QStringLiteral("https://updates.") + App::Program_Domain() + QLatin1Char('/');
     if (!server.endsWith(QLatin1Char('/')))
         server += QLatin1Char('/');
     return server;

@@ -271,6 +271,8 @@ bool DB_Connect()
     }
     Module1::reload_record_screen = true;
     Module1::reload_category_screen = true;
+    // A list of the file left behind is none of this one's.
+    Module1::Set_Current_List(QString());
     return true;
 }
 

@@ -27,9 +27,6 @@ class SubRecordEditor : public QDialog
 
 public:
     bool new_record() const { return m_new_record; }
-    // The row the editor opened on, -1 for a new one; a later change of the
-    // list's selection cannot redirect the save to another row.
-    int Row_ID() const { return m_row_id; }
     myTextField* Field(int index) const { return m_fields.at(index); }
     int Field_Count() const { return int(m_fields.size()); }
     QLabel* Field_Label(int index) const { return m_labels.at(index); }
@@ -101,6 +98,8 @@ private:
     QVector<myTextField*> m_fields;
     QVector<QLabel*> m_labels;
     bool m_new_record = false;
+    // The row the editor opened on, -1 for a new one; a later change of the
+    // list's selection cannot redirect the save to another row.
     int m_row_id = -1;
 };
 

@@ -27,9 +27,6 @@ class winTABLE_RX_CONDITION : public SubRecordEditor
 {
     Q_OBJECT
 
-public:
-    bool Is_Allergy() const { return m_allergy; }
-
 protected:
     QString Table() const override { return QStringLiteral("ZREF_INFO_MED_CONDITIONS"); }
     QString Title() const override;

@@ -11,10 +11,12 @@
 #include "fields/run_state.h"
 #include "mainwindow/StatusCanvases.h"
 #include "navigation/category_cells.h"
+#include "navigation/RecordListPage.h"
 #include "recordscreen/RecordEntryPage.h"
 #include "shell/DesktopServices.h"
 #include "shell/MenuBar1.h"
 #include "shell/PlatformDialogs.h"
+#include "shell/UpdateCheck.h"
 #include "shell/core/ProgramIdentity.h"
 #include "store/SQLiteDatabase.h"
 #include "store/database_key.h"
@@ -473,6 +475,82 @@ TEST_F(MenuHandlers, MoveDatabase)
     EXPECT_FALSE(window->Doors_Closed());
     modDATABASE::Reset();
     modOPTIONS::optionDatabasePath = old_folder;
+}
+
+// Whichever way another database is opened, the list open in the one left
+// is closed: no banner, no check-box column, no ticks written for it.
+TEST_F(MenuHandlers, MovingToAnotherDatabaseClosesTheOpenList)
+{
+    using modDATABASE::LocationButton;
+    const QString old_folder = modOPTIONS::optionDatabasePath;
+    struct Case
+    {
+        const char* way;
+        LocationButton second;
+    };
+    const Case cases[] = {{"a new database", LocationButton::Alternate}, {"the database moved", LocationButton::Action}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        QTemporaryDir target;
+        QList<LocationButton> answers = {LocationButton::Alternate, c.second};
+        Scoped_Seam<LocationButton(const modDATABASE::LocationQuestion&)> question(
+            modDATABASE::Location_Question(), [&](const modDATABASE::LocationQuestion&) { return answers.takeFirst(); });
+        Scoped_Seam<QString(const modDATABASE::FolderRequest&)> chooser(
+            modDATABASE::Folder_Chooser(), [&](const modDATABASE::FolderRequest&) { return target.path(); });
+        for (const char* sql : {"INSERT OR REPLACE INTO CONTACTS (ID, NAME) VALUES (3, 'Amy Adams')",
+                                "DELETE FROM ZSYS_MAILING_LIST",
+                                "INSERT INTO ZSYS_MAILING_LIST (ListName, PC_ID) VALUES ('XMAS', -999)"})
+            ASSERT_TRUE(modDATABASE::DB_Execute(QString::fromLatin1(sql))) << sql;
+        Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("Personal Contacts")});
+        Module1::Set_Current_List(QStringLiteral("XMAS"));
+        Module1::reload_record_screen = true;
+        window->Switch_Panel(Page::Record_List, true);
+        ASSERT_TRUE(PageBanner::Shows_List_Badge());
+
+        Script script(window->Lock(), {});
+        Choose("menu_MOVE_DB");
+        ASSERT_EQ(modOPTIONS::optionDatabasePath, target.path());
+        EXPECT_TRUE(Module1::Current_List().isEmpty());
+        EXPECT_FALSE(PageBanner::Shows_List_Badge());
+        window_menus_up_to_date();
+        EXPECT_EQ(MenuBar1::Item(QStringLiteral("menu_LIST_CURRENT"))->text(), QStringLiteral("Current List : [NONE]"));
+
+        ASSERT_TRUE(modDATABASE::DB_Execute(QStringLiteral("INSERT OR REPLACE INTO CONTACTS (ID, NAME) VALUES (3, 'Amy Adams')")));
+        window->Switch_Panel(Page::Record_List, true);
+        window->findChild<RecordListPage*>()->lb_SELECT_CellAction(0, true);
+        EXPECT_EQ(Query_Rows(QStringLiteral("SELECT ListName, PC_ID FROM ZSYS_MAILING_LIST WHERE PC_ID <> -999")),
+                  QStringList());
+        modDATABASE::Reset();
+        modOPTIONS::optionDatabasePath = old_folder;
+        ASSERT_TRUE(TestEnvironment::Connect_New_Database());
+    }
+}
+
+// Feedback is written to an address of the program's own domain, the
+// update server's, which is reserved for examples.
+TEST_F(MenuHandlers, FeedbackGoesToTheProgramsOwnDomain)
+{
+    Choose("menu_EMAIL");
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().scheme(), QStringLiteral("mailto"));
+    const QString domain = opened.first().path().section(QLatin1Char('@'), 1);
+    EXPECT_TRUE(QUrl(modUPDATE::Update_Server_Address()).host().endsWith(QLatin1Char('.') + domain)) << domain.toStdString();
+    EXPECT_TRUE(domain.endsWith(QLatin1String(".example"))) << domain.toStdString();
+}
+
+// A new record saved on the way to re-keying the file is edited from then
+// on, and the title says so.
+TEST_F(MenuHandlers, ANewRecordSavedForEncryptionIsTitledAsSaved)
+{
+    Scoped_Seam<QString()> prompt(modCRYPTO::New_Password_Prompt(), [] { return QStringLiteral("s3cret"); });
+    Start_New(QStringLiteral("BANK_ACCOUNTS"));
+    ASSERT_EQ(window->windowTitle(), QStringLiteral("Add NEW Record"));
+    Type_Into("DESCRIPTION", QStringLiteral("new"));
+    Choose("menu_ENCRYPT");
+    ASSERT_TRUE(modDATABASE::Database_Is_Encrypted);
+    EXPECT_GT(Module1::Record_ID[0], 0);
+    EXPECT_EQ(Module1::Record_Mode, 1);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Edit Record"));
 }
 
 // While the program is locked the menus are gone; a shortcut that still

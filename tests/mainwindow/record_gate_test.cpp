@@ -1,3 +1,4 @@
+#include "support/query_rows.h"
 #include "support/test_environment.h"
 #include "support/widgets/main_window_test.h"
 #include "support/widgets/page_trace.h"
@@ -9,6 +10,7 @@
 #include "mainwindow/Toolbar.h"
 #include "mainwindow/winMAIN.h"
 #include "navigation/FavoritesPage.h"
+#include "navigation/NamedListDialogs.h"
 #include "navigation/RecordListView.h"
 #include "fields/modSEARCH.h"
 #include "reports/printing/print_command.h"
@@ -19,6 +21,10 @@
 #include "store/modDATABASE.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTableView>
@@ -189,4 +195,60 @@ TEST_F(RecordGate, ARefusedSaveKeepsTheRecordWhicheverWayItIsLeft)
         reached.clear();
         modSEARCH::Reset_Search(false);
     }
+}
+
+// The Lists menu leaves the record too (it lists the category again): with
+// the save refused, no name is asked and the open list and its rows stay.
+TEST_F(RecordGate, ARefusedSaveKeepsTheOpenList)
+{
+    for (const char* sql : {"INSERT INTO CONTACTS (ID, NAME) VALUES(3, 'Amy Adams')",
+                            "INSERT INTO ZSYS_MAILING_LIST (ListName, PC_ID) VALUES('FRIENDS', -999), ('FRIENDS', 3), "
+                            "('WORK', -999)"})
+        ASSERT_TRUE(modDATABASE::DB_Execute(QString::fromLatin1(sql))) << sql;
+    const QString rows_query = QStringLiteral("SELECT ListName, PC_ID FROM ZSYS_MAILING_LIST ORDER BY 1, 2");
+    const QStringList rows = Query_Rows(rows_query);
+    for (const char* item : {"menu_LIST_NEW", "menu_LIST_OPEN", "menu_LIST_CLOSE", "menu_LIST_DUP", "menu_LIST_DELETE"}) {
+        SCOPED_TRACE(item);
+        Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("Personal Contacts")});
+        Module1::Set_Current_List(QStringLiteral("FRIENDS"));
+        Open(QStringLiteral("CONTACTS"), 3);
+        ASSERT_EQ(window->Current_Page(), Page::Record_Entry);
+        messages.Clear();
+        // A name asked for is answered, so that a list changed before the
+        // gate shows; no test waits on the dialog.
+        QStringList asked_for_names;
+        QTimer answer;
+        answer.setSingleShot(true);
+        QObject::connect(&answer, &QTimer::timeout, [&asked_for_names] {
+            QWidget* shown = QApplication::activeModalWidget();
+            asked_for_names << QString::fromLatin1(shown ? shown->metaObject()->className() : "");
+            if (auto* prompt = qobject_cast<winGETNAME*>(shown)) {
+                prompt->inp->setText(QStringLiteral("other"));
+                prompt->pb[1]->click();
+            } else if (auto* chooser = qobject_cast<winLIST*>(shown)) {
+                chooser->Listbox1->setCurrentRow(1);
+                chooser->pbOK->click();
+            }
+        });
+        answer.start(0);
+        int asked = 0;
+        {
+            Scoped_Seam<bool()> refused(Record_Gate::Saver(), [&asked] {
+                ++asked;
+                return false;
+            });
+            QAction* action = MenuBar1::Item(QString::fromLatin1(item));
+            action->setEnabled(true);
+            action->trigger();
+        }
+        answer.stop();
+        EXPECT_GT(asked, 0);
+        EXPECT_TRUE(asked_for_names.isEmpty()) << asked_for_names.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(Module1::Current_List(), QStringLiteral("FRIENDS"));
+        EXPECT_EQ(Query_Rows(rows_query), rows);
+        EXPECT_EQ(window->Current_Page(), Page::Record_Entry);
+        EXPECT_EQ(Module1::Record_ID[0], 3);
+        EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
+    }
+    Module1::Set_Current_List(QString());
 }

@@ -121,6 +121,7 @@ bool Connect_New_Database()
     Module1::ReOrder = false;
     Module1::reload_category_screen = true;
     Module1::reload_record_screen = true;
+    Module1::Set_Current_List(QString());
     return true;
 }
 

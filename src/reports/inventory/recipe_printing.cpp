@@ -310,7 +310,6 @@ void PRINT_Recipe(int id)
     if (!g)
         return;
     Set_Content_Box(*g);
-    Module1::src_table = QStringLiteral("zsys_report");
 
     // The cookbook's name is bound, so that any name reads its recipes.
     QString condition;

@@ -68,27 +68,33 @@ std::optional<Report_Call> Chosen_Report(Page_Host& host, bool skip_chooser)
 void PRINT_Report(Page_Host& host, bool skip_chooser)
 {
     // The reports read the stored record; one that cannot be saved has told why.
-    if (!Record_Gate::May_Leave())
-        return;
+    if (Record_Gate::May_Leave())
+        Print_Chosen_Report(host, skip_chooser);
+}
+
+void Print_Chosen_Report(Page_Host& host, bool skip_chooser)
+{
     if (const std::optional<Report_Call> report = Chosen_Report(host, skip_chooser))
         Report_Runner()(*report);
 }
 
 bool Print_Record_Sheet(int shown_record)
 {
+    // A record never saved has nothing stored to print, in any form; -1
+    // would print every recipe.
+    if (shown_record < 0)
+        return true;
     const Printout& sheet = Printouts_Of(Module1::current_table).record_sheet;
     const Report_Call call = Call_Of(sheet, shown_record, {shown_record, -1});
     if (!Can_Run(call))
         return false;
-    // A record never saved has no sheet; -1 would print every recipe.
-    if (sheet.argument != Argument::Selected || shown_record >= 0)
-        Report_Routines::Run(call.routine, call.argument);
+    Report_Routines::Run(call.routine, call.argument);
     return true;
 }
 
 void Register_Print_Command(Page_Host& host, const QObject* owner)
 {
-    Command_Registry::Register(QStringLiteral("PRINT"), [&host] { PRINT_Report(host, false); }, owner);
+    Command_Registry::Register(QStringLiteral("PRINT"), [&host] { Print_Chosen_Report(host, false); }, owner);
 }
 
 } // namespace modREPORTS

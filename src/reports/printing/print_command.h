@@ -36,14 +36,17 @@ std::optional<Report_Call> Chosen_Report(Page_Host& host, bool skip_chooser);
 
 // Saves a changed record, then prints the chosen report.
 void PRINT_Report(Page_Host& host, bool skip_chooser);
+// Prints the chosen report, for a caller that has had a changed record
+// saved already.
+void Print_Chosen_Report(Page_Host& host, bool skip_chooser);
 
-// Prints the category's own sheet of the record shown (-1: never saved,
-// which has none); false when the category has no sheet or its routine
-// does not exist yet, for the caller to print the page as it looks.
+// Prints the category's own sheet of the record shown; a record never
+// saved (-1) prints nothing. False when the category has no sheet or its
+// routine does not exist yet, for the caller to print the page as it looks.
 bool Print_Record_Sheet(int shown_record);
 
 // Gives the command word PRINT its handler (the print command with the
-// chooser) for as long as the owner lives.
+// chooser, behind the dispatcher's save) for as long as the owner lives.
 void Register_Print_Command(Page_Host& host, const QObject* owner);
 
 } // namespace modREPORTS

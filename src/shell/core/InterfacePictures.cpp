@@ -90,14 +90,6 @@ QImage named(const QString& name)
     return index < 0 ? QImage() : held(index);
 }
 
-QStringList Catalogue()
-{
-    QStringList names;
-    for (const Entry& e : kCatalogue)
-        names << QLatin1String(e.name);
-    return names;
-}
-
 bool Is_In_Catalogue(const QString& name)
 {
     return indexOf(name) >= 0;

@@ -193,8 +193,6 @@ namespace Pictures {
 
 QImage named(const QString& name);
 
-// Every name of the catalogue.
-QStringList Catalogue();
 bool Is_In_Catalogue(const QString& name);
 
 // One accessor per picture, named after it: QImage pic_prev(); ...

@@ -23,6 +23,11 @@ void Derive_Program_Identity(const QString& long_version)
         PGM_Version.truncate(close);
 }
 
+QString Program_Domain()
+{
+    return QStringLiteral("quillmere.example");
+}
+
 namespace {
 
 // A fresh start knows the program by its own long version.

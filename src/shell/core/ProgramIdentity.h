@@ -13,4 +13,8 @@ namespace App {
 // Without "[" the name stays "???" and the version is the whole text up
 // to a "]".
 void Derive_Program_Identity(const QString& long_version);
+
+// The domain of the program's own addresses (its update server, its
+// feedback mail): one reserved for examples, which nobody else owns.
+QString Program_Domain();
 } // namespace App

@@ -370,7 +370,8 @@ TEST_F(Print_Command, SnapPrintsThePageAreaOnOneLandscapePage)
 }
 
 // The home inventory and the recipes print their own sheets once those
-// exist; until then, and for a recipe never saved, as every other category.
+// exist; until then as every other category. A record never saved prints
+// nothing, whatever its category.
 TEST_F(Print_Command, SnapUsesTheSheetsOfInventoryAndRecipes)
 {
     Add_Records(QStringLiteral("INVENTORY"), 2);
@@ -389,6 +390,10 @@ TEST_F(Print_Command, SnapUsesTheSheetsOfInventoryAndRecipes)
         {"RECIPES", -1, true, {}, 0},
         {"INVENTORY", 2, false, {}, 1},
         {"RECIPES", 2, false, {}, 1},
+        {"INVENTORY", -1, true, {}, 0},
+        {"RECIPES", -1, false, {}, 0},
+        {"CONTACTS", -1, true, {}, 0},
+        {"BANK_ACCOUNTS", -1, false, {}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.table) + " " + std::to_string(c.record) + (c.registered ? " registered" : ""));
