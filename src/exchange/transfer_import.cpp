@@ -173,10 +173,21 @@ QString Refusal_Text(const Write_Result& written, const QString& table)
                                                                   : written.message);
 }
 
-bool Has_Sub_Rows(const Transfer_Record& record)
+// A sub-row as it is stored, and the table it goes into.
+struct Sub_Row
 {
-    return std::any_of(record.sub_tables.begin(), record.sub_tables.end(),
-                       [](const Transfer_Sub_Table& sub) { return !sub.rows.isEmpty(); });
+    const Target* table;
+    Column_Values values;
+};
+
+// What is told of the first value that a transfer file could not carry
+// ("NOTES of CONTACTS"); empty when every value fits.
+QString Overlong_Value(const Column_Values& values, const QString& table)
+{
+    for (const auto& [column, value] : values)
+        if (!Fits_Transfer_File(value.StringValue()))
+            return column + QStringLiteral(" of ") + table;
+    return QString();
 }
 
 // One import: the records written inside the import's transaction, and
@@ -201,9 +212,20 @@ public:
             return true;
         }
         const Column_Values values = Values_Of(item.record, *table, m_left_out);
+        const QVector<Sub_Row> sub_rows = Sub_Rows_Of(item.record, *table);
+        // A file written by hand can hold a longer value than the writer
+        // writes; kept, its record could never be exported again.
+        QString overlong = Overlong_Value(values, table->name);
+        for (qsizetype r = 0; overlong.isEmpty() && r < sub_rows.size(); ++r)
+            overlong = Overlong_Value(sub_rows[r].values, sub_rows[r].table->name);
+        if (!overlong.isEmpty()) {
+            m_result.too_long_values << overlong;
+            ++m_result.skipped;
+            return true;
+        }
 
         std::optional<modDATABASE::Transaction> group;
-        if (Has_Sub_Rows(item.record))
+        if (!sub_rows.isEmpty())
             group.emplace();
         // The import holds the write lock throughout, so the highest id is
         // asked once and counted on from there.
@@ -216,20 +238,10 @@ public:
         const Write_Result written = modDATABASE::Insert_Record(table->name, *table->next_id, values);
         if (!written.Ok())
             return Refused(written, table->name);
-        int sub_rows = 0;
-        for (const Transfer_Sub_Table& sub : item.record.sub_tables) {
-            Target* sub_table = m_targets.Sub(table->name, sub.name);
-            if (!sub_table) {
-                m_unknown_tables.Note(sub.name.trimmed() + QStringLiteral(" under ") + table->name);
-                continue;
-            }
-            for (const Transfer_Record& row : sub.rows) {
-                const Write_Result sub_written = modDATABASE::Insert_Sub_Row(
-                    sub_table->name, int(written.id), Values_Of(row, *sub_table, m_left_out));
-                if (!sub_written.Ok())
-                    return Refused(sub_written, sub_table->name);
-                ++sub_rows;
-            }
+        for (const Sub_Row& row : sub_rows) {
+            const Write_Result sub_written = modDATABASE::Insert_Sub_Row(row.table->name, int(written.id), row.values);
+            if (!sub_written.Ok())
+                return Refused(sub_written, row.table->name);
         }
         if (group && !group->Commit_Unreported()) {
             Write_Result refused;
@@ -239,7 +251,7 @@ public:
         }
         ++*table->next_id;
         ++m_result.records;
-        m_result.sub_rows += sub_rows;
+        m_result.sub_rows += int(sub_rows.size());
         return true;
     }
 
@@ -250,6 +262,23 @@ public:
     const QString& Ended_By() const { return m_ended_by; }
 
 private:
+    // The record's sub-rows as they are stored; a sub-table that does not
+    // belong under the record's table is noted and left out.
+    QVector<Sub_Row> Sub_Rows_Of(const Transfer_Record& record, const Target& table)
+    {
+        QVector<Sub_Row> rows;
+        for (const Transfer_Sub_Table& sub : record.sub_tables) {
+            Target* sub_table = m_targets.Sub(table.name, sub.name);
+            if (!sub_table) {
+                m_unknown_tables.Note(sub.name.trimmed() + QStringLiteral(" under ") + table.name);
+                continue;
+            }
+            for (const Transfer_Record& row : sub.rows)
+                rows.append({sub_table, Values_Of(row, *sub_table, m_left_out)});
+        }
+        return rows;
+    }
+
     // Leaves the record out; false when the refusal ended the import's
     // transaction as well.
     bool Refused(const Write_Result& written, const QString& table)

@@ -639,6 +639,40 @@ TEST_F(TransferFiles, ImportTakesWholeRecordsOnlyAndSaysWhatItLeftOut)
     }
 }
 
+// A file written by hand can hold a value longer than the writer writes:
+// its record is left out and named, since kept it could never be exported
+// again, and the records around it are imported.
+TEST_F(TransferFiles, AValueTooLongToExportAgainLeavesItsRecordOut)
+{
+    // Letters of three bytes keep the file short in characters.
+    const QString longest(kLongestTransferValue / 3, QChar(0x20AC));
+    const QString file = QDir(TestEnvironment::Home()).filePath(QStringLiteral("long.qmholdvex"));
+    ASSERT_TRUE(Write_File(
+        file, Plain_File({QStringLiteral("<TABLE name='CONTACTS' records=3>"),
+                          QStringLiteral("<RECORD>\n<FIELD name='NAME' kind=13 value='Ann' />\n</RECORD>"),
+                          QStringLiteral("<RECORD>\n<FIELD name='NOTES' kind=0 value='%1x' />\n</RECORD>").arg(longest),
+                          QStringLiteral("<RECORD>\n<FIELD name='NAME' kind=13 value='Bob' />\n</RECORD>"),
+                          QStringLiteral("</TABLE>"),
+                          // The sub-row's value passes the limit only once escaped.
+                          QStringLiteral("<TABLE name='MEDICATIONS' records=1>\n<RECORD>\n"
+                                         "<FIELD name='NAME' kind=13 value='Cy' />\n"
+                                         "<SUBTABLE name='ZREF_INFO_CONTACTS' records=1>\n<RECORD>\n"
+                                         "<FIELD name='RELATION' kind=0 value='%1&amp;' />\n</RECORD>\n</SUBTABLE>\n"
+                                         "</RECORD>\n</TABLE>")
+                              .arg(longest.first(longest.size() - 1))})));
+    Import(file);
+
+    EXPECT_EQ(Query_Rows(QStringLiteral("SELECT NAME FROM CONTACTS ORDER BY ID")),
+              (QStringList{QStringLiteral("Ann"), QStringLiteral("Bob")}));
+    EXPECT_EQ(Query_Rows(QStringLiteral("SELECT COUNT(*) FROM MEDICATIONS")), QStringList{QStringLiteral("0")});
+    ASSERT_EQ(messages.Messages().size(), 1);
+    const QString shown = messages.Messages()[0].text;
+    EXPECT_TRUE(shown.contains(QStringLiteral("2 records imported, 2 left out."))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(
+        QStringLiteral("Values too long to keep (over 48 MB): NOTES of CONTACTS, RELATION of ZREF_INFO_CONTACTS")))
+        << shown.toStdString();
+}
+
 // A failure that ends the import's transaction (a trigger's
 // RAISE(ROLLBACK), a full disk, a refused commit, or another program that
 // holds the write lock) stops the import at once: nothing of the file stays

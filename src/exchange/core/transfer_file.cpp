@@ -155,6 +155,10 @@ qsizetype Utf8_Size(QStringView text)
 
 bool Fits_Transfer_File(const QString& value)
 {
+    // Escaped, a UTF-16 unit takes six bytes at most ("&quot;").
+    constexpr qsizetype kMostBytesPerUnit = 6;
+    if (value.size() <= kLongestTransferValue / kMostBytesPerUnit)
+        return true;
     return Utf8_Size(XML_Safe(value)) <= kLongestTransferValue;
 }
 
