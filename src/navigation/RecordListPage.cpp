@@ -162,20 +162,10 @@ void RecordListPage::Listbox_SELECT_Load()
             main->Switch_Panel(Page::Documents, false);
         return;
     }
-    QVector<modDATABASE::List_Column> columns;
-    modDATABASE::List_Rows rows;
-    // The error has been shown; the list must not offer rows of a category
-    // it no longer lists, nor may the failure pass for an empty category.
-    if (!Load_Rows(columns, rows)) {
-        Empty_List();
+    const std::optional<qsizetype> listed = Read_Rows();
+    if (!listed)
         return;
-    }
-    const bool empty = rows.ids.isEmpty();
-    Fill_List(columns, std::move(rows), Membership_Mode());
-    m_listed_table = Module1::current_table;
-    // Cleared before the page switch, which would load the list again.
-    Module1::reload_record_screen = false;
-    if (empty) {
+    if (*listed == 0) {
         if (Page_Host* main = Host())
             main->action_ADD();
     }
@@ -189,20 +179,29 @@ void RecordListPage::Reload_Rows()
 {
     if (Module1::current_table.isEmpty() || Is(Module1::current_table, "DOCUMENTS"))
         return;
-    QVector<modDATABASE::List_Column> columns;
-    modDATABASE::List_Rows rows;
-    const bool read = Load_Rows(columns, rows);
     // Emptying the list makes no record current: the current one stays.
     m_keeping_row = true;
-    if (read) {
-        Fill_List(columns, std::move(rows), Membership_Mode());
-        m_listed_table = Module1::current_table;
-        Module1::reload_record_screen = false;
-    } else {
-        Empty_List();
-    }
+    Read_Rows();
     m_keeping_row = false;
     Follow_Record(Module1::current_table, Module1::Record_ID[0]);
+}
+
+std::optional<qsizetype> RecordListPage::Read_Rows()
+{
+    QVector<modDATABASE::List_Column> columns;
+    modDATABASE::List_Rows rows;
+    // The error has been shown; the list must not offer rows of a category
+    // it no longer lists, nor may the failure pass for an empty category.
+    if (!Load_Rows(columns, rows)) {
+        Empty_List();
+        return std::nullopt;
+    }
+    const qsizetype count = rows.ids.size();
+    Fill_List(columns, std::move(rows), Membership_Mode());
+    m_listed_table = Module1::current_table;
+    // Cleared before any page switch, which would load the list again.
+    Module1::reload_record_screen = false;
+    return count;
 }
 
 bool RecordListPage::Load_Rows(QVector<modDATABASE::List_Column>& columns, modDATABASE::List_Rows& rows)

@@ -6,6 +6,7 @@
 
 #include <QVector>
 #include <QWidget>
+#include <optional>
 
 class ControlSet;
 class ListBoxHeader;
@@ -80,6 +81,9 @@ public:
     void Follow_Record(const QString& table, int record_id);
 
 private:
+    // Fills the list with the current category's rows and answers how many;
+    // nothing, with the list emptied, when they could not be read.
+    std::optional<qsizetype> Read_Rows();
     bool Load_Rows(QVector<modDATABASE::List_Column>& columns, modDATABASE::List_Rows& rows);
     void Fill_List(const QVector<modDATABASE::List_Column>& columns, modDATABASE::List_Rows rows, bool membership);
     void Empty_List();
