@@ -11,4 +11,7 @@ extern QVector<int> search_results;   // record ids of the hits
 // Forgets the last search; with clear_text also empties the search text.
 void Reset_Search(bool clear_text);
 
+// Forgets the hit of a record that is gone; the next hit stays the next.
+void Drop_Hit(int record_id);
+
 } // namespace modSEARCH

@@ -16,6 +16,8 @@ Q_SIGNALS:
     void Record_Changed(bool changed);
     // The search was forgotten; with clear_text its text is emptied too.
     void Search_Reset(bool clear_text);
+    // Hits of the search were dropped: found is how many are left.
+    void Search_Hits(int found);
     // The entry page's password fields are to be masked, or shown.
     void Password_Masking(bool masked);
     // A button beside the entry fields is to be enabled or disabled

@@ -421,10 +421,11 @@ void winMAIN::Open_Controls()
 void winMAIN::Follow_State_Events()
 {
     connect(&Module1::Events(), &Module1::State_Events::Search_Reset, this, [this](bool clear_text) {
-        m_controls.Get<classSEARCH_INPUT>(QStringLiteral("mySpotlight"))->Found(-1);
+        Show_Search_Hits(-1);
         if (clear_text)
             m_controls.Get<QLineEdit>(QStringLiteral("SRCHText"))->clear();
     });
+    connect(&Module1::Events(), &Module1::State_Events::Search_Hits, this, &winMAIN::Show_Search_Hits);
     // The first change of a record makes it cancellable.
     connect(&Module1::Events(), &Module1::State_Events::Record_Changed, this, &winMAIN::Button_Update);
 }

@@ -5,6 +5,7 @@
 #include "configdialogs/ColumnChoosers.h"
 #include "fields/controls/RecordGate.h"
 #include "fields/messages.h"
+#include "fields/modSEARCH.h"
 #include "fields/run_state.h"
 #include "mainwindow/Toolbar.h"
 #include "navigation/FavoritesPage.h"
@@ -32,8 +33,10 @@ void winMAIN::action_ADD()
 
 void winMAIN::Add_Record()
 {
+    // The new record has no row: none stays highlighted for it, to be
+    // opened or deleted in its place.
+    m_record_list_page->Clear_Selection();
     if (Current_Page() != Page::Record_Entry) {
-        m_record_list_page->Clear_Selection();
         m_entry_page->Build_Screen(Module1::current_table, Module1::current_title);
         Switch_Panel(Page::Record_Entry, false);
         if (Current_Page() != Page::Record_Entry)
@@ -81,11 +84,14 @@ void winMAIN::action_DELETE_PRIMARY(int id)
         return;
     if (every_record || Module1::msgConfirmDelete()) {
         const QString table = Module1::current_table;
-        if (every_record ? modDATABASE::Delete_All_Records(table) : modDATABASE::Delete_Record(table, Module1::Record_ID[0])) {
-            // No record of the category is left to be current.
+        if (every_record ? modDATABASE::Delete_All_Records(table) : modDATABASE::Delete_Record(table, id)) {
+            // No record of the category is left to be current, or found.
             if (every_record) {
                 Module1::Record_ID = {-1, -1};
                 Module1::Record_Pointer = -1;
+                modSEARCH::Reset_Search(false);
+            } else {
+                modSEARCH::Drop_Hit(id);
             }
             Module1::reload_record_screen = true;
             Module1::reload_category_screen = true;

@@ -47,14 +47,20 @@ void AllWordsSearch::Search_Next()
     // A record that cannot be saved stays open, and the search where it stood.
     if (!Record_Gate::May_Leave())
         return;
-    if (++modSEARCH::last_search_index >= modSEARCH::search_results.size())
-        modSEARCH::last_search_index = 0;
-    const int id = modSEARCH::search_results.at(modSEARCH::last_search_index);
     // The record list is brought up to date behind the page shown.
     Module1::no_switch = true;
     host->action_COMMAND(QStringLiteral("GO"));
-    Module1::Record_ID[0] = id;
     Module1::no_switch = false;
-    m_show_in_list(id);
-    host->action_CURRENT_RECORD();
+    // A hit whose record has gone since the search is dropped, not opened.
+    while (!modSEARCH::search_results.isEmpty()) {
+        if (++modSEARCH::last_search_index >= modSEARCH::search_results.size())
+            modSEARCH::last_search_index = 0;
+        const int id = modSEARCH::search_results.at(modSEARCH::last_search_index);
+        if (m_show_in_list(id)) {
+            Module1::Record_ID[0] = id;
+            host->action_CURRENT_RECORD();
+            return;
+        }
+        modSEARCH::Drop_Hit(id);
+    }
 }

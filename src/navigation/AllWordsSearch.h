@@ -14,8 +14,8 @@ class AllWordsSearch
 {
 public:
     // What the search needs of the record list: select the record's row and
-    // scroll it into view.
-    using Show_In_List = std::function<void(int record_id)>;
+    // scroll it into view; false when the list holds no such record.
+    using Show_In_List = std::function<bool(int record_id)>;
 
     AllWordsSearch(const Hosted_Page& owner, Show_In_List show_in_list);
 
@@ -24,6 +24,7 @@ public:
     // without words (empty or only blanks) is ignored.
     void Search_FOR(const QString& text);
     // Opens the hit after the one opened last; the first after the last.
+    // Hits whose records are gone are dropped on the way.
     void Search_Next();
 
 private:

@@ -47,7 +47,7 @@ RecordListPage::RecordListPage(ControlSet& controls, QWidget* parent)
     : QWidget(parent)
     , m_controls(controls)
     , m_list(controls.Add(QStringLiteral("lb_SELECT"), new RecordListView(this)))
-    , m_search(*this, [this](int record_id) { Show_Record(record_id); })
+    , m_search(*this, [this](int record_id) { return Show_Record(record_id); })
 {
     setObjectName(QStringLiteral("RecordListPage"));
     Place(*m_list, QRect(20, 161, 960, 488), kPageOrigin);
@@ -155,6 +155,8 @@ QVector<int> RecordListPage::Ticked_Records() const
 void RecordListPage::Listbox_SELECT_Load()
 {
     const int previous_row = m_list->Selected_Row();
+    // Read again, the list keeps the record in force wherever it now sorts.
+    const int record_in_force = Lists(Module1::current_table) ? Module1::Record_ID[0] : -1;
     if (Module1::current_table.isEmpty())
         return;
     if (Is(Module1::current_table, "DOCUMENTS")) {
@@ -169,8 +171,10 @@ void RecordListPage::Listbox_SELECT_Load()
         if (Page_Host* main = Host())
             main->action_ADD();
     }
-    else
-        Show_List(previous_row);
+    else {
+        const int kept_row = m_list->Rows().Row_Of_Record(record_in_force);
+        Show_List(kept_row >= 0 ? kept_row : previous_row);
+    }
     if (Page_Host* main = Host())
         main->Repaint_Banner();
 }
@@ -247,14 +251,14 @@ void RecordListPage::Empty_List()
     m_listed_table.clear();
 }
 
-// The row selected before the load stays selected (the last row when the
-// list got shorter, the first when none was).
-void RecordListPage::Show_List(int previous_row)
+// The row asked for is selected (the last row when the list got shorter,
+// the first when none was).
+void RecordListPage::Show_List(int wanted_row)
 {
     Page_Host* main = Host();
     if (main)
         main->Switch_Panel(Page::Record_List, false);
-    int row = std::min(previous_row, m_list->Rows().rowCount() - 1);
+    int row = std::min(wanted_row, m_list->Rows().rowCount() - 1);
     if (row < 0) {
         if (main)
             main->Set_Pointer(m_list->Selected_Row());
@@ -362,17 +366,21 @@ void RecordListPage::Search_Next()
 
 // The list's rows come with the reading of the categories' records; until
 // then no record has a row to show.
-void RecordListPage::Show_Record(int record_id)
+bool RecordListPage::Show_Record(int record_id)
 {
-    m_list->Select_Record(record_id);
+    return m_list->Select_Record(record_id);
 }
 
 void RecordListPage::Follow_Record(const QString& table, int record_id)
 {
-    const bool listed = !m_listed_table.isEmpty() && table.compare(m_listed_table, Qt::CaseInsensitive) == 0;
-    const int row = listed ? m_list->Rows().Row_Of_Record(record_id) : -1;
+    const int row = Lists(table) ? m_list->Rows().Row_Of_Record(record_id) : -1;
     Keep_Row(row);
     if (row >= 0)
         m_list->scrollTo(m_list->Rows().index(row, 0));
     Module1::Record_Pointer = row;
+}
+
+bool RecordListPage::Lists(const QString& table) const
+{
+    return !m_listed_table.isEmpty() && table.compare(m_listed_table, Qt::CaseInsensitive) == 0;
 }

@@ -45,8 +45,8 @@ public:
     QVector<int> Ticked_Records() const;
 
     // Opens the current category: lists its records with the configured
-    // columns in the configured order and shows the list, keeping the row
-    // selected before. An empty category starts a new record instead, and
+    // columns in the configured order and shows the list, keeping the record
+    // in force selected when the list held it, else the row selected before. An empty category starts a new record instead, and
     // DOCUMENTS shows its tiles. A failed query ends the load after its
     // error box with the list empty, the page unchanged and the reload flag
     // still set. Without a category it does nothing.
@@ -73,8 +73,8 @@ public:
     // print, each enabled as its toolbar button is. The caller owns it.
     QMenu* lb_SELECT_ConstructContextualMenu();
     // Selects the row of the record and scrolls it into view; a record
-    // without a row leaves the selection as it is.
-    void Show_Record(int record_id);
+    // without a row leaves the selection as it is and answers false.
+    bool Show_Record(int record_id);
     // The record-entry page opens the record, however it was reached: the
     // list selects its row (none when the list does not hold it) without
     // opening it again, and the record position goes from there.
@@ -87,10 +87,12 @@ private:
     bool Load_Rows(QVector<modDATABASE::List_Column>& columns, modDATABASE::List_Rows& rows);
     void Fill_List(const QVector<modDATABASE::List_Column>& columns, modDATABASE::List_Rows rows, bool membership);
     void Empty_List();
-    void Show_List(int previous_row);
+    void Show_List(int wanted_row);
     void Show_Context_Menu(const QPoint& at);
     // Selects the row again without opening anything.
     void Keep_Row(int row);
+    // Whether the list holds the records of the category.
+    bool Lists(const QString& table) const;
 
     ControlSet& m_controls;
     RecordListView* m_list;

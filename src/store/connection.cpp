@@ -4,6 +4,7 @@
 #include "exchange/core/modTOOLS.h"
 #include "fields/field_types.h"
 #include "fields/messages.h"
+#include "fields/modSEARCH.h"
 #include "fields/sql_literals.h"
 #include "fields/run_state.h"
 #include "store/database_key.h"
@@ -271,8 +272,9 @@ bool DB_Connect()
     }
     Module1::reload_record_screen = true;
     Module1::reload_category_screen = true;
-    // A list of the file left behind is none of this one's.
+    // A list or a search of the file left behind is none of this one's.
     Module1::Set_Current_List(QString());
+    modSEARCH::Reset_Search(true);
     return true;
 }
 

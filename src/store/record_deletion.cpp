@@ -1,5 +1,7 @@
 #include "store/record_deletion.h"
 
+#include "fields/messages.h"
+#include "store/SQLiteDatabase.h"
 #include "store/category_queries.h"
 #include "store/modDATABASE.h"
 #include "store/named_lists.h"
@@ -8,6 +10,8 @@
 
 namespace modDATABASE {
 namespace {
+
+constexpr int kWarningIcon = 48;
 
 // A table that holds rows of a category's records, with the column that
 // names the record.
@@ -30,12 +34,20 @@ QVector<Dependent> Dependents(const QString& table)
     return dependents;
 }
 
-bool Run_In_One_Transaction(const QVector<std::pair<QString, QStringList>>& statements)
+// With a record's own row first: when it is gone nothing is deleted, and
+// the user is told.
+bool Run_In_One_Transaction(const QVector<std::pair<QString, QStringList>>& statements, bool record_row_first = false)
 {
     Transaction group;
-    for (const auto& [statement, values] : statements) {
+    for (qsizetype at = 0; at < statements.size(); ++at) {
+        const auto& [statement, values] = statements.at(at);
         if (!DB_Execute_Bound(statement, values)) {
             group.Rollback();
+            return false;
+        }
+        if (at == 0 && record_row_first && DB->Changes() == 0) {
+            group.Rollback();
+            Module1::myMsgBox(QStringLiteral("This record no longer exists."), kWarningIcon);
             return false;
         }
     }
@@ -59,7 +71,7 @@ bool Delete_Record(const QString& table, int id)
         statements.append({QStringLiteral("DELETE FROM %1 WHERE %2=?1").arg(dependent.table, dependent.id_column), {record}});
     statements.append({QStringLiteral("DELETE FROM ZSYS_FAVORITES WHERE lower(Table_Name)=lower(?1) AND Record_ID=?2"),
                        {table, record}});
-    return Run_In_One_Transaction(statements);
+    return Run_In_One_Transaction(statements, true);
 }
 
 bool Delete_All_Records(const QString& table)

@@ -9,7 +9,7 @@ namespace modDATABASE {
 // Deletes one record of a category with everything that hangs on it: its
 // sub-record rows, its favourites and its mailing-list or cookbook
 // memberships, in one transaction. False, with nothing deleted and the
-// error shown, when any statement fails.
+// error shown, when any statement fails or the record is no longer there.
 bool Delete_Record(const QString& table, int id);
 
 // Deletes every record of a category the same way.

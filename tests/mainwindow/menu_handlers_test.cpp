@@ -6,6 +6,7 @@
 #include "exchange/transfer_export.h"
 #include "exchange/vcard_export.h"
 #include "fields/controls/FileBox.h"
+#include "fields/controls/classSEARCH_INPUT.h"
 #include "fields/controls/myTextField.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"
@@ -29,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -478,8 +480,9 @@ TEST_F(MenuHandlers, MoveDatabase)
 }
 
 // Whichever way another database is opened, the list open in the one left
-// is closed: no banner, no check-box column, no ticks written for it.
-TEST_F(MenuHandlers, MovingToAnotherDatabaseClosesTheOpenList)
+// is closed: no banner, no check-box column, no ticks written for it; and
+// its search is forgotten: no words, no count, nothing for Control-G.
+TEST_F(MenuHandlers, MovingToAnotherDatabaseClosesTheOpenListAndTheSearch)
 {
     using modDATABASE::LocationButton;
     const QString old_folder = modOPTIONS::optionDatabasePath;
@@ -506,11 +509,18 @@ TEST_F(MenuHandlers, MovingToAnotherDatabaseClosesTheOpenList)
         Module1::reload_record_screen = true;
         window->Switch_Panel(Page::Record_List, true);
         ASSERT_TRUE(PageBanner::Shows_List_Badge());
+        auto* search = control<QLineEdit>("SRCHText");
+        search->setText(QStringLiteral("Amy"));
+        QTest::keyClick(search, Qt::Key_Return);
+        ASSERT_EQ(control<classSEARCH_INPUT>("mySpotlight")->Found(), 1);
 
         Script script(window->Lock(), {});
         Choose("menu_MOVE_DB");
         ASSERT_EQ(modOPTIONS::optionDatabasePath, target.path());
         EXPECT_TRUE(Module1::Current_List().isEmpty());
+        EXPECT_EQ(search->text(), QString());
+        EXPECT_EQ(control<classSEARCH_INPUT>("mySpotlight")->Found(), -1);
+        EXPECT_FALSE(window->Event_KeyDown(QStringLiteral("G"), true));
         EXPECT_FALSE(PageBanner::Shows_List_Badge());
         window_menus_up_to_date();
         EXPECT_EQ(MenuBar1::Item(QStringLiteral("menu_LIST_CURRENT"))->text(), QStringLiteral("Current List : [NONE]"));

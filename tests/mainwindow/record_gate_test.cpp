@@ -199,35 +199,41 @@ TEST_F(RecordGate, ARefusedSaveKeepsTheRecordWhicheverWayItIsLeft)
 
 // The Lists menu leaves the record too (it lists the category again): with
 // the save refused, no name is asked and the open list and its rows stay.
+// Each item starts from the same lists and contact.
 TEST_F(RecordGate, ARefusedSaveKeepsTheOpenList)
 {
-    for (const char* sql : {"INSERT INTO CONTACTS (ID, NAME) VALUES(3, 'Amy Adams')",
-                            "INSERT INTO ZSYS_MAILING_LIST (ListName, PC_ID) VALUES('FRIENDS', -999), ('FRIENDS', 3), "
-                            "('WORK', -999)"})
-        ASSERT_TRUE(modDATABASE::DB_Execute(QString::fromLatin1(sql))) << sql;
+    ASSERT_TRUE(modDATABASE::DB_Execute(QStringLiteral("INSERT INTO CONTACTS (ID, NAME) VALUES(3, 'Amy Adams')")));
     const QString rows_query = QStringLiteral("SELECT ListName, PC_ID FROM ZSYS_MAILING_LIST ORDER BY 1, 2");
-    const QStringList rows = Query_Rows(rows_query);
     for (const char* item : {"menu_LIST_NEW", "menu_LIST_OPEN", "menu_LIST_CLOSE", "menu_LIST_DUP", "menu_LIST_DELETE"}) {
         SCOPED_TRACE(item);
+        for (const char* sql : {"DELETE FROM ZSYS_MAILING_LIST",
+                                "INSERT INTO ZSYS_MAILING_LIST (ListName, PC_ID) VALUES('FRIENDS', -999), ('FRIENDS', 3), "
+                                "('WORK', -999)"})
+            ASSERT_TRUE(modDATABASE::DB_Execute(QString::fromLatin1(sql))) << sql;
+        const QStringList rows = Query_Rows(rows_query);
         Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("Personal Contacts")});
         Module1::Set_Current_List(QStringLiteral("FRIENDS"));
         Open(QStringLiteral("CONTACTS"), 3);
         ASSERT_EQ(window->Current_Page(), Page::Record_Entry);
         messages.Clear();
-        // A name asked for is answered, so that a list changed before the
-        // gate shows; no test waits on the dialog.
+        // Every window asked for is answered while the item runs, a name
+        // with a name, so that a list changed before the gate shows and no
+        // test waits on a window.
         QStringList asked_for_names;
         QTimer answer;
-        answer.setSingleShot(true);
         QObject::connect(&answer, &QTimer::timeout, [&asked_for_names] {
             QWidget* shown = QApplication::activeModalWidget();
-            asked_for_names << QString::fromLatin1(shown ? shown->metaObject()->className() : "");
+            if (!shown)
+                return;
+            asked_for_names << QString::fromLatin1(shown->metaObject()->className());
             if (auto* prompt = qobject_cast<winGETNAME*>(shown)) {
                 prompt->inp->setText(QStringLiteral("other"));
                 prompt->pb[1]->click();
             } else if (auto* chooser = qobject_cast<winLIST*>(shown)) {
                 chooser->Listbox1->setCurrentRow(1);
                 chooser->pbOK->click();
+            } else {
+                shown->close();
             }
         });
         answer.start(0);

@@ -7,6 +7,7 @@
 #include "fields/modSEARCH.h"
 #include "fields/run_state.h"
 #include "navigation/AllWordsSearch.h"
+#include "navigation/RecordListView.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -38,7 +39,10 @@ protected:
     QVector<int> shown_in_list;
     // An owner in the main window, as the record list page is.
     Hosted_Page owner{window};
-    AllWordsSearch search{owner, [this](int id) { shown_in_list << id; }};
+    AllWordsSearch search{owner, [this](int id) {
+        shown_in_list << id;
+        return control<RecordListView>("lb_SELECT")->Select_Record(id);
+    }};
 };
 
 TEST_F(AllWordsSearchTest, TheHitsOpenOneAfterAnotherInTheListsOrderAndWrapAround)
@@ -93,6 +97,29 @@ TEST_F(AllWordsSearchTest, ATextWithoutWordsIsIgnored)
     }
     EXPECT_EQ(window->Current_Page(), Page::Record_List);
     EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+// Records deleted behind the search (by an import, say) are dropped as the
+// hits are stepped through, and the count follows.
+TEST_F(AllWordsSearchTest, AHitWhoseRecordIsGoneIsDroppedOnTheWay)
+{
+    const int rome = Add_Contact("Lee", "Rome");
+    const int paris = Add_Contact("Lee", "Paris");
+    const int oslo = Add_Contact("Lee", "Oslo");
+    window->Switch_Panel(Page::Record_List, false);
+    search.Search_FOR(QStringLiteral("lee"));
+    ASSERT_EQ(Module1::Record_ID[0], rome);
+    ASSERT_TRUE(modDATABASE::DB_Execute(QStringLiteral("DELETE FROM CONTACTS WHERE ID=%1").arg(paris)));
+    search.Search_Next();
+    EXPECT_EQ(Module1::Record_ID[0], oslo);
+    EXPECT_EQ(modSEARCH::search_results, (QVector<int>{rome, oslo}));
+    EXPECT_EQ(box()->Found(), 2);
+
+    ASSERT_TRUE(modDATABASE::DB_Execute(QStringLiteral("DELETE FROM CONTACTS")));
+    search.Search_Next();
+    EXPECT_TRUE(modSEARCH::search_results.isEmpty());
+    EXPECT_EQ(box()->Found(), 0);
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
 }
 
 // The search box and Control-G of the window reach the search; choosing

@@ -92,3 +92,14 @@ TEST_F(RecordDeletion, RefusesWhatIsNoCategoryOrNoRecord)
     EXPECT_EQ(Rows(QStringLiteral("SELECT count(*) FROM ZSYS_FAVORITES")), QStringList{QStringLiteral("10")});
     EXPECT_TRUE(messages.Messages().isEmpty());
 }
+
+// A record deleted meanwhile (from the list, by an import) is told, not
+// taken for deleted.
+TEST_F(RecordDeletion, ARecordThatIsGoneIsToldAndNothingElseIsDeleted)
+{
+    Run(QStringLiteral("DELETE FROM MEDICATIONS WHERE ID=1"));
+    EXPECT_FALSE(modDATABASE::Delete_Record(QStringLiteral("MEDICATIONS"), 1));
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("This record no longer exists.")});
+    EXPECT_EQ(Left(QStringLiteral("ZREF_INFO_RX"), QStringLiteral("SUB_ID")), QStringLiteral("1,2"));
+    EXPECT_EQ(Favourites(QStringLiteral("MEDICATIONS")), QStringLiteral("1,2"));
+}
