@@ -352,7 +352,7 @@ void RecordEntryPage::Clear_Entry_Screen()
     for (int i = 0; i < kTextFields; ++i) {
         auto* field = m_controls.Get<myTextField>(QStringLiteral("inp_TEXT"), i);
         field->clear();
-        field->Changed = false;
+        field->Show_As_Stored();
     }
     for (int i = 0; i < kNotes; ++i) {
         auto* notes = m_controls.Get<myTextArea>(QStringLiteral("inp_NOTES"), i);

@@ -133,7 +133,7 @@ void RecordEntryPage::Fill_Text_Field(myTextField& field, const QString& stored)
     field.setCursorPosition(0);
     if (field.field_type == FieldType::Password)
         Enable_Icon(m_controls, 3, !text.isEmpty());
-    field.Changed = false;
+    field.Show_As_Stored();
 }
 
 void RecordEntryPage::Update_Address_Buttons()
@@ -209,7 +209,10 @@ void RecordEntryPage::Stamp_Field(const QString& column, const QDateTime& moment
 {
     if (myTextField* field = Placed_Field(column)) {
         field->setText(Module1::Stamp_Text(moment));
-        field->Changed = mark;
+        if (mark)
+            field->Changed = true;
+        else
+            field->Show_As_Stored();
     }
 }
 
@@ -323,8 +326,7 @@ void RecordEntryPage::Keep_Page_Record()
 
 // The first field holding a value typed since the load that its field type
 // rejects, its message shown in the bubble. A value read from the file as it
-// stands (an older version's, an import's) is not held against the record;
-// accepted values are written as they stand.
+// stands (an older version's, an import's) is not held against the record.
 myTextField* RecordEntryPage::Rejected_Field()
 {
     for (int i = 0; i < kTextFields; ++i) {
@@ -355,11 +357,13 @@ void RecordEntryPage::Refont_Notes()
 
 // Popups and the rating are always written; text fields, notes and the
 // photo only when every value is wanted (a new record) or they were edited.
+// A text field edited back to what it showed at the load keeps the stored
+// value, which its display form need not convert back into.
 RecordEntryPage::Column_Values RecordEntryPage::Values_To_Write(bool every_value) const
 {
     Column_Values values;
     for (int i = 0; i < kTextFields; ++i)
-        if (myTextField* field = Placed_Text(i); field && (every_value || field->Changed))
+        if (myTextField* field = Placed_Text(i); field && (every_value || (field->Changed && !field->Shows_Stored())))
             values.append({field->DataField, Module1::OUTPUT_VALUE(field->text(), field->field_type)});
     for (int i = 0; i < kNotes; ++i) {
         auto* notes = m_controls.Get<myTextArea>(QStringLiteral("inp_NOTES"), i);
@@ -385,7 +389,7 @@ RecordEntryPage::Column_Values RecordEntryPage::Values_To_Write(bool every_value
 void RecordEntryPage::Clear_Changed_Marks()
 {
     for (int i = 0; i < kTextFields; ++i)
-        m_controls.Get<myTextField>(QStringLiteral("inp_TEXT"), i)->Changed = false;
+        m_controls.Get<myTextField>(QStringLiteral("inp_TEXT"), i)->Show_As_Stored();
     for (int i = 0; i < kNotes; ++i)
         m_controls.Get<myTextArea>(QStringLiteral("inp_NOTES"), i)->Changed = false;
     m_photo->Changed = false;

@@ -121,6 +121,9 @@ QPushButton* SubRecordEditor::Add_Button(const QString& caption, const QRect& pl
 void SubRecordEditor::Open_Editor()
 {
     connect(pbCANCEL, &QPushButton::clicked, this, &SubRecordEditor::pbCANCEL_Action);
+    // A click on Cancel leaves the focus where it is: a field refusing its
+    // text as it lost the focus would take it back before the click ended.
+    pbCANCEL->setFocusPolicy(Qt::TabFocus);
     connect(pbOK, &QPushButton::clicked, this, &SubRecordEditor::EXIT_WINDOW);
     pbOK->installEventFilter(this);
     // The keyboard order: the fields in index order, then Save, then Cancel.
@@ -176,7 +179,7 @@ void SubRecordEditor::Clear_Record()
 void SubRecordEditor::Clear_Changed()
 {
     for (myTextField* field : m_fields)
-        field->Changed = false;
+        field->Show_As_Stored();
 }
 
 void SubRecordEditor::Load_Record()
@@ -186,8 +189,11 @@ void SubRecordEditor::Load_Record()
     if (modDATABASE::DB_Select_Bound(QStringLiteral("SELECT * FROM %1 WHERE id=?").arg(Table()),
                                      {QString::number(m_row_id)}, rs)
         && rs && !rs->EOF_()) {
-        for (int i = 0; i < m_fields.size(); ++i)
-            m_fields[i]->setText(Shown_Value(i, rs->Field(m_fields[i]->DataField).StringValue()));
+        for (int i = 0; i < m_fields.size(); ++i) {
+            const DatabaseField stored = rs->Field(m_fields[i]->DataField);
+            m_fields[i]->setText(Shown_Value(i, stored.StringValue()));
+            m_stored << (stored.IsNull() ? StoredValue() : StoredValue::FromText(stored.StringValue()));
+        }
         Loaded(*rs);
     }
     Clear_Changed();
@@ -243,8 +249,12 @@ bool SubRecordEditor::Save_Record()
     return m_new_record ? Insert_Row() : Update_Row();
 }
 
+// A field that still shows the loaded value writes it back as it was read:
+// its display text need not convert back into it.
 StoredValue SubRecordEditor::Value_Of(int index) const
 {
+    if (index < m_stored.size() && m_fields.at(index)->Shows_Stored())
+        return m_stored.at(index);
     const QString text = m_fields.at(index)->text().trimmed();
     return text.isEmpty() ? Empty_Value(index) : Module1::OUTPUT_VALUE(text, m_fields.at(index)->field_type);
 }

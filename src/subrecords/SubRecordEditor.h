@@ -97,6 +97,8 @@ private:
     SubRecordParent& m_parent;
     QVector<myTextField*> m_fields;
     QVector<QLabel*> m_labels;
+    // The loaded row's values of the fields, in field order (none for a new row).
+    QVector<StoredValue> m_stored;
     bool m_new_record = false;
     // The row the editor opened on, -1 for a new one; a later change of the
     // list's selection cannot redirect the save to another row.

@@ -4,6 +4,8 @@
 #include "fields/run_state.h"
 #include "shell/core/InterfacePictures.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -12,6 +14,7 @@ namespace {
 constexpr QSize kCreatedSize(100, 33);
 constexpr int kTextLeft = 35;
 constexpr int kShadowOffset = 2;
+constexpr int kGap = 3;    // between the field and the bubble
 // The body spans the message and its margins; the shadow lies 2 pixels
 // right of it and widens the bubble by as much again.
 constexpr int kBodyMargins = 42;
@@ -49,6 +52,26 @@ void ErrorBubble::Show_At(const QPoint& top_left, int width)
     setGeometry(QRect(top_left, QSize(width, kHeight)));
     raise();
     show();
+}
+
+void ErrorBubble::Show_By(const QRect& field, int left, int width)
+{
+    QRect place(left, field.bottom() + 1 + kGap, width, kHeight);
+    if (Covers_A_Control(place))
+        place.moveBottom(field.top() - 1 - kGap);
+    Show_At(place.topLeft(), width);
+}
+
+bool ErrorBubble::Covers_A_Control(const QRect& place) const
+{
+    QWidget* window = parentWidget();
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (!qobject_cast<QAbstractButton*>(control) && !qobject_cast<QComboBox*>(control))
+            continue;
+        if (control->isVisibleTo(window) && QRect(control->mapTo(window, QPoint(0, 0)), control->size()).intersects(place))
+            return true;
+    }
+    return false;
 }
 
 QFont ErrorBubble::Font()

@@ -22,6 +22,10 @@ public:
     // Shows the bubble with its top left corner at the point of its parent,
     // that wide, over its siblings.
     void Show_At(const QPoint& top_left, int width);
+    // Shows the bubble under the field (its place in the parent), from left
+    // and that wide; over the field instead where under it the bubble would
+    // cover a button or a popup of the parent, which must stay in reach.
+    void Show_By(const QRect& field, int left, int width);
 
     // The message's font. Measuring and painting both use it, so that the
     // width the field asks for is the width the message takes.
@@ -32,4 +36,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool Covers_A_Control(const QRect& place) const;
 };

@@ -57,6 +57,12 @@ void myTextField::Can_Edit(bool editable)
     Module1::Show_Edit_Look(*this, editable);
 }
 
+void myTextField::Show_As_Stored()
+{
+    m_stored_text = text();
+    Changed = false;
+}
+
 bool myTextField::Is_Valid()
 {
     Reset();
@@ -67,7 +73,7 @@ bool myTextField::Rejects_Value()
 {
     // Plain text is never rejected, and its check would rewrite the field.
     QString s = text().trimmed();
-    if (!xCan_Edit || s.isEmpty() || field_type == FieldType::Text)
+    if (!xCan_Edit || s.isEmpty() || field_type == FieldType::Text || Shows_Stored())
         return false;
     return !Validate(s);
 }
@@ -115,6 +121,7 @@ void myTextField::TextChange()
 {
     if (xCan_Edit) {
         Error_Reset();
+        m_took_focus_back = false;
         Module1::Set_Record_Changed(true);
         Changed = true;
     }
@@ -214,6 +221,12 @@ void myTextField::Reset()
     xIS_VALID = true;
     if (!xCan_Edit)
         return;
+    // A value the field would refuse may have come in by an import: as long
+    // as it is shown untouched, it is the user's and is neither checked nor rewritten.
+    if (Shows_Stored()) {
+        Q_EMIT MoveToNext(TabIndex);
+        return;
+    }
     // The field's own rewrite never counts as an edit: both flags come back.
     const bool record_was_changed = Module1::Record_Changed;
     const bool was_changed = Changed;
@@ -258,19 +271,22 @@ void myTextField::ERROR_SET()
     inERROR = true;
     const int w = ErrorBubble::Width_For(Module1::ERROR_MESSAGE);
 
-    // Under the field in its own window, kept inside that window's right edge.
+    // Under the field in its own window (over it in an editor where under it
+    // would hide a button), kept inside that window's right edge.
     const bool on_page = entryPage().Holds(*this);
     const QPoint at = mapTo(window(), QPoint(0, 0));
     const int window_width = on_page ? entryPage().Width() : window()->width();
     const int left = window_width < w + at.x() + 3 ? window_width - w - 3 : at.x() + 3;
-    const int top = at.y() + height() + 3;
     if (on_page)
-        entryPage().Show_Error_Bubble(left, top, w);
+        entryPage().Show_Error_Bubble(left, at.y() + height() + 3, w);
     else
-        ErrorBubble::Of(*window()).Show_At(QPoint(left, top), w);
+        ErrorBubble::Of(*window()).Show_By(QRect(at, size()), left, w);
 
-    // Taken back once the focus change under way (Tab, a click elsewhere) is over.
-    if (!hasFocus()) {
+    // Taken back once the focus change under way (Tab, a click elsewhere) is
+    // over, and once only for this text: two refused fields would otherwise
+    // hand the focus to each other for ever.
+    if (!hasFocus() && !m_took_focus_back) {
+        m_took_focus_back = true;
         QTimer::singleShot(0, this, [this] {
             if (inERROR)
                 setFocus(Qt::OtherFocusReason);

@@ -7,9 +7,10 @@
 // The single-line entry field of every data screen. It knows the field type
 // of its value: Enter, Return, Tab or leaving the field validates the text
 // by that type and rewrites it into its display form, or shows the error
-// bubble under the field, in the field's own window, and keeps the focus;
-// Enter, Return and Tab then move the focus to the next control of that
-// window (Shift-Tab to the one before). Every edit while editable marks the field
+// bubble under the field, in the field's own window, and takes the focus
+// back once for that text; Enter, Return and Tab then move the focus to the
+// next control of that window (Shift-Tab to the one before). The text the
+// host shows for the stored value passes unchecked while it stands. Every edit while editable marks the field
 // and the record changed; a field that is not editable swallows every key
 // and hands the focus on. Every key goes to the host (KeyDown_Event) and no
 // key goes on past the field.
@@ -26,13 +27,19 @@ public:
     int TabIndex = 0;        // the field's place in its window's tab order
 
     bool Can_Edit() const { return xCan_Edit; }
+    // The host has shown the stored value: the field is not changed, and its
+    // text passes as stored, unchecked and not rewritten, until it is edited.
+    void Show_As_Stored();
+    // Whether the text is still the one shown for the stored value.
+    bool Shows_Stored() const { return text() == m_stored_text; }
     // Changes the mode and its look; writing the current mode does nothing.
     void Can_Edit(bool editable);
     // Validates and rewrites the text now; true when it is acceptable (always
     // for a field that is not editable).
     bool Is_Valid();
     // Whether the field holds a value that its field type rejects; nothing
-    // is rewritten or shown. A field that is not editable rejects nothing.
+    // is rewritten or shown. A field that is not editable rejects nothing,
+    // nor does one that shows the stored value.
     bool Rejects_Value();
 
 Q_SIGNALS:
@@ -66,5 +73,7 @@ private:
     bool xIS_VALID = false;
     bool Busy = false;       // the caret still has to be placed after gaining the focus
     bool inERROR = false;    // the error bubble shows this field's message
+    bool m_took_focus_back = false;    // for the text refused: a second leaving is let go
+    QString m_stored_text;   // the text shown for the stored value
     bool m_opened = false;
 };

@@ -147,6 +147,32 @@ TEST_F(EntryFieldTest, LeavingValidatesAndAnInvalidFieldTakesTheFocusBack)
     EXPECT_TRUE(other->hasFocus());
 }
 
+// Two fields that refuse their texts do not hand the focus to each other
+// for ever: each takes it back once, and then it stays where it is.
+TEST_F(EntryFieldTest, TwoRefusingFieldsLetTheFocusSettle)
+{
+    load(FieldType::Telephone, QString(), QStringLiteral("555-CALL"));
+    auto* second = new myTextField(&window);
+    second->setGeometry(100, 100, 200, 22);
+    second->Can_Edit(true);
+    second->field_type = FieldType::ZipCode;
+    second->setText(QStringLiteral("SW1A 2AA"));
+    second->show();
+    focusField();
+    second->setFocus(Qt::MouseFocusReason);
+
+    QSignalSpy moves(qApp, &QApplication::focusChanged);
+    for (int turn = 0; turn < 10; ++turn)
+        QApplication::processEvents();
+    const qsizetype settled = moves.count();
+    QWidget* holder = QApplication::focusWidget();
+    for (int turn = 0; turn < 10; ++turn)
+        QApplication::processEvents();
+    EXPECT_EQ(moves.count(), settled);
+    EXPECT_EQ(QApplication::focusWidget(), holder);
+    EXPECT_TRUE(holder == field || holder == second);
+}
+
 TEST_F(EntryFieldTest, BubbleStandsUnderTheFieldInsideTheMainWindow)
 {
     load(FieldType::Time, QString(), QStringLiteral("99:99"));

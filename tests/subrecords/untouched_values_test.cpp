@@ -1,0 +1,214 @@
+#include "recordscreen/entry_page_fixture.h"
+
+#include "fields/controls/RecordGate.h"
+#include "fields/controls/error_bubble.h"
+#include "fields/controls/one_window.h"
+#include "recordscreen/SubRecordBlock.h"
+#include "subrecords/winTABLE_401K.h"
+#include "subrecords/winTABLE_RX.h"
+#include "subrecords/winTABLE_RX_CONTACTS.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+enum class Surface { Entry_Page, Provider, Medication, Stock };
+
+// Values an import stores as they come, which their fields would refuse if
+// typed, and the one field the user changes on the same screen.
+struct Case
+{
+    const char* what;
+    const char* row;    // the stored row, as the import wrote it
+    Surface surface;
+    const char* table;
+    const char* untouched;    // the column whose value is left as it is
+    const char* edited;       // the column the user types into
+    const char* typed;        // what the user types there over the text shown (none: that text again)
+};
+
+const Case kCases[] = {
+    {"a UK phone", "INSERT INTO CONTACTS (ID,PHONE,CELL) VALUES(1,'+44 20 7946 0958','07700 900123')",
+     Surface::Entry_Page, "CONTACTS", "PHONE", "COMPANY", "Acme"},
+    {"a UK postcode", "INSERT INTO CONTACTS (ID,ZIP,PHONE) VALUES(1,'SW1A 2AA','555-CALL')", Surface::Entry_Page,
+     "CONTACTS", "ZIP", "COMPANY", "Acme"},
+    {"a phone with an extension", "INSERT INTO CONTACTS (ID,PHONE) VALUES(1,'(217) 555-0188 ext. 33071')",
+     Surface::Entry_Page, "CONTACTS", "PHONE", "CELL", "555 1234"},
+    {"a date with dots", "INSERT INTO CONTACTS (ID,BIRTHDAY,ANNIVERSARY) VALUES(1,'31.12.2010','never')",
+     Surface::Entry_Page, "CONTACTS", "BIRTHDAY", "COMPANY", "Acme"},
+    {"an amount out of range", "INSERT INTO SOFTWARE (ID,COST) VALUES(1,'1e300')", Surface::Entry_Page, "SOFTWARE",
+     "COST", "DESCRIPTION", "Editor"},
+    {"an amount typed over with the text it showed", "INSERT INTO SOFTWARE (ID,COST) VALUES(1,'1e300')",
+     Surface::Entry_Page, "SOFTWARE", "COST", "COST", nullptr},
+    {"a provider's phones",
+     "INSERT INTO ZREF_INFO_CONTACTS (ID,SUB_ID,NAME,PHONE_1,PHONE_2,RELATION,REC_ORDER,IS_DOCTOR) "
+     "VALUES(1,3,'Dr Lee','555-CALL','(217) 555-0188 x2','',0,'True')",
+     Surface::Provider, "ZREF_INFO_CONTACTS", "PHONE_2", "NAME", "Dr Park"},
+    {"a date stopped with dots",
+     "INSERT INTO ZREF_INFO_RX (ID,SUB_ID,DESCRIPTION,DT_STARTED,DT_STOPPED) VALUES(1,3,'Aspirin','20100101','31.12.2010')",
+     Surface::Medication, "ZREF_INFO_RX", "DT_STOPPED", "DOSE", "5 mg"},
+    {"a price out of range",
+     "INSERT INTO ZREF_INFO_401K (ID,SUB_ID,DT_TRANS,SHARES,PRICE) VALUES(1,3,'20100105','10','1e300')",
+     Surface::Stock, "ZREF_INFO_401K", "PRICE", "SHARES", "12"},
+    {"a provider's name stored last name first",
+     "INSERT INTO ZREF_INFO_CONTACTS (ID,SUB_ID,NAME,PHONE_1,PHONE_2,RELATION,REC_ORDER,IS_DOCTOR) "
+     "VALUES(1,3,'Park, Lee','','','',0,'True')",
+     Surface::Provider, "ZREF_INFO_CONTACTS", "NAME", "PHONE_1", "555 1234"},
+};
+
+class UntouchedValues : public Entry_Page_Test
+{
+protected:
+    void TearDown() override
+    {
+        if (m_editor)
+            m_editor->pbCANCEL_Action();
+        Entry_Page_Test::TearDown();
+    }
+
+    // Opens the surface on the stored row 1 (an editor under record 3) and
+    // makes its window the active one.
+    void Open_Surface(const Case& c)
+    {
+        m_editor = nullptr;
+        window->show();
+        if (c.surface == Surface::Entry_Page) {
+            Open(QString::fromLatin1(c.table), 1);
+            Activate(window);
+            return;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Module1::Record_ID = {3, 1};
+        Module1::Dialog_Setup = c.surface == Surface::Provider ? 2 : 0;
+        SubRecordParent& block = page.Sub_Records();
+        if (c.surface == Surface::Provider)
+            m_editor = One_Window<winTABLE_RX_CONTACTS>(block);
+        else if (c.surface == Surface::Medication)
+            m_editor = One_Window<winTABLE_RX>(block);
+        else
+            m_editor = One_Window<winTABLE_401K>(block);
+        m_editor->show();
+        Activate(m_editor);
+    }
+
+    static void Activate(QWidget* own_window)
+    {
+        own_window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(own_window));
+    }
+
+    myTextField* Shown(const char* column) const
+    {
+        if (!m_editor)
+            return Field(QString::fromLatin1(column));
+        for (int i = 0; i < m_editor->Field_Count(); ++i)
+            if (m_editor->Field(i)->DataField == QLatin1String(column))
+                return m_editor->Field(i);
+        ADD_FAILURE() << "no field for " << column;
+        return m_editor->Field(0);
+    }
+
+    bool Save_Surface()
+    {
+        if (!m_editor)
+            return Record_Gate::Saver()();
+        QTest::mouseClick(m_editor->pbOK, Qt::LeftButton);
+        return !m_editor || !m_editor->isVisible();
+    }
+
+    static QString Stored_Text(const Case& c, const char* column)
+    {
+        std::unique_ptr<RecordSet> rs;
+        EXPECT_TRUE(modDATABASE::DB_Select(
+            QStringLiteral("SELECT %1 FROM %2 WHERE ID=1").arg(QLatin1String(column), QLatin1String(c.table)), rs));
+        return rs && !rs->EOF_() ? rs->IdxField(0).StringValue() : QStringLiteral("<no row>");
+    }
+
+    static bool Bubble_Shown()
+    {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (qobject_cast<ErrorBubble*>(widget) && widget->isVisible())
+                return true;
+        return false;
+    }
+
+    QPointer<SubRecordEditor> m_editor;
+};
+
+// Passing through such a field is no edit of it: the focus goes on, and a
+// save after a change elsewhere writes the value back as it was stored.
+TEST_F(UntouchedValues, PassAsStoredOnLeavingAndOnSave)
+{
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        Run(QStringLiteral("DELETE FROM %1").arg(QLatin1String(c.table)));
+        Run(QString::fromLatin1(c.row));
+        const QString stored = Stored_Text(c, c.untouched);
+        const QString before_edit = Stored_Text(c, c.edited);
+        Open_Surface(c);
+        myTextField* untouched = Shown(c.untouched);
+        const QString shown = untouched->text();
+
+        untouched->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(untouched, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(untouched->hasFocus());
+        EXPECT_FALSE(Bubble_Shown());
+        EXPECT_EQ(untouched->text(), shown);
+
+        myTextField* edited = Shown(c.edited);
+        edited->setFocus(Qt::MouseFocusReason);
+        const QString typed = c.typed ? QString::fromLatin1(c.typed) : edited->text();
+        edited->selectAll();
+        QTest::keyClicks(edited, typed);
+        ASSERT_TRUE(Save_Surface());
+        EXPECT_EQ(Stored_Text(c, c.untouched), stored);
+        if (qstrcmp(c.edited, c.untouched) != 0) {
+            EXPECT_NE(Stored_Text(c, c.edited), before_edit) << "the edit is saved";
+        }
+        EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
+        messages.Clear();
+    }
+}
+
+// A value typed into such an editor field and refused leaves Save and
+// Cancel in reach, and Cancel closes the editor with nothing written.
+TEST_F(UntouchedValues, CancelClosesAnEditorOverARefusedValue)
+{
+    const struct
+    {
+        std::size_t row;    // of kCases
+        const char* typed;
+    } cases[] = {{6, "555.0188"}, {7, "someday"}, {8, "lots"}};
+    for (const auto& typo : cases) {
+        const Case& c = kCases[typo.row];
+        SCOPED_TRACE(c.what);
+        Run(QStringLiteral("DELETE FROM %1").arg(QLatin1String(c.table)));
+        Run(QString::fromLatin1(c.row));
+        const QString stored = Stored_Text(c, c.untouched);
+        Open_Surface(c);
+        myTextField* field = Shown(c.untouched);
+        field->setFocus(Qt::MouseFocusReason);
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromLatin1(typo.typed));
+        QTest::keyClick(field, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(field->hasFocus());
+
+        const ErrorBubble& bubble = ErrorBubble::Of(*m_editor);
+        ASSERT_TRUE(bubble.isVisible());
+        for (const QPushButton* button : {m_editor->pbOK, m_editor->pbCANCEL})
+            EXPECT_FALSE(bubble.geometry().intersects(button->geometry())) << button->text().toStdString();
+
+        // The user's press and release lie turns of the event loop apart.
+        QTest::mousePress(m_editor->pbCANCEL, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QTest::mouseRelease(m_editor->pbCANCEL, Qt::LeftButton);
+        EXPECT_TRUE(!m_editor || !m_editor->isVisible()) << "Cancel closes the editor";
+        EXPECT_EQ(Stored_Text(c, c.untouched), stored);
+    }
+}
+
+} // namespace
