@@ -3,8 +3,22 @@
 #include "fields/field_types.h"
 #include "fields/person_names.h"
 #include "store/modDATABASE.h"
+#include "subrecords/core/care_contacts.h"
 
 namespace modTOOLS {
+
+namespace {
+
+// The rows of the table whose names are people's: a hospital row names a
+// place, and its name stays as stored.
+QString People_Only(const QString& table)
+{
+    if (table.compare(QLatin1String("ZREF_INFO_CONTACTS"), Qt::CaseInsensitive) != 0)
+        return QString();
+    return QStringLiteral(" AND NOT ") + Care_Contacts::Hospital_Sql();
+}
+
+} // namespace
 
 void Rewrite_Person_Names()
 {
@@ -18,7 +32,8 @@ void Rewrite_Person_Names()
         const QString field = fields->Field(QStringLiteral("field_name")).StringValue();
         std::unique_ptr<RecordSet> rows;
         if (!modDATABASE::DB_Select(QStringLiteral("SELECT id,") + field + QStringLiteral("  FROM ") + table
-                                        + QStringLiteral(" WHERE ") + field + QStringLiteral(" IS NOT NULL"),
+                                        + QStringLiteral(" WHERE ") + field + QStringLiteral(" IS NOT NULL")
+                                        + People_Only(table),
                                     rows))
             continue;
         for (; !rows->EOF_(); rows->MoveNext()) {

@@ -4,10 +4,36 @@
 
 namespace Module1 {
 
+namespace {
+
+// A TAB, a line or paragraph separator, or one of the separators of
+// fields and records: each keeps the words on either side apart.
+bool Separates_Words(QChar c)
+{
+    switch (c.unicode()) {
+    case u'\t':
+    case u'\n':
+    case u'\v':
+    case u'\f':
+    case u'\r':
+    case 0x1C:
+    case 0x1D:
+    case 0x1E:
+    case 0x1F:
+    case 0x85:
+    case QChar::LineSeparator:
+    case QChar::ParagraphSeparator:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 bool Breaks_One_Line(QChar c)
 {
-    return c == u'\t' || c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
-        || c == u'\0';
+    return Separates_Words(c) || c.category() == QChar::Other_Control;
 }
 
 QString One_Line_Text(QString text)
@@ -18,11 +44,12 @@ QString One_Line_Text(QString text)
     line.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (c == u'\0')
-            continue;
         if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
             continue;
-        line += Breaks_One_Line(c) ? QChar(u' ') : c;
+        if (Separates_Words(c))
+            line += u' ';
+        else if (!Breaks_One_Line(c))
+            line += c;
     }
     return line;
 }

@@ -6,13 +6,16 @@
 namespace Module1 {
 
 // Whether a character of a stored text is shown otherwise on one line: a
-// TAB, a line break (LF, CR, the line and paragraph separators) or NUL.
+// TAB, a line or paragraph separator (LF, CR, VT, FF, NEL, U+2028, U+2029),
+// a separator of fields or records (U+001C to U+001F), or any other
+// control character.
 bool Breaks_One_Line(QChar c);
 
 // A stored text shown on one line, as the record list and every printout
-// show a value: each TAB and line break becomes one blank (a CR LF pair one
-// blank in all) and NUL characters are dropped, so that words on either
-// side of a break stay apart and the text is as wide as it is drawn.
+// show a value: each TAB and separator becomes one blank (a CR LF pair one
+// blank in all), and the other control characters, which have no look of
+// their own, are dropped; so words on either side of a break stay apart,
+// nothing is drawn as a box, and the text is as wide as it is drawn.
 QString One_Line_Text(QString text);
 
 } // namespace Module1

@@ -3,6 +3,7 @@
 #include "fields/controls/myTextField.h"
 #include "fields/run_state.h"
 #include "store/SQLiteDatabase.h"
+#include "subrecords/core/care_contacts.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -64,6 +65,7 @@ winTABLE_RX_CONTACTS::winTABLE_RX_CONTACTS(SubRecordParent& parent)
     lblHCP->setVisible(Is_Provider());
     pbCANCEL = Add_Button(QStringLiteral("Cancel"), {333, 132, 80, 20});
     pbOK = Add_Button(QStringLiteral("Save"), {425, 132, 80, 20});
+    connect(puORDER, &QComboBox::currentIndexChanged, this, &winTABLE_RX_CONTACTS::Follow_Order);
     Fill_Order_Rows();
     Open_Editor();
     setTabOrder(pbCANCEL, puRELATION);
@@ -88,14 +90,21 @@ void winTABLE_RX_CONTACTS::Fill_Order_Rows()
     else
         rows << QStringLiteral("3rd") << QStringLiteral("4th") << QStringLiteral("5th");
     for (int i = 0; i < rows.size(); ++i)
-        puORDER->addItem(rows[i], rows[i] == QStringLiteral("Hospital") ? kHospitalOrder : i);
+        puORDER->addItem(rows[i], rows[i] == QStringLiteral("Hospital") ? Care_Contacts::kHospitalOrder : i);
 }
 
 int winTABLE_RX_CONTACTS::Order_Value() const
 {
     if (puORDER->currentText().contains(QStringLiteral("HOSPITAL"), Qt::CaseInsensitive))
-        return kHospitalOrder;
+        return Care_Contacts::kHospitalOrder;
     return puORDER->currentData().toInt();
+}
+
+// A hospital names a place: its name is kept as typed, never taken apart
+// and turned round as a person's.
+void winTABLE_RX_CONTACTS::Follow_Order()
+{
+    Field(0)->field_type = Care_Contacts::Is_Hospital_Order(Order_Value()) ? FieldType::Text : FieldType::PersonName;
 }
 
 void winTABLE_RX_CONTACTS::Clear_Record()

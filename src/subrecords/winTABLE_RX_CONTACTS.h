@@ -14,9 +14,6 @@ class winTABLE_RX_CONTACTS : public SubRecordEditor
     Q_OBJECT
 
 public:
-    // The order written for a hospital, apart from the ordered entries.
-    static constexpr int kHospitalOrder = 999;
-
     QComboBox* puRELATION = nullptr;
     QComboBox* puORDER = nullptr;
     QLabel* lblHCP = nullptr;
@@ -36,6 +33,7 @@ private:
     explicit winTABLE_RX_CONTACTS(SubRecordParent& parent);
     friend winTABLE_RX_CONTACTS* One_Window<winTABLE_RX_CONTACTS>(SubRecordParent&);
     void Fill_Order_Rows();
+    void Follow_Order();
     void Select_Relation(const QString& stored);
     void Select_Order(int stored);
 

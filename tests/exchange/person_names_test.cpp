@@ -89,17 +89,25 @@ TEST_F(PersonNameRewrite, StoredNamesFollowTheNewOrderAndBack)
     Run(QStringLiteral("INSERT INTO CONTACTS (ID, NAME, EMER_NAME) VALUES (1, 'Ann Lee', 'Mary Jo O`Neil')"));
     Run(QStringLiteral("INSERT INTO CONTACTS (ID, NAME) VALUES (2, 'Dr. Robert K. Brown Jr.')"));
     Run(QStringLiteral("INSERT INTO ZDOC_PASSPORT (ID, NAME) VALUES (1, 'ada park')"));
+    // A care provider's name is a person's; the hospital's names a place.
+    Run(QStringLiteral("INSERT INTO ZREF_INFO_CONTACTS (ID, SUB_ID, NAME, REC_ORDER, IS_DOCTOR) VALUES "
+                       "(1001, 1, 'Greg House', 0, 'True'), (1002, 1, 'Mercy Hospital, Downtown', 999, 'True')"));
+    const QString providers = QStringLiteral("SELECT ID, NAME FROM ZREF_INFO_CONTACTS ORDER BY ID");
 
     modOPTIONS::optionLASTNAME_FIRST = true;
     Rewrite_Person_Names();
     EXPECT_EQ(Rows(QStringLiteral("SELECT ID, NAME, EMER_NAME FROM CONTACTS ORDER BY ID")),
               QStringList({QStringLiteral("1|Lee, Ann|O`Neil, Mary Jo"), QStringLiteral("2|Brown Jr., Dr. Robert K.|")}));
     EXPECT_EQ(Value(QStringLiteral("SELECT NAME FROM ZDOC_PASSPORT")), QStringLiteral("Park, Ada"));
+    EXPECT_EQ(Rows(providers),
+              QStringList({QStringLiteral("1001|House, Greg"), QStringLiteral("1002|Mercy Hospital, Downtown")}));
 
     modOPTIONS::optionLASTNAME_FIRST = false;
     Rewrite_Person_Names();
     EXPECT_EQ(Rows(QStringLiteral("SELECT ID, NAME, EMER_NAME FROM CONTACTS ORDER BY ID")),
               QStringList({QStringLiteral("1|Ann Lee|Mary Jo O`Neil"), QStringLiteral("2|Dr. Robert K. Brown Jr.|")}));
+    EXPECT_EQ(Rows(providers),
+              QStringList({QStringLiteral("1001|Greg House"), QStringLiteral("1002|Mercy Hospital, Downtown")}));
     EXPECT_TRUE(messages.Messages().isEmpty());
 }
 

@@ -1,5 +1,6 @@
 #include "subrecords/subrecord_fixture.h"
 
+#include "shell/core/modOPTIONS.h"
 #include "subrecords/winTABLE_RX_CONTACTS.h"
 
 #include <QComboBox>
@@ -93,6 +94,38 @@ TEST_F(ContactsEditor, ValuesOutsideThePopupsAreKept)
     editor->EXIT_WINDOW();
     EXPECT_EQ(Stored(3), (QStringList{QStringLiteral("1001|Ann Smith|||Neighbour|7|False"),
                                       QStringLiteral("1002|Lee Park||||999|True")}));
+}
+
+// A hospital's name is kept as typed, loaded or new, whatever the name
+// order; a person's is still put in that order.
+TEST_F(ContactsEditor, AHospitalKeepsItsNameAsTypedAndAPersonTakesTheNameOrder)
+{
+    Contact(1001, 3, "Mercy Hospital, Downtown", "", 999, "True");
+    Contact(1002, 3, "Greg House", "", 0, "True");
+    const struct
+    {
+        int row;
+        const char* typed;   // nothing: the name as loaded
+        int order_row;       // -1: the order as loaded
+        const char* stored;
+    } cases[] = {
+        {1001, nullptr, -1, "1001|Mercy Hospital, Downtown||||999|True"},
+        {1002, nullptr, -1, "1002|House, Greg||||0|True"},
+        {-1, "St. Luke's Medical Center, North", 2, "1003|St. Luke`s Medical Center, North||||999|True"},
+        {-1, "Ann Lee", 1, "1004|Lee, Ann||||1|True"},
+        {1001, "Mercy Hospital, Downtown", 0, "1001|Hospital, Downtown Mercy||||0|True"},
+    };
+    modOPTIONS::optionLASTNAME_FIRST = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        winTABLE_RX_CONTACTS* editor = Open<winTABLE_RX_CONTACTS>(3, c.row, kProvider);
+        if (c.order_row >= 0)
+            editor->puORDER->setCurrentIndex(c.order_row);
+        if (c.typed)
+            Type(editor, 0, QString::fromUtf8(c.typed));
+        editor->EXIT_WINDOW();
+        EXPECT_TRUE(Stored(3).contains(QString::fromUtf8(c.stored))) << Stored(3).join(u'\n').toStdString();
+    }
 }
 
 TEST_F(ContactsEditor, CancelWritesNothingWhateverWasTyped)

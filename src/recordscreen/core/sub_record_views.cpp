@@ -5,6 +5,7 @@
 #include "fields/number_text.h"
 #include "fields/run_state.h"
 #include "fields/sql_literals.h"
+#include "subrecords/core/stock_amounts.h"
 
 #include <cmath>
 
@@ -62,7 +63,7 @@ QString Text_Cell(const QString& stored)
 
 float Single(const QString& stored)
 {
-    return float(NumberText::Value(stored));
+    return float(SubRecords::Stock_Number(stored));
 }
 
 // Single precision keeps about seven significant digits, and so does its text.
@@ -239,8 +240,11 @@ float Stock_Value(const Stored_Row& row)
 
 QString Growth_Text(const QStringList& newer_cells, float older_value)
 {
-    if (older_value == 0 || newer_cells.size() < 3)
+    if (older_value == 0 || newer_cells.size() < 4)
         return QString();
+    const bool newer_held = newer_cells[2] != FieldType::kOutOfRange && newer_cells[3] != FieldType::kOutOfRange;
+    if (!newer_held || !SubRecords::Held_Amount(older_value))
+        return FieldType::kOutOfRange.toString();
     const float newer_value = Shown_Number(newer_cells[1], FieldType::Decimal)
                               * Shown_Number(newer_cells[2], FieldType::Currency);
     const float ratio = float(double(newer_value) / double(older_value) - 1.0);

@@ -71,7 +71,8 @@ float Stock_Value(const Stored_Row& row);
 // The growth of a newer transaction over the older one below it, from the
 // newer row's shares and price cells as shown and the older row's value:
 // "10.00%", "-10.00%"; empty when the older value is 0 (nothing to compare
-// with) or the ratio is no number.
+// with) or the ratio is no number; "Out of range" when either value is an
+// amount the currency cannot hold.
 QString Growth_Text(const QStringList& newer_cells, float older_value);
 
 // How one cell of the list is painted.

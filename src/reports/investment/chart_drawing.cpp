@@ -6,6 +6,7 @@
 #include "reports/engine/page_framework.h"
 #include "reports/investment/chart_geometry.h"
 #include "store/modDATABASE.h"
+#include "subrecords/core/stock_amounts.h"
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -42,10 +43,11 @@ struct Trend_Point
 };
 
 // The transactions to chart, by account and date. A transaction whose date
-// does not read, or whose value is beyond single precision, is left out.
+// does not read, or whose value the currency cannot hold, has no place on
+// the chart and is left out.
 bool Read_Trend(int account, std::vector<Trend_Point>& points)
 {
-    QString sql = QStringLiteral("SELECT sub_id,dt_trans,(shares*price) As price    FROM ZREF_INFO_401K");
+    QString sql = QStringLiteral("SELECT sub_id,dt_trans,shares,price    FROM ZREF_INFO_401K");
     QStringList values;
     if (account >= 0) {
         sql += QStringLiteral(" WHERE sub_id=?1");
@@ -59,10 +61,11 @@ bool Read_Trend(int account, std::vector<Trend_Point>& points)
     points.reserve(size_t(rs->RecordCount()));
     for (; !rs->EOF_(); rs->MoveNext()) {
         const std::optional<QDate> day = Read_Chart_Date(rs->IdxField(1).StringValue());
-        const float value = float(rs->IdxField(2).DoubleValue());
-        if (!day || !std::isfinite(value))
+        const std::optional<double> value = SubRecords::Held_Amount(
+            SubRecords::Stock_Number(rs->IdxField(2).StringValue()) * SubRecords::Stock_Number(rs->IdxField(3).StringValue()));
+        if (!day || !value)
             continue;
-        points.push_back({rs->IdxField(0).IntegerValue(), *day, value});
+        points.push_back({rs->IdxField(0).IntegerValue(), *day, float(*value)});
     }
     return true;
 }
@@ -77,20 +80,25 @@ struct Pie_Data
 {
     QStringList names;
     std::vector<float> values;
+    bool left_out = false;   // a value the currency cannot hold
 };
 
-// The accounts whose current value reads as a number above 0.
+// The accounts whose current value reads as a number above 0. One whose
+// value the currency cannot hold has no slice, and the total cannot be told.
 bool Read_Pie(Pie_Data& data)
 {
     std::unique_ptr<RecordSet> rs;
-    if (!modDATABASE::DB_Select(QStringLiteral("SELECT description,CAST(current_value AS REAL) As current_value"
-                                               "    FROM STOCK_401K  WHERE CAST(current_value AS REAL)>0"),
-                                rs)
-        || !rs)
+    if (!modDATABASE::DB_Select(QStringLiteral("SELECT description,current_value    FROM STOCK_401K"), rs) || !rs)
         return false;
     for (; !rs->EOF_(); rs->MoveNext()) {
-        const float value = float(rs->Field(QStringLiteral("current_value")).DoubleValue());
-        if (!(value > 0) || !std::isfinite(value))
+        const std::optional<double> held =
+            SubRecords::Held_Amount(SubRecords::Stock_Number(rs->Field(QStringLiteral("current_value")).StringValue()));
+        if (!held) {
+            data.left_out = true;
+            continue;
+        }
+        const float value = float(*held);
+        if (!(value > 0))
             continue;
         data.names.append(Account_Name(rs->Field(QStringLiteral("description")).StringValue()));
         data.values.push_back(value);
@@ -436,8 +444,10 @@ Chart_Result Draw_Pie(Page_Surface& g, bool printing)
     g.Set_Bold(false);
     g.Set_Text_Size(G_Font(16, printing));
     const QString sign = Currency_Sign();
-    const QString total_line = QStringLiteral("Total : ") + sign
-        + Two_Decimal_Amount(total, Module1::thousand_sep, Module1::decimal_sep);
+    const QString total_line = QStringLiteral("Total : ")
+        + (data.left_out || !SubRecords::Held_Amount(total)
+               ? FieldType::kOutOfRange.toString()
+               : sign + Two_Decimal_Amount(total, Module1::thousand_sep, Module1::decimal_sep));
     g.Draw_Text(total_line, int(W - g.String_Width(total_line)) / 2, y);
     const double T = g.Text_Height();
     y += T;

@@ -5,6 +5,7 @@
 #include "fields/run_state.h"
 #include "reports/engine/page_framework.h"
 #include "store/modDATABASE.h"
+#include "subrecords/core/stock_amounts.h"
 
 #include <algorithm>
 #include <charconv>
@@ -98,9 +99,17 @@ void Draw_Centred(Page_Surface& g, const QString& text, int baseline)
         g.Draw_Text(text, int(g.Width() - w) / 2, baseline);
 }
 
-QString Amount(float value, FieldType::Code type)
+// A price or value the currency cannot hold shows as it does everywhere.
+QString Amount(double value, FieldType::Code type)
 {
-    return Module1::INPUT_TEXT(Single_Text(value), type);
+    if (type == FieldType::Currency && !SubRecords::Held_Amount(value))
+        return FieldType::kOutOfRange.toString();
+    return Module1::INPUT_TEXT(Single_Text(float(value)), type);
+}
+
+double Stock_Number(const RecordSet& rs, const char* column)
+{
+    return SubRecords::Stock_Number(rs.Field(QLatin1String(column)).StringValue());
 }
 
 } // namespace
@@ -118,6 +127,8 @@ QString Gain_Loss_Text(float value, double older_value)
 {
     if (older_value == 0)
         return QString();
+    if (!SubRecords::Held_Amount(value) || !SubRecords::Held_Amount(older_value))
+        return FieldType::kOutOfRange.toString();
     float ratio = float(value / older_value);
     ratio = ratio - 1.0f;
     const QString percent = Single_Text(ratio * 100.0f);
@@ -177,8 +188,8 @@ void PRINT_401K_Detail(int id)
     std::vector<Transaction_Row> rows;
     rows.reserve(size_t(rs->RecordCount()));
     for (; !rs->EOF_(); rs->MoveNext())
-        rows.push_back({rs->Field(QStringLiteral("dt_trans")).StringValue(), rs->Field(QStringLiteral("shares")).DoubleValue(),
-                        rs->Field(QStringLiteral("price")).DoubleValue()});
+        rows.push_back({rs->Field(QStringLiteral("dt_trans")).StringValue(), Stock_Number(*rs, "shares"),
+                        Stock_Number(*rs, "price")});
 
     for (size_t n = 0; n < rows.size(); ++n) {
         if (Page_Check_Due(*g, false)) {
@@ -263,8 +274,8 @@ void PRINT_401K_Summary()
             }
             g->Set_Text_Size(Font_Size(10));
             g->Set_Bold(false);
-            const float shares = float(rs->Field(QStringLiteral("shares")).DoubleValue());
-            const float price = float(rs->Field(QStringLiteral("price")).DoubleValue());
+            const float shares = float(Stock_Number(*rs, "shares"));
+            const float price = float(Stock_Number(*rs, "price"));
             dat[0] = Module1::INPUT_TEXT(rs->Field(QStringLiteral("type")).StringValue(), FieldType::Text);
             dat[1] = Module1::INPUT_TEXT(rs->Field(QStringLiteral("description")).StringValue(), FieldType::Text);
             dat[2] = Module1::INPUT_TEXT(rs->Field(QStringLiteral("dt_trans")).StringValue(), FieldType::Date);

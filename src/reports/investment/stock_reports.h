@@ -14,7 +14,8 @@ namespace modREPORTS {
 QString Single_Text(float value);
 // The gain or loss of a value against the older value, in percent with two
 // decimals ("-10.00%"); empty when it cannot be worked out (an older value
-// of 0).
+// of 0); "Out of range" when either value is an amount the currency cannot
+// hold.
 QString Gain_Loss_Text(float value, double older_value);
 
 // The transactions of the account, newest first, with the gain or loss of

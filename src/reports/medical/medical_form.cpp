@@ -81,10 +81,13 @@ void Draw_Cells(Page_Surface& g, const std::vector<Column>& columns)
                 x = int(left + wide[i] - pad - w);
             else
                 x = left + (wide[i] - w) / 2;
-            if (width >= wide[i] - pad)
-                x = left + 1;
-            // Fitted so that it stays between the column's rules.
-            Draw_Fitted(g, text, x, baseline, wide[i] - 2, columns[i].fit);
+            // A value wider than the cell within its padding is fitted to
+            // that room: it keeps the padding on both sides, clear of the
+            // column's rules.
+            const double room = wide[i] - 2 * pad;
+            if (width > room)
+                x = int(std::ceil(left + pad));
+            Draw_Fitted(g, text, x, baseline, room, columns[i].fit);
         }
         left += wide[i];
     }

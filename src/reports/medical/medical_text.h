@@ -2,6 +2,7 @@
 
 #include "fields/field_types.h"
 #include "reports/engine/PageSurface.h"
+#include "subrecords/core/care_contacts.h"
 #include "store/SQLiteDatabase.h"
 
 #include <QString>
@@ -51,10 +52,10 @@ inline void Draw_Fitted(Page_Surface& g, const QString& value, double x, double 
 }
 
 // The condition on a healthcare provider's row that makes it the person's
-// hospital: its order, read as a number, above 99.
+// hospital.
 inline QString Hospital_Sql()
 {
-    return QStringLiteral("CAST(rec_order AS INTEGER)>99");
+    return Care_Contacts::Hospital_Sql();
 }
 
 // A hospital's name is no person's: it prints as stored, never reordered.

@@ -81,6 +81,14 @@ const Cells_Case kCells[] = {
      {"", "-2.50", "$4.00", "-$10.00", ""}},
     {"a holding past single precision", kStockView, false, Transaction("20240115", "123456789", "1"),
      {"01/15/2024", "123,456,800.00", "$1.00", "$123,456,800.00", ""}},
+    {"an infinite price", kStockView, false, Transaction("20240115", "10", "inf"),
+     {"01/15/2024", "10.00", "Out of range", "Out of range", ""}},
+    {"a price that is no number", kStockView, false, Transaction("20240115", "10", "nan"),
+     {"01/15/2024", "10.00", "Out of range", "Out of range", ""}},
+    {"a price past single precision", kStockView, false, Transaction("20240115", "10", "1e300"),
+     {"01/15/2024", "10.00", "Out of range", "Out of range", ""}},
+    {"a value past the currency's range", kStockView, false, Transaction("20240115", "1e10", "1e10"),
+     {"01/15/2024", "10,000,000,000.00", "$10,000,000,000.00", "Out of range", ""}},
 };
 
 } // namespace
@@ -120,6 +128,9 @@ const Growth_Case kGrowth[] = {
     {"a thousandfold rise", "10", "1", "10000", "1", "99,900.00%"},
     {"an older holding of no shares", "0", "10", "100", "11", ""},
     {"an older holding at no price", "100", "0", "0", "0", ""},
+    {"an older price out of range", "10", "inf", "10", "11", "Out of range"},
+    {"a newer price out of range", "10", "10", "10", "1e300", "Out of range"},
+    {"a newer value out of range", "10", "10", "1e10", "1e10", "Out of range"},
 };
 
 QString Growth(const Growth_Case& c)

@@ -73,8 +73,9 @@ protected:
     void Add_Contact_Of_List()
     {
         Insert(u"CONTACTS"_s, Texts({"ID", "NAME", "COMPANY", "ADDRESS", "CITY", "STATE", "ZIP"}),
-               {u"1"_s, u"Ann Lee"_s, u"Acme\r\nWest"_s, u"1 Oak Lane\nFlat\t3B"_s, u"Springfield"_s, u"IL"_s,
-                u"62701"_s});
+               {u"1"_s, u"Ann Lee"_s, u"Ac\u0007me\r\nWest\vInc\u0085Ltd"_s,
+                u"1\nOak\fLane\u2028Flat\u20293B\r\nRear\rDoor\nNorth"_s,
+                u"Springfield"_s, u"IL"_s, u"62701"_s});
         // A list is open in the category it was opened in.
         Module1::Set_Current_Table({u"CONTACTS"_s, u"Contacts"_s});
         Module1::Set_Current_List(u"FRIENDS"_s);
@@ -84,7 +85,7 @@ protected:
     void Add_Person_With_Rows()
     {
         Insert(u"MEDICATIONS"_s, Texts({"ID", "NAME", "ADDRESS", "CITY", "STATE", "ZIP", "BIRTHDAY"}),
-               {QString::number(kPerson), u"Lee, Ann"_s, u"12 Elm St\r\nUnit\t4A"_s, u"Springfield"_s, u"IL"_s,
+               {QString::number(kPerson), u"Lee, Ann"_s, u"12 Elm St\r\nUnit\t\u00014A"_s, u"Springfield"_s, u"IL"_s,
                 u"62701"_s, u"19600229"_s});
         Add_Medication(u"Aspirin\nLow"_s, u"29991231"_s);
         Add_Contact(u"Bob Stone"_s, false, 1, u"Elder\tSister"_s, u"555-0101"_s, u""_s);
@@ -103,12 +104,18 @@ protected:
     }
 };
 
-// Each line break (LF, CR, CR LF) and TAB in a one-line value prints as one
-// blank, so that the words on either side stay apart; and since a value is
-// measured as it is drawn, one followed by another column ends before it.
+// Each line or paragraph separator (LF, CR, CR LF, VT, FF, NEL, U+2028,
+// U+2029) and TAB in a one-line value prints as one blank, so that the words
+// on either side stay apart, and any other control character is dropped,
+// never drawn as a box; and since a value of several breaks is measured as
+// it is drawn, one followed by another column ends before it.
 TEST_F(OneLineValuesTest, BreaksAndTabsPrintAsOneBlankWithinTheirColumn)
 {
-    const std::vector<Word_Pair> contact = {{u"Acme"_s, u"West"_s}, {u"Lane"_s, u"Flat"_s}, {u"Flat"_s, u"3B"_s}};
+    const std::vector<Word_Pair> contact = {{u"Acme"_s, u"West"_s}, {u"West"_s, u"Inc"_s}, {u"Inc"_s, u"Ltd"_s},
+                                            {u"1"_s, u"Oak"_s},      {u"Oak"_s, u"Lane"_s},   {u"Lane"_s, u"Flat"_s},
+                                            {u"Flat"_s, u"3B"_s},    {u"3B"_s, u"Rear"_s},    {u"Door"_s, u"North"_s}};
+    // A label shortens the long address to its width.
+    const std::vector<Word_Pair> label(contact.begin(), contact.end() - 2);
     const std::vector<Word_Pair> person = {{u"St"_s, u"Unit"_s}, {u"Unit"_s, u"4A"_s}};
     const std::vector<Word_Pair> item = {{u"Oak"_s, u"Desk"_s}, {u"Bell"_s, u"Co"_s}, {u"Tower"_s, u"XL"_s}};
     const struct
@@ -119,8 +126,8 @@ TEST_F(OneLineValuesTest, BreaksAndTabsPrintAsOneBlankWithinTheirColumn)
         std::vector<Word_Pair> pairs;
         Word_Pair before;   // the last word of a value and the first of the column after it
     } cases[] = {
-        {"mailing labels", "CONTACTS", [] { modMailing_Labels::PRINT_Mailing_List(); }, contact, {}},
-        {"column list", "CONTACTS", [] { modREPORTS::PRINT_Generic_Report(); }, contact, {u"3B"_s, u"Springfield"_s}},
+        {"mailing labels", "CONTACTS", [] { modMailing_Labels::PRINT_Mailing_List(); }, label, {}},
+        {"column list", "CONTACTS", [] { modREPORTS::PRINT_Generic_Report(); }, contact, {u"North"_s, u"Springfield"_s}},
         {"single sheet", "CONTACTS", [] { modREPORTS::PRINT_Generic_Report_Single(1); }, contact, {}},
         {"medical form", "MEDICATIONS", [] { modREPORTS::PRINT_Medical_Report(kPerson); },
          {{u"St"_s, u"Unit"_s}, {u"Unit"_s, u"4A"_s}, {u"Aspirin"_s, u"Low"_s}, {u"Elder"_s, u"Sister"_s}},

@@ -177,7 +177,10 @@ TEST_F(ChartTest, AwkwardValuesAndDatesStillChart)
     const Case cases[] = {
         {"all zero", {{"20090301", "0"}, {"20090601", "0"}}, 0, 1, QDate(2009, 1, 1), QDate(2009, 6, 30)},
         {"negative", {{"20090301", "-250"}, {"20090601", "40"}}, -250, 40, QDate(2009, 1, 1), QDate(2009, 6, 30)},
-        {"huge", {{"20090301", "1e15"}, {"20090601", "5"}}, 0, 1e15f, QDate(2009, 1, 1), QDate(2009, 6, 30)},
+        {"huge", {{"20090301", "9e14"}, {"20090601", "5"}}, 0, 9e14f, QDate(2009, 1, 1), QDate(2009, 6, 30)},
+        {"out of range",
+         {{"20090101", "1e15"}, {"20090201", "1e300"}, {"20090301", "inf"}, {"20090415", "nan"}, {"20090601", "80"}},
+         79, 80, QDate(2009, 4, 1), QDate(2009, 6, 30)},
         {"text", {{"20090301", "abc"}, {"20090601", "80"}}, 0, 80, QDate(2009, 1, 1), QDate(2009, 6, 30)},
         {"bad dates",
          {{"00000000", "999"}, {"99999999", "999"}, {"", "999"}, {"20090200", "50"}, {"20090415", "60"}},
@@ -196,8 +199,8 @@ TEST_F(ChartTest, AwkwardValuesAndDatesStillChart)
         EXPECT_EQ(x_axis_max, c.last) << c.name;
         EXPECT_GT(y_axis_h, 0) << c.name;
     }
-    // A current value of 1e15 beside accounts of 0 still makes a pie.
-    Valued_Account(99, QStringLiteral("Huge"), QStringLiteral("1e15"));
+    // A current value of 9e14 beside accounts of 0 still makes a pie.
+    Valued_Account(99, QStringLiteral("Huge"), QStringLiteral("9e14"));
     Picture(640, 480, [](Page_Surface& g) { EXPECT_EQ(Draw_Pie(g, false), Chart_Result::Drawn); });
     // The negative value lies below the zero line, inside the plot.
     Picture(640, 480, [](Page_Surface& g) { Draw_Chart(g, 2, false); });
@@ -242,6 +245,26 @@ TEST_F(ChartTest, PieSlicesReadBackFromThePicture)
                    {94, QColor(0xE666FF)},  {181, QColor(0xE666FF)}, {268, QColor(0xE666FF)}};
     for (const auto& sample : samples)
         EXPECT_EQ(Pie_Colour(picture, box, sample.degrees), sample.colour) << sample.degrees << " degrees";
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+// An account whose value the currency cannot hold has no slice, and the
+// total cannot be told.
+TEST_F(ChartTest, APieWithAValueOutOfRangeSaysSoInItsTotal)
+{
+    Valued_Account(1, QStringLiteral("Bonds"), QStringLiteral("100"));
+    Valued_Account(2, QStringLiteral("Moonshot"), QStringLiteral("1e301"));
+    {
+        std::unique_ptr<Page_Surface> page = modREPORTS::Get_Printer_Graphic(2);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(Draw_Pie(*page, true), Chart_Result::Drawn);
+    }
+    ASSERT_TRUE(printer.Printed());
+    printer.Keep(QStringLiteral("pie-out-of-range"));
+    const QString pie = Pdf::Text(printer.File());
+    EXPECT_TRUE(pie.contains(QStringLiteral("Total : Out of range"))) << pie.toStdString();
+    EXPECT_TRUE(pie.contains(QStringLiteral("$100.00")));
+    EXPECT_FALSE(pie.contains(QStringLiteral("Moonshot")));
     EXPECT_TRUE(messages.Messages().isEmpty());
 }
 

@@ -7,7 +7,10 @@
 #include "reports/investment/stock_routines.h"
 
 #include <QColor>
+#include <functional>
 #include <limits>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -77,7 +80,11 @@ TEST_F(StockTexts, GainLossAgainstTheOlderValue)
         {50, -100, "-150.00%"},
         {50, 0, ""},
         {0, 0, ""},
-        {1e30f, 1e-30, ""},   // past any single-precision number
+        {1e14f, 1e-30, ""},   // past any single-precision number
+        {std::numeric_limits<float>::infinity(), 100, "Out of range"},
+        {110, 1e300, "Out of range"},
+        {1e30f, 100, "Out of range"},
+        {std::numeric_limits<float>::quiet_NaN(), 100, "Out of range"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(modREPORTS::Gain_Loss_Text(c.value, c.older), QString::fromLatin1(c.text)) << c.value << " / " << c.older;
@@ -95,6 +102,47 @@ TEST_F(StockTexts, SingleTextReadsBackAsTheNumber)
     for (const auto& c : cases)
         EXPECT_EQ(Module1::INPUT_TEXT(modREPORTS::Single_Text(c.value), FieldType::Decimal), QString::fromLatin1(c.shown))
             << c.value;
+}
+
+// A price or value the currency cannot hold, and a gain against one, print
+// as they show everywhere, in both reports.
+TEST_F(StockReportTest, AmountsOutOfRangePrintAsSuch)
+{
+    Account(7, QStringLiteral("IRA"), QStringLiteral("Growth"));
+    Account(8, QStringLiteral("IRA"), QStringLiteral("Venture"));
+    Transaction(1, 7, QStringLiteral("20240101"), QStringLiteral("10"), QStringLiteral("1e300"));
+    Transaction(2, 7, QStringLiteral("20240201"), QStringLiteral("10"), QStringLiteral("inf"));
+    Transaction(3, 7, QStringLiteral("20240301"), QStringLiteral("10"), QStringLiteral("nan"));
+    Transaction(4, 7, QStringLiteral("20240401"), QStringLiteral("10"), QStringLiteral("5"));
+    Transaction(5, 8, QStringLiteral("20240401"), QStringLiteral("1e9"), QStringLiteral("1e6"));
+    const struct
+    {
+        const char* report;
+        std::function<void()> print;
+        QStringList rows;
+    } cases[] = {
+        {"detail", [] { modREPORTS::PRINT_401K_Detail(7); },
+         {u"04/01/2024 10.00 $5.00 $50.00 Out of range"_s,
+          u"03/01/2024 10.00 Out of range Out of range Out of range"_s,
+          u"02/01/2024 10.00 Out of range Out of range Out of range"_s,
+          u"01/01/2024 10.00 Out of range Out of range"_s}},
+        {"summary", [] { modREPORTS::PRINT_401K_Summary(); },
+         {u"IRA Growth 04/01/2024 10.00 $5.00 $50.00"_s,
+          u"IRA Venture 04/01/2024 1,000,000,000.00 $1,000,000.00 Out of range"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report);
+        QFile::remove(Printout());
+        c.print();
+        ASSERT_TRUE(Printed());
+        printer.Keep(u"stock_out_of_range_"_s + QLatin1String(c.report));
+        QStringList rows;
+        for (const QString& line : Pdf::Text(Printout()).split(u'\n', Qt::SkipEmptyParts))
+            if (line.contains(u"/2024"_s) && !line.contains(u"from"_s))
+                rows.append(line.simplified());
+        EXPECT_EQ(rows, c.rows);
+    }
+    EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
 // Newest first, on equal dates the last entered first; every gain against

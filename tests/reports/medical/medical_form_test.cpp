@@ -319,8 +319,9 @@ TEST_F(MedicalFormTest, FormOfTwoPages)
 }
 
 // A telephone number is never shortened: wider than its column, it prints
-// whole, narrowed to the column, in the demographics and in both contact
-// sections, and no two words of a row overlap.
+// whole, narrowed to the column within the cell's padding, in the
+// demographics and in both contact sections, and no two words of a row
+// overlap.
 TEST_F(MedicalFormTest, LongTelephoneNumbersPrintWholeWithinTheirColumns)
 {
     const QString first = u"(217) 555-0188 ext. 33071"_s;
@@ -343,6 +344,7 @@ TEST_F(MedicalFormTest, LongTelephoneNumbersPrintWholeWithinTheirColumns)
 
     const QVector<Pdf::Word> words = Pdf::Words(Printout());
     const double page_right = Pdf::Page_Size(Printout()).width() - 18 + 0.5;
+    int rows_of_two_numbers = 0;
     for (const Pdf::Word& word : words) {
         EXPECT_LE(word.x_max, page_right) << word.text.toStdString();
         for (const Pdf::Word& other : words) {
@@ -350,7 +352,21 @@ TEST_F(MedicalFormTest, LongTelephoneNumbersPrintWholeWithinTheirColumns)
                 EXPECT_LE(word.x_max, other.x_min) << word.text.toStdString() << " " << other.text.toStdString();
             }
         }
+        // Between the first number of a contact row and the second stand a
+        // rule and the padding of both cells.
+        if (word.text != u"33071"_s)
+            continue;
+        const Pdf::Word* next = nullptr;
+        for (const Pdf::Word& other : words) {
+            if (std::abs(other.y_min - word.y_min) < 1 && other.x_min > word.x_max && (!next || other.x_min < next->x_min))
+                next = &other;
+        }
+        if (next && next->text == u"(217)"_s) {
+            ++rows_of_two_numbers;
+            EXPECT_GT(next->x_min - word.x_max, 0.5 * (word.y_max - word.y_min));
+        }
     }
+    EXPECT_EQ(rows_of_two_numbers, 2);
 }
 
 // The hospital row prints its name as stored on the form and on the card;
