@@ -7,6 +7,7 @@
 #include "fields/sql_literals.h"
 
 #include <cmath>
+#include <limits>
 
 namespace SubRecordViews {
 
@@ -60,8 +61,14 @@ QString Text_Cell(const QString& stored)
     return Module1::INPUT_TEXT(stored, FieldType::Text);
 }
 
+// A stored number at single precision, an empty one 0; not a number when
+// the text is no number whole, so that nothing is made from a part of it.
 float Single(const QString& stored)
 {
+    if (stored.trimmed().isEmpty())
+        return 0;
+    if (!NumberText::Is_Whole_Number_Text(stored))
+        return std::numeric_limits<float>::quiet_NaN();
     return float(NumberText::Value(stored));
 }
 
@@ -106,14 +113,24 @@ QStringList Medical_Cells(int view, bool stopped_group, const Stored_Row& row)
     }
 }
 
+// A number cell: the value at single precision, or the stored text as
+// written when it is no number whole.
+QString Number_Cell(const QString& stored, float value, FieldType::Code type)
+{
+    return Module1::INPUT_TEXT(std::isnan(value) ? stored : Single_Text(value), type);
+}
+
 QStringList Stock_Cells(const Stored_Row& row)
 {
-    const float shares = Single(row(QStringLiteral("SHARES")));
-    const float price = Single(row(QStringLiteral("PRICE")));
+    const QString stored_shares = row(QStringLiteral("SHARES"));
+    const QString stored_price = row(QStringLiteral("PRICE"));
+    const float shares = Single(stored_shares);
+    const float price = Single(stored_price);
+    const float value = shares * price;
     return {Date_Cell(row(QStringLiteral("DT_TRANS")), {kNoStartDate}),
-            Module1::INPUT_TEXT(Single_Text(shares), FieldType::Decimal),
-            Module1::INPUT_TEXT(Single_Text(price), FieldType::Currency),
-            Module1::INPUT_TEXT(Single_Text(shares * price), FieldType::Currency), QString()};
+            Number_Cell(stored_shares, shares, FieldType::Decimal),
+            Number_Cell(stored_price, price, FieldType::Currency),
+            std::isnan(value) ? QString() : Module1::INPUT_TEXT(Single_Text(value), FieldType::Currency), QString()};
 }
 
 } // namespace
@@ -239,7 +256,8 @@ float Stock_Value(const Stored_Row& row)
 
 QString Growth_Text(const QStringList& newer_cells, float older_value)
 {
-    if (older_value == 0 || newer_cells.size() < 3)
+    // No growth from a holding whose value could not be worked out.
+    if (older_value == 0 || newer_cells.size() < 4 || newer_cells[3].isEmpty())
         return QString();
     const float newer_value = Shown_Number(newer_cells[1], FieldType::Decimal)
                               * Shown_Number(newer_cells[2], FieldType::Currency);

@@ -81,6 +81,12 @@ const Cells_Case kCells[] = {
      {"", "-2.50", "$4.00", "-$10.00", ""}},
     {"a holding past single precision", kStockView, false, Transaction("20240115", "123456789", "1"),
      {"01/15/2024", "123,456,800.00", "$1.00", "$123,456,800.00", ""}},
+    {"shares written with a thousands comma, and no value made from a part of them", kStockView, false,
+     Transaction("20240115", "1,000", "10"), {"01/15/2024", "1,000", "$10.00", "", ""}},
+    {"a price written in another currency", kStockView, false, Transaction("20240115", "5", "€12"),
+     {"01/15/2024", "5.00", "€12", "", ""}},
+    {"no shares and no price", kStockView, false, Transaction("20240115", "", ""),
+     {"01/15/2024", "0.00", "$0.00", "$0.00", ""}},
 };
 
 } // namespace
@@ -120,6 +126,8 @@ const Growth_Case kGrowth[] = {
     {"a thousandfold rise", "10", "1", "10000", "1", "99,900.00%"},
     {"an older holding of no shares", "0", "10", "100", "11", ""},
     {"an older holding at no price", "100", "0", "0", "0", ""},
+    {"newer shares that are no number whole", "100", "10", "1,000", "10", ""},
+    {"an older price that is no number whole", "100", "€10", "100", "11", ""},
 };
 
 QString Growth(const Growth_Case& c)
