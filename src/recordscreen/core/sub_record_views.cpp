@@ -289,7 +289,7 @@ Cell_Look Look_Of(const Cell_State& cell)
 
 int Text_Left(bool right_aligned, int cell_width, int text_width)
 {
-    return right_aligned ? cell_width - text_width - 5 : 5;
+    return right_aligned ? cell_width - text_width - kTextInset : kTextInset;
 }
 
 } // namespace SubRecordViews

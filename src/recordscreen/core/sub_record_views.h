@@ -96,8 +96,10 @@ struct Cell_Look
 };
 
 Cell_Look Look_Of(const Cell_State& cell);
-// Where a cell's text starts: 5 pixels in from the left of column 0, ending
-// 5 pixels in from the right elsewhere.
+// How far a cell's text keeps from the edge it is aligned to.
+inline constexpr int kTextInset = 5;
+// Where a cell's text starts: kTextInset in from the left of column 0,
+// ending kTextInset in from the right elsewhere.
 int Text_Left(bool right_aligned, int cell_width, int text_width);
 
 } // namespace SubRecordViews
