@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 #include <QStringDecoder>
+#include <limits>
+#include <optional>
 
 namespace FieldType {
 
@@ -80,9 +82,13 @@ QString backquotesAsApostrophes(const QString& text)
     return shown;
 }
 
-QString amount(const QString& stored, bool with_sign)
+// An amount or decimal as its stored number; empty when the text is no
+// number whole. One the currency cannot hold shows as its totals do.
+std::optional<QString> amount(const QString& stored, bool with_sign)
 {
-    if (with_sign && !NumberText::In_Currency_Range(stored))
+    if (!NumberText::Is_Whole_Number_Text(stored))
+        return std::nullopt;
+    if (!NumberText::Currency_Amount(stored))
         return FieldType::kOutOfRange.toString();
     bool negative = false;
     QString shown = NumberText::Two_Decimals(stored, thousand_sep, decimal_sep, negative);
@@ -93,16 +99,46 @@ QString amount(const QString& stored, bool with_sign)
     return shown;
 }
 
+// Whether digits YYYYMMDD name a day of the calendar, or with day 00 a month.
+bool isStoredDate(QStringView digits)
+{
+    if (digits.size() != 8 || !NumberText::Is_Digits(digits))
+        return false;
+    const int year = digits.first(4).toInt();
+    const int month = digits.sliced(4, 2).toInt();
+    const int day = digits.sliced(6, 2).toInt();
+    return QDate::isValid(year, month, day == 0 ? 1 : day);
+}
+
+// Whether digits HHMM (more hour digits for a duration, up to the 18 that
+// read exactly) are a clock's: the hour at most max_hour, the minutes
+// below 60.
+bool isStoredClock(QStringView digits, qint64 max_hour)
+{
+    if (digits.size() < 4 || digits.size() > 20 || !NumberText::Is_Digits(digits))
+        return false;
+    return NumberText::Whole_Value(digits.first(digits.size() - 2)) <= max_hour && digits.last(2).toInt() < 60;
+}
+
+// A date and time YYYYMMDDHHMM, or a date YYYYMMDD that older versions
+// stored without its time.
+bool isStoredDateTime(QStringView digits)
+{
+    if (digits.size() == 8)
+        return isStoredDate(digits);
+    return digits.size() == 12 && isStoredDate(digits.first(8)) && isStoredClock(digits.sliced(8), 24);
+}
+
+bool isStoredZip(QStringView digits)
+{
+    return (digits.size() == 5 || digits.size() == 9) && NumberText::Is_Digits(digits);
+}
+
 // Stored HHMM (more hour digits for long durations): hour and minute.
 void splitClock(QStringView digits, qint64& hour, qint64& minute)
 {
-    if (digits.size() > 2) {
-        hour = NumberText::Whole_Value(digits.first(digits.size() - 2));
-        minute = NumberText::Whole_Value(digits.last(2));
-    } else {
-        hour = NumberText::Whole_Value(digits);
-        minute = 0;
-    }
+    hour = NumberText::Whole_Value(digits.first(digits.size() - 2));
+    minute = NumberText::Whole_Value(digits.last(2));
 }
 
 QString dateTime(const QString& stored)
@@ -152,29 +188,26 @@ QString INPUT_TEXT(const QString& stored, FieldType::Code field_type)
     if (FieldType::Is_Plain_Text(field_type))
         return backquotesAsApostrophes(text);
 
-    // Values not in their stored form (a date the user left unreadable,
-    // data from elsewhere) are shown as they were written.
-    const bool digits = NumberText::Is_Digits(text);
+    // A value not whole in its stored form (a date the user left unreadable,
+    // data from elsewhere) is shown as it was written, never as a value read
+    // from a part of it.
+    const QString as_written = backquotesAsApostrophes(text);
     switch (field_type) {
     case FieldType::Date:
-        if (digits && text.size() == 8)
-            return INPUT_DATE(text, modOPTIONS::optionDATEFMT);
-        return backquotesAsApostrophes(text);
+        return isStoredDate(text) ? INPUT_DATE(text, modOPTIONS::optionDATEFMT) : as_written;
     case FieldType::DateTime:
-        if (digits && (text.size() == 8 || text.size() == 12))
-            return dateTime(text);
-        return backquotesAsApostrophes(text);
+        return isStoredDateTime(text) ? dateTime(text) : as_written;
     case FieldType::Time:
+        return text.size() == 4 && isStoredClock(text, 24) ? clock(text, true) : as_written;
     case FieldType::Duration:
-        if (digits)
-            return clock(text, field_type == FieldType::Time);
-        return backquotesAsApostrophes(text);
+        return isStoredClock(text, std::numeric_limits<qint64>::max()) ? clock(text, false) : as_written;
     case FieldType::Decimal:
-        return amount(text, false);
     case FieldType::Currency:
-        return amount(text, true);
+        return amount(text, field_type == FieldType::Currency).value_or(as_written);
     case FieldType::ZipCode:
-        return text.size() > 5 ? QString(text.left(5) + QLatin1Char('-') + text.mid(5)) : text;
+        if (!isStoredZip(text))
+            return as_written;
+        return text.size() == 9 ? QString(text.left(5) + QLatin1Char('-') + text.mid(5)) : text;
     default:
         return text;
     }

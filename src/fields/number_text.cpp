@@ -25,6 +25,7 @@ struct LeadingNumber
     QStringView fraction;
     bool exponent = false;    // an exponent follows: read through a double
     QStringView whole;        // the number without its sign
+    qsizetype end = 0;        // where the number ends in the text
 };
 
 LeadingNumber leadingNumber(QStringView text)
@@ -62,6 +63,7 @@ LeadingNumber leadingNumber(QStringView text)
         }
     }
     n.whole = text.sliced(start, i - start);
+    n.end = i;
     return n;
 }
 
@@ -264,10 +266,15 @@ std::optional<qint64> Currency_Amount(QStringView text)
     return qint64(scaled);
 }
 
-bool In_Currency_Range(QStringView text)
+bool Is_Whole_Number_Text(QStringView text)
 {
-    const LeadingNumber leading = leadingNumber(text);
-    return Currency_Amount(text) && Currency_Amount(leading.whole);
+    const QStringView trimmed = text.trimmed();
+    const LeadingNumber n = leadingNumber(trimmed);
+    if (!n.whole.isEmpty())
+        return n.end == trimmed.size();
+    bool ok = false;
+    const double number = trimmed.toDouble(&ok);
+    return ok && !std::isfinite(number);
 }
 
 std::optional<QString> From_Locale(QStringView text, const QString& thousand_sep, const QString& decimal_sep)

@@ -43,9 +43,10 @@ bool Fits_Column(QStringView number);
 // (about 9.2e14 either way), infinite or not a number.
 std::optional<qint64> Currency_Amount(QStringView text);
 
-// Whether the currency holds the amount of a stored text: the text read as
-// amounts are added up, and the number leading it that its display reads.
-bool In_Currency_Range(QStringView text);
+// Whether the whole text, blanks around it aside, is one number as a real
+// column gives it back: an optional sign, digits with at most one point and
+// an optional exponent, or an infinite or not-a-number value.
+bool Is_Whole_Number_Text(QStringView text);
 
 // Typed text in the locale's notation (thousands separators, decimal
 // separator, a leading "+") turned into the stored notation: an optional

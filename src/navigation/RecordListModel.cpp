@@ -40,20 +40,18 @@ bool Shown_As_Stored(QStringView stored)
                         [](QChar c) { return c == u'`' || Module1::Breaks_One_Line(c); });
 }
 
-// Amounts read whatever number leads the text once signs and thousands
-// commas are gone, so an empty or unreadable amount shows 0.00; the minus
-// of a negative amount comes after the currency sign. One the currency
-// cannot hold shows as its totals do.
+// An empty amount shows as zero; the minus of a negative amount comes after
+// the currency sign. One the currency cannot hold shows as its totals do,
+// and a value that is no number whole as the field shows it.
 QString Amount_Text(const QString& stored, int field_type)
 {
-    QString digits = stored.trimmed();
-    for (const QChar sign : FieldType::kCurrencySigns)
-        digits.remove(sign);
-    digits.remove(QLatin1Char(','));
-    if (field_type == FieldType::Currency && !NumberText::In_Currency_Range(digits))
+    const QString number = stored.trimmed().isEmpty() ? QStringLiteral("0") : stored;
+    if (!NumberText::Is_Whole_Number_Text(number))
+        return One_Line(Module1::INPUT_TEXT(stored, FieldType::Code(field_type)));
+    if (!NumberText::Currency_Amount(number))
         return FieldType::kOutOfRange.toString();
     bool negative = false;
-    QString text = NumberText::Two_Decimals(digits, Module1::thousand_sep, Module1::decimal_sep, negative);
+    QString text = NumberText::Two_Decimals(number, Module1::thousand_sep, Module1::decimal_sep, negative);
     if (negative)
         text.prepend(QLatin1Char('-'));
     if (field_type == FieldType::Currency)

@@ -126,9 +126,16 @@ private:
         const QFontMetrics metrics(font);
         const QRect& cell = option.rect;
         QString text = index.data().toString();
-        const int left = Text_Left(type, cell, text, metrics);
-        if (left == cell.left() + kLeftInset)
+        int left = Text_Left(type, cell, text, metrics);
+        if (left == cell.left() + kLeftInset) {
             text = metrics.elidedText(text, Qt::ElideRight, cell.width() - kLeftInset);
+        } else if (left < cell.left() + kLeftInset) {
+            // A number its alignment would push past the cell's left edge
+            // starts at the inset; one too wide for the cell keeps its sign
+            // and leading digits and shows by "…" that the rest is missing.
+            text = metrics.elidedText(text, Qt::ElideRight, cell.width() - kLeftInset - kRightInset);
+            left = cell.left() + kLeftInset;
+        }
         const int baseline = cell.top() + (cell.height() - metrics.height()) / 2 + metrics.ascent();
         g.drawText(left, baseline, text);
     }

@@ -55,8 +55,11 @@ void SubRecordPainter::paint(QPainter* g, const QStyleOptionViewItem& option, co
     g->setFont(font);
     g->setPen(look.ink);
     const QFontMetrics metrics(font);
-    const int left = Text_Left(look.right_aligned, rect.width(), metrics.horizontalAdvance(cell.text));
-    g->drawText(rect.left() + left, rect.top() + metrics.height(), cell.text);
+    // A value too wide for its cell keeps its start and shows by "…" that
+    // the rest is missing, whichever side it is aligned to.
+    const QString text = metrics.elidedText(cell.text, Qt::ElideRight, rect.width() - 2 * kTextInset);
+    const int left = Text_Left(look.right_aligned, rect.width(), metrics.horizontalAdvance(text));
+    g->drawText(rect.left() + left, rect.top() + metrics.height(), text);
     g->restore();
 }
 

@@ -37,8 +37,7 @@ TEST(StoredToDisplay, EveryFieldTypeInDateFormatZeroAndDollars)
         {FieldType::Decimal, "1234567.891", "1,234,567.89"},
         {FieldType::Decimal, "-0.004", "0.00"},
         {FieldType::Decimal, "0.995", "1.00"},
-        {FieldType::Decimal, "abc", "0.00"},
-        {FieldType::Decimal, "1.5e+20", "150,000,000,000,000,000,000.00"},
+        {FieldType::Decimal, "1.5e+3", "1,500.00"},
         {FieldType::Currency, "-1234.5", "-$1,234.50"},
         {FieldType::Currency, "7", "$7.00"},
         {FieldType::ZipCode, "123456789", "12345-6789"},
@@ -53,8 +52,9 @@ TEST(StoredToDisplay, EveryFieldTypeInDateFormatZeroAndDollars)
         EXPECT_EQ(INPUT_TEXT(QString::fromUtf8(c.stored), c.code), QString::fromUtf8(c.display)) << c.code << " " << c.stored;
 }
 
-// A stored amount that the currency cannot hold, as its totals decide it,
-// shows as they show it, whatever the number's size, not a wrong amount.
+// A stored amount or decimal that the currency cannot hold, as its totals
+// decide it, shows as they show it, whatever the number's size, not a wrong
+// amount.
 TEST(StoredToDisplay, AnAmountTheCurrencyCannotHoldShowsOutOfRange)
 {
     FieldSettings settings;
@@ -69,14 +69,53 @@ TEST(StoredToDisplay, AnAmountTheCurrencyCannotHoldShowsOutOfRange)
         {FieldType::Currency, " 9.3e18 ", out_of_range},
         {FieldType::Currency, "1000000000000000", out_of_range},
         {FieldType::Currency, "922337203685477.5808", out_of_range},
-        {FieldType::Currency, "1e300 dollars", out_of_range},
         {FieldType::Currency, "922337203685477.5807", "$922,337,203,685,477.58"},
         {FieldType::Currency, "-922337203685477", "-$922,337,203,685,477.00"},
         {FieldType::Currency, "1.5e3", "$1,500.00"},
-        {FieldType::Currency, "abc", "$0.00"},
+        {FieldType::Decimal, "1e300", out_of_range},
+        {FieldType::Decimal, "-Inf", out_of_range},
+        {FieldType::Decimal, "NaN", out_of_range},
+        {FieldType::Decimal, "1.5e+20", out_of_range},
+        {FieldType::Decimal, "-922337203685477", "-922,337,203,685,477.00"},
     };
     for (const Shown& c : cases)
         EXPECT_EQ(INPUT_TEXT(QString::fromUtf8(c.stored), c.code), QString::fromUtf8(c.display)) << c.stored;
+}
+
+// A stored value that is not whole in its field's stored form (typed
+// elsewhere, imported) shows as it was written, never as a value read from
+// a part of it.
+TEST(StoredToDisplay, AValueThatDoesNotReadWholeShowsAsStored)
+{
+    FieldSettings settings;
+    const Shown cases[] = {
+        {FieldType::Currency, "€12", "€12"},
+        {FieldType::Currency, "$1,200.50", "$1,200.50"},
+        {FieldType::Currency, "1.234,56", "1.234,56"},
+        {FieldType::Currency, "1e300 dollars", "1e300 dollars"},
+        {FieldType::Currency, "abc", "abc"},
+        {FieldType::Currency, "it`s 5", "it's 5"},
+        {FieldType::Decimal, "50k", "50k"},
+        {FieldType::Decimal, "1,000", "1,000"},
+        {FieldType::Decimal, "12.5.1", "12.5.1"},
+        {FieldType::Decimal, "- 5", "- 5"},
+        {FieldType::ZipCode, "SW1A 2AA", "SW1A 2AA"},
+        {FieldType::ZipCode, "123456", "123456"},
+        {FieldType::ZipCode, "12345-6789", "12345-6789"},
+        {FieldType::Date, "20241399", "20241399"},
+        {FieldType::Date, "20240230", "20240230"},
+        {FieldType::Date, "2024030", "2024030"},
+        {FieldType::DateTime, "1968-03-07T10:30", "1968-03-07T10:30"},
+        {FieldType::DateTime, "196803071075", "196803071075"},
+        {FieldType::DateTime, "196803072530", "196803072530"},
+        {FieldType::DateTime, "1968030710", "1968030710"},
+        {FieldType::Time, "2561", "2561"},
+        {FieldType::Time, "930", "930"},
+        {FieldType::Duration, "0175", "0175"},
+        {FieldType::Duration, "45", "45"},
+    };
+    for (const Shown& c : cases)
+        EXPECT_EQ(INPUT_TEXT(QString::fromUtf8(c.stored), c.code), QString::fromUtf8(c.display)) << c.code << " " << c.stored;
 }
 
 TEST(StoredToDisplay, BlankValuesShowEmptyForEveryCode)

@@ -1,5 +1,6 @@
 #include "support/test_environment.h"
 #include "support/widgets/main_window_test.h"
+#include "support/widgets/drawn_texts.h"
 #include "support/widgets/record_list_fill.h"
 #include "support/widgets/widget_snapshots.h"
 
@@ -188,12 +189,15 @@ TEST_F(RecordList, CellsShowTheDisplayFormOfTheirFieldType)
         {"1234.5", FieldType::Currency, 1, "$1,234.50"},
         {"-1234.5", FieldType::Currency, 1, "$-1,234.50"},
         {"", FieldType::Currency, 1, "$0.00"},
-        {"$2,000", FieldType::Currency, 2, "€2,000.00"},
+        {"$2,000", FieldType::Currency, 2, "$2,000"},
         {"1e300", FieldType::Currency, 1, "Out of range"},
         {"inf", FieldType::Currency, 1, "Out of range"},
-        {"$1e309", FieldType::Currency, 1, "Out of range"},
+        {"$1e309", FieldType::Currency, 1, "$1e309"},
         {"", FieldType::Decimal, 1, "0.00"},
-        {"abc", FieldType::Decimal, 1, "0.00"},
+        {"-2.5", FieldType::Decimal, 1, "-2.50"},
+        {"abc", FieldType::Decimal, 1, "abc"},
+        {"1e300", FieldType::Decimal, 1, "Out of range"},
+        {"SW1A 2AA", FieldType::ZipCode, 1, "SW1A 2AA"},
         {"12", FieldType::Integer, 1, "12"},
         {"20240229", FieldType::Date, 1, "02/29/2024"},
         {"O`Brien", FieldType::Text, 1, "O'Brien"},
@@ -215,6 +219,41 @@ TEST_F(RecordList, AnEmptyTextShowsTwoDashesAndTakesNoWidth)
     EXPECT_EQ(Cell(0, 1), QStringLiteral("--"));
     const QFontMetricsF metrics(list().font());
     EXPECT_DOUBLE_EQ(rows().Claims().at(1).natural, metrics.horizontalAdvance(QStringLiteral("B")) + 16);
+}
+
+// A cell too narrow for its value shows its start and "…", an amount or a
+// number as much as a text; one that fits shows whole.
+TEST_F(RecordList, ACellTooNarrowForItsValueShowsItElided)
+{
+    window->show();
+    Make_Category(QStringLiteral("NARROW"), {{"NAME", "Name", 100, 0, 1, 1}, {"AMOUNT", "Amount", 100, 12, 0, 2},
+                                             {"QTY", "Quantity", 100, 3, 0, 3}});
+    const QStringList fields = {QStringLiteral("NAME"), QStringLiteral("AMOUNT"), QStringLiteral("QTY")};
+    Add(QStringLiteral("NARROW"), 1, fields, {QStringLiteral("Garden bench with cushions"), QStringLiteral("-1234567.5"), QStringLiteral("12345678901234567890")});
+    Add(QStringLiteral("NARROW"), 2, fields, {QStringLiteral("Tea"), QStringLiteral("5"), QStringLiteral("7")});
+    Open(QStringLiteral("NARROW"));
+    for (int column = 0; column < 3; ++column)
+        list().setColumnWidth(column, 80);
+
+    const struct
+    {
+        const char* whole;
+        bool elided;
+    } cells[] = {{"Garden bench with cushions", true}, {"$-1,234,567.50", true}, {"12345678901234567890", true},
+                 {"Tea", false},         {"$5.00", false},          {"7", false}};
+    const QStringList drawn = Drawn_Texts(*list().viewport());
+    ASSERT_EQ(drawn.size(), std::size(cells)) << drawn.join(u'|').toStdString();
+    for (qsizetype i = 0; i < drawn.size(); ++i) {
+        const QString whole = QString::fromUtf8(cells[i].whole);
+        SCOPED_TRACE(cells[i].whole);
+        if (cells[i].elided) {
+            EXPECT_TRUE(drawn[i].endsWith(u'…')) << drawn[i].toStdString();
+            EXPECT_TRUE(whole.startsWith(drawn[i].chopped(1))) << drawn[i].toStdString();
+            EXPECT_GT(drawn[i].size(), 1) << "some of the value shows";
+        } else {
+            EXPECT_EQ(drawn[i], whole);
+        }
+    }
 }
 
 // Amounts are drawn in a typewriter face, wider than the list's own: their

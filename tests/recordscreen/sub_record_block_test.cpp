@@ -1,6 +1,7 @@
 #include "recordscreen/editor_script.h"
 #include "subrecords/subrecord_fixture.h"
 #include "support/test_environment.h"
+#include "support/widgets/drawn_texts.h"
 #include "support/widgets/main_window_test.h"
 #include "support/widgets/widget_snapshots.h"
 
@@ -209,6 +210,26 @@ TEST_F(SubRecordBlockTest, EachSegmentListsItsOwnRowsWithItsColumns)
         }
         EXPECT_EQ(width, list->viewport()->width());
     }
+}
+
+// A phone too long for its column shows its start and "…", never its end
+// as if it were the whole number.
+TEST_F(SubRecordBlockTest, ACellTooNarrowForItsValueShowsItElided)
+{
+    window->show();
+    Run(QStringLiteral("INSERT INTO ZREF_INFO_CONTACTS (ID,SUB_ID,NAME,PHONE_1,PHONE_2,RELATION,REC_ORDER,IS_DOCTOR) "
+                       "VALUES(1001,6,'Dr. Eve','(555) 555-0140 ext. 98765','555-0200','',0,'True')"));
+    Open(QStringLiteral("MEDICATIONS"), 6);
+    Click_Segment(2);
+    const QString phone = QStringLiteral("(555) 555-0140 ext. 98765");
+    ASSERT_EQ(Listed(), QStringList{QStringLiteral("Dr. Eve|") + phone + QStringLiteral("|555-0200||")});
+
+    const QStringList drawn = Drawn_Texts(*list->viewport());
+    ASSERT_EQ(drawn.size(), 3) << drawn.join(u'|').toStdString();
+    EXPECT_EQ(drawn[0], QStringLiteral("Dr. Eve"));
+    EXPECT_TRUE(drawn[1].endsWith(u'…') && drawn[1].size() > 1 && phone.startsWith(drawn[1].chopped(1)))
+        << drawn[1].toStdString();
+    EXPECT_EQ(drawn[2], QStringLiteral("555-0200"));
 }
 
 TEST_F(SubRecordBlockTest, ChoosingTheSegmentOnShowReloadsNothing)

@@ -97,7 +97,8 @@ TEST_F(ContactsEditor, ValuesOutsideThePopupsAreKept)
 }
 
 // A hospital's name is kept as typed, loaded or new, whatever the name
-// order; a person's is still put in that order.
+// order; a person's typed name is still put in that order, and a name left
+// untouched stays as stored.
 TEST_F(ContactsEditor, AHospitalKeepsItsNameAsTypedAndAPersonTakesTheNameOrder)
 {
     Contact(1001, 3, "Mercy Hospital, Downtown", "", 999, "True");
@@ -110,10 +111,10 @@ TEST_F(ContactsEditor, AHospitalKeepsItsNameAsTypedAndAPersonTakesTheNameOrder)
         const char* stored;
     } cases[] = {
         {1001, nullptr, -1, "1001|Mercy Hospital, Downtown||||999|True"},
-        {1002, nullptr, -1, "1002|House, Greg||||0|True"},
+        {1002, nullptr, -1, "1002|Greg House||||0|True"},
         {-1, "St. Luke's Medical Center, North", 2, "1003|St. Luke`s Medical Center, North||||999|True"},
         {-1, "Ann Lee", 1, "1004|Lee, Ann||||1|True"},
-        {1001, "Mercy Hospital, Downtown", 0, "1001|Hospital, Downtown Mercy||||0|True"},
+        {1001, "Grace Mercy", 0, "1001|Mercy, Grace||||0|True"},
     };
     modOPTIONS::optionLASTNAME_FIRST = true;
     for (const auto& c : cases) {

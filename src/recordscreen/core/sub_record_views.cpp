@@ -61,9 +61,18 @@ QString Text_Cell(const QString& stored)
     return Module1::INPUT_TEXT(stored, FieldType::Text);
 }
 
+// A stored number at single precision, an empty one 0; "inf", "nan" and a
+// number beyond a double's range read as what they say.
 float Single(const QString& stored)
 {
     return float(SubRecords::Stock_Number(stored));
+}
+
+// Whether a stored shares or price text is a number whole (empty is 0):
+// nothing is worked out from a part of one.
+bool Reads_Whole(const QString& stored)
+{
+    return stored.trimmed().isEmpty() || NumberText::Is_Whole_Number_Text(stored);
 }
 
 // Single precision keeps about seven significant digits, and so does its text.
@@ -107,14 +116,22 @@ QStringList Medical_Cells(int view, bool stopped_group, const Stored_Row& row)
     }
 }
 
+// A number cell: the value at single precision, or the stored text as
+// written when it is no number whole.
+QString Number_Cell(const QString& stored, FieldType::Code type)
+{
+    return Module1::INPUT_TEXT(Reads_Whole(stored) ? Single_Text(Single(stored)) : stored, type);
+}
+
 QStringList Stock_Cells(const Stored_Row& row)
 {
-    const float shares = Single(row(QStringLiteral("SHARES")));
-    const float price = Single(row(QStringLiteral("PRICE")));
-    return {Date_Cell(row(QStringLiteral("DT_TRANS")), {kNoStartDate}),
-            Module1::INPUT_TEXT(Single_Text(shares), FieldType::Decimal),
-            Module1::INPUT_TEXT(Single_Text(price), FieldType::Currency),
-            Module1::INPUT_TEXT(Single_Text(shares * price), FieldType::Currency), QString()};
+    const QString shares = row(QStringLiteral("SHARES"));
+    const QString price = row(QStringLiteral("PRICE"));
+    const bool valued = Reads_Whole(shares) && Reads_Whole(price);
+    return {Date_Cell(row(QStringLiteral("DT_TRANS")), {kNoStartDate}), Number_Cell(shares, FieldType::Decimal),
+            Number_Cell(price, FieldType::Currency),
+            valued ? Module1::INPUT_TEXT(Single_Text(Single(shares) * Single(price)), FieldType::Currency) : QString(),
+            QString()};
 }
 
 } // namespace
@@ -235,12 +252,17 @@ QStringList Row_Cells(int view, bool stopped_group, const Stored_Row& row)
 
 float Stock_Value(const Stored_Row& row)
 {
-    return Single(row(QStringLiteral("SHARES"))) * Single(row(QStringLiteral("PRICE")));
+    const QString shares = row(QStringLiteral("SHARES"));
+    const QString price = row(QStringLiteral("PRICE"));
+    if (!Reads_Whole(shares) || !Reads_Whole(price))
+        return 0;
+    return Single(shares) * Single(price);
 }
 
 QString Growth_Text(const QStringList& newer_cells, float older_value)
 {
-    if (older_value == 0 || newer_cells.size() < 4)
+    // No growth from a holding whose value could not be worked out.
+    if (older_value == 0 || newer_cells.size() < 4 || newer_cells[3].isEmpty())
         return QString();
     const bool newer_held = newer_cells[2] != FieldType::kOutOfRange && newer_cells[3] != FieldType::kOutOfRange;
     if (!newer_held || !SubRecords::Held_Amount(older_value))
@@ -275,7 +297,7 @@ Cell_Look Look_Of(const Cell_State& cell)
 
 int Text_Left(bool right_aligned, int cell_width, int text_width)
 {
-    return right_aligned ? cell_width - text_width - 5 : 5;
+    return right_aligned ? cell_width - text_width - kTextInset : kTextInset;
 }
 
 } // namespace SubRecordViews

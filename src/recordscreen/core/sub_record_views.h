@@ -65,14 +65,14 @@ using Stored_Row = std::function<QString(const QString& column)>;
 QStringList Row_Cells(int view, bool stopped_group, const Stored_Row& row);
 
 // A transaction's value, shares times price, at the single precision the
-// list keeps its numbers in.
+// list keeps its numbers in; 0 when its shares or price is no number whole.
 float Stock_Value(const Stored_Row& row);
 
 // The growth of a newer transaction over the older one below it, from the
 // newer row's shares and price cells as shown and the older row's value:
 // "10.00%", "-10.00%"; empty when the older value is 0 (nothing to compare
-// with) or the ratio is no number; "Out of range" when either value is an
-// amount the currency cannot hold.
+// with), the newer value could not be worked out or the ratio is no number;
+// "Out of range" when either value is an amount the currency cannot hold.
 QString Growth_Text(const QStringList& newer_cells, float older_value);
 
 // How one cell of the list is painted.
@@ -97,8 +97,10 @@ struct Cell_Look
 };
 
 Cell_Look Look_Of(const Cell_State& cell);
-// Where a cell's text starts: 5 pixels in from the left of column 0, ending
-// 5 pixels in from the right elsewhere.
+// How far a cell's text keeps from the edge it is aligned to.
+inline constexpr int kTextInset = 5;
+// Where a cell's text starts: kTextInset in from the left of column 0,
+// ending kTextInset in from the right elsewhere.
 int Text_Left(bool right_aligned, int cell_width, int text_width);
 
 } // namespace SubRecordViews

@@ -89,6 +89,12 @@ const Cells_Case kCells[] = {
      {"01/15/2024", "10.00", "Out of range", "Out of range", ""}},
     {"a value past the currency's range", kStockView, false, Transaction("20240115", "1e10", "1e10"),
      {"01/15/2024", "10,000,000,000.00", "$10,000,000,000.00", "Out of range", ""}},
+    {"shares written with a thousands comma, and no value made from a part of them", kStockView, false,
+     Transaction("20240115", "1,000", "10"), {"01/15/2024", "1,000", "$10.00", "", ""}},
+    {"a price written in another currency", kStockView, false, Transaction("20240115", "5", "€12"),
+     {"01/15/2024", "5.00", "€12", "", ""}},
+    {"no shares and no price", kStockView, false, Transaction("20240115", "", ""),
+     {"01/15/2024", "0.00", "$0.00", "$0.00", ""}},
 };
 
 } // namespace
@@ -131,6 +137,8 @@ const Growth_Case kGrowth[] = {
     {"an older price out of range", "10", "inf", "10", "11", "Out of range"},
     {"a newer price out of range", "10", "10", "10", "1e300", "Out of range"},
     {"a newer value out of range", "10", "10", "1e10", "1e10", "Out of range"},
+    {"newer shares that are no number whole", "100", "10", "1,000", "10", ""},
+    {"an older price that is no number whole", "100", "€10", "100", "11", ""},
 };
 
 QString Growth(const Growth_Case& c)

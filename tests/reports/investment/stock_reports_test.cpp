@@ -96,7 +96,7 @@ TEST_F(StockTexts, SingleTextReadsBackAsTheNumber)
     {
         float value;
         const char* shown;
-    } cases[] = {{12.5f, "12.50"}, {-0.25f, "-0.25"}, {0.1f, "0.10"}, {1e15f, "1,000,000,000,000,000.00"},
+    } cases[] = {{12.5f, "12.50"}, {-0.25f, "-0.25"}, {0.1f, "0.10"}, {1e15f, "Out of range"},
                  {1e-20f, "0.00"}, {std::numeric_limits<float>::infinity(), ""},
                  {std::numeric_limits<float>::quiet_NaN(), ""}};
     for (const auto& c : cases)
@@ -323,7 +323,7 @@ TEST_F(StockReportTest, SummaryOfAwkwardValuesFinishesAndOfNothingLeavesNoJob)
     ASSERT_TRUE(Printed());
     printer.Keep(QStringLiteral("stock_summary_awkward"));
     const QString text = Pdf::Text(Printout());
-    EXPECT_TRUE(text.contains(QStringLiteral("99/99/9999")));
+    EXPECT_TRUE(text.contains(QStringLiteral("99999999")));
     EXPECT_TRUE(text.contains(QStringLiteral("…")));
     const double page_width = Pdf::Page_Size(Printout()).width();
     for (const Pdf::Word& word : Pdf::Words(Printout()))
