@@ -158,6 +158,32 @@ QString Of_Contact(const QString& what, const QString& name)
     return what + QStringLiteral(" of ") + (shown.isEmpty() ? QStringLiteral("a contact without a name") : shown);
 }
 
+// The digits of a plain 7- or 10-digit number written in the usual groups
+// (555-0188, (217) 555-0188, 217.555.0188, 2175550188); empty for any other
+// text.
+QString Plain_Phone_Digits(QStringView text)
+{
+    QString digits;
+    QList<qsizetype> groups;
+    bool in_group = false;
+    for (QChar c : text) {
+        if (c.isDigit() && c.unicode() < 0x80) {
+            digits += c;
+            if (in_group)
+                ++groups.last();
+            else
+                groups << 1;
+            in_group = true;
+        } else if (QStringView(u" -.()").contains(c)) {
+            in_group = false;
+        } else {
+            return QString();
+        }
+    }
+    static const QList<QList<qsizetype>> kGroupings{{7}, {3, 4}, {10}, {3, 7}, {3, 3, 4}};
+    return kGroupings.contains(groups) ? digits : QString();
+}
+
 QString Component(const QStringList& components, int index)
 {
     return components.value(index).trimmed();
@@ -323,12 +349,9 @@ bool VCARD_FIELD(Transfer_Record& record, const QString& column, const QString& 
         return false;
     switch (kind) {
     case FieldType::Telephone: {
-        // A number the entry page cannot read is kept as the card gave it.
-        QString digits;
-        digits.reserve(text.size());
-        for (QChar c : text)
-            if (c >= u'0' && c <= u'9')
-                digits += c;
+        // Any other number (an extension, another country's) is kept as
+        // the card gave it: its digits alone would read as another number.
+        QString digits = Plain_Phone_Digits(text);
         if (Module1::isValidPhone(digits))
             text = digits;
         break;
