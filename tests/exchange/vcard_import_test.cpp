@@ -196,6 +196,31 @@ TEST_F(VcardExchange, ExportThenImportGivesTheColumnsBack)
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
 }
 
+// A note of many short lines in compact RTF, as long as a transfer file
+// carries, is exported as its plain text and comes back whole: the note
+// built from the card is hardly longer than the one exported.
+TEST_F(VcardExchange, ANoteOfManyLinesAtTheLimitComesBackWhole)
+{
+    // Base64 takes 4 bytes for 3; a little room for the header of the note
+    // the import writes.
+    const qsizetype lines = (modTOOLS::kLongestTransferValue / 4 * 3 - 1024) / 6;
+    const QByteArray rtf = "{\\rtf1\\ansi " + QByteArray("a\\par\n").repeated(lines) + "}";
+    const QString stored = QString::fromLatin1(rtf.toBase64());
+    ASSERT_TRUE(modTOOLS::Fits_Transfer_File(stored));
+    Insert(Texts({"Ann Lee", "", "", "", "", "", "", "", "", "", "", ""}) << stored);
+
+    modTOOLS::EXPORT_VCARD(-1, true, true);
+    Run(QStringLiteral("DELETE FROM CONTACTS"));
+    ASSERT_TRUE(modTOOLS::Import_Vcard_File(modTOOLS::Vcard_Export_File()));
+
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+    const QStringList back = Rows(QStringLiteral("SELECT NOTES FROM CONTACTS"));
+    ASSERT_EQ(back.size(), 1);
+    // Compared whole, but not printed: it is megabytes long.
+    const QString text = Note_Text(back[0]);
+    EXPECT_TRUE(text == Note_Text(stored)) << text.size() << " characters came back";
+}
+
 // A value too long to keep leaves the rest of its card, and the summary
 // names the contact and says the value was too long: a line past the
 // reader's cap (the name comes after it), or a company whose stored value
