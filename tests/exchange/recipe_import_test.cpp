@@ -160,8 +160,8 @@ TEST_F(RecipeImport, ARecipeTooLongToExportIsLeftOutAndNamed)
     EXPECT_EQ(Recipes(), QStringList({QStringLiteral("100|Tomato Soup"), QStringLiteral("101|Grandma`s Apple Pie")}));
     EXPECT_EQ(messages.Texts(),
               QStringList({QStringLiteral("Warning!^Not every recipe was imported^2 recipes imported, 1 left out.^"
-                                          "INGREDIENTS of the recipe \"Endless List\" is longer than a transfer file "
-                                          "can carry (48 MB).")}));
+                                          "Recipe \"Endless List\": the whole record left out, INGREDIENTS: "
+                                          "52,000,120 bytes once stored, over the limit of 50,331,648")}));
     EXPECT_TRUE(notices.isEmpty());
 
     messages.Clear();
