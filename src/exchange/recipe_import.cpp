@@ -1,5 +1,6 @@
 #include "exchange/recipe_import.h"
 
+#include "exchange/core/left_out.h"
 #include "exchange/core/modTOOLS.h"
 #include "exchange/core/recipe_file.h"
 #include "exchange/core/transfer_file.h"
@@ -84,9 +85,8 @@ QString Too_Long_Value(const RecipeFile::Recipe& recipe, const Column_Values& ro
 {
     for (const auto& [column, value] : row)
         if (!modTOOLS::Fits_Transfer_File(value.StringValue()))
-            return modTOOLS::Longer_Than_Carried(
-                QStringLiteral("%1 of the recipe \"%2\"").arg(column, recipe.title.trimmed()),
-                QStringLiteral("a transfer file"));
+            return modTOOLS::Left_Out(modTOOLS::Recipe_Record(recipe.title), QString(),
+                                      column + QStringLiteral(": ") + modTOOLS::Stored_Size_Over_Limit(value.StringValue()));
     return QString();
 }
 

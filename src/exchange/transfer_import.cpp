@@ -1,11 +1,13 @@
 #include "exchange/transfer_import.h"
 
+#include "exchange/core/left_out.h"
 #include "exchange/core/modTOOLS.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"
 #include "shell/core/FileTypes.h"
 #include "store/category_queries.h"
 #include "store/modDATABASE.h"
+#include "store/record_list_rows.h"
 #include "store/record_writer.h"
 #include "store/transfer_queries.h"
 
@@ -32,6 +34,10 @@ struct Target
 {
     QString name;
     QHash<QString, QString> columns;
+    QSet<QString> yes_no;          // the yes/no columns, as columns names them
+    QString title;                 // the category's title, for a record of the top level
+    QString naming_column;         // the record list's first column, in capitals
+    FieldType::Code naming_kind = FieldType::Text;
     std::optional<int> next_id;   // the id of the next record written into it
 
     struct Field_Plan
@@ -59,7 +65,10 @@ public:
     Target* Top(const QString& table)
     {
         const QString name = m_top.value(table.trimmed().toUpper());
-        return name.isEmpty() ? nullptr : Columns_Of(name);
+        Target* top = name.isEmpty() ? nullptr : Columns_Of(name);
+        if (top && top->title.isEmpty())
+            Name_Records(*top);
+        return top;
     }
 
     // A sub-table of the file under a record of parent: one of the parent's
@@ -73,15 +82,34 @@ public:
     }
 
 private:
+    // What names a record of the category in a summary.
+    static void Name_Records(Target& top)
+    {
+        top.title = modDATABASE::Category_Description(top.name);
+        if (const auto categories = modDATABASE::Read_Categories(false))
+            for (const modDATABASE::Category_Entry& category : *categories)
+                if (category.table.compare(top.name, Qt::CaseInsensitive) == 0)
+                    top.title = category.title;
+        if (top.title.isEmpty())
+            top.title = top.name;
+        QVector<modDATABASE::List_Column> list;
+        if (modDATABASE::Read_List_Columns(top.name, list) && !list.isEmpty()) {
+            top.naming_column = list.first().field_name.trimmed().toUpper();
+            top.naming_kind = list.first().inp_type;
+        }
+    }
+
     Target* Columns_Of(const QString& table)
     {
         auto found = m_targets.find(table);
         if (found == m_targets.end()) {
-            Target target{table, {}, std::nullopt, {}};
+            Target target{table, {}, {}, {}, {}, FieldType::Text, std::nullopt, {}};
             QStringList columns;
             modDATABASE::Table_Columns(table, columns);
             for (const QString& column : columns)
                 target.columns.insert(column.toUpper(), column);
+            for (const QString& column : modDATABASE::Yes_No_Columns(table))
+                target.yes_no.insert(target.columns.value(column));
             found = m_targets.emplace(table, std::move(target)).first;
         }
         // A table that lists no columns is not there after all.
@@ -180,13 +208,48 @@ struct Sub_Row
     Column_Values values;
 };
 
-// What is told of the first value that a transfer file could not carry
-// ("NOTES of CONTACTS"); empty when every value fits.
-QString Overlong_Value(const Column_Values& values, const QString& table)
+// A record of a top-level table as a summary names it.
+QString Record_Name(const Transfer_Record& record, const Target& table)
+{
+    for (const Transfer_Field& field : record.fields)
+        if (field.name.trimmed().toUpper() == table.naming_column)
+            return Category_Record(table.title, Module1::INPUT_TEXT(field.value, table.naming_kind));
+    return Category_Record(table.title, QString());
+}
+
+// Why the values cannot be kept: the first value that a transfer file
+// could not carry, named by its column; empty when every value fits.
+QString Overlong_Value(const Column_Values& values, const Target& table, bool sub_row)
 {
     for (const auto& [column, value] : values)
         if (!Fits_Transfer_File(value.StringValue()))
-            return column + QStringLiteral(" of ") + table;
+            return (sub_row ? QStringLiteral("%1 of a row of %2: ").arg(column, table.name) : column + QStringLiteral(": "))
+                + Stored_Size_Over_Limit(value.StringValue());
+    return QString();
+}
+
+// Puts every yes/no value in the program's own spelling ("True", "False",
+// as the sub-record editors write it) from 1/0, true/false or yes/no in any
+// case; answers why the values cannot be kept when one is none of these,
+// else empty. A value of another spelling would show under neither tab.
+QString Spell_Yes_No(Column_Values& values, const Target& table)
+{
+    static const struct
+    {
+        const char* spelling;
+        const char* stored;
+    } kSpellings[] = {{"1", "True"}, {"true", "True"}, {"yes", "True"}, {"0", "False"}, {"false", "False"}, {"no", "False"}};
+    for (auto& [column, value] : values) {
+        if (!table.yes_no.contains(column))
+            continue;
+        const QString given = value.StringValue().trimmed();
+        const auto known = std::find_if(std::begin(kSpellings), std::end(kSpellings), [&given](const auto& spelling) {
+            return given.compare(QLatin1String(spelling.spelling), Qt::CaseInsensitive) == 0;
+        });
+        if (known == std::end(kSpellings))
+            return column + QStringLiteral(": ") + Not_A(given, QStringLiteral("yes or no"));
+        value = StoredValue::FromText(QString::fromLatin1(known->stored));
+    }
     return QString();
 }
 
@@ -211,15 +274,18 @@ public:
             ++m_result.skipped;
             return true;
         }
-        const Column_Values values = Values_Of(item.record, *table, m_left_out);
-        const QVector<Sub_Row> sub_rows = Sub_Rows_Of(item.record, *table);
+        Column_Values values = Values_Of(item.record, *table, m_left_out);
+        const QString name = Record_Name(item.record, *table);
+        const QVector<Sub_Row> sub_rows = Sub_Rows_Of(item.record, *table, name);
         // A file written by hand can hold a longer value than the writer
         // writes; kept, its record could never be exported again.
-        QString overlong = Overlong_Value(values, table->name);
-        for (qsizetype r = 0; overlong.isEmpty() && r < sub_rows.size(); ++r)
-            overlong = Overlong_Value(sub_rows[r].values, sub_rows[r].table->name);
-        if (!overlong.isEmpty()) {
-            m_result.too_long_values << overlong;
+        QString unkept = Overlong_Value(values, *table, false);
+        for (qsizetype r = 0; unkept.isEmpty() && r < sub_rows.size(); ++r)
+            unkept = Overlong_Value(sub_rows[r].values, *sub_rows[r].table, true);
+        if (unkept.isEmpty())
+            unkept = Spell_Yes_No(values, *table);
+        if (!unkept.isEmpty()) {
+            m_result.left_out << Left_Out(name, QString(), unkept);
             ++m_result.skipped;
             return true;
         }
@@ -263,8 +329,9 @@ public:
 
 private:
     // The record's sub-rows as they are stored; a sub-table that does not
-    // belong under the record's table is noted and left out.
-    QVector<Sub_Row> Sub_Rows_Of(const Transfer_Record& record, const Target& table)
+    // belong under the record's table is noted and left out, and so is a
+    // row with a yes/no value that is neither.
+    QVector<Sub_Row> Sub_Rows_Of(const Transfer_Record& record, const Target& table, const QString& name)
     {
         QVector<Sub_Row> rows;
         for (const Transfer_Sub_Table& sub : record.sub_tables) {
@@ -273,8 +340,14 @@ private:
                 m_unknown_tables.Note(sub.name.trimmed() + QStringLiteral(" under ") + table.name);
                 continue;
             }
-            for (const Transfer_Record& row : sub.rows)
-                rows.append({sub_table, Values_Of(row, *sub_table, m_left_out)});
+            for (const Transfer_Record& row : sub.rows) {
+                Column_Values values = Values_Of(row, *sub_table, m_left_out);
+                const QString unkept = Spell_Yes_No(values, *sub_table);
+                if (unkept.isEmpty())
+                    rows.append({sub_table, std::move(values)});
+                else
+                    m_result.left_out << Left_Out(name, QStringLiteral("a row of ") + sub_table->name, unkept);
+            }
         }
         return rows;
     }
@@ -332,7 +405,7 @@ void Unreadable_File(const QString& name, const QString& reason)
 bool Import_Result::Clean() const
 {
     return skipped == 0 && first_error.isEmpty() && unknown_tables.isEmpty() && left_out_columns.isEmpty()
-        && !unreadable && skipped_lines == 0 && too_long_values.isEmpty() && stopped_by.isEmpty();
+        && !unreadable && skipped_lines == 0 && left_out.isEmpty() && stopped_by.isEmpty();
 }
 
 QString Import_Result::Summary() const
@@ -353,9 +426,10 @@ QString Import_Result::Summary() const
         lines << QStringLiteral("First error: ") + first_error;
     if (skipped_lines > 0)
         lines << QStringLiteral("Lines of the file not understood: %1").arg(skipped_lines);
-    if (!too_long_values.isEmpty())
-        lines << QStringLiteral("Values too long to keep (over %1 MB): ").arg(kLongestTransferValue / (1024 * 1024))
-                     + Names(too_long_values);
+    // Each on a line of its own: a reason may hold commas.
+    lines << left_out.mid(0, kNamesShown);
+    if (left_out.size() > kNamesShown)
+        lines << QStringLiteral("and %1 more left out").arg(left_out.size() - kNamesShown);
     if (unreadable)
         lines << QStringLiteral("The file could not be read to its end.");
     return lines.join(QLatin1Char('^'));

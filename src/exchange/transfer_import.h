@@ -28,8 +28,9 @@ struct Import_Result
     QStringList left_out_columns;   // "TABLE.COLUMN" the table lacks
     bool unreadable = false;    // the file could not be read (or broke off)
     int skipped_lines = 0;      // lines of the file that were not understood
-    // Values left out of their records for their length ("NOTE of Ann Lee").
-    QStringList too_long_values;
+    // Values, rows and records left out of what was kept, each named with
+    // its record and why (as Left_Out tells it).
+    QStringList left_out;
     // Why the import stopped with nothing of the file kept: the database
     // ended its transaction, or refused its commit. Empty when it did not.
     QString stopped_by;

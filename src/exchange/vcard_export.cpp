@@ -22,6 +22,7 @@ struct Card_File
     bool failed = false;
     bool told = false;   // the failure was shown already (a database error)
     QString cause;       // what failed, when it was not the file
+    QStringList left_out;   // values the cards do not carry
 };
 
 Card_File& Open_Card_File()
@@ -68,6 +69,7 @@ void Write_Cards(Card_File& out, int id)
             out.cause = Longer_Than_Carried(too_long, QStringLiteral("a vCard file"));
             return;
         }
+        out.left_out << Vcard_Left_Out(contact);
         QByteArray card;
         for (const QString& line : *lines)
             card += line.toUtf8() + '\n';
@@ -81,7 +83,10 @@ void Write_Cards(Card_File& out, int id)
 void Finish(Card_File& out)
 {
     if (!out.failed && out.file->Commit()) {
-        Task_Complete(QStringLiteral("Export Complete"));
+        if (out.left_out.isEmpty())
+            Task_Complete(QStringLiteral("Export Complete"));
+        else
+            Module1::myMsgBox(QStringLiteral("*Not everything was exported^") + out.left_out.join(QLatin1Char('^')), 0);
         return;
     }
     if (!out.told)

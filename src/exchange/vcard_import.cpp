@@ -71,7 +71,7 @@ bool Import_Vcard_File(const QString& file)
     });
     if (cards.Failed())
         result.unreadable = true;
-    result.too_long_values = cards.Overlong_Values();
+    result.left_out = cards.Left_Out_Values();
     Finish_Import(result);
     return true;
 }

@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <cmath>
+#include <utility>
 
 namespace Rtf {
 
@@ -36,12 +37,42 @@ bool endsParagraph(QChar c)
     return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar(0xFDD0) || c == QChar(0xFDD1);
 }
 
-void startParagraph(QString& body, bool first)
+// The body of the paragraphs, each run in a group that opens with its
+// format. A group stays open over paragraph breaks while the runs after
+// them open alike, so that a note of many short lines costs little more
+// than its text: a plain text is one group, a line one "\\par".
+class Body
 {
-    if (!first)
-        body += QLatin1String("\\par\n");
-    body += QLatin1String("\\pard ");
-}
+public:
+    Body() : m_text(QStringLiteral("\\pard ")) {}
+
+    void Reserve(qsizetype size) { m_text.reserve(m_text.size() + size); }
+
+    void Paragraph_Break() { m_text += QLatin1String("\\par\n"); }
+
+    // The run's text is appended after this.
+    QString& Run(const QString& opening)
+    {
+        if (opening != m_opening) {
+            if (!m_opening.isEmpty())
+                m_text += QLatin1Char('}');
+            m_text += opening;
+            m_opening = opening;
+        }
+        return m_text;
+    }
+
+    QString Closed() &&
+    {
+        if (!m_opening.isEmpty())
+            m_text += QLatin1Char('}');
+        return std::move(m_text);
+    }
+
+private:
+    QString m_text;
+    QString m_opening;   // of the group open, empty when none is
+};
 
 void appendByte(QString& out, int byte)
 {
@@ -104,20 +135,20 @@ public:
 
     QString Write(const QTextDocument& document)
     {
-        QString body;
-        bool first = true;
+        Body body;
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-            startParagraph(body, first);
-            first = false;
+            if (block != document.begin())
+                body.Paragraph_Break();
             const QString text = wholeCharacters(block.text());
             for (auto it = block.begin(); !it.atEnd(); ++it) {
                 const QTextFragment fragment = it.fragment();
-                body += Run_Opening(fragment.charFormat());
-                appendEscaped(body, QStringView(text).sliced(fragment.position() - block.position(), fragment.length()));
-                body += QLatin1Char('}');
+                appendEscaped(body.Run(Run_Opening(fragment.charFormat())),
+                              QStringView(text).sliced(fragment.position() - block.position(), fragment.length()));
             }
         }
-        return Header() + body + QLatin1Char('}');
+        // The header last: the runs fill its tables.
+        const QString runs = std::move(body).Closed();
+        return Header() + runs + QLatin1Char('}');
     }
 
     // The group that opens a run in that format: font, size and style.
@@ -210,27 +241,22 @@ QString Plain_Writer::Write(QStringView plain) const
 {
     // A pair of surrogates never straddles a paragraph break.
     const QString text = wholeCharacters(plain.toString());
-    QString rtf = m_header;
-    rtf.reserve(m_header.size() + text.size() + 64);
-    bool first = true;
+    Body body;
+    body.Reserve(text.size() + 64);
     qsizetype start = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
         if (i < text.size() && !endsParagraph(text[i]))
             continue;
-        startParagraph(rtf, first);
-        first = false;
-        if (i > start) {
-            rtf += m_opening;
-            appendEscaped(rtf, QStringView(text).sliced(start, i - start));
-            rtf += QLatin1Char('}');
-        }
+        if (start > 0)
+            body.Paragraph_Break();
+        if (i > start)
+            appendEscaped(body.Run(m_opening), QStringView(text).sliced(start, i - start));
         // CR LF ends one paragraph.
         if (i + 1 < text.size() && text[i] == u'\r' && text[i + 1] == u'\n')
             ++i;
         start = i + 1;
     }
-    rtf += QLatin1Char('}');
-    return rtf;
+    return m_header + std::move(body).Closed() + QLatin1Char('}');
 }
 
 } // namespace Rtf

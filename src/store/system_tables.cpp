@@ -1,5 +1,6 @@
 #include "store/modDATABASE.h"
 #include "store/schema_creation.h"
+#include "store/transfer_queries.h"
 
 #include "fields/messages.h"
 
@@ -131,6 +132,17 @@ void ensureStockDateIndex()
 }
 
 } // namespace
+
+QStringList Yes_No_Columns(const QString& table)
+{
+    QStringList columns;
+    for (const SubRecordTable& sub : kSubRecordTables)
+        if (table.compare(QLatin1String(sub.name), Qt::CaseInsensitive) == 0)
+            for (const SubRecordRow& row : sub.rows)
+                if (qstrcmp(row.type, "BOOLEAN") == 0)
+                    columns << QString::fromLatin1(row.name);
+    return columns;
+}
 
 bool Read_Schema_Version(int& version)
 {

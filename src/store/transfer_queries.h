@@ -24,6 +24,10 @@ Write_Result Transfer_Tables(QStringList& tables);
 // that does not exist has none.
 Write_Result Table_Columns(const QString& table, QStringList& columns);
 
+// The yes/no columns of a sub-record table, which hold "True" or "False"
+// (every column is stored as text); none for any other table.
+QStringList Yes_No_Columns(const QString& table);
+
 // The field-type code of each column of the table that has a layout row,
 // by the column's name in capitals.
 Write_Result Field_Kinds(const QString& table, QHash<QString, int>& kinds);

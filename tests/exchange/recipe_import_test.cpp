@@ -151,9 +151,8 @@ TEST_F(RecipeImport, ARecipeTooLongToExportIsLeftOutAndNamed)
     QByteArray file = Sample_File();
     const qsizetype split = file.indexOf("INSERT INTO", file.indexOf("INSERT INTO") + 1);
     QByteArray giant = "INSERT INTO recipe (category,title,body,rating) VALUES('soups','endless list','";
-    giant.reserve(4 * 1024 * 1024);
-    for (int line = 0; line < 1750 * 1000; ++line)
-        giant += "a\n";
+    // A line costs six bytes of RTF, eight once stored.
+    giant += QByteArray("a\n").repeated(6500 * 1000);
     file.insert(split, giant + "\nStir.',1);\n");
     Put_On_Desktop(file);
     modDATABASE::marbeths_recipes();
@@ -161,8 +160,8 @@ TEST_F(RecipeImport, ARecipeTooLongToExportIsLeftOutAndNamed)
     EXPECT_EQ(Recipes(), QStringList({QStringLiteral("100|Tomato Soup"), QStringLiteral("101|Grandma`s Apple Pie")}));
     EXPECT_EQ(messages.Texts(),
               QStringList({QStringLiteral("Warning!^Not every recipe was imported^2 recipes imported, 1 left out.^"
-                                          "INGREDIENTS of the recipe \"Endless List\" is longer than a transfer file "
-                                          "can carry (48 MB).")}));
+                                          "Recipe \"Endless List\": the whole record left out, INGREDIENTS: "
+                                          "52,000,120 bytes once stored, over the limit of 50,331,648")}));
     EXPECT_TRUE(notices.isEmpty());
 
     messages.Clear();

@@ -14,6 +14,8 @@
 #include "store/modDATABASE.h"
 
 #include <QColor>
+#include "store/transfer_queries.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -110,7 +112,11 @@ void Insert_Row_Of(const QString& table, int id, int parent, const std::function
         if (column.toUpper() == QLatin1String("ID") || column.toUpper() == QLatin1String("SUB_ID"))
             continue;
         columns << column;
-        values << value_for(kinds.value(column.toUpper(), 0));
+        // A yes/no column holds the program's own spelling, as its editor writes it.
+        if (modDATABASE::Yes_No_Columns(table).contains(column, Qt::CaseInsensitive))
+            values << StoredValue::FromText(id % 2 ? QStringLiteral("False") : QStringLiteral("True"));
+        else
+            values << value_for(kinds.value(column.toUpper(), 0));
     }
     QStringList marks;
     for (int i = 1; i <= values.size(); ++i)
@@ -668,9 +674,36 @@ TEST_F(TransferFiles, AValueTooLongToExportAgainLeavesItsRecordOut)
     ASSERT_EQ(messages.Messages().size(), 1);
     const QString shown = messages.Messages()[0].text;
     EXPECT_TRUE(shown.contains(QStringLiteral("2 records imported, 2 left out."))) << shown.toStdString();
-    EXPECT_TRUE(shown.contains(
-        QStringLiteral("Values too long to keep (over 48 MB): NOTES of CONTACTS, RELATION of ZREF_INFO_CONTACTS")))
+    EXPECT_TRUE(shown.endsWith(QStringLiteral(
+        "^A Personal Contacts record without a name: the whole record left out, NOTES: 50,331,649 bytes once stored, "
+        "over the limit of 50,331,648^Medical Records record \"Cy\": the whole record left out, RELATION of a row of "
+        "ZREF_INFO_CONTACTS: 50,331,650 bytes once stored, over the limit of 50,331,648")))
         << shown.toStdString();
+}
+
+// A yes/no column of a file is stored in the program's own spelling, so
+// that its row shows under its tab; a row whose value is neither yes nor
+// no is left out and named with its record.
+TEST_F(TransferFiles, YesNoColumnsAreStoredInTheProgramsSpelling)
+{
+    QStringList lines{QStringLiteral("<TABLE name='MEDICATIONS' records=1>"), QStringLiteral("<RECORD>"),
+                      QStringLiteral("<FIELD name='NAME' kind=13 value='Cy' />"),
+                      QStringLiteral("<SUBTABLE name='ZREF_INFO_CONTACTS' records=6>")};
+    for (const char* given : {"1", "true", "YES", "0", "False", "maybe"})
+        lines << QStringLiteral("<RECORD>\n<FIELD name='NAME' kind=13 value='%1' />\n"
+                                "<FIELD name='IS_DOCTOR' kind=0 value='%1' />\n</RECORD>")
+                     .arg(QLatin1String(given));
+    lines << QStringLiteral("</SUBTABLE>\n</RECORD>\n</TABLE>");
+    const QString file = QDir(TestEnvironment::Home()).filePath(QStringLiteral("doctors.qmholdvex"));
+    ASSERT_TRUE(Write_File(file, Plain_File(lines)));
+    Import(file);
+
+    EXPECT_EQ(Query_Rows(QStringLiteral("SELECT NAME || '=' || IS_DOCTOR FROM ZREF_INFO_CONTACTS ORDER BY ID")),
+              Texts({"1=True", "true=True", "YES=True", "0=False", "False=False"}));
+    EXPECT_EQ(messages.Texts(),
+              QStringList{QStringLiteral("Warning!^Not everything was imported^1 records imported, 0 left out.^"
+                                         "Medical Records record \"Cy\": a row of ZREF_INFO_CONTACTS left out, "
+                                         "IS_DOCTOR: \"maybe\" is not yes or no")});
 }
 
 // A failure that ends the import's transaction (a trigger's

@@ -196,6 +196,31 @@ TEST_F(VcardExchange, ExportThenImportGivesTheColumnsBack)
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
 }
 
+// A note of many short lines in compact RTF, as long as a transfer file
+// carries, is exported as its plain text and comes back whole: the note
+// built from the card is hardly longer than the one exported.
+TEST_F(VcardExchange, ANoteOfManyLinesAtTheLimitComesBackWhole)
+{
+    // Base64 takes 4 bytes for 3; a little room for the header of the note
+    // the import writes.
+    const qsizetype lines = (modTOOLS::kLongestTransferValue / 4 * 3 - 1024) / 6;
+    const QByteArray rtf = "{\\rtf1\\ansi " + QByteArray("a\\par\n").repeated(lines) + "}";
+    const QString stored = QString::fromLatin1(rtf.toBase64());
+    ASSERT_TRUE(modTOOLS::Fits_Transfer_File(stored));
+    Insert(Texts({"Ann Lee", "", "", "", "", "", "", "", "", "", "", ""}) << stored);
+
+    modTOOLS::EXPORT_VCARD(-1, true, true);
+    Run(QStringLiteral("DELETE FROM CONTACTS"));
+    ASSERT_TRUE(modTOOLS::Import_Vcard_File(modTOOLS::Vcard_Export_File()));
+
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+    const QStringList back = Rows(QStringLiteral("SELECT NOTES FROM CONTACTS"));
+    ASSERT_EQ(back.size(), 1);
+    // Compared whole, but not printed: it is megabytes long.
+    const QString text = Note_Text(back[0]);
+    EXPECT_TRUE(text == Note_Text(stored)) << text.size() << " characters came back";
+}
+
 // A value too long to keep leaves the rest of its card, and the summary
 // names the contact and says the value was too long: a line past the
 // reader's cap (the name comes after it), or a company whose stored value
@@ -209,9 +234,9 @@ TEST_F(VcardExchange, AValueTooLongIsToldInTheSummary)
         const char* left_out;
     } cases[] = {
         {"a line past the cap", "NOTE:" + QByteArray(modTOOLS::Vcard_Line_Reader::kLineCap, 'x') + "\r\nN:Lee;Ann;;;",
-         "NOTE of Ann Lee"},
+         "NOTES left out, more than 50,335,744 bytes on its card line, over the limit of 50,331,648"},
         {"long once stored", "N:Lee;Ann;;;\r\nORG:" + QByteArray(modTOOLS::kLongestTransferValue / 5 + 1, '&'),
-         "COMPANY of Ann Lee"},
+         "COMPANY left out, 50,331,650 bytes once stored, over the limit of 50,331,648"},
     };
     const QString path = QDir(Folder()).filePath(QStringLiteral("long_value.vcf"));
     for (const auto& c : cases) {
@@ -227,9 +252,41 @@ TEST_F(VcardExchange, AValueTooLongIsToldInTheSummary)
         EXPECT_EQ(Contacts("NAME, COMPANY, NOTES"), Texts({"Ann Lee||"}));
         EXPECT_TRUE(notices.isEmpty());
         EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Warning!^Not everything was imported^1 records imported, "
-                                                              "0 left out.^Values too long to keep (over 48 MB): ")
+                                                              "0 left out.^Contact \"Ann Lee\": ")
                                                 + QLatin1String(c.left_out)});
     }
+}
+
+// Values that no column can hold are left out of their contact and named
+// in the summary with what they are; so are dates that a card cannot carry
+// in the export's.
+TEST_F(VcardExchange, ValuesLeftOutAreNamedWithTheirContact)
+{
+    const QString path = QDir(Folder()).filePath(QStringLiteral("unusable.vcf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Roux;Paul;;;\r\nEMAIL:paul@example\r\nURL:example.fr\r\n"
+               "BDAY:--0307\r\nEND:VCARD\r\n");
+    file.close();
+    EXPECT_TRUE(modTOOLS::Import_Vcard_File(path));
+    EXPECT_EQ(Contacts("NAME, EMAIL, WEBSITE, BIRTHDAY"), Texts({"Paul Roux|||"}));
+    EXPECT_EQ(messages.Texts(),
+              QStringList{QStringLiteral("Warning!^Not everything was imported^1 records imported, 0 left out.^"
+                                         "Contact \"Paul Roux\": BIRTHDAY left out, \"--0307\" is not a date with a year^"
+                                         "Contact \"Paul Roux\": EMAIL left out, \"paul@example\" is not an e-mail address^"
+                                         "Contact \"Paul Roux\": WEBSITE left out, \"example.fr\" is not a web address")});
+
+    Run(QStringLiteral("DELETE FROM CONTACTS"));
+    messages.Clear();
+    Insert(Texts({"Ann Lee", "", "", "", "", "", "", "", "", "", "2010-01-05", "31.12.2010", ""}));
+    modTOOLS::EXPORT_VCARD(-1, true, true);
+    EXPECT_TRUE(notices.isEmpty());
+    EXPECT_EQ(messages.Texts(),
+              QStringList{QStringLiteral("Warning!^Not everything was exported^"
+                                         "Contact \"Ann Lee\": BIRTHDAY left out, \"2010-01-05\" is not a date of the "
+                                         "form YYYYMMDD^Contact \"Ann Lee\": ANNIVERSARY left out, \"31.12.2010\" is not "
+                                         "a date of the form YYYYMMDD")});
+    EXPECT_TRUE(Read_File(modTOOLS::Vcard_Export_File()).contains(QLatin1String("FN:Ann Lee")));
 }
 
 // A contact with a note longer than a transfer file carries stops the

@@ -1,5 +1,6 @@
 #include "exchange/core/vcard_contacts.h"
 
+#include "exchange/core/left_out.h"
 #include "fields/field_types.h"
 #include "fields/person_names.h"
 #include "fields/rtf_reader.h"
@@ -7,6 +8,7 @@
 #include "fields/value_validators.h"
 
 #include <QDate>
+#include <QHash>
 #include <QStringTokenizer>
 #include <array>
 
@@ -151,11 +153,51 @@ QString Ordinal_Date(int year, int day)
     return date.year() == year ? Stored_Date(date) : QString();
 }
 
+// The column of the contact that a card's line fills.
+QString Column_Of_Line(const QString& line)
+{
+    static const QHash<QString, QString> kColumns{
+        {QStringLiteral("N"), QStringLiteral("NAME")},        {QStringLiteral("FN"), QStringLiteral("NAME")},
+        {QStringLiteral("ORG"), QStringLiteral("COMPANY")},   {QStringLiteral("ADR"), QStringLiteral("ADDRESS")},
+        {QStringLiteral("TEL"), QStringLiteral("PHONE")},     {QStringLiteral("EMAIL"), QStringLiteral("EMAIL")},
+        {QStringLiteral("URL"), QStringLiteral("WEBSITE")},   {QStringLiteral("BDAY"), QStringLiteral("BIRTHDAY")},
+        {QStringLiteral("NOTE"), QStringLiteral("NOTES")}};
+    return kColumns.value(line, line);
+}
+
+const QString kDateWithYear = QStringLiteral("a date with a year");
+
 // "<what> of <the contact's name>", as a value of a contact is told.
 QString Of_Contact(const QString& what, const QString& name)
 {
     const QString shown = name.trimmed();
     return what + QStringLiteral(" of ") + (shown.isEmpty() ? QStringLiteral("a contact without a name") : shown);
+}
+
+// The digits of a plain 7- or 10-digit number written in the usual groups
+// (555-0188, (217) 555-0188, 217.555.0188, 2175550188); empty for any other
+// text.
+QString Plain_Phone_Digits(QStringView text)
+{
+    QString digits;
+    QList<qsizetype> groups;
+    bool in_group = false;
+    for (QChar c : text) {
+        if (c.isDigit() && c.unicode() < 0x80) {
+            digits += c;
+            if (in_group)
+                ++groups.last();
+            else
+                groups << 1;
+            in_group = true;
+        } else if (QStringView(u" -.()").contains(c)) {
+            in_group = false;
+        } else {
+            return QString();
+        }
+    }
+    static const QList<QList<qsizetype>> kGroupings{{7}, {3, 4}, {10}, {3, 7}, {3, 3, 4}};
+    return kGroupings.contains(groups) ? digits : QString();
 }
 
 QString Component(const QStringList& components, int index)
@@ -195,6 +237,17 @@ QString Vcard_Note_Value(const QString& stored_note)
     const QString note = Is_Stored_Note(stored) ? Rtf::Plain_Text(Module1::INPUT_NOTE(stored)) : Unmarked_Note(stored_note);
     // Backslashes first, so that a note holding "C:\new" comes back as it was.
     return Vcard_Escape(note.trimmed(), u"\\,:");
+}
+
+QStringList Vcard_Left_Out(const Vcard_Contact& contact)
+{
+    QStringList left_out;
+    for (const QString* date : {&contact.birthday, &contact.anniversary})
+        if (!date->trimmed().isEmpty() && Card_Date(*date).isEmpty())
+            left_out << Left_Out(Contact_Record(Written(contact.name)),
+                                 date == &contact.birthday ? QStringLiteral("BIRTHDAY") : QStringLiteral("ANNIVERSARY"),
+                                 Not_A(Written(*date), QStringLiteral("a date of the form YYYYMMDD")));
+    return left_out;
 }
 
 std::optional<QStringList> Checked_Card_Lines(const Vcard_Contact& contact, QString& too_long)
@@ -323,12 +376,9 @@ bool VCARD_FIELD(Transfer_Record& record, const QString& column, const QString& 
         return false;
     switch (kind) {
     case FieldType::Telephone: {
-        // A number the entry page cannot read is kept as the card gave it.
-        QString digits;
-        digits.reserve(text.size());
-        for (QChar c : text)
-            if (c >= u'0' && c <= u'9')
-                digits += c;
+        // Any other number (an extension, another country's) is kept as
+        // the card gave it: its digits alone would read as another number.
+        QString digits = Plain_Phone_Digits(text);
         if (Module1::isValidPhone(digits))
             text = digits;
         break;
@@ -377,7 +427,7 @@ void Vcard_Card_Builder::start()
     m_anniversary.clear();
     m_pending_date.clear();
     m_notes.clear();
-    m_too_long.clear();
+    m_unkept.clear();
 }
 
 // A number without a home, cell or work type is a voice number (the
@@ -412,7 +462,9 @@ std::optional<Transfer_Record> Vcard_Card_Builder::Take(const Vcard_Property& pr
         return std::nullopt;
     if (property.value_dropped) {
         if (property.value_too_long)
-            m_too_long << property.name;
+            m_unkept.append({Column_Of_Line(property.name),
+                             QStringLiteral("more than ")
+                                 + Size_Over_Limit(Vcard_Line_Reader::kLineCap, QStringLiteral("on its card line,"))});
         return std::nullopt;
     }
     if (name == QLatin1String("END")) {
@@ -451,28 +503,21 @@ std::optional<Transfer_Record> Vcard_Card_Builder::Take(const Vcard_Property& pr
         if (!company.isEmpty())
             m_company = company;
     } else if (name == QLatin1String("BDAY")) {
-        const QString date = Iso_Date_To_Stored(text);
-        if (!date.isEmpty())
-            m_birthday = date;
+        takeDate(m_birthday, QStringLiteral("BIRTHDAY"), text);
     } else if (name.startsWith(QLatin1String("X-"))) {
         if (name.contains(QLatin1String("ANNIVERSARY"))) {
-            const QString date = Iso_Date_To_Stored(text);
-            if (!date.isEmpty())
-                m_anniversary = date;
+            takeDate(m_anniversary, QStringLiteral("ANNIVERSARY"), text);
         } else if (name.contains(QLatin1String("X-ABDATE"))) {
             m_pending_date = text;
         } else if (name.contains(QLatin1String("X-ABLABEL"))) {
             QString label = text;
             label.removeIf([](QChar c) { return QStringView(u"_<!>$").contains(c); });
-            const QString date = Iso_Date_To_Stored(m_pending_date);
-            m_pending_date.clear();
             label = label.trimmed();
-            if (date.isEmpty())
-                return std::nullopt;
             if (label.compare(QLatin1String("ANNIVERSARY"), Qt::CaseInsensitive) == 0)
-                m_anniversary = date;
+                takeDate(m_anniversary, QStringLiteral("ANNIVERSARY"), m_pending_date);
             else if (label.compare(QLatin1String("BIRTHDAY"), Qt::CaseInsensitive) == 0)
-                m_birthday = date;
+                takeDate(m_birthday, QStringLiteral("BIRTHDAY"), m_pending_date);
+            m_pending_date.clear();
         }
     } else if (name == QLatin1String("URL")) {
         keep(m_website, text);
@@ -484,6 +529,25 @@ std::optional<Transfer_Record> Vcard_Card_Builder::Take(const Vcard_Property& pr
         m_notes << Vcard_Unescape(property.value);
     }
     return std::nullopt;
+}
+
+// A date the card gives that no date column can hold is told.
+void Vcard_Card_Builder::takeDate(QString& slot, const QString& column, const QString& text)
+{
+    const QString date = Iso_Date_To_Stored(text);
+    if (!date.isEmpty())
+        slot = date;
+    else if (!text.trimmed().isEmpty())
+        m_unkept.append({column, Not_A(text, kDateWithYear)});
+}
+
+// A value of the card that its column cannot hold (an e-mail address or
+// link that is none) is told.
+void Vcard_Card_Builder::takeChecked(Transfer_Record& record, const QString& column, const QString& value, int kind,
+                                     const QString& kind_name)
+{
+    if (!value.trimmed().isEmpty() && !VCARD_FIELD(record, column, value, kind))
+        m_unkept.append({column, Not_A(value, kind_name)});
 }
 
 Transfer_Record Vcard_Card_Builder::finish()
@@ -513,8 +577,8 @@ Transfer_Record Vcard_Card_Builder::finish()
     VCARD_FIELD(record, QStringLiteral("ZIP"), Component(address, 5), FieldType::ZipCode);
     VCARD_FIELD(record, QStringLiteral("PHONE"), m_phone.value, FieldType::Telephone);
     VCARD_FIELD(record, QStringLiteral("CELL"), m_cell.value, FieldType::Telephone);
-    VCARD_FIELD(record, QStringLiteral("EMAIL"), m_email.value, FieldType::Email);
-    VCARD_FIELD(record, QStringLiteral("WEBSITE"), m_website.value, FieldType::WebLink);
+    takeChecked(record, QStringLiteral("EMAIL"), m_email.value, FieldType::Email, QStringLiteral("an e-mail address"));
+    takeChecked(record, QStringLiteral("WEBSITE"), m_website.value, FieldType::WebLink, QStringLiteral("a web address"));
     // The label names the emergency number only when that number is there.
     Transfer_Record work;
     if (VCARD_FIELD(work, QStringLiteral("EMER_PHONE"), m_work_phone.value, FieldType::Telephone)) {
@@ -527,19 +591,18 @@ Transfer_Record Vcard_Card_Builder::finish()
 }
 
 // A value whose stored form a transfer file could not carry is left out
-// (a note is stored several times as long as its text), so that every
-// contact can be exported; the values of the card that were too long to
-// read are told with it.
+// (a note is stored longer than its text), so that every contact can be
+// exported; the values of the card that could not be kept are told with it.
 void Vcard_Card_Builder::leaveOutOverlong(Transfer_Record& record, const QString& name)
 {
     record.fields.removeIf([this](const Transfer_Field& field) {
         if (Fits_Transfer_File(field.value))
             return false;
-        m_too_long << field.name;
+        m_unkept.append({field.name, Stored_Size_Over_Limit(field.value)});
         return true;
     });
-    for (const QString& what : std::as_const(m_too_long))
-        m_overlong_values << Of_Contact(what, name);
+    for (const auto& [what, why] : std::as_const(m_unkept))
+        m_left_out << Left_Out(Contact_Record(name), what, why);
 }
 
 // ---------------------------------------------------------------- reading a file

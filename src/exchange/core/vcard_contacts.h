@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <optional>
+#include <utility>
 
 class QIODevice;
 
@@ -43,6 +44,9 @@ QString* Vcard_Column(Vcard_Contact& contact, QStringView column);
 QStringList Vcard_Card_Lines(const Vcard_Contact& contact);
 // The value of a card's NOTE line for a stored note; empty for none.
 QString Vcard_Note_Value(const QString& stored_note);
+// What of the contact its card leaves out, as Left_Out tells it: a date
+// not in the stored form.
+QStringList Vcard_Left_Out(const Vcard_Contact& contact);
 // The lines of a contact's card when it can come back whole; otherwise
 // nothing, and too_long says what of the contact is too long, as "<what> of
 // <the contact's name>": a column (as Vcard_Columns names it) longer than a
@@ -71,14 +75,17 @@ public:
 
     // Takes the next content line; answers the record when it ended a card.
     std::optional<Transfer_Record> Take(const Vcard_Property& property);
-    // The values left out of the cards so far for their length, each as
-    // "<what> of <the contact's name>": a line past the reader's cap (by its
-    // name), or a column whose stored value a transfer file could not carry.
-    const QStringList& Overlong_Values() const { return m_overlong_values; }
+    // The values left out of the cards so far, as Left_Out tells them: a
+    // line past the reader's cap, a value its column cannot hold, or one
+    // whose stored form a transfer file could not carry.
+    const QStringList& Left_Out_Values() const { return m_left_out; }
 
 private:
     void start();
     void takePhone(const Vcard_Property& property, const QString& value);
+    void takeDate(QString& slot, const QString& column, const QString& text);
+    void takeChecked(Transfer_Record& record, const QString& column, const QString& value, int kind,
+                     const QString& kind_name);
     Transfer_Record finish();
     void leaveOutOverlong(Transfer_Record& record, const QString& name);
 
@@ -97,8 +104,8 @@ private:
     Slot m_name, m_address, m_website, m_email, m_phone, m_cell, m_work_phone;
     QString m_formatted_name, m_company, m_birthday, m_anniversary, m_pending_date;
     QStringList m_notes;
-    QStringList m_too_long;   // of this card
-    QStringList m_overlong_values;
+    QList<std::pair<QString, QString>> m_unkept;   // of this card: the column and why
+    QStringList m_left_out;
 };
 
 // The reason why a device does not hold a vCard 3.0 file ("First line must
@@ -113,7 +120,7 @@ public:
 
     std::optional<Transfer_Record> Next();
     bool Failed() const { return m_lines.Failed(); }
-    const QStringList& Overlong_Values() const { return m_builder.Overlong_Values(); }
+    const QStringList& Left_Out_Values() const { return m_builder.Left_Out_Values(); }
 
 private:
     Vcard_Line_Reader m_lines;

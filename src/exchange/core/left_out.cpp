@@ -1,0 +1,45 @@
+#include "exchange/core/left_out.h"
+
+#include "exchange/core/transfer_file.h"
+
+namespace modTOOLS {
+
+QString Contact_Record(const QString& name)
+{
+    const QString shown = name.trimmed();
+    return shown.isEmpty() ? QStringLiteral("A contact without a name") : QStringLiteral("Contact \"%1\"").arg(shown);
+}
+
+QString Recipe_Record(const QString& title)
+{
+    return QStringLiteral("Recipe \"%1\"").arg(title.trimmed());
+}
+
+QString Category_Record(const QString& category, const QString& shown)
+{
+    const QString name = shown.trimmed();
+    return name.isEmpty() ? QStringLiteral("A %1 record without a name").arg(category)
+                          : QStringLiteral("%1 record \"%2\"").arg(category, name);
+}
+
+QString Left_Out(const QString& record, const QString& what, const QString& why)
+{
+    return QStringLiteral("%1: %2 left out, %3").arg(record, what.isEmpty() ? QStringLiteral("the whole record") : what, why);
+}
+
+QString Size_Over_Limit(qsizetype bytes, const QString& where)
+{
+    return QStringLiteral("%L1 bytes %2 over the limit of %L3").arg(bytes).arg(where).arg(kLongestTransferValue);
+}
+
+QString Stored_Size_Over_Limit(const QString& value)
+{
+    return Size_Over_Limit(Utf8_Size(XML_Safe(value)), QStringLiteral("once stored,"));
+}
+
+QString Not_A(const QString& value, const QString& kind)
+{
+    return QStringLiteral("\"%1\" is not %2").arg(value.trimmed(), kind);
+}
+
+} // namespace modTOOLS

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// What an import or an export leaves out, told alike in every summary:
+// "<the record>: <what of it> left out, <why>", with the reason as measured.
+namespace modTOOLS {
+
+// A record as a summary names it: a contact by its name, a recipe by its
+// title, a record of another category by the category's title and the
+// text of its record list's first column.
+QString Contact_Record(const QString& name);
+QString Recipe_Record(const QString& title);
+QString Category_Record(const QString& category, const QString& shown);
+
+// One line of a summary: what of the record (a column, a row of a
+// sub-record table) was left out; empty what: the whole record.
+QString Left_Out(const QString& record, const QString& what, const QString& why);
+
+// Why a value that is too long was left out: its bytes in the form that is
+// checked (where, as "once stored"), against the limit.
+QString Size_Over_Limit(qsizetype bytes, const QString& where);
+// The same for a value in stored form, measured as a transfer file holds it.
+QString Stored_Size_Over_Limit(const QString& value);
+// Why a value that cannot be used was left out: "'<value>' is not <kind>".
+QString Not_A(const QString& value, const QString& kind);
+
+} // namespace modTOOLS
