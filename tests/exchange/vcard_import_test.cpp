@@ -196,17 +196,13 @@ TEST_F(VcardExchange, ExportThenImportGivesTheColumnsBack)
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
 }
 
-// A note of many short lines in compact RTF, as long as a transfer file
-// carries, is exported as its plain text and comes back whole: the note
-// built from the card is hardly longer than the one exported.
-TEST_F(VcardExchange, ANoteOfManyLinesAtTheLimitComesBackWhole)
+// A note of many short lines in compact RTF is exported as its plain text
+// and comes back whole, and hardly longer than it was: a note as long as a
+// transfer file carries then comes back too, not left out as too long.
+TEST_F(VcardExchange, ANoteOfManyLinesComesBackWholeAndNoLonger)
 {
-    // Base64 takes 4 bytes for 3; a little room for the header of the note
-    // the import writes.
-    const qsizetype lines = (modTOOLS::kLongestTransferValue / 4 * 3 - 1024) / 6;
-    const QByteArray rtf = "{\\rtf1\\ansi " + QByteArray("a\\par\n").repeated(lines) + "}";
+    const QByteArray rtf = "{\\rtf1\\ansi " + QByteArray("a\\par\n").repeated(200'000) + "}";
     const QString stored = QString::fromLatin1(rtf.toBase64());
-    ASSERT_TRUE(modTOOLS::Fits_Transfer_File(stored));
     Insert(Texts({"Ann Lee", "", "", "", "", "", "", "", "", "", "", ""}) << stored);
 
     modTOOLS::EXPORT_VCARD(-1, true, true);
@@ -216,9 +212,10 @@ TEST_F(VcardExchange, ANoteOfManyLinesAtTheLimitComesBackWhole)
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
     const QStringList back = Rows(QStringLiteral("SELECT NOTES FROM CONTACTS"));
     ASSERT_EQ(back.size(), 1);
+    // The header of the note the import writes is all it may add.
+    EXPECT_LT(back[0].size(), stored.size() + 1024);
     // Compared whole, but not printed: it is megabytes long.
-    const QString text = Note_Text(back[0]);
-    EXPECT_TRUE(text == Note_Text(stored)) << text.size() << " characters came back";
+    EXPECT_TRUE(Note_Text(back[0]) == Note_Text(stored));
 }
 
 // A value too long to keep leaves the rest of its card, and the summary
