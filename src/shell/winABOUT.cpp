@@ -44,6 +44,17 @@ QString Database_Folder_Text()
     return QDir::toNativeSeparators(real.isEmpty() ? QFileInfo(folder).absoluteFilePath() : real);
 }
 
+// The text shortened in its middle to the width. The elision measures in
+// fractions of a pixel and may round up past the width; the label draws
+// whole pixels, so the text is shortened until it fits in those.
+QString Elided_Middle(const QFontMetrics& metrics, const QString& text, int width)
+{
+    QString shown = metrics.elidedText(text, Qt::ElideMiddle, width);
+    for (int room = width - 1; room > 0 && metrics.horizontalAdvance(shown) > width; --room)
+        shown = metrics.elidedText(text, Qt::ElideMiddle, room);
+    return shown;
+}
+
 } // namespace
 
 winABOUT* winABOUT::instance()
@@ -115,7 +126,7 @@ void winABOUT::Build_Database_Group()
         value->setText(lblDB_Value(i));
         // A long folder keeps both ends in view: the volume and the folder's own name.
         if (i == Location)
-            value->setText(value->fontMetrics().elidedText(value->text(), Qt::ElideMiddle, value->width()));
+            value->setText(Elided_Middle(value->fontMetrics(), value->text(), value->width()));
         m_lblDB.at(size_t(i)) = value;
     }
 }
