@@ -6,6 +6,7 @@
 #include "fields/run_state.h"
 #include "store/run_state_queries.h"
 #include "shell/core/MenuBarItems.h"
+#include "subrecords/core/stock_amounts.h"
 
 namespace modDATABASE {
 
@@ -149,19 +150,18 @@ void Update_STOCK_Values()
     Transaction update;
     DB_Execute(QStringLiteral("UPDATE stock_401K set current_value=0"));
     // The latest transaction of each account; on equal dates the last entered.
+    // Its shares and price are read as the transaction list reads them, so
+    // that a price stored as "inf" is an amount out of range, not 0.
     SQL = QStringLiteral(
-        "SELECT s.id AS sub_id,"
-        " (SELECT b.shares*b.price FROM zref_info_401k b WHERE b.sub_id=s.id"
-        "  ORDER BY b.dt_trans DESC, b.id DESC LIMIT 1) AS current_value"
-        " FROM stock_401k s");
+        "SELECT s.id AS sub_id, b.shares, b.price FROM stock_401k s JOIN zref_info_401k b ON b.id ="
+        " (SELECT id FROM zref_info_401k WHERE sub_id=s.id ORDER BY dt_trans DESC, id DESC LIMIT 1)");
     std::unique_ptr<RecordSet> rs;
     if (DB_Select(SQL, rs)) {
         for (; !rs->EOF_(); rs->MoveNext()) {
-            const DatabaseField value = rs->Field(QStringLiteral("current_value"));
-            if (value.IsNull())
-                continue;
+            const double value = SubRecords::Stock_Number(rs->Field(QStringLiteral("shares")).StringValue())
+                                 * SubRecords::Stock_Number(rs->Field(QStringLiteral("price")).StringValue());
             DB_Execute_Bound(QStringLiteral("UPDATE stock_401K set current_value=?1 WHERE id=?2"),
-                             {QString::number(value.DoubleValue(), 'g', 15), rs->Field(QStringLiteral("sub_id")).StringValue()});
+                             {QString::number(value, 'g', 15), rs->Field(QStringLiteral("sub_id")).StringValue()});
         }
     }
     update.Commit();
