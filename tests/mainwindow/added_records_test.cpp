@@ -28,21 +28,9 @@ namespace {
 // The first records of a category come in while its new record is shown:
 // the window then goes by the records stored, not by the lists as they were
 // filled before.
-class AddedRecords : public Connected_Main_Window_Test
+class AddedRecords : public Opened_Main_Window_Test
 {
 protected:
-    void SetUp() override
-    {
-        Connected_Main_Window_Test::SetUp();
-        window->show();
-        Open_Doors();
-    }
-    void TearDown() override
-    {
-        Module1::Set_Record_Changed(false);
-        Connected_Main_Window_Test::TearDown();
-    }
-
     static void Run(const char* sql) { ASSERT_TRUE(modDATABASE::DB_Execute(QString::fromUtf8(sql))) << sql; }
 
     // The category chosen on the category list with a click, as the user does.

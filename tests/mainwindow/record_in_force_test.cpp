@@ -26,21 +26,9 @@ struct Category
 
 // Alice, Bob, Clark and Dave (ids 1 to 4) as the list shows them, Bob open
 // on the entry page or highlighted on the list.
-class RecordInForce : public Connected_Main_Window_Test
+class RecordInForce : public Opened_Main_Window_Test
 {
 protected:
-    void SetUp() override
-    {
-        Connected_Main_Window_Test::SetUp();
-        window->show();
-        Open_Doors();
-    }
-    void TearDown() override
-    {
-        Module1::Set_Record_Changed(false);
-        Connected_Main_Window_Test::TearDown();
-    }
-
     void Fill(const Category& category)
     {
         m_category = category;

@@ -77,3 +77,21 @@ protected:
 private:
     QTemporaryDir m_folder;
 };
+
+// Connected, shown and opened as after a start; a record left changed is
+// forgotten, not saved behind the next test.
+class Opened_Main_Window_Test : public Connected_Main_Window_Test
+{
+protected:
+    void SetUp() override
+    {
+        Connected_Main_Window_Test::SetUp();
+        window->show();
+        Open_Doors();
+    }
+    void TearDown() override
+    {
+        Module1::Set_Record_Changed(false);
+        Connected_Main_Window_Test::TearDown();
+    }
+};
