@@ -1,5 +1,6 @@
 #include "exchange/person_names_rewrite.h"
 
+#include "exchange/core/vcard_contacts.h"
 #include "fields/field_types.h"
 #include "fields/person_names.h"
 #include "store/modDATABASE.h"
@@ -38,6 +39,8 @@ void Rewrite_Person_Names()
             continue;
         for (; !rows->EOF_(); rows->MoveNext()) {
             const QString stored = rows->Field(field).StringValue();
+            if (stored == Work_Phone_Label())
+                continue;
             QString name = Name_In_Option_Order(stored);
             if (name.compare(stored, Qt::CaseInsensitive) == 0)
                 continue;

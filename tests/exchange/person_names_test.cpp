@@ -87,7 +87,8 @@ TEST_F(PersonNameRewrite, StoredNamesFollowTheNewOrderAndBack)
 {
     Create_Database();
     Run(QStringLiteral("INSERT INTO CONTACTS (ID, NAME, EMER_NAME) VALUES (1, 'Ann Lee', 'Mary Jo O`Neil')"));
-    Run(QStringLiteral("INSERT INTO CONTACTS (ID, NAME) VALUES (2, 'Dr. Robert K. Brown Jr.')"));
+    // The emergency name a card's work number came in with names no person.
+    Run(QStringLiteral("INSERT INTO CONTACTS (ID, NAME, EMER_NAME) VALUES (2, 'Dr. Robert K. Brown Jr.', '*WORK PHONE NUMBER*')"));
     Run(QStringLiteral("INSERT INTO ZDOC_PASSPORT (ID, NAME) VALUES (1, 'ada park')"));
     // A care provider's name is a person's; the hospital's names a place.
     Run(QStringLiteral("INSERT INTO ZREF_INFO_CONTACTS (ID, SUB_ID, NAME, REC_ORDER, IS_DOCTOR) VALUES "
@@ -97,7 +98,8 @@ TEST_F(PersonNameRewrite, StoredNamesFollowTheNewOrderAndBack)
     modOPTIONS::optionLASTNAME_FIRST = true;
     Rewrite_Person_Names();
     EXPECT_EQ(Rows(QStringLiteral("SELECT ID, NAME, EMER_NAME FROM CONTACTS ORDER BY ID")),
-              QStringList({QStringLiteral("1|Lee, Ann|O`Neil, Mary Jo"), QStringLiteral("2|Brown Jr., Dr. Robert K.|")}));
+              QStringList({QStringLiteral("1|Lee, Ann|O`Neil, Mary Jo"),
+                           QStringLiteral("2|Brown Jr., Dr. Robert K.|*WORK PHONE NUMBER*")}));
     EXPECT_EQ(Value(QStringLiteral("SELECT NAME FROM ZDOC_PASSPORT")), QStringLiteral("Park, Ada"));
     EXPECT_EQ(Rows(providers),
               QStringList({QStringLiteral("1001|House, Greg"), QStringLiteral("1002|Mercy Hospital, Downtown")}));
@@ -105,7 +107,8 @@ TEST_F(PersonNameRewrite, StoredNamesFollowTheNewOrderAndBack)
     modOPTIONS::optionLASTNAME_FIRST = false;
     Rewrite_Person_Names();
     EXPECT_EQ(Rows(QStringLiteral("SELECT ID, NAME, EMER_NAME FROM CONTACTS ORDER BY ID")),
-              QStringList({QStringLiteral("1|Ann Lee|Mary Jo O`Neil"), QStringLiteral("2|Dr. Robert K. Brown Jr.|")}));
+              QStringList({QStringLiteral("1|Ann Lee|Mary Jo O`Neil"),
+                           QStringLiteral("2|Dr. Robert K. Brown Jr.|*WORK PHONE NUMBER*")}));
     EXPECT_EQ(Rows(providers),
               QStringList({QStringLiteral("1001|Greg House"), QStringLiteral("1002|Mercy Hospital, Downtown")}));
     EXPECT_TRUE(messages.Messages().isEmpty());

@@ -79,40 +79,56 @@ protected:
 
 } // namespace
 
-// Files of the kinds common address books write: what lands in CONTACTS.
+// Files of the kinds common address books write: what lands in CONTACTS, and
+// what no column of it holds, told in the summary.
 TEST_F(VcardExchange, CardsOfCommonAddressBooksLand)
 {
     const struct
     {
         const char* file;
         std::vector<const char*> rows;   // NAME|COMPANY|BIRTHDAY|ANNIVERSARY|ADDRESS|CITY|STATE|ZIP|PHONE|CELL|EMAIL|WEBSITE|EMER_NAME|EMER_PHONE|notes
+        const char* left_out;            // the summary's list of what no column holds; none: the completion notice
     } cases[] = {
         {"phone_contacts.vcf",
          {"Ben Okafor|Tidewater Marine||20010915|||||(555) 010-9911||||*WORK PHONE NUMBER*|(555) 010-4477|"
           "Call after 5, weekdays\nAsk for Ben",
-          "Maja Lindqvist||||||||(555) 010-2000|(555) 010-4000|maja@example.org||*WORK PHONE NUMBER*|(555) 010-5000|"}},
+          "Maja Lindqvist||||||||(555) 010-2000|(555) 010-4000|maja@example.org||*WORK PHONE NUMBER*|(555) 010-5000|"},
+         nullptr},
         {"desktop_contacts.vcf",
          {"Ann Marie Lee|Harbor Lane Books, Ltd.||20100704|||||(555) 010-6000||||||",
           "Deva Zovorozez||19650312||14 Orchard Row|Fairview|OR|970241234|+1 (503) 555-0142|(503) 555-0177|"
           "deva@example.org|https://example.org/deva|||Met at the book fair. Prefers calls, not mail; evenings are "
-          "best. This line is long enough to be folded by the writer."}},
+          "best. This line is long enough to be folded by the writer."},
+         "Contact \"Deva Zovorozez\": ADR extended address left out, \"Apt 4\" has no column to hold it^"
+         "Contact \"Deva Zovorozez\": ADR country left out, \"USA\" has no column to hold it"},
         {"mixed_versions.vcf",
          {"Ada Park||||||||||||||",
-          "J\u00fcrgen M\u00fcller||||Stra\u00dfe 1|Berlin||10115||(030) 123-4567|||||Erste Zeile\nZweite Zeile"}},
+          "J\u00fcrgen M\u00fcller||||Stra\u00dfe 1|Berlin||10115||(030) 123-4567|||||Erste Zeile\nZweite Zeile"},
+         nullptr},
     };
     for (const auto& c : cases) {
         Run(QStringLiteral("DELETE FROM CONTACTS"));
         notices.clear();
+        messages.Clear();
         EXPECT_TRUE(modTOOLS::Import_Vcard_File(Vcard_Sample_Path(c.file))) << c.file;
         EXPECT_EQ(Contacts("NAME, COMPANY, BIRTHDAY, ANNIVERSARY, ADDRESS, CITY, STATE, ZIP, PHONE, CELL, EMAIL, WEBSITE, "
                            "EMER_NAME, EMER_PHONE, NOTES"),
                   Texts(c.rows))
             << c.file;
-        EXPECT_EQ(notices, Texts({"Data Import Complete"})) << c.file;
+        if (c.left_out) {
+            EXPECT_TRUE(notices.isEmpty()) << c.file;
+            EXPECT_EQ(messages.Texts(),
+                      QStringList{QStringLiteral("Warning!^Not everything was imported^%1 records imported, 0 left out.^")
+                                      .arg(c.rows.size())
+                                  + QString::fromUtf8(c.left_out)})
+                << c.file;
+        } else {
+            EXPECT_EQ(notices, Texts({"Data Import Complete"})) << c.file;
+            EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+        }
         EXPECT_EQ(Rows(QStringLiteral("SELECT DISTINCT DT_CREATED || '|' || DT_UPDATED FROM CONTACTS")),
                   Texts({"202603041705|202603041705"}));
     }
-    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
 }
 
 // A file that is refused says why and changes nothing.
@@ -263,13 +279,14 @@ TEST_F(VcardExchange, ValuesLeftOutAreNamedWithTheirContact)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Roux;Paul;;;\r\nEMAIL:paul@example\r\nURL:example.fr\r\n"
-               "BDAY:--0307\r\nEND:VCARD\r\n");
+               "BDAY:--0307\r\nADR;TYPE=HOME:;;1 Rue Haute;Lyon;;69001;France\r\nEND:VCARD\r\n");
     file.close();
     EXPECT_TRUE(modTOOLS::Import_Vcard_File(path));
     EXPECT_EQ(Contacts("NAME, EMAIL, WEBSITE, BIRTHDAY"), Texts({"Paul Roux|||"}));
     EXPECT_EQ(messages.Texts(),
               QStringList{QStringLiteral("Warning!^Not everything was imported^1 records imported, 0 left out.^"
                                          "Contact \"Paul Roux\": BIRTHDAY left out, \"--0307\" is not a date with a year^"
+                                         "Contact \"Paul Roux\": ADR country left out, \"France\" has no column to hold it^"
                                          "Contact \"Paul Roux\": EMAIL left out, \"paul@example\" is not an e-mail address^"
                                          "Contact \"Paul Roux\": WEBSITE left out, \"example.fr\" is not a web address")});
 

@@ -42,4 +42,9 @@ QString Not_A(const QString& value, const QString& kind)
     return QStringLiteral("\"%1\" is not %2").arg(value.trimmed(), kind);
 }
 
+QString No_Column_For(const QString& value)
+{
+    return QStringLiteral("\"%1\" has no column to hold it").arg(value.trimmed());
+}
+
 } // namespace modTOOLS

@@ -25,5 +25,7 @@ QString Size_Over_Limit(qsizetype bytes, const QString& where);
 QString Stored_Size_Over_Limit(const QString& value);
 // Why a value that cannot be used was left out: "'<value>' is not <kind>".
 QString Not_A(const QString& value, const QString& kind);
+// Why a value that no column holds was left out.
+QString No_Column_For(const QString& value);
 
 } // namespace modTOOLS

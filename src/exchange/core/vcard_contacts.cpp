@@ -15,8 +15,6 @@
 namespace modTOOLS {
 namespace {
 
-const QString kWorkPhoneLabel = QStringLiteral("*WORK PHONE NUMBER*");
-
 // The fields of a card's record at most: the two stamps, the columns and
 // the emergency name and number.
 constexpr qsizetype kCardFields = 17;
@@ -206,6 +204,11 @@ QString Component(const QStringList& components, int index)
 }
 
 } // namespace
+
+QString Work_Phone_Label()
+{
+    return QStringLiteral("*WORK PHONE NUMBER*");
+}
 
 QStringList Vcard_Columns()
 {
@@ -552,7 +555,7 @@ void Vcard_Card_Builder::takeChecked(Transfer_Record& record, const QString& col
 
 Transfer_Record Vcard_Card_Builder::finish()
 {
-    QString work_label = m_work_phone.value.trimmed().isEmpty() ? QString() : kWorkPhoneLabel;
+    QString work_label = m_work_phone.value.trimmed().isEmpty() ? QString() : Work_Phone_Label();
     if (!work_label.isEmpty() && m_phone.value.trimmed().isEmpty() && m_cell.value.trimmed().isEmpty()) {
         m_phone.value = m_work_phone.value;
         work_label.clear();
@@ -575,6 +578,12 @@ Transfer_Record Vcard_Card_Builder::finish()
     VCARD_FIELD(record, QStringLiteral("CITY"), Component(address, 3), FieldType::Text);
     VCARD_FIELD(record, QStringLiteral("STATE"), Component(address, 4), FieldType::Text);
     VCARD_FIELD(record, QStringLiteral("ZIP"), Component(address, 5), FieldType::ZipCode);
+    // The parts of the address that no column holds are told.
+    const std::pair<int, const char*> unheld_parts[] = {{0, "ADR post office box"}, {1, "ADR extended address"},
+                                                        {6, "ADR country"}};
+    for (const auto& [index, part] : unheld_parts)
+        if (const QString value = Component(address, index); !value.isEmpty())
+            m_unkept.append({QString::fromLatin1(part), No_Column_For(value)});
     VCARD_FIELD(record, QStringLiteral("PHONE"), m_phone.value, FieldType::Telephone);
     VCARD_FIELD(record, QStringLiteral("CELL"), m_cell.value, FieldType::Telephone);
     takeChecked(record, QStringLiteral("EMAIL"), m_email.value, FieldType::Email, QStringLiteral("an e-mail address"));

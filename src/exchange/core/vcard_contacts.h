@@ -34,6 +34,10 @@ struct Vcard_Contact
     QString notes;
 };
 
+// The emergency name that the import gives a card's work number: it names
+// no person, and the name order never turns it round.
+QString Work_Phone_Label();
+
 // The columns above as CONTACTS names them, in that order.
 QStringList Vcard_Columns();
 // The column of that name (as Vcard_Columns gives it, any case) of a
