@@ -173,8 +173,9 @@ TEST_F(UntouchedValues, PassAsStoredOnLeavingAndOnSave)
     }
 }
 
-// A value typed into such an editor field and refused leaves Save and
-// Cancel in reach, and Cancel closes the editor with nothing written.
+// A value typed into such an editor field and refused leaves Save, Cancel
+// and the other fields in reach, and Cancel closes the editor with nothing
+// written.
 TEST_F(UntouchedValues, CancelClosesAnEditorOverARefusedValue)
 {
     const struct
@@ -201,6 +202,8 @@ TEST_F(UntouchedValues, CancelClosesAnEditorOverARefusedValue)
         ASSERT_TRUE(bubble.isVisible());
         for (const QPushButton* button : {m_editor->pbOK, m_editor->pbCANCEL})
             EXPECT_FALSE(bubble.geometry().intersects(button->geometry())) << button->text().toStdString();
+        // A click where the bubble lies reaches the field under it.
+        EXPECT_NE(m_editor->childAt(bubble.geometry().center()), &bubble);
 
         // The user's press and release lie turns of the event loop apart.
         QTest::mousePress(m_editor->pbCANCEL, Qt::LeftButton);

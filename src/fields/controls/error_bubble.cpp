@@ -34,6 +34,8 @@ ErrorBubble::ErrorBubble(QWidget* parent)
 {
     resize(kCreatedSize);
     setFocusPolicy(Qt::NoFocus);
+    // A click where the bubble lies reaches the control under it.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
     hide();
 }
