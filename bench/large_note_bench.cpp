@@ -3,7 +3,8 @@
 // window, until the page is drawn: twice the lines should take about twice
 // the time (the per_100k_lines counter stays level). Beside them, a note as
 // long as a stored value may be. Each reports the growth of the program's
-// peak resident memory over the open (MB).
+// peak resident memory over the open (MB) and the time that laying out the
+// rest of the note then takes (s).
 #include "gui_bench_main.h"
 #include "peak_memory.h"
 
@@ -17,6 +18,8 @@
 #include "shell/core/modOPTIONS.h"
 #include "store/modDATABASE.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
@@ -73,6 +76,11 @@ void Open_Recipe(benchmark::State& state, qsizetype lines)
         window->repaint();
         growth_kb = std::max(growth_kb, Peak_Resident_KB() - start_kb);
     }
+    // The rest of the note is laid out in steps as the event loop runs.
+    QElapsedTimer whole;
+    whole.start();
+    notes->document()->documentLayout()->documentSize();
+    state.counters["rest_laid_out_s"] = double(whole.elapsed()) / 1000;
     if (notes->toPlainText().count(QLatin1Char('\n')) + 1 != lines)
         state.SkipWithError("the note did not open whole");
     state.counters["lines"] = double(lines);
