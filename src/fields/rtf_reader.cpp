@@ -30,6 +30,10 @@ constexpr int kTableLimit = 4096;
 // its size. Past this many paragraphs the breaks become line breaks: the
 // text and its lines stay, the memory stays near the note's own size.
 constexpr int kParagraphLimit = 100'000;
+// A paragraph is laid out whole, and one of many thousand lines never ends
+// its layout once it passes the layout's page bottom (about 8.4 million
+// pixels down); past this many lines a line break starts a paragraph.
+constexpr int kLinesPerParagraph = 100;
 
 enum class Word {
     Unknown,
@@ -607,7 +611,8 @@ public:
                 return;
             }
         }
-        Line();
+        // Past the limit, breaks wait with the text, which the limit shapes.
+        m_pending += QChar(QChar::ParagraphSeparator);
     }
 
     void Format(const CharState& state) override
@@ -630,6 +635,7 @@ private:
         if (m_paragraphs >= kParagraphLimit)
             return false;
         ++m_paragraphs;
+        m_lines = 0;
         return true;
     }
 
@@ -642,7 +648,8 @@ private:
     }
 
     // Counts the breaks that the cursor will make of the pending text, as it
-    // makes them, and turns those past the limit into line breaks.
+    // makes them: those past the paragraph limit become line breaks, and a
+    // line break past the lines a paragraph may hold starts one instead.
     void limitParagraphs()
     {
         qsizetype kept = 0;
@@ -652,6 +659,10 @@ private:
                 c = m_pending[++i];    // one break, as the cursor takes it
             if (breaksParagraph(c) && !takeParagraph())
                 c = QChar::LineSeparator;
+            if (c == QChar::LineSeparator && ++m_lines >= kLinesPerParagraph) {
+                c = QChar::ParagraphSeparator;
+                m_lines = 0;
+            }
             m_pending[kept++] = c;
         }
         m_pending.truncate(kept);
@@ -692,6 +703,7 @@ private:
     CharState m_state;
     QString m_pending;
     int m_paragraphs = 0;
+    int m_lines = 0;    // line breaks in the paragraph being filled
 };
 
 qsizetype rtfStart(QStringView text)
@@ -733,8 +745,15 @@ void Read(QStringView rtf, QTextDocument& document)
     // would only cost memory.
     const bool undo = document.isUndoRedoEnabled();
     document.setUndoRedoEnabled(false);
+    // A document without a page size is not laid out as it fills. Given its
+    // size back, it is laid out as a whole new text: the first screen at
+    // once, the rest in steps as the event loop runs, instead of all of it,
+    // in one pass, before the note shows.
+    const QSizeF page = document.pageSize();
+    document.setPageSize(QSizeF(0, 0));
     document.clear();
     fill(rtf, document);
+    document.setPageSize(page);
     document.setUndoRedoEnabled(undo);
 }
 

@@ -3,8 +3,10 @@
 
 #include "fields/cooking_units.h"
 #include "fields/controls/myTextArea.h"
+#include "fields/rtf_reader.h"
 #include "fields/run_state.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -190,4 +192,33 @@ TEST_F(NotesAreaTest, LimitStopsTypingAndPastingButNotALoadedNote)
     notes->paste();
     EXPECT_EQ(notes->toPlainText().size(), myTextArea::kNotesLimit);
     EXPECT_TRUE(notes->toPlainText().endsWith(QStringLiteral("abX")));
+}
+
+// A long note is laid out whole however far down it reaches: a paragraph
+// that crossed the layout's page bottom, about 8.4 million pixels down, was
+// laid out without end.
+TEST_F(NotesAreaTest, ALongNoteIsLaidOutWhole)
+{
+    struct Case
+    {
+        const char* what;
+        QString rtf;
+        qsizetype lines;
+    };
+    const auto rtf = [](const char* size, const char* line, int lines) {
+        return QStringLiteral("{\\rtf1\\fs") + QLatin1String(size) + QLatin1Char(' ')
+               + QString::fromLatin1(line).repeated(lines) + QStringLiteral("end}");
+    };
+    const Case cases[] = {
+        {"paragraphs", rtf("24", "x\\par ", 20'000), 20'001},
+        {"more paragraphs than are kept, far down", rtf("24", "x\\par ", 650'000), 650'001},
+    };
+    for (const Case& c : cases) {
+        QTextDocument& document = *notes->document();
+        Rtf::Read(c.rtf, document);
+        const qreal height = document.documentLayout()->documentSize().height();
+        EXPECT_GT(height, qreal(c.lines)) << c.what;
+        EXPECT_EQ(document.toPlainText().count(QLatin1Char('\n')) + 1, c.lines) << c.what;
+        EXPECT_TRUE(document.toPlainText().endsWith(QStringLiteral("x\nend"))) << c.what;
+    }
 }
