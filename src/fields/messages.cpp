@@ -83,6 +83,11 @@ bool msgConfirmDelete()
                       QStringLiteral("Once deleted it cannot be recovered") + EOL() + QStringLiteral("Are you sure?"));
 }
 
+void msgRecordMissing()
+{
+    myMsgBox(QStringLiteral("This record no longer exists."), 48);
+}
+
 void not_compatible(const QString& running, const QString& required)
 {
     myMsgBox(QStringLiteral("Error^Sorry but this program requires a^minimum of ") + required

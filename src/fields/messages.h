@@ -14,6 +14,8 @@ enum MessageResult { kOk = 1, kCancel = 2, kAbort = 3, kRetry = 4, kIgnore = 5, 
 void myMsgBox(const QString& text, int flags = 0);
 bool msgConfirm(const QString& title, const QString& text);
 bool msgConfirmDelete();
+// Tells that the record asked for (to open, to delete) is no longer stored.
+void msgRecordMissing();
 void not_compatible(const QString& running, const QString& required);
 QString EOL();
 

@@ -27,11 +27,9 @@
 namespace {
 
 constexpr int kStopIcon = 16;
-constexpr int kWarningIcon = 48;
 // Marks a popup row that only holds a stored value missing from its list.
 constexpr int kKeptValueRole = Qt::UserRole + 1;
 
-const QString kRecordMissing = QStringLiteral("This record no longer exists.");
 const QString kRecordNotUpdated = QStringLiteral("The record was not saved: it is no longer in the database.");
 
 // A failed write shows what it failed on; true when it was written.
@@ -61,7 +59,7 @@ bool RecordEntryPage::Select_Record(const QString& table, int id, std::unique_pt
         return false;
     if (rs && !rs->EOF_())
         return true;
-    Module1::myMsgBox(kRecordMissing, kWarningIcon);
+    Module1::msgRecordMissing();
     return false;
 }
 

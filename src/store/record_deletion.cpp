@@ -11,8 +11,6 @@
 namespace modDATABASE {
 namespace {
 
-constexpr int kWarningIcon = 48;
-
 // A table that holds rows of a category's records, with the column that
 // names the record.
 struct Dependent
@@ -47,7 +45,7 @@ bool Run_In_One_Transaction(const QVector<std::pair<QString, QStringList>>& stat
         }
         if (at == 0 && record_row_first && DB->Changes() == 0) {
             group.Rollback();
-            Module1::myMsgBox(QStringLiteral("This record no longer exists."), kWarningIcon);
+            Module1::msgRecordMissing();
             return false;
         }
     }
