@@ -1,14 +1,12 @@
 // Opening a recipe whose ingredients hold 100k to 800k one-letter lines, as
 // the recipe import stores them, on the entry page of the shown main
 // window, until the page is drawn: twice the lines should take about twice
-// the time (the per_100k_lines counter stays level). Beside them, a note as
-// long as a stored value may be. Each reports the growth of the program's
-// peak resident memory over the open (MB) and the time that laying out the
-// rest of the note then takes (s).
+// the time (the per_100k_lines counter stays level). Each reports the
+// growth of the program's peak resident memory over the open (MB) and the
+// time that laying out the rest of the note then takes (s).
 #include "gui_bench_main.h"
 #include "peak_memory.h"
 
-#include "exchange/core/transfer_limits.h"
 #include "fields/controls/myTextArea.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"
@@ -35,17 +33,6 @@ QString Stored_Lines(qsizetype lines)
         plain += QStringLiteral("x\n");
     plain.chop(1);
     return Module1::OUTPUT_NOTE(plain);
-}
-
-// The most lines whose stored note a transfer file still carries.
-qsizetype Lines_At_Size_Limit()
-{
-    constexpr qsizetype kSample = 1000;
-    const double per_line = double(Stored_Lines(2 * kSample).size() - Stored_Lines(kSample).size()) / kSample;
-    qsizetype lines = qsizetype(double(modTOOLS::kLongestTransferValue - Stored_Lines(1).size()) / per_line);
-    while (Stored_Lines(lines).size() > modTOOLS::kLongestTransferValue)
-        lines -= 16;
-    return lines;
 }
 
 void Open_Recipe(benchmark::State& state, qsizetype lines)
@@ -97,12 +84,6 @@ void BM_OpenRecipeOfLines(benchmark::State& state)
     Open_Recipe(state, state.range(0));
 }
 BENCHMARK(BM_OpenRecipeOfLines)->Arg(100000)->Arg(200000)->Arg(400000)->Arg(800000)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-void BM_OpenRecipeAtSizeLimit(benchmark::State& state)
-{
-    Open_Recipe(state, Lines_At_Size_Limit());
-}
-BENCHMARK(BM_OpenRecipeAtSizeLimit)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
