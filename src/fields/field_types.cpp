@@ -141,6 +141,62 @@ void splitClock(QStringView digits, qint64& hour, qint64& minute)
     minute = NumberText::Whole_Value(digits.last(2));
 }
 
+// Digits YYYYMMDD that name a day or a month (isStoredDate) in a date
+// format 0-4.
+QString storedDate(QStringView date, int date_format)
+{
+    const qint64 year = NumberText::Whole_Value(date.first(4));
+    const qint64 month = NumberText::Whole_Value(date.sliced(4, 2));
+    const qint64 day = NumberText::Whole_Value(date.sliced(6, 2));
+    const bool with_day = day >= 1;
+    const QStringView mon = FieldType::Month_Name(int(month));
+
+    QString shown;
+    shown.reserve(12);
+    switch (date_format) {
+    case 0:
+        appendDigits(shown, month, 2);
+        if (with_day) {
+            shown += u'/';
+            appendDigits(shown, day, 2);
+        }
+        shown += u'/';
+        appendDigits(shown, year, 4);
+        break;
+    case 1:
+        shown += mon;
+        shown += u' ';
+        if (with_day) {
+            appendDigits(shown, day, 2);
+            shown += u',';
+        }
+        appendDigits(shown, year, 4);
+        break;
+    case 2:
+        if (with_day) {
+            appendDigits(shown, day, 2);
+            shown += u'-';
+        }
+        shown += mon;
+        shown += u'-';
+        appendDigits(shown, year, 4);
+        break;
+    default:
+        appendDigits(shown, year, 4);
+        shown += u'-';
+        if (date_format == 3)
+            appendDigits(shown, month, 2);
+        else
+            shown += mon;
+        if (with_day) {
+            shown += u'-';
+            appendDigits(shown, day, 2);
+        }
+        break;
+    }
+    return shown;
+}
+
 QString dateTime(const QString& stored)
 {
     const QStringView digits(stored);
@@ -217,57 +273,13 @@ QString INPUT_DATE(const QString& stored, int date_format)
 {
     if (date_format < 0 || date_format > 4)
         return QString();
-    const QStringView date(stored);
-    const qint64 year = NumberText::Whole_Value(date.first(std::min<qsizetype>(4, date.size())));
-    const qint64 month = date.size() > 4 ? NumberText::Whole_Value(date.sliced(4, std::min<qsizetype>(2, date.size() - 4))) : 0;
-    const qint64 day = NumberText::Whole_Value(date.last(std::min<qsizetype>(2, date.size())));
-    const bool with_day = day >= 1;
-    const QStringView mon = FieldType::Month_Name(int(month));
+    const QString date = stored.trimmed();
+    return isStoredDate(date) ? storedDate(date, date_format) : backquotesAsApostrophes(date);
+}
 
-    QString shown;
-    shown.reserve(12);
-    switch (date_format) {
-    case 0:
-        appendDigits(shown, month, 2);
-        if (with_day) {
-            shown += u'/';
-            appendDigits(shown, day, 2);
-        }
-        shown += u'/';
-        appendDigits(shown, year, 4);
-        break;
-    case 1:
-        shown += mon;
-        shown += u' ';
-        if (with_day) {
-            appendDigits(shown, day, 2);
-            shown += u',';
-        }
-        appendDigits(shown, year, 4);
-        break;
-    case 2:
-        if (with_day) {
-            appendDigits(shown, day, 2);
-            shown += u'-';
-        }
-        shown += mon;
-        shown += u'-';
-        appendDigits(shown, year, 4);
-        break;
-    default:
-        appendDigits(shown, year, 4);
-        shown += u'-';
-        if (date_format == 3)
-            appendDigits(shown, month, 2);
-        else
-            shown += mon;
-        if (with_day) {
-            shown += u'-';
-            appendDigits(shown, day, 2);
-        }
-        break;
-    }
-    return shown;
+bool Is_Stored_Date_Time(QStringView text)
+{
+    return isStoredDateTime(text);
 }
 
 QString INPUT_NOTE(const QString& stored)

@@ -57,8 +57,13 @@ namespace Module1 {
 // Stored value to display text for a field-type code.
 QString INPUT_TEXT(const QString& stored, FieldType::Code field_type);
 // Stored date YYYYMMDD (day 00: month only) in a date format 0-4; empty for
-// any other format.
+// any other format. A value that is no such date (typed elsewhere, imported)
+// shows as INPUT_TEXT shows it, as it was written, never as a date read
+// from a part of it.
 QString INPUT_DATE(const QString& stored, int date_format);
+// Whether the text is a date and time in its stored form, YYYYMMDDHHMM, or
+// a date YYYYMMDD that older versions stored without its time.
+bool Is_Stored_Date_Time(QStringView text);
 // Stored note (Base64) to its RTF text.
 QString INPUT_NOTE(const QString& stored);
 QString FormatDate(const QDate& date, int date_format, bool without_day);

@@ -4,14 +4,9 @@
 
 namespace Module1 {
 
-namespace {
-
-// A TAB, a line or paragraph separator, or one of the separators of
-// fields and records: each keeps the words on either side apart.
-bool Separates_Words(QChar c)
+bool Ends_Line(QChar c)
 {
     switch (c.unicode()) {
-    case u'\t':
     case u'\n':
     case u'\v':
     case u'\f':
@@ -19,7 +14,6 @@ bool Separates_Words(QChar c)
     case 0x1C:
     case 0x1D:
     case 0x1E:
-    case 0x1F:
     case 0x85:
     case QChar::LineSeparator:
     case QChar::ParagraphSeparator:
@@ -29,7 +23,10 @@ bool Separates_Words(QChar c)
     }
 }
 
-} // namespace
+bool Separates_Words(QChar c)
+{
+    return c == u'\t' || c == QChar(0x1F) || Ends_Line(c);
+}
 
 bool Breaks_One_Line(QChar c)
 {

@@ -5,10 +5,18 @@
 
 namespace Module1 {
 
+// Whether a character ends a line of a stored text: a line or paragraph
+// separator (LF, CR, VT, FF, NEL, U+2028, U+2029) or a separator of files,
+// groups or records (U+001C to U+001E), each of which parts what comes
+// before it from what comes after as a paragraph break does.
+bool Ends_Line(QChar c);
+
+// Whether a character keeps the words on either side of it apart: one that
+// ends a line, a TAB, or a separator of units within a record (U+001F).
+bool Separates_Words(QChar c);
+
 // Whether a character of a stored text is shown otherwise on one line: a
-// TAB, a line or paragraph separator (LF, CR, VT, FF, NEL, U+2028, U+2029),
-// a separator of fields or records (U+001C to U+001F), or any other
-// control character.
+// separator of words, or any other control character.
 bool Breaks_One_Line(QChar c);
 
 // A stored text shown on one line, as the record list and every printout

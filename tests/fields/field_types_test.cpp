@@ -102,6 +102,7 @@ TEST(StoredToDisplay, AValueThatDoesNotReadWholeShowsAsStored)
         {FieldType::ZipCode, "SW1A 2AA", "SW1A 2AA"},
         {FieldType::ZipCode, "123456", "123456"},
         {FieldType::ZipCode, "12345-6789", "12345-6789"},
+        {FieldType::ZipCode, "AB12 3CDE", "AB12 3CDE"},
         {FieldType::Date, "20241399", "20241399"},
         {FieldType::Date, "20240230", "20240230"},
         {FieldType::Date, "2024030", "2024030"},
@@ -172,6 +173,32 @@ TEST(StoredToDisplay, EveryDateFormatWithAndWithoutDay)
     }
     EXPECT_EQ(INPUT_DATE(QStringLiteral("20240305"), 7), QString());
     EXPECT_EQ(INPUT_DATE(QStringLiteral("20240305"), -1), QString());
+}
+
+// A date given a fixed format (as a printout gives it) is read as whole as
+// the date field reads it: what is no stored date, or no day of the
+// calendar, prints as stored in every format.
+TEST(StoredToDisplay, AFixedDateFormatShowsWhatIsNoStoredDateAsStored)
+{
+    FieldSettings settings;
+    const struct
+    {
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {"31.12.1960", "31.12.1960"},   {"12-31-2010", "12-31-2010"}, {"spring 2010", "spring 2010"},
+        {"20241399", "20241399"},       {"20240230", "20240230"},     {"2024030", "2024030"},
+        {"202403051345", "202403051345"}, {" it`s soon ", "it's soon"}, {"", ""},
+    };
+    for (int format = 0; format <= 4; ++format) {
+        for (const auto& c : cases)
+            EXPECT_EQ(INPUT_DATE(QString::fromUtf8(c.stored), format), QString::fromUtf8(c.shown))
+                << c.stored << " in format " << format;
+        modOPTIONS::optionDATEFMT = format;
+        for (const auto& c : cases)
+            EXPECT_EQ(INPUT_DATE(QString::fromUtf8(c.stored), format), INPUT_TEXT(QString::fromUtf8(c.stored), FieldType::Date))
+                << c.stored << " in format " << format;
+    }
 }
 
 TEST(StoredToDisplay, CurrencySignAndLocaleSeparators)

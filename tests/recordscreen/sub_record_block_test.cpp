@@ -232,6 +232,21 @@ TEST_F(SubRecordBlockTest, ACellTooNarrowForItsValueShowsItElided)
     EXPECT_EQ(drawn[2], QStringLiteral("555-0200"));
 }
 
+// A value with a line break, a TAB or a control character of no look is
+// drawn on one line, whole where its column has room for it.
+TEST_F(SubRecordBlockTest, EveryCellIsDrawnOnOneLine)
+{
+    window->show();
+    Run(QStringLiteral("INSERT INTO ZREF_INFO_RX (ID,SUB_ID,DESCRIPTION,DOSE,FREQUENCY,DT_STARTED,DT_STOPPED) "
+                       "VALUES(1001,6,'Aspirin'||char(10)||'Low','81'||char(7)||'mg','2x'||char(9)||'day',"
+                       "'20200105','29991231')"));
+    Open(QStringLiteral("MEDICATIONS"), 6);
+    Snapshot(page, QStringLiteral("subrecords_one_line"));
+    const QStringList drawn = Drawn_Texts(*list->viewport());
+    EXPECT_EQ(drawn, QStringList({QStringLiteral("Aspirin Low"), QStringLiteral("81mg"), QStringLiteral("2x day"),
+                                  QStringLiteral("01/05/2020")}));
+}
+
 TEST_F(SubRecordBlockTest, ChoosingTheSegmentOnShowReloadsNothing)
 {
     Open(QStringLiteral("MEDICATIONS"), 5);

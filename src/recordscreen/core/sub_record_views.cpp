@@ -3,6 +3,7 @@
 #include "fields/field_types.h"
 #include "fields/list_colours.h"
 #include "fields/number_text.h"
+#include "fields/one_line_text.h"
 #include "fields/run_state.h"
 #include "fields/sql_literals.h"
 #include "subrecords/core/stock_amounts.h"
@@ -247,7 +248,11 @@ QVector<Query> Queries(int view, int parent_id)
 
 QStringList Row_Cells(int view, bool stopped_group, const Stored_Row& row)
 {
-    return view == kStockView ? Stock_Cells(row) : Medical_Cells(view, stopped_group, row);
+    QStringList cells = view == kStockView ? Stock_Cells(row) : Medical_Cells(view, stopped_group, row);
+    // A row of the list is one line, as the record list's and a printout's are.
+    for (QString& cell : cells)
+        cell = Module1::One_Line_Text(std::move(cell));
+    return cells;
 }
 
 float Stock_Value(const Stored_Row& row)

@@ -61,7 +61,8 @@ QVector<Query> Queries(int view, int parent_id);
 // A row as a query answers it: the stored text of a column by name.
 using Stored_Row = std::function<QString(const QString& column)>;
 
-// The five cell texts of a row (the stock view's growth cell left empty).
+// The five cell texts of a row (the stock view's growth cell left empty),
+// each on one line (Module1::One_Line_Text).
 QStringList Row_Cells(int view, bool stopped_group, const Stored_Row& row);
 
 // A transaction's value, shares times price, at the single precision the

@@ -23,15 +23,22 @@ int fontDpi(const QPaintDevice* device)
 }
 
 // The text with its line ends as the line breaks that a layout keeps, of
-// the same length, so that a position in one is the same in the other: the
-// first character of a CR LF pair becomes a blank, which a line's end
-// drops. A TAB becomes the blank that a line draws for it.
+// the same length, so that a position in one is the same in the other:
+// every character that ends a line (Module1::Ends_Line) breaks it, the
+// first character of a CR LF pair becoming a blank, which a line's end
+// drops. A TAB or a unit separator becomes the blank that a line draws
+// for it.
 QString withLineBreaks(QString text)
 {
-    text.replace(QLatin1String("\r\n"), QStringLiteral(" \n"));
-    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    text.replace(QLatin1Char('\r'), QChar::LineSeparator);
-    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            text[i] = u' ';
+        else if (Module1::Ends_Line(c))
+            text[i] = QChar::LineSeparator;
+        else if (Module1::Separates_Words(c))
+            text[i] = u' ';
+    }
     return text;
 }
 

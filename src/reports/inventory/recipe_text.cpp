@@ -1,4 +1,5 @@
 #include "fields/field_types.h"
+#include "fields/one_line_text.h"
 #include "fields/rtf_reader.h"
 #include "reports/engine/page_framework.h"
 #include "reports/inventory/recipe_layout.h"
@@ -59,16 +60,18 @@ QString Without_Direction_Number(const QString& line)
 
 QStringList Recipe_Note_Lines(const QString& stored, bool ingredients)
 {
-    QString text = Rtf::Plain_Text(Module1::INPUT_NOTE(stored));
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    const QString text = Rtf::Plain_Text(Module1::INPUT_NOTE(stored));
+    // The empty line between the two characters of a CR LF pair is left
+    // out with the other empty lines.
     QStringList lines;
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
-        const QString trimmed = line.trimmed();
+    qsizetype start = 0;
+    for (qsizetype end = 0; end <= text.size(); ++end) {
+        if (end < text.size() && !Module1::Ends_Line(text.at(end)))
+            continue;
+        const QString trimmed = text.sliced(start, end - start).trimmed();
         if (!trimmed.isEmpty())
             lines.append(ingredients ? Recipe_String(trimmed) : trimmed);
+        start = end + 1;
     }
     return lines;
 }

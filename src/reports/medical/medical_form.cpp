@@ -323,9 +323,7 @@ void PRINT_Medical_Report(int id)
     std::unique_ptr<RecordSet> rs;
     if (modDATABASE::DB_Select_Bound(sql, {QString::number(id)}, rs) && !rs->EOF_()) {
         const RecordSet& person = *rs;
-        const QString city = (Field(person, "CITY").trimmed() + QStringLiteral(", ") + Field(person, "STATE").trimmed()
-                              + QLatin1Char(' ') + Field(person, "ZIP"))
-                                 .trimmed();
+        const QString city = City_Line(Field(person, "CITY"), Field(person, "STATE"), Field(person, "ZIP"));
         birthday_stored = Field(person, "BIRTHDAY");
         Demographics = {Person_Name(Field(person, "NAME")),
                         Shown(Field(person, "GENDER"), FieldType::Text),

@@ -65,13 +65,26 @@ inline QString Hospital_Name(const QString& stored)
 }
 
 // A stored date in the user's date form (date_format -1) or in a fixed
-// form; nothing for an empty date or one that means "no date".
+// form; nothing for an empty date or one that means "no date". A value
+// that is no stored date prints as stored.
 inline QString Shown_Date(const QString& stored, int date_format = -1)
 {
     const QString date = stored.trimmed();
     if (date.isEmpty() || date == QLatin1String(kNoStartDate) || date == QLatin1String(kStillTaken))
         return QString();
     return date_format < 0 ? Module1::INPUT_TEXT(date, FieldType::Date) : Module1::INPUT_DATE(date, date_format);
+}
+
+// The line of a city, its state and its postcode ("Springfield, IL 62701"):
+// the comma stands only between a city and what follows it, and a line
+// without any of them is empty.
+inline QString City_Line(const QString& city, const QString& state, const QString& postcode)
+{
+    const QString town = city.trimmed();
+    const QString rest = (state.trimmed() + QLatin1Char(' ') + postcode.trimmed()).trimmed();
+    if (town.isEmpty() || rest.isEmpty())
+        return town + rest;
+    return town + QStringLiteral(", ") + rest;
 }
 
 // The stop date a medication is sorted and grouped by: an empty or missing

@@ -1,6 +1,7 @@
 #include "reports/medical/wallet_card.h"
 
 #include "fields/field_types.h"
+#include "fields/number_text.h"
 #include "fields/person_names.h"
 #include "fields/run_state.h"
 #include "reports/engine/page_framework.h"
@@ -49,6 +50,21 @@ QString Phone_Without_Blanks(const QString& stored)
     QString phone = Shown(stored, FieldType::Telephone);
     phone.remove(QLatin1Char(' '));
     return phone;
+}
+
+// A postcode as the card prints it: a nine-digit ZIP as its first five
+// digits, which are all a letter needs; any other postcode whole.
+QString Card_Postcode(const QString& stored)
+{
+    const QString postcode = stored.trimmed();
+    return postcode.size() == 9 && NumberText::Is_Digits(postcode) ? postcode.first(5) : postcode;
+}
+
+// The day of a date-time stamp; a stamp that is none prints as stored.
+QString Stamp_Day(const QString& stored)
+{
+    const QString stamp = stored.trimmed();
+    return Shown_Date(Module1::Is_Stored_Date_Time(stamp) ? stamp.first(8) : stamp, 0);
 }
 
 // The number of rows the query counts; 0 when it fails.
@@ -180,11 +196,7 @@ void PRINT_Medical_CARD(int id)
     const QString sql = QStringLiteral("SELECT * FROM ") + Module1::current_table + QStringLiteral(" WHERE id=?1");
     if (modDATABASE::DB_Select_Bound(sql, {person}, rs) && !rs->EOF_()) {
         const RecordSet& p = *rs;
-        QString city = (Field(p, "CITY").trimmed() + QStringLiteral(", ") + Field(p, "STATE").trimmed()
-                        + QLatin1Char(' ') + Field(p, "ZIP").left(5))
-                           .trimmed();
-        if (city == QLatin1String(","))
-            city.clear();
+        const QString city = City_Line(Field(p, "CITY"), Field(p, "STATE"), Card_Postcode(Field(p, "ZIP")));
         QString size = Field(p, "HEIGHT").trimmed();
         if (!size.isEmpty())
             size = QStringLiteral("Height:") + size;
@@ -205,7 +217,7 @@ void PRINT_Medical_CARD(int id)
             {Shown(Field(p, "ADDRESS"), FieldType::Text), QStringLiteral("BirthDate"),
              Shown_Date(Field(p, "BIRTHDAY"), 0)},
             {Shown(city, FieldType::Text), QStringLiteral("Blood Type"), Shown(Field(p, "BLOOD_TYPE"), FieldType::Text)},
-            {Shown(size, FieldType::Text), QStringLiteral("Info as of"), Shown_Date(Field(p, "DT_UPDATED").left(8), 0)},
+            {Shown(size, FieldType::Text), QStringLiteral("Info as of"), Stamp_Day(Field(p, "DT_UPDATED"))},
         };
         for (const auto& line : front) {
             MedCard_Text(*g, QString(), line.left, margin, middle_stop);

@@ -108,6 +108,34 @@ TEST(SubRecordViews, EachViewShowsItsColumnsInTheirForm)
     }
 }
 
+// Every cell of every view is one line: a line break or TAB between words
+// is one blank, a control character that has no look is left out, and a
+// value that is no date or number shows on one line as stored.
+TEST(SubRecordViews, EveryCellIsOneLine)
+{
+    FieldSettings settings;
+    const Cells_Case cases[] = {
+        {"a medication", kMedications, true,
+         {{"DESCRIPTION", "Aspirin\nLow"}, {"DOSE", "10\amg"}, {"FREQUENCY", "daily\tnoon"},
+          {"DT_STARTED", "spring\r\n2010"}, {"DT_STOPPED", "June\u2029" "2011"}},
+         {"Aspirin Low", "10mg", "daily noon", "spring 2010", "June 2011"}},
+        {"an emergency contact", 1, false,
+         {{"NAME", "Ann\vLee"}, {"PHONE_1", "555\f0101"}, {"PHONE_2", "555\x1e" "0102"}, {"RELATION", "Elder\x1fSister"}},
+         {"Ann Lee", "555 0101", "555 0102", "Elder Sister", ""}},
+        {"a healthcare provider", 2, false, {{"NAME", "Dr\u0085Who"}, {"PHONE_1", "\x01" "555"}, {"PHONE_2", ""}},
+         {"Dr Who", "555", "", "", ""}},
+        {"a condition", 3, false, {{"DESCRIPTION", "Hay\u2028" "fever"}, {"EVENT_DATE", "31.12\n1960"}},
+         {"Hay fever", "31.12 1960", "", "", ""}},
+        {"an allergy", kAllergies, false, {{"DESCRIPTION", "Nuts\rPeanuts"}}, {"Nuts Peanuts", "", "", "", ""}},
+        {"a transaction", kStockView, false, Transaction("2024\n0115", "1\t000", "\x07" "12"),
+         {"2024 0115", "1 000", "12", "", ""}},
+    };
+    for (const Cells_Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Row_Cells(c.view, c.stopped_group, From(c.row)), Texts(c.cells));
+    }
+}
+
 TEST(SubRecordViews, TheViewOnShowFollowsTheCategoryAndTheViewNumber)
 {
     EXPECT_EQ(Shown_View(QStringLiteral("medications"), 3), 3);

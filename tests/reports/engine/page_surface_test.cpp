@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <numbers>
@@ -114,6 +115,53 @@ TEST(PageSurface, WrappedTextStaysInItsWidthEvenForOneLongWord)
         EXPECT_GE(int(baselines.size()), at_least_lines) << c.text.left(20).toStdString();
         EXPECT_NEAR(*baselines.begin(), 100, 0.5);
         EXPECT_LE(*baselines.rbegin(), 100 + wrapped_height);
+    }
+}
+
+// In text that wraps, every line or paragraph separator starts a new line
+// (a CR LF pair one), and a TAB or a unit separator stays a blank between
+// words; a line's start is where it begins in the text.
+TEST(PageSurface, WrappedTextStartsANewLineAtEverySeparatorOfLines)
+{
+    const struct
+    {
+        const char16_t* text;
+        std::vector<const char16_t*> lines;
+    } cases[] = {
+        {u"one\ntwo", {u"one", u"two"}},
+        {u"one\rtwo", {u"one", u"two"}},
+        {u"one\r\ntwo", {u"one", u"two"}},
+        {u"one\vtwo", {u"one", u"two"}},
+        {u"one\ftwo", {u"one", u"two"}},
+        {u"one\u0085two", {u"one", u"two"}},
+        {u"one\u2028two", {u"one", u"two"}},
+        {u"one\u2029two", {u"one", u"two"}},
+        {u"one\u001Ctwo", {u"one", u"two"}},
+        {u"one\u001Dtwo", {u"one", u"two"}},
+        {u"one\u001Etwo", {u"one", u"two"}},
+        {u"one\ttwo\u001Fthree", {u"one two three"}},
+        {u"one\u2029\u2029two\vthree", {u"one", u"", u"two", u"three"}},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(QString(text).replace(QRegularExpression(QStringLiteral("[^a-z]")), QStringLiteral("|")).toStdString());
+        Recording_Print_Job printer(72);
+        auto g = R::Get_Printer_Graphic(1);
+        ASSERT_TRUE(g);
+        g->Set_Text_Size(12);
+        const QList<Page_Surface::Text_Line> lines = g->Wrapped_Lines(text, 500);
+        QStringList texts;
+        for (const Page_Surface::Text_Line& line : lines) {
+            texts << line.text;
+            EXPECT_TRUE(text.sliced(line.start).startsWith(line.text.section(QLatin1Char(' '), 0, 0)))
+                << line.text.toStdString();
+        }
+        QStringList expected;
+        for (const char16_t* line : c.lines)
+            expected << QString::fromUtf16(line);
+        EXPECT_EQ(texts, expected);
+        EXPECT_NEAR(g->Wrapped_Height(text, 500), expected.size() * g->Text_Height(), 1);
+        g->Draw_Text_Wrapped(text, 50, 100, 500);
     }
 }
 

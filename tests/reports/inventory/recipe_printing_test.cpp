@@ -456,6 +456,32 @@ TEST_F(RecipeTest, FieldValueLongerThanAPageEndsAtTheBox)
     }
 }
 
+// A description prints each of its lines on a line of its own, whatever
+// separates them: a line or paragraph separator, or one of records.
+TEST_F(RecipeTest, DescriptionStartsANewLineAtEverySeparator)
+{
+    const QString separators = QStringLiteral("\n\r\v\f\u0085\u2028\u2029\u001C\u001D\u001E");
+    QString description = QStringLiteral("Line0");
+    for (qsizetype n = 0; n < separators.size(); ++n)
+        description += separators.at(n) + QStringLiteral("Line%1").arg(n + 1);
+    description += QStringLiteral("\r\nLast\tword");
+    Add_Recipe(1, {QStringLiteral("Soup"), description, QStringLiteral("Soups"), {}, {}, {}, {}, {},
+                   QStringLiteral("water"), QStringLiteral("Boil.")});
+    modREPORTS::PRINT_Recipe(1);
+    ASSERT_TRUE(Printed());
+    Keep(QStringLiteral("recipe_description_separators"));
+    const QVector<Pdf::Word> words = Pdf::Words(Printout());
+    double above = 0;
+    for (qsizetype n = 0; n <= separators.size() + 1; ++n) {
+        const QString word = n <= separators.size() ? QStringLiteral("Line%1").arg(n) : QStringLiteral("Last");
+        const Pdf::Word line = Pdf::Find_Word(words, word);
+        EXPECT_GT(line.y_min, above + 1) << word.toStdString();
+        EXPECT_NEAR(line.x_min, Pdf::Find_Word(words, QStringLiteral("Line0")).x_min, 0.5) << word.toStdString();
+        above = line.y_min;
+    }
+    EXPECT_NEAR(Pdf::Find_Word(words, QStringLiteral("word")).y_min, above, 0.5);
+}
+
 // A direction that is only a number and a point keeps its step number on
 // a row of its own; the next step starts below it.
 TEST_F(RecipeTest, DirectionOfOnlyANumberTakesItsOwnRow)

@@ -68,6 +68,20 @@ TEST(RecipeStringTest, NoteLinesAreTrimmedWithoutEmptyOnesAndIngredientsGetFract
     EXPECT_TRUE(modREPORTS::Recipe_Note_Lines(QString(), false).isEmpty());
 }
 
+// Every line or paragraph separator of a note ends one of its lines, as it
+// does in any text that wraps; a TAB stays within its line.
+TEST(RecipeStringTest, NoteLinesEndAtEverySeparatorOfLines)
+{
+    const QString rtf = QStringLiteral("{\\rtf1 one\\u11?two\\u12?three\\u133?four\\u8233?five\\u30?six\\u28?"
+                                       "seven\\u29?eight\\u8232?nine\\line ten\\par eleven\\u9?twelve}");
+    const QString stored = QString::fromLatin1(rtf.toLatin1().toBase64());
+    EXPECT_EQ(modREPORTS::Recipe_Note_Lines(stored, false),
+              QStringList({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three"), QStringLiteral("four"),
+                           QStringLiteral("five"), QStringLiteral("six"), QStringLiteral("seven"),
+                           QStringLiteral("eight"), QStringLiteral("nine"), QStringLiteral("ten"),
+                           QStringLiteral("eleven\ttwelve")}));
+}
+
 TEST(RecipeStringTest, ContentsEntryFallsBackToDescriptionAndPlaceholders)
 {
     using modREPORTS::recipe::Make_Contents_Entry;

@@ -395,3 +395,45 @@ TEST_F(MedicalFormTest, TheHospitalPrintsItsNameAsStoredOnFormAndCard)
         EXPECT_TRUE(text.contains(u"Bob Stone"_s));
     }
 }
+
+// The city line of the form and of the card: a comma only between a city
+// and the state or postcode after it, nothing for a line without any.
+TEST_F(MedicalFormTest, TheCityLineHasACommaOnlyAfterACity)
+{
+    Add_Person();
+    const struct
+    {
+        const char* city;
+        const char* state;
+        const char* zip;
+        const char* line;
+    } cases[] = {
+        {"", "", "ABCDE", "ABCDE"},
+        {"", "IL", "62701", "IL 62701"},
+        {"Springfield", "", "62701", "Springfield, 62701"},
+        {"Springfield", "IL", "", "Springfield, IL"},
+        {"Springfield", "", "", "Springfield"},
+        {"", "", "", ""},
+    };
+    // A comma after a label, or with nothing before or after it on its line.
+    const QRegularExpression stray(u"(^|\\s|:),|,\\s*$"_s, QRegularExpression::MultilineOption);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.city) + "|" + c.state + "|" + c.zip);
+        Run(u"UPDATE MEDICATIONS SET CITY=?1, STATE=?2, ZIP=?3"_s,
+            {QString::fromLatin1(c.city), QString::fromLatin1(c.state), QString::fromLatin1(c.zip)});
+        for (const bool card : {false, true}) {
+            if (card)
+                modREPORTS::PRINT_Medical_CARD(kPerson);
+            else
+                modREPORTS::PRINT_Medical_Report(kPerson);
+            ASSERT_TRUE(Printed());
+            if (&c == cases)
+                Keep(card ? u"city_line_card"_s : u"city_line_form"_s);
+            const QString text = Pdf::Text(Printout());
+            EXPECT_FALSE(text.contains(stray)) << (card ? "card" : "form") << "\n" << text.toStdString();
+            if (*c.line) {
+                EXPECT_TRUE(text.contains(QString::fromLatin1(c.line))) << (card ? "card" : "form");
+            }
+        }
+    }
+}

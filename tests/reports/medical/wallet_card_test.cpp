@@ -282,3 +282,40 @@ TEST_F(WalletCardTest, HospitalNamePrintsAsTyped)
             << text.toStdString();
     }
 }
+
+// Dates that are no stored dates print as stored, never as a date made of
+// their parts; a nine-digit ZIP prints its first five digits, and any other
+// postcode prints whole.
+TEST_F(WalletCardTest, DatesAndPostcodesNotInStoredFormPrintAsStored)
+{
+    Add_Person(u"31.12.1960"_s);
+    Run(u"UPDATE MEDICATIONS SET DT_UPDATED='15 Feb 2026'"_s);
+    Add_Condition(u"Hay fever"_s, true, u"spring 2010"_s);
+    Add_Condition(u"Asthma"_s, false, u"12-31-2010"_s);
+    Add_Medication(u"Aspirin"_s, QString(), u"31.12.2010"_s);
+    const struct
+    {
+        const char* stored;
+        const char* printed;
+    } postcodes[] = {
+        {"1012 AB", "Springfield, IL 1012 AB"},     {"K1A 0B1", "Springfield, IL K1A 0B1"},
+        {"627019999", "Springfield, IL 62701"},     {"62701", "Springfield, IL 62701"},
+        {"12345-6789", "Springfield, IL 12345-6789"}, {"AB12 3CDE", "Springfield, IL AB12 3CDE"},
+        {"SW1A 1AA", "Springfield, IL SW1A 1AA"},
+    };
+    for (const auto& c : postcodes) {
+        SCOPED_TRACE(c.stored);
+        Run(u"UPDATE MEDICATIONS SET ZIP=?1"_s, {QString::fromLatin1(c.stored)});
+        modREPORTS::PRINT_Medical_CARD(kPerson);
+        ASSERT_TRUE(Printed());
+        const QString text = Pdf::Text(Printout());
+        EXPECT_TRUE(text.contains(QRegularExpression(QRegularExpression::escape(QString::fromLatin1(c.printed))
+                                                     + u"\\s"_s)))
+            << text.toStdString();
+        for (const QString& date : {u"31.12.1960"_s, u"15 Feb 2026"_s, u"spring 2010"_s, u"12-31-2010"_s,
+                                    u"31.12.2010"_s})
+            EXPECT_TRUE(text.contains(date)) << date.toStdString();
+        EXPECT_FALSE(text.contains(QRegularExpression(u"\\d\\d/\\d\\d/\\d{4}"_s))) << text.toStdString();
+    }
+    Keep(u"wallet_card_as_stored"_s);
+}
