@@ -17,6 +17,7 @@ class QDateTime;
 class QLineEdit;
 class RecordSet;
 class SubRecordBlock;
+class myTextArea;
 class myTextField;
 
 // Page 2 of the main window: the record-entry page. It holds no control
@@ -123,7 +124,8 @@ private:
     Column_Values Stamped(Column_Values values, const QDateTime& moment) const;
     void Keep_Page_Record();
     myTextField* Rejected_Field();
-    void Refont_Notes();
+    myTextArea* Written_Notes(int index, bool every_value) const;
+    void Refont_Notes(bool every_value);
     Column_Values Values_To_Write(bool every_value) const;
     void Clear_Changed_Marks();
     void Create_Controls();

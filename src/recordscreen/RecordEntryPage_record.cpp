@@ -270,10 +270,9 @@ bool RecordEntryPage::RECORD_SAVE()
         Keep_Page_Record();
         return false;
     }
-    Refont_Notes();
-
     const QString table = m_record_table;
     const bool adding = Module1::Record_Mode == 0;
+    Refont_Notes(adding);
     const Column_Values values = Stamped(Values_To_Write(adding), moment);
     modDATABASE::Transaction group;
     int id = m_record_id;
@@ -337,12 +336,21 @@ myTextField* RecordEntryPage::Rejected_Field()
     return nullptr;
 }
 
-// Both areas, shown or not, take the input font; their styled runs stay.
-void RecordEntryPage::Refont_Notes()
+// The shown area whose note the save writes: every one when every value is
+// wanted (a new record), else those edited since the load.
+myTextArea* RecordEntryPage::Written_Notes(int index, bool every_value) const
+{
+    auto* notes = m_controls.Get<myTextArea>(QStringLiteral("inp_NOTES"), index);
+    return notes->isVisibleTo(this) && (every_value || notes->Changed) ? notes : nullptr;
+}
+
+// The notes that the save writes take the input font; their styled runs
+// stay. A note left untouched is stored again as it was read, byte for byte.
+void RecordEntryPage::Refont_Notes(bool every_value)
 {
     for (int i = 0; i < kNotes; ++i) {
-        auto* notes = m_controls.Get<myTextArea>(QStringLiteral("inp_NOTES"), i);
-        if (notes->document()->isEmpty())
+        myTextArea* notes = Written_Notes(i, every_value);
+        if (!notes || notes->document()->isEmpty())
             continue;
         QTextCharFormat font;
         font.setFontFamilies({modOPTIONS::optionFONTInput});
@@ -363,11 +371,9 @@ RecordEntryPage::Column_Values RecordEntryPage::Values_To_Write(bool every_value
     for (int i = 0; i < kTextFields; ++i)
         if (myTextField* field = Placed_Text(i); field && (every_value || (field->Changed && !field->Shows_Stored())))
             values.append({field->DataField, Module1::OUTPUT_VALUE(field->text(), field->field_type)});
-    for (int i = 0; i < kNotes; ++i) {
-        auto* notes = m_controls.Get<myTextArea>(QStringLiteral("inp_NOTES"), i);
-        if (notes->isVisibleTo(this) && (every_value || notes->Changed))
+    for (int i = 0; i < kNotes; ++i)
+        if (const myTextArea* notes = Written_Notes(i, every_value))
             values.append({notes->DataField, StoredValue::FromText(Module1::OUTPUT_NOTE(*notes->document()))});
-    }
     for (int i = 0; i < kPopups; ++i) {
         auto* popup = m_controls.Get<QComboBox>(QStringLiteral("inp_PU"), i);
         if (!popup->isVisibleTo(this))

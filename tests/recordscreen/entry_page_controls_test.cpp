@@ -307,7 +307,7 @@ TEST_F(EntryControls, AStyleButtonPressedTwiceRestoresTheSelectionAndMarksEachTi
     for (const Style_Case& style : kStyles) {
         for (const bool styled : {false, true}) {
             SCOPED_TRACE(::testing::Message() << "button " << style.button << (styled ? " styled" : " plain"));
-            Notes(0)->setHtml(styled ? QStringLiteral("ab <b><i><u>cde</u></i></b> f") : QStringLiteral("ab cde f"));
+            Notes(0)->document()->setHtml(styled ? QStringLiteral("ab <b><i><u>cde</u></i></b> f") : QStringLiteral("ab cde f"));
             Select(0, 3, 6);
             for (const bool expected : {!styled, styled}) {
                 Module1::Set_Record_Changed(false);
@@ -336,10 +336,10 @@ TEST_F(EntryControls, StyleAndColourButtonsDoNothingWithoutASelection)
     Select(0, 5, 5);
     Notes(0)->Changed = false;
     Module1::Set_Record_Changed(false);
-    const QString before = Notes(0)->toHtml();
+    const QString before = Notes(0)->document()->toHtml();
     for (int button = 0; button < 4; ++button)
         Note_Button(button)->click();
-    EXPECT_EQ(Notes(0)->toHtml(), before);
+    EXPECT_EQ(Notes(0)->document()->toHtml(), before);
     EXPECT_EQ(asked, 0);
     EXPECT_FALSE(Notes(0)->Changed);
     EXPECT_FALSE(Module1::Record_Changed);
@@ -371,7 +371,7 @@ TEST_F(EntryControls, TheColourChooserStartsFromTheSelectionsColour)
             return answer;
         });
     Open_New(QStringLiteral("JUST_NOTES"));
-    Notes(0)->setHtml(QStringLiteral("<span style='color:#800000'>red</span> rest"));
+    Notes(0)->document()->setHtml(QStringLiteral("<span style='color:#800000'>red</span> rest"));
     Select(0, 0, 3);
     Note_Button(3)->click();
     EXPECT_EQ(prompt, QStringLiteral("Text Color"));
@@ -428,7 +428,7 @@ TEST_F(EntryControls, TheStampStandsOnALineOfItsOwnInAnEmptyArea)
 TEST_F(EntryControls, TheStampGoesToTheEndInBlueAndTypingGoesOnInTheStyleBefore)
 {
     Open_New(QStringLiteral("JUST_NOTES"));
-    Notes(0)->setHtml(QStringLiteral("first <i>line</i>"));
+    Notes(0)->document()->setHtml(QStringLiteral("first <i>line</i>"));
     Select(0, 1, 4);
     Note_Button(4)->click();
 

@@ -27,6 +27,7 @@
 #include "store/modDATABASE.h"
 #include "store/user_fields.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -989,7 +990,7 @@ TEST_F(RecordLoadSave, NotesKeepTheirRunsAndTakeTheInputFontAtASave)
     Open(QStringLiteral("BANK_ACCOUNTS"), 1);
     auto* notes = control<myTextArea>("inp_NOTES", 0);
     ASSERT_EQ(notes->DataField, QStringLiteral("NOTES"));
-    notes->setHtml(QStringLiteral("<span style='font-family:Serif; font-size:9pt'><b>it's</b> plain</span>"));
+    notes->document()->setHtml(QStringLiteral("<span style='font-family:Serif; font-size:9pt'><b>it's</b> plain</span>"));
     ASSERT_TRUE(notes->Changed);
     EXPECT_TRUE(Save());
     EXPECT_EQ(Stored(QStringLiteral("BANK_ACCOUNTS"), QStringLiteral("NOTES"), 1),
@@ -1008,6 +1009,50 @@ TEST_F(RecordLoadSave, NotesKeepTheirRunsAndTakeTheInputFontAtASave)
     EXPECT_NE(plain.charFormat().fontWeight(), QFont::Bold);
 }
 
+// A save writes what was edited and nothing else: a note left alone keeps the
+// bytes it was stored with, however the screen shaped or re-fonted it, and
+// in every notes area of the record.
+TEST_F(RecordLoadSave, ANoteLeftAloneKeepsItsStoredBytesThroughASave)
+{
+    const Input_Font font(QStringLiteral("Courier"), 17);
+    const auto stored_rtf = [](const QString& rtf) { return QString::fromLatin1(rtf.toLatin1().toBase64()); };
+    struct Case
+    {
+        const char* what;
+        QString table;
+        QStringList notes;   // the columns of the record's notes areas
+        QString edited;      // the one text field changed
+        QString stored;
+    };
+    const Case cases[] = {
+        {"a note in a font of its own", QStringLiteral("CONTACTS"), {QStringLiteral("NOTES")}, QStringLiteral("COMPANY"),
+         stored_rtf(QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Serif;}}\\f0\\fs18 it's \\b bold\\b0\\par plain}"))},
+        {"a note of more line breaks than a paragraph shows", QStringLiteral("CONTACTS"), {QStringLiteral("NOTES")},
+         QStringLiteral("COMPANY"), stored_rtf(QStringLiteral("{\\rtf1 ") + QStringLiteral("x\\line ").repeated(250) + QStringLiteral("end}"))},
+        {"a note as the imports store it", QStringLiteral("CONTACTS"), {QStringLiteral("NOTES")}, QStringLiteral("COMPANY"),
+         Module1::OUTPUT_NOTE(QStringLiteral("first\nsecond"))},
+        {"both areas of a recipe", QStringLiteral("RECIPES"), {QStringLiteral("INGREDIENTS"), QStringLiteral("DIRECTIONS")},
+         QStringLiteral("TITLE"), stored_rtf(QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Serif;}}\\f0 two \\i onions\\i0}"))},
+    };
+    for (const Case& c : cases) {
+        Run(QStringLiteral("DELETE FROM %1").arg(c.table));
+        Run(QStringLiteral("INSERT INTO %1 (ID) VALUES(1)").arg(c.table));
+        for (const QString& column : c.notes)
+            Store_In_File(c.table, column, 1, c.stored);
+        Open(c.table, 1);
+        for (const QString& column : c.notes)
+            ASSERT_FALSE(Notes_Of(column)->toPlainText().isEmpty()) << c.what;
+        Field(c.edited)->setFocus();
+        QTest::keyClicks(Field(c.edited), QStringLiteral("Acme"));
+        ASSERT_TRUE(Save()) << c.what;
+        EXPECT_EQ(Stored(c.table, c.edited, 1), QStringLiteral("text:Acme")) << c.what;
+        for (const QString& column : c.notes) {
+            EXPECT_EQ(Stored(c.table, column, 1), QStringLiteral("text:") + c.stored) << c.what << ' ' << column.toStdString();
+            EXPECT_FALSE(Notes_Of(column)->Changed) << c.what;
+        }
+    }
+}
+
 // A note shows at one size whether it was typed, saved or read back from the
 // file; so do the two areas of a recipe, one typed and one read back.
 TEST_F(RecordLoadSave, NotesShowAtOneSizeTypedSavedOrRead)
@@ -1017,8 +1062,11 @@ TEST_F(RecordLoadSave, NotesShowAtOneSizeTypedSavedOrRead)
     Open(QStringLiteral("RECIPES"), 1);
     ASSERT_TRUE(Notes(0)->isVisibleTo(&page));
     ASSERT_TRUE(Notes(1)->isVisibleTo(&page));
+    // The area lays out a line when it is shown or asked for.
     const auto line_height = [](const myTextArea* notes) {
-        return notes->document()->firstBlock().layout()->lineAt(0).height();
+        const QTextBlock first = notes->document()->firstBlock();
+        notes->document()->documentLayout()->blockBoundingRect(first);
+        return first.layout()->lineAt(0).height();
     };
     Notes(0)->setFocus();
     QTest::keyClicks(Notes(0), QStringLiteral("Simmer gently"));

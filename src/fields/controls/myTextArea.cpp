@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <limits>
 
 namespace {
@@ -34,7 +35,7 @@ QPaintDevice* Point_Per_Pixel()
 } // namespace
 
 myTextArea::myTextArea(int index, QWidget* parent)
-    : QTextEdit(parent)
+    : QPlainTextEdit(parent)
     , Index(index)
 {
     // A note sizes its text in points (as it is stored, and as a save
@@ -45,7 +46,7 @@ myTextArea::myTextArea(int index, QWidget* parent)
     setTabChangesFocus(true);
     // Not editable until the host says so; the look stays until the mode changes.
     setReadOnly(true);
-    connect(this, &QTextEdit::textChanged, this, &myTextArea::TextChange);
+    connect(this, &QPlainTextEdit::textChanged, this, &myTextArea::TextChange);
 }
 
 void myTextArea::Can_Edit(bool editable)
@@ -66,7 +67,7 @@ bool myTextArea::event(QEvent* event)
             return true;
         }
     }
-    return QTextEdit::event(event);
+    return QPlainTextEdit::event(event);
 }
 
 qsizetype myTextArea::Room() const
@@ -87,19 +88,19 @@ void myTextArea::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QTextEdit::keyPressEvent(event);
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 void myTextArea::inputMethodEvent(QInputMethodEvent* event)
 {
     const qsizetype room = Room();
     if (event->commitString().size() <= room) {
-        QTextEdit::inputMethodEvent(event);
+        QPlainTextEdit::inputMethodEvent(event);
         return;
     }
     QInputMethodEvent cut(event->preeditString(), event->attributes());
     cut.setCommitString(event->commitString().left(room), event->replacementStart(), event->replacementLength());
-    QTextEdit::inputMethodEvent(&cut);
+    QPlainTextEdit::inputMethodEvent(&cut);
 }
 
 void myTextArea::insertFromMimeData(const QMimeData* source)
@@ -107,7 +108,15 @@ void myTextArea::insertFromMimeData(const QMimeData* source)
     const qsizetype room = Room();
     const QString plain = source->text();
     if (plain.size() <= room) {
-        QTextEdit::insertFromMimeData(source);
+        // Styled text keeps its styles, as a note's own runs do.
+        if (!source->hasHtml()) {
+            QPlainTextEdit::insertFromMimeData(source);
+            return;
+        }
+        QTextCursor at = textCursor();
+        at.insertFragment(QTextDocumentFragment::fromHtml(source->html(), document()));
+        setTextCursor(at);
+        ensureCursorVisible();
         return;
     }
     // Too long: what fits goes in as plain text.
@@ -116,14 +125,14 @@ void myTextArea::insertFromMimeData(const QMimeData* source)
 
 void myTextArea::focusInEvent(QFocusEvent* event)
 {
-    QTextEdit::focusInEvent(event);
+    QPlainTextEdit::focusInEvent(event);
     if (!xCan_Edit)
         entryPage().Focus_Landing_Zone();
 }
 
 void myTextArea::focusOutEvent(QFocusEvent* event)
 {
-    QTextEdit::focusOutEvent(event);
+    QPlainTextEdit::focusOutEvent(event);
     if (event->reason() != Qt::PopupFocusReason)
         Rewrite_Units();
 }
@@ -131,7 +140,7 @@ void myTextArea::focusOutEvent(QFocusEvent* event)
 void myTextArea::mousePressEvent(QMouseEvent* event)
 {
     Q_EMIT Module1::Events().User_Activity();
-    QTextEdit::mousePressEvent(event);
+    QPlainTextEdit::mousePressEvent(event);
 }
 
 void myTextArea::TextChange()

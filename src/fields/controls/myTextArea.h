@@ -1,14 +1,16 @@
 #pragma once
 
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 // The styled notes area of the entry page. Editable or read-only like the
 // entry field; every edit while editable marks the record changed. The
 // ingredients area (index 1) writes cooking-unit abbreviations out in words
 // when it loses the focus. Typing and pasting stop at the text limit; a
 // longer note set by the host is kept whole. A note's sizes are in points,
-// the area's font in pixels: the area shows a point as one pixel.
-class myTextArea : public QTextEdit
+// the area's font in pixels: the area shows a point as one pixel. The area
+// lays out only the lines it shows, so that a note of millions of lines
+// opens and scrolls as quickly as a short one; its runs keep their styles.
+class myTextArea : public QPlainTextEdit
 {
     Q_OBJECT
 

@@ -1,15 +1,20 @@
 #include "support/widgets/widget_snapshots.h"
 #include "support/widgets/recording_main_window.h"
+#include "support/widgets/event_loop_gaps.h"
 
 #include "fields/cooking_units.h"
 #include "fields/controls/myTextArea.h"
 #include "fields/rtf_reader.h"
 #include "fields/run_state.h"
+#include "fields/field_types.h"
+#include "fields/sql_literals.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
@@ -216,9 +221,39 @@ TEST_F(NotesAreaTest, ALongNoteIsLaidOutWhole)
     for (const Case& c : cases) {
         QTextDocument& document = *notes->document();
         Rtf::Read(c.rtf, document);
-        const qreal height = document.documentLayout()->documentSize().height();
-        EXPECT_GT(height, qreal(c.lines)) << c.what;
+        EXPECT_GT(document.documentLayout()->blockBoundingRect(document.lastBlock()).height(), 0) << c.what;
         EXPECT_EQ(document.toPlainText().count(QLatin1Char('\n')) + 1, c.lines) << c.what;
         EXPECT_TRUE(document.toPlainText().endsWith(QStringLiteral("x\nend"))) << c.what;
+    }
+}
+
+// Opening a long note keeps the window answering while the event loop runs
+// and the user scrolls to its end, however far down the note reaches: past
+// the text layout's page bottom (about 8.4 million pixels, some 441,000
+// lines) laying out the rest of the note in steps never ended.
+TEST_F(NotesAreaTest, TheWindowAnswersWhileALongNoteOpensAndScrolls)
+{
+    struct Case
+    {
+        const char* what;
+        qsizetype lines;
+    };
+    const Case cases[] = {
+        {"a note that fits the page", 20'000},
+        {"a note past the page bottom", 450'000},
+    };
+    for (const Case& c : cases) {
+        QString plain = QStringLiteral("x\n").repeated(c.lines - 1) + QStringLiteral("end");
+        Rtf::Read(Module1::INPUT_NOTE(Module1::OUTPUT_NOTE(plain)), *notes->document());
+        plain.clear();
+        Event_Loop_Gaps gaps(c.what);
+        QScrollBar* bar = notes->verticalScrollBar();
+        const auto at_bottom = [&] {
+            return notes->cursorForPosition(QPoint(4, notes->viewport()->height() - 4)).block() == notes->document()->lastBlock();
+        };
+        const qint64 longest = gaps.Run([&](int turn) { if (turn % 5 == 0) bar->setValue(bar->maximum()); }, at_bottom);
+        EXPECT_LT(longest, 1000) << c.what;
+        EXPECT_TRUE(at_bottom()) << c.what;
+        EXPECT_EQ(notes->document()->toPlainText().count(QLatin1Char('\n')) + 1, c.lines) << c.what;
     }
 }
