@@ -132,7 +132,7 @@ TEST_F(EditorKeys, AFieldTakesALongPastedTextWhole)
         QApplication::clipboard()->setText(pasted);
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(field->text().size(), pasted.size());
-        EXPECT_EQ(field->text(), pasted);
+        EXPECT_TRUE(field->text() == pasted);
         if (auto* editor = qobject_cast<SubRecordEditor*>(field->window()))
             editor->pbCANCEL_Action();
         Module1::Set_Record_Changed(false);
