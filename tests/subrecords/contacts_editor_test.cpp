@@ -1,4 +1,5 @@
 #include "subrecords/subrecord_fixture.h"
+#include "support/widgets/widget_snapshots.h"
 
 #include "fields/controls/error_bubble.h"
 #include "shell/core/modOPTIONS.h"
@@ -215,6 +216,7 @@ TEST_F(ContactsEditor, TheBubbleNeverCoversTheFieldThatHoldsTheFocus)
         EXPECT_EQ(bubble.Message(), QStringLiteral("Invalid Phone Number format"));
         EXPECT_FALSE(bubble.geometry().intersects(place(QApplication::focusWidget())));
         EXPECT_EQ(bubble.y(), place(phone_1).bottom() + 4);
+        Snapshot(*editor, QStringLiteral("contacts_editor_refused_phone"));
     }
     editor->pbCANCEL_Action();
 }
