@@ -30,7 +30,6 @@
 #include <QToolButton>
 #include <QFontMetrics>
 #include <algorithm>
-#include <climits>
 
 using namespace MainWindowControls;
 
@@ -211,7 +210,6 @@ void RecordEntryPage::Create_Text_Field(int index)
 {
     auto* field = m_controls.Add(QStringLiteral("inp_TEXT"), index, new myTextField(this));
     field->setFrame(true);
-    field->setMaxLength(INT_MAX);
     field->resize(field->width(), kFieldHeight);
     Set_Text_Size(*field, kEntryTextSize);
 }
@@ -303,10 +301,10 @@ void RecordEntryPage::Focus_Landing_Zone()
     m_landing_zone->setFocus(Qt::OtherFocusReason);
 }
 
-void RecordEntryPage::Show_Error_Bubble(int left, int top, int width)
+void RecordEntryPage::Show_Error_Bubble(QWidget& field, const QString& message, int left, int top, int width)
 {
     // The fields measure in their window's coordinates, menu bar included.
-    m_error->Show_At(mapFrom(window(), QPoint(left, top)), width);
+    m_error->Show_At(field, message, mapFrom(window(), QPoint(left, top)), width);
 }
 
 bool RecordEntryPage::Holds(const QWidget& control) const
@@ -314,9 +312,9 @@ bool RecordEntryPage::Holds(const QWidget& control) const
     return control.window() == window();
 }
 
-void RecordEntryPage::Hide_Error_Bubble()
+void RecordEntryPage::Hide_Error_Bubble(const QWidget& field)
 {
-    m_error->hide();
+    m_error->Hide_For(field);
 }
 
 // ---------------------------------------------------------------- screen builder

@@ -47,8 +47,8 @@ public:
     // What the entry controls ask of the page.
     void Focus_Landing_Zone() override;
     bool Holds(const QWidget& control) const override;
-    void Show_Error_Bubble(int left, int top, int width) override;
-    void Hide_Error_Bubble() override;
+    void Show_Error_Bubble(QWidget& field, const QString& message, int left, int top, int width) override;
+    void Hide_Error_Bubble(const QWidget& field) override;
     myCANVAS* inp_PHOTO() override { return m_photo; }
     // The block of a medical record's or a stock account's sub-records.
     SubRecordBlock& Sub_Records() const { return *m_sub_records; }
@@ -127,6 +127,7 @@ private:
     myTextArea* Written_Notes(int index, bool every_value) const;
     void Refont_Notes(bool every_value);
     Column_Values Values_To_Write(bool every_value) const;
+    void Show_Written(const Column_Values& values);
     void Clear_Changed_Marks();
     void Create_Controls();
     void Create_Label(int index);

@@ -301,6 +301,7 @@ bool RecordEntryPage::RECORD_SAVE()
         Module1::reload_category_screen = true;
     Module1::reload_record_screen = true;
     Module1::Record_Mode = 1;
+    Show_Written(values);
     Stamp_Field(QStringLiteral("DT_UPDATED"), moment, false);
     Clear_Changed_Marks();
     Module1::Set_Record_Changed(false);
@@ -388,6 +389,17 @@ RecordEntryPage::Column_Values RecordEntryPage::Values_To_Write(bool every_value
     if (m_photo->isVisibleTo(this) && (every_value || m_photo->Changed))
         values.append({m_photo->DataField, StoredValue::FromText(modDATABASE::PictureToString(m_photo->Image()))});
     return values;
+}
+
+// A field saved while it still held the focus was never left, so its text
+// was never rewritten: each field written shows its value as a load would.
+void RecordEntryPage::Show_Written(const Column_Values& values)
+{
+    for (const auto& [column, value] : values) {
+        myTextField* field = Placed_Field(column);
+        if (field && Module1::INPUT_TEXT(value.StringValue(), field->field_type) != field->text())
+            Fill_Text_Field(*field, value.StringValue());
+    }
 }
 
 void RecordEntryPage::Clear_Changed_Marks()

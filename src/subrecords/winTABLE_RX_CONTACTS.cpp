@@ -101,10 +101,11 @@ int winTABLE_RX_CONTACTS::Order_Value() const
 }
 
 // A hospital names a place: its name is kept as typed, never taken apart
-// and turned round as a person's.
+// and turned round as a person's, whether the order is chosen before or
+// after the name is typed.
 void winTABLE_RX_CONTACTS::Follow_Order()
 {
-    Field(0)->field_type = Care_Contacts::Is_Hospital_Order(Order_Value()) ? FieldType::Text : FieldType::PersonName;
+    Field(0)->Set_Field_Type(Care_Contacts::Is_Hospital_Order(Order_Value()) ? FieldType::Text : FieldType::PersonName);
 }
 
 void winTABLE_RX_CONTACTS::Clear_Record()

@@ -192,7 +192,7 @@ TEST_F(EntryPage, AFailedFieldShowsTheBubbleUnderItselfUntilItIsHidden)
     EXPECT_TRUE(bubble->isVisible());
     EXPECT_EQ(bubble->pos(), QPoint(203, 150 + 22 + 3));
     EXPECT_EQ(bubble->height(), 33);
-    entryPage().Hide_Error_Bubble();
+    entryPage().Hide_Error_Bubble(*field);
     EXPECT_FALSE(bubble->isVisible());
 }
 

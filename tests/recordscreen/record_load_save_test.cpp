@@ -290,6 +290,49 @@ TEST_F(RecordLoadSave, TypedTextIsStoredAndShownAgainByItsFieldType)
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
 }
 
+// A field saved while it still holds the focus, so never left and never
+// rewritten, shows what it stored as opening the record again shows it, and
+// leaving it afterwards keeps that.
+TEST_F(RecordLoadSave, AFieldSavedWhileItHoldsTheFocusShowsWhatItStored)
+{
+    const struct
+    {
+        const char* table;
+        const char* column;
+        const char* typed;
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {"SOFTWARE", "COST", "1234", "text:1234", "$1,234.00"},
+        {"SOFTWARE", "COST", "$12.5", "text:12.5", "$12.50"},
+        {"CREDIT_CARDS", "INTEREST", "1234.5", "text:1234.5", "1,234.50"},
+        {"RECIPES", "SERVINGS", "1,234", "text:1234", "1234"},
+        {"BANK_ACCOUNTS", "DT_OPENED", "1/5/10", "text:20100105", "01/05/2010"},
+    };
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    for (const auto& c : cases) {
+        const QString table = QString::fromLatin1(c.table);
+        const QString column = QString::fromLatin1(c.column);
+        SCOPED_TRACE(table.toStdString() + "." + c.column + " <" + c.typed + ">");
+        Run(QStringLiteral("DELETE FROM %1").arg(table));
+        Open_New(table);
+        myTextField* field = Field(column);
+        field->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(field, QString::fromLatin1(c.typed));
+        ASSERT_TRUE(field->hasFocus());
+        ASSERT_TRUE(Save());
+        EXPECT_EQ(Stored(table, column, 1), QString::fromLatin1(c.stored));
+        QTest::keyClick(field, Qt::Key_Tab);
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.shown));
+        EXPECT_FALSE(Module1::Record_Changed);
+        Open(table, 1);
+        EXPECT_EQ(Field(column)->text(), QString::fromLatin1(c.shown));
+    }
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
+}
+
 // Each data type a custom field of a user category can be given reaches
 // the entry screen: the field takes the type and width, and a typed value
 // is stored and shown again as that type stores and shows it.

@@ -1,10 +1,15 @@
 #include "subrecords/subrecord_fixture.h"
+#include "support/widgets/widget_snapshots.h"
 
+#include "fields/controls/error_bubble.h"
 #include "shell/core/modOPTIONS.h"
 #include "subrecords/winTABLE_RX_CONTACTS.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QTest>
+#include <functional>
 
 namespace {
 
@@ -98,7 +103,8 @@ TEST_F(ContactsEditor, ValuesOutsideThePopupsAreKept)
 
 // A hospital's name is kept as typed, loaded or new, whatever the name
 // order; a person's typed name is still put in that order, and a name left
-// untouched stays as stored.
+// untouched stays as stored. The name is typed and left with Tab as a user
+// does, and the order may be chosen before or after it, or both.
 TEST_F(ContactsEditor, AHospitalKeepsItsNameAsTypedAndAPersonTakesTheNameOrder)
 {
     Contact(1001, 3, "Mercy Hospital, Downtown", "", 999, "True");
@@ -107,24 +113,39 @@ TEST_F(ContactsEditor, AHospitalKeepsItsNameAsTypedAndAPersonTakesTheNameOrder)
     {
         int row;
         const char* typed;   // nothing: the name as loaded
-        int order_row;       // -1: the order as loaded
+        int order_before;    // -1: the order as loaded (or as the name left it)
+        int order_after;
         const char* stored;
     } cases[] = {
-        {1001, nullptr, -1, "1001|Mercy Hospital, Downtown||||999|True"},
-        {1002, nullptr, -1, "1002|Greg House||||0|True"},
-        {-1, "St. Luke's Medical Center, North", 2, "1003|St. Luke`s Medical Center, North||||999|True"},
-        {-1, "Ann Lee", 1, "1004|Lee, Ann||||1|True"},
-        {1001, "Grace Mercy", 0, "1001|Mercy, Grace||||0|True"},
+        {1001, nullptr, -1, -1, "1001|Mercy Hospital, Downtown||||999|True"},
+        {1002, nullptr, -1, -1, "1002|Greg House||||0|True"},
+        {-1, "St. Luke's Medical Center, North", 2, -1, "1003|St. Luke`s Medical Center, North||||999|True"},
+        {-1, "St. Luke's Medical Center, North", -1, 2, "1004|St. Luke`s Medical Center, North||||999|True"},
+        {-1, "mercy general, north", -1, 2, "1005|Mercy General, North||||999|True"},
+        {-1, "Ann Lee", 1, -1, "1006|Lee, Ann||||1|True"},
+        {-1, "ann lee", 2, 1, "1007|Lee, Ann||||1|True"},
+        {-1, "Ann Lee", -1, 1, "1008|Lee, Ann||||1|True"},
+        {1001, "Grace Mercy", 0, -1, "1001|Mercy, Grace||||0|True"},
+        {1002, "general hospital", -1, 2, "1002|General Hospital||||999|True"},
     };
     modOPTIONS::optionLASTNAME_FIRST = true;
+    modOPTIONS::optionSELECTALL = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         winTABLE_RX_CONTACTS* editor = Open<winTABLE_RX_CONTACTS>(3, c.row, kProvider);
-        if (c.order_row >= 0)
-            editor->puORDER->setCurrentIndex(c.order_row);
-        if (c.typed)
-            Type(editor, 0, QString::fromUtf8(c.typed));
-        editor->EXIT_WINDOW();
+        editor->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+        if (c.order_before >= 0)
+            editor->puORDER->setCurrentIndex(c.order_before);
+        if (c.typed) {
+            editor->Field(0)->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(editor->Field(0), QString::fromUtf8(c.typed));
+            QTest::keyClick(editor->Field(0), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), editor->Field(1));
+        }
+        if (c.order_after >= 0)
+            editor->puORDER->setCurrentIndex(c.order_after);
+        QTest::mouseClick(editor->pbOK, Qt::LeftButton);
         EXPECT_TRUE(Stored(3).contains(QString::fromUtf8(c.stored))) << Stored(3).join(u'\n').toStdString();
     }
 }
@@ -154,3 +175,48 @@ TEST_F(ContactsEditor, RowsOfAnotherRecordAreNeverTouched)
 }
 
 } // namespace
+
+// A refused phone number keeps the focus once; left again, it lets the focus
+// go and its bubble goes with it, never standing over the field that now
+// holds the focus. Coming back to the refused number shows the bubble again.
+TEST_F(ContactsEditor, TheBubbleNeverCoversTheFieldThatHoldsTheFocus)
+{
+    winTABLE_RX_CONTACTS* editor = Open<winTABLE_RX_CONTACTS>(3, -1, kProvider);
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    const ErrorBubble& bubble = ErrorBubble::Of(*editor);
+    myTextField* phone_1 = editor->Field(1);
+    myTextField* phone_2 = editor->Field(2);
+    const auto place = [editor](const QWidget* widget) {
+        return QRect(widget->mapTo(editor, QPoint(0, 0)), widget->size());
+    };
+    const struct
+    {
+        const char* what;
+        std::function<void()> act;
+        myTextField* focus;
+        bool shown;
+    } steps[] = {
+        {"refused and left with Tab", [&] {
+             phone_1->setFocus(Qt::TabFocusReason);
+             QTest::keyClicks(phone_1, QStringLiteral("555.1234"));
+             QTest::keyClick(phone_1, Qt::Key_Tab);
+         }, phone_1, true},
+        {"left again with Tab", [&] { QTest::keyClick(phone_1, Qt::Key_Tab); }, phone_2, false},
+        {"clicked again", [&] { QTest::mouseClick(phone_1, Qt::LeftButton); }, phone_1, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), step.focus);
+        EXPECT_EQ(bubble.isVisible(), step.shown);
+        if (!bubble.isVisible())
+            continue;
+        EXPECT_EQ(bubble.Message(), QStringLiteral("Invalid Phone Number format"));
+        EXPECT_FALSE(bubble.geometry().intersects(place(QApplication::focusWidget())));
+        EXPECT_EQ(bubble.y(), place(phone_1).bottom() + 4);
+        Snapshot(*editor, QStringLiteral("contacts_editor_refused_phone"));
+    }
+    editor->pbCANCEL_Action();
+}

@@ -5,6 +5,7 @@
 #include "subrecords/winTABLE_RX_CONTACTS.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QTest>
 #include <functional>
@@ -100,5 +101,40 @@ TEST_F(EditorKeys, EveryEditorIsFilledAndSavedFromTheKeyboard)
         QTest::keyClick(Focused(), Qt::Key_Return);
         EXPECT_FALSE(editor->isVisible());
         EXPECT_EQ(Rows(fill.rows), QStringList{QStringLiteral("1")});
+    }
+}
+
+// A long text pasted with Ctrl-V is taken whole by every entry field, in an
+// editor as on the entry page, never cut without a word.
+TEST_F(EditorKeys, AFieldTakesALongPastedTextWhole)
+{
+    const QString pasted = QStringLiteral("0123456789").repeated(10'000);
+    const struct
+    {
+        const char* what;
+        std::function<myTextField*()> field;
+    } cases[] = {
+        {"an editor's field", [this] { return Open<winTABLE_RX>(3, -1)->Field(1); }},
+        {"a field of the entry page", [this] {
+             Start_New(QStringLiteral("BANK_ACCOUNTS"));
+             for (int i = 0; i < RecordEntryPage::kTextFields; ++i)
+                 if (auto* field = control<myTextField>("inp_TEXT", i); field->DataField == QLatin1String("DESCRIPTION"))
+                     return field;
+             return static_cast<myTextField*>(nullptr);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        myTextField* field = c.field();
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(field->Can_Edit());
+        field->clear();
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(field->text().size(), pasted.size());
+        EXPECT_TRUE(field->text() == pasted);
+        if (auto* editor = qobject_cast<SubRecordEditor*>(field->window()))
+            editor->pbCANCEL_Action();
+        Module1::Set_Record_Changed(false);
     }
 }

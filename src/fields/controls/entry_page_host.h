@@ -1,6 +1,7 @@
 #pragma once
 
 class myCANVAS;
+class QString;
 class QWidget;
 
 // What the data-entry controls ask of the record-entry page they sit on.
@@ -22,16 +23,18 @@ public:
         (void)control;
         return false;
     }
-    // Shows the validation error bubble (an ErrorBubble, which paints
-    // Module1::ERROR_MESSAGE itself) at (left, top) in the page's window,
-    // width pixels wide.
-    virtual void Show_Error_Bubble(int left, int top, int width)
+    // Shows the validation error bubble (an ErrorBubble) with the field's
+    // message at (left, top) in the page's window, width pixels wide.
+    virtual void Show_Error_Bubble(QWidget& field, const QString& message, int left, int top, int width)
     {
+        (void)field;
+        (void)message;
         (void)left;
         (void)top;
         (void)width;
     }
-    virtual void Hide_Error_Bubble() {}
+    // Hides the bubble when it stands by that field.
+    virtual void Hide_Error_Bubble(const QWidget& field) { (void)field; }
     // The width of the window the bubble must fit in (the main window's 1000).
     virtual int Width() const { return 1000; }
     // The page's photo well; none until the page exists.

@@ -1,7 +1,6 @@
 #include "fields/controls/error_bubble.h"
 
 #include "fields/picture_drawing.h"
-#include "fields/run_state.h"
 #include "shell/core/InterfacePictures.h"
 
 #include <QAbstractButton>
@@ -49,19 +48,29 @@ ErrorBubble& ErrorBubble::Of(QWidget& window)
     return *bubble;
 }
 
-void ErrorBubble::Show_At(const QPoint& top_left, int width)
+void ErrorBubble::Show_At(QWidget& field, const QString& message, const QPoint& top_left, int width)
 {
+    m_field = &field;
+    m_message = message;
     setGeometry(QRect(top_left, QSize(width, kHeight)));
     raise();
     show();
+    update();
 }
 
-void ErrorBubble::Show_By(const QRect& field, int left, int width)
+void ErrorBubble::Show_By(QWidget& field, const QString& message, int left, int width)
 {
-    QRect place(left, field.bottom() + 1 + kGap, width, kHeight);
+    const QRect at(field.mapTo(parentWidget(), QPoint(0, 0)), field.size());
+    QRect place(left, at.bottom() + 1 + kGap, width, kHeight);
     if (Covers_A_Control(place))
-        place.moveBottom(field.top() - 1 - kGap);
-    Show_At(place.topLeft(), width);
+        place.moveBottom(at.top() - 1 - kGap);
+    Show_At(field, message, place.topLeft(), width);
+}
+
+void ErrorBubble::Hide_For(const QWidget& field)
+{
+    if (m_field == &field)
+        hide();
 }
 
 bool ErrorBubble::Covers_A_Control(const QRect& place) const
@@ -92,7 +101,7 @@ int ErrorBubble::Width_For(const QString& message)
 void ErrorBubble::paintEvent(QPaintEvent*)
 {
     const int H = height();
-    const int w = textWidth(Module1::ERROR_MESSAGE) + kBodyMargins;
+    const int w = textWidth(m_message) + kBodyMargins;
     QPainter g(this);
     g.fillRect(rect(), palette().color(QPalette::Window));
     g.fillRect(QRect(kShadowOffset, kShadowOffset, w, H), kShadow);
@@ -106,5 +115,5 @@ void ErrorBubble::paintEvent(QPaintEvent*)
     g.setFont(Font());
     g.setPen(Qt::black);
     const int ascent = int(QFontMetricsF(Font()).ascent());
-    g.drawText(kTextLeft, ascent + (H - 2 - ascent) / 2 - 1, Module1::ERROR_MESSAGE);
+    g.drawText(kTextLeft, ascent + (H - 2 - ascent) / 2 - 1, m_message);
 }

@@ -15,6 +15,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
+#include <limits>
 
 namespace {
 
@@ -36,6 +37,9 @@ myTextField::myTextField(QWidget* parent)
 {
     // Not editable until the host says so; the look stays until the mode changes.
     setReadOnly(true);
+    // Qt's default limit would cut a pasted or loaded text at 32,767
+    // characters without a word.
+    setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, &myTextField::TextChange);
 }
 
@@ -60,7 +64,23 @@ void myTextField::Can_Edit(bool editable)
 void myTextField::Show_As_Stored()
 {
     m_stored_text = text();
+    m_typed.clear();
     Changed = false;
+}
+
+void myTextField::Set_Field_Type(FieldType::Code type)
+{
+    if (type == field_type)
+        return;
+    field_type = type;
+    // The rewrite by the old type is undone: what was typed is rewritten
+    // by the new one, as if the field had only now been left.
+    if (!xCan_Edit || m_typed.isNull())
+        return;
+    Set_Own_Text(m_typed);
+    xIS_VALID = Rewrite();
+    if (!xIS_VALID)
+        ERROR_SET();
 }
 
 bool myTextField::Is_Valid()
@@ -125,6 +145,8 @@ void myTextField::TextChange()
         Module1::Set_Record_Changed(true);
         Changed = true;
     }
+    if (!m_rewriting)
+        m_typed.clear();
     Q_EMIT myTextChange();
 }
 
@@ -138,6 +160,9 @@ void myTextField::focusInEvent(QFocusEvent* event)
     Set_Cursor();
     // A click that brings the focus places the caret after this: place it again then.
     Busy = event->reason() == Qt::MouseFocusReason;
+    // Back in a field whose text was refused: the bubble says why again.
+    if (inERROR)
+        Show_Bubble();
 }
 
 void myTextField::focusOutEvent(QFocusEvent* event)
@@ -181,14 +206,9 @@ bool myTextField::Validate(QString& s)
     case FieldType::PersonName:
         s = modTOOLS::Vcard_Name_to_String(modTOOLS::String_to_Vcard_Name(s), modOPTIONS::optionLASTNAME_FIRST);
         return true;
-    case FieldType::Text: {
-        const QString cased = Column_Case(s);
-        if (cased != s) {
-            s = cased;
-            setText(s);
-        }
+    case FieldType::Text:
+        s = Column_Case(s);
         return true;
-    }
     case FieldType::Telephone: return isValidPhone(s);
     case FieldType::Date: {
         const bool valid = IsValidDate(s, -1);
@@ -227,29 +247,48 @@ void myTextField::Reset()
         Q_EMIT MoveToNext(TabIndex);
         return;
     }
-    // The field's own rewrite never counts as an edit: both flags come back.
-    const bool record_was_changed = Module1::Record_Changed;
-    const bool was_changed = Changed;
-
-    QString s = text().trimmed();
-    setCursorPosition(int(s.size()));
+    setCursorPosition(int(text().trimmed().size()));
     if (field_type == FieldType::Email)
         Q_EMIT Module1::Events().Entry_Button_Enabled(kSendEmailButton, false);
     if (field_type == FieldType::WebLink)
         Q_EMIT Module1::Events().Entry_Button_Enabled(kWebLinkButton, false);
-
-    // An empty or blank text is valid and left as it is.
-    if (!s.isEmpty()) {
-        xIS_VALID = Validate(s);
-        if (!xIS_VALID) {
-            ERROR_SET();
-            return;
-        }
-        // A rewrite that changes only letter case (AM into am) keeps what was typed.
-        if (s.compare(text(), Qt::CaseInsensitive) != 0)
-            setText(s);
+    xIS_VALID = Rewrite();
+    if (!xIS_VALID) {
+        ERROR_SET();
+        return;
     }
     Q_EMIT MoveToNext(TabIndex);
+}
+
+bool myTextField::Rewrite()
+{
+    // An empty or blank text is valid and left as it is.
+    QString s = text().trimmed();
+    if (s.isEmpty())
+        return true;
+    const QString typed = text();
+    if (!Validate(s))
+        return false;
+    // Only the columns shown in a letter case change it; elsewhere a rewrite
+    // that changes only letter case (AM into am) keeps what was typed.
+    const bool cased = field_type == FieldType::Text;
+    if (cased ? s == typed : s.compare(typed, Qt::CaseInsensitive) == 0)
+        return true;
+    Set_Own_Text(s);
+    if (m_typed.isNull())
+        m_typed = typed;
+    return true;
+}
+
+// The field's own rewrite never counts as an edit: both flags come back,
+// and what was typed is still known.
+void myTextField::Set_Own_Text(const QString& s)
+{
+    const bool record_was_changed = Module1::Record_Changed;
+    const bool was_changed = Changed;
+    m_rewriting = true;
+    setText(s);
+    m_rewriting = false;
     Module1::Set_Record_Changed(record_was_changed);
     Changed = was_changed;
 }
@@ -260,36 +299,56 @@ void myTextField::Error_Reset()
         return;
     update();
     inERROR = false;
-    if (entryPage().Holds(*this))
-        entryPage().Hide_Error_Bubble();
-    else
-        ErrorBubble::Of(*window()).hide();
+    Hide_Bubble();
 }
 
 void myTextField::ERROR_SET()
 {
     inERROR = true;
-    const int w = ErrorBubble::Width_For(Module1::ERROR_MESSAGE);
+    m_error_message = Module1::ERROR_MESSAGE;
+    if (hasFocus()) {
+        Show_Bubble();
+        return;
+    }
+    // Left a second time with this text: the field lets the focus go, and
+    // its bubble goes with it rather than stand over another field.
+    if (m_took_focus_back) {
+        Hide_Bubble();
+        return;
+    }
+    // Taken back once the focus change under way (Tab, a click elsewhere) is
+    // over, and once only for this text: two refused fields would otherwise
+    // hand the focus to each other for ever.
+    m_took_focus_back = true;
+    Show_Bubble();
+    QTimer::singleShot(0, this, [this] {
+        if (!inERROR)
+            return;
+        setFocus(Qt::OtherFocusReason);
+        if (!hasFocus())
+            Hide_Bubble();
+    });
+}
 
-    // Under the field in its own window (over it in an editor where under it
-    // would hide a button), kept inside that window's right edge.
+// Under the field in its own window (over it in an editor where under it
+// would hide a button), kept inside that window's right edge.
+void myTextField::Show_Bubble()
+{
+    const int w = ErrorBubble::Width_For(m_error_message);
     const bool on_page = entryPage().Holds(*this);
     const QPoint at = mapTo(window(), QPoint(0, 0));
     const int window_width = on_page ? entryPage().Width() : window()->width();
     const int left = window_width < w + at.x() + 3 ? window_width - w - 3 : at.x() + 3;
     if (on_page)
-        entryPage().Show_Error_Bubble(left, at.y() + height() + 3, w);
+        entryPage().Show_Error_Bubble(*this, m_error_message, left, at.y() + height() + 3, w);
     else
-        ErrorBubble::Of(*window()).Show_By(QRect(at, size()), left, w);
+        ErrorBubble::Of(*window()).Show_By(*this, m_error_message, left, w);
+}
 
-    // Taken back once the focus change under way (Tab, a click elsewhere) is
-    // over, and once only for this text: two refused fields would otherwise
-    // hand the focus to each other for ever.
-    if (!hasFocus() && !m_took_focus_back) {
-        m_took_focus_back = true;
-        QTimer::singleShot(0, this, [this] {
-            if (inERROR)
-                setFocus(Qt::OtherFocusReason);
-        });
-    }
+void myTextField::Hide_Bubble()
+{
+    if (entryPage().Holds(*this))
+        entryPage().Hide_Error_Bubble(*this);
+    else
+        ErrorBubble::Of(*window()).Hide_For(*this);
 }

@@ -7,13 +7,16 @@
 // The single-line entry field of every data screen. It knows the field type
 // of its value: Enter, Return, Tab or leaving the field validates the text
 // by that type and rewrites it into its display form, or shows the error
-// bubble under the field, in the field's own window, and takes the focus
-// back once for that text; Enter, Return and Tab then move the focus to the
-// next control of that window (Shift-Tab to the one before). The text the
-// host shows for the stored value passes unchecked while it stands. Every edit while editable marks the field
-// and the record changed; a field that is not editable swallows every key
-// and hands the focus on. Every key goes to the host (KeyDown_Event) and no
-// key goes on past the field.
+// bubble with the field's message under the field, in the field's own
+// window, and takes the focus back once for that text; Enter, Return and Tab
+// then move the focus to the next control of that window (Shift-Tab to the
+// one before). The bubble stands by the field only while the field holds the
+// focus (or is taking it back), and shows again when the focus comes back to
+// a refused text. The text the host shows for the stored value passes
+// unchecked while it stands. Every edit while editable marks the field and
+// the record changed; a field that is not editable swallows every key and
+// hands the focus on. Every key goes to the host (KeyDown_Event) and no key
+// goes on past the field.
 class myTextField : public QLineEdit
 {
     Q_OBJECT
@@ -22,7 +25,7 @@ public:
     explicit myTextField(QWidget* parent = nullptr);
 
     bool Changed = false;    // edited since the host loaded it
-    FieldType::Code field_type = FieldType::Text;    // the field-type code of the value
+    FieldType::Code field_type = FieldType::Text;    // the field-type code of the value (see Set_Field_Type)
     QString DataField;       // the column the field shows
     int TabIndex = 0;        // the field's place in its window's tab order
 
@@ -30,6 +33,10 @@ public:
     // The host has shown the stored value: the field is not changed, and its
     // text passes as stored, unchecked and not rewritten, until it is edited.
     void Show_As_Stored();
+    // Another type for the value from now on. A text the field has rewritten
+    // by the old type, not edited since, is rewritten from what was typed by
+    // the new one.
+    void Set_Field_Type(FieldType::Code type);
     // Whether the text is still the one shown for the stored value.
     bool Shows_Stored() const { return text() == m_stored_text; }
     // Changes the mode and its look; writing the current mode does nothing.
@@ -63,17 +70,26 @@ private:
     void Event_Open();
     void TextChange();
     void Reset();
+    // Checks the text by its type and writes back its display form, which
+    // is no edit; false when the type refuses it.
+    bool Rewrite();
+    void Set_Own_Text(const QString& s);
     bool Validate(QString& s);
     QString Column_Case(const QString& s) const;
     void Set_Cursor();
     void Error_Reset();
     void ERROR_SET();
+    void Show_Bubble();
+    void Hide_Bubble();
 
     bool xCan_Edit = false;
     bool xIS_VALID = false;
     bool Busy = false;       // the caret still has to be placed after gaining the focus
-    bool inERROR = false;    // the error bubble shows this field's message
+    bool inERROR = false;    // the text was refused, with m_error_message
+    QString m_error_message;
     bool m_took_focus_back = false;    // for the text refused: a second leaving is let go
     QString m_stored_text;   // the text shown for the stored value
+    QString m_typed;         // null, or the text as typed before the field's rewrite
+    bool m_rewriting = false;    // the text being set is the field's own rewrite
     bool m_opened = false;
 };

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -173,6 +174,55 @@ TEST_F(EntryFieldTest, TwoRefusingFieldsLetTheFocusSettle)
     EXPECT_TRUE(holder == field || holder == second);
 }
 
+// The one bubble of a window says the message of the refused field that
+// holds the focus (or is taking it back) and stands by that field. A field
+// left a second time lets the focus go and takes its bubble away; it shows
+// again when the focus comes back to the refused text.
+TEST_F(EntryFieldTest, TheBubbleStandsByTheFocusedRefusedFieldWithItsOwnMessage)
+{
+    load(FieldType::ZipCode, QStringLiteral("ZIP"));
+    auto* email = new myTextField(&window);
+    email->setGeometry(100, 100, 200, 22);
+    email->Can_Edit(true);
+    email->field_type = FieldType::Email;
+    email->show();
+    const QString zip_message = QStringLiteral("Invalid Zipcode format.");
+    const QString email_message = QStringLiteral("Invalid Email Address");
+    const struct
+    {
+        const char* what;
+        std::function<void()> act;
+        myTextField* focus;
+        myTextField* bubble_by;   // nothing: no bubble
+        QString message;
+    } steps[] = {
+        {"a refused postcode, then a click on the e-mail", [&] {
+             focusField();
+             QTest::keyClicks(field, QStringLiteral("K1A 0B2"));
+             QTest::mouseClick(email, Qt::LeftButton);
+         }, field, field, zip_message},
+        {"a second click on the e-mail", [&] { QTest::mouseClick(email, Qt::LeftButton); }, email, nullptr, QString()},
+        {"a refused address, then a click on the postcode", [&] {
+             QTest::keyClicks(email, QStringLiteral("bad@@x"));
+             QTest::mouseClick(field, Qt::LeftButton);
+         }, email, email, email_message},
+        {"a second click on the postcode", [&] { QTest::mouseClick(field, Qt::LeftButton); }, field, field, zip_message},
+        {"an edit of the postcode", [&] { QTest::keyClick(field, Qt::Key_Backspace); }, field, nullptr, QString()},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), step.focus);
+        EXPECT_EQ(main_window.bubble_shown, step.bubble_by != nullptr);
+        if (!step.bubble_by || !main_window.bubble_shown)
+            continue;
+        EXPECT_EQ(main_window.bubble_field, step.bubble_by);
+        EXPECT_EQ(main_window.bubble_message, step.message);
+        EXPECT_EQ(main_window.bubble.top(), step.bubble_by->geometry().bottom() + 4);
+    }
+}
+
 TEST_F(EntryFieldTest, BubbleStandsUnderTheFieldInsideTheMainWindow)
 {
     load(FieldType::Time, QString(), QStringLiteral("99:99"));
@@ -195,8 +245,7 @@ TEST_F(EntryFieldTest, BubbleIsAsWideAsTheMessageItPaints)
     QWidget page;
     page.resize(B + 40, 60);
     ErrorBubble bubble(&page);
-    bubble.setGeometry(10, 10, B, 33);
-    bubble.show();
+    bubble.Show_At(*field, main_window.bubble_message, QPoint(10, 10), B);
     const QImage look = Snapshot(page, QStringLiteral("entry_field_error_bubble")).copy(10, 10, B, 33);
 
     // The body and its frame end 4 pixels before the bubble's right edge;

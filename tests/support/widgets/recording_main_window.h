@@ -4,6 +4,7 @@
 #include "support/state_event_recorder.h"
 
 #include <QRect>
+#include <QString>
 
 class myCANVAS;
 
@@ -18,18 +19,27 @@ public:
     void Focus_Landing_Zone() override { ++landings; }
     // Every field under test counts as lying on the page.
     bool Holds(const QWidget&) const override { return true; }
-    void Show_Error_Bubble(int left, int top, int bubble_width) override
+    void Show_Error_Bubble(QWidget& field, const QString& message, int left, int top, int bubble_width) override
     {
         bubble = QRect(left, top, bubble_width, 0);
+        bubble_field = &field;
+        bubble_message = message;
         bubble_shown = true;
     }
-    void Hide_Error_Bubble() override { bubble_shown = false; }
+    // Only the field the bubble stands by may hide it, as on the entry page.
+    void Hide_Error_Bubble(const QWidget& field) override
+    {
+        if (&field == bubble_field)
+            bubble_shown = false;
+    }
     int Width() const override { return width; }
     myCANVAS* inp_PHOTO() override { return well; }
 
     int landings = 0;
     bool bubble_shown = false;
     QRect bubble;
+    const QWidget* bubble_field = nullptr;
+    QString bubble_message;
     int width = 1000;
     myCANVAS* well = nullptr;
 };
