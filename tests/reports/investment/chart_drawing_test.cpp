@@ -181,7 +181,8 @@ TEST_F(ChartTest, AwkwardValuesAndDatesStillChart)
         {"out of range",
          {{"20090101", "1e15"}, {"20090201", "1e300"}, {"20090301", "inf"}, {"20090415", "nan"}, {"20090601", "80"}},
          79, 80, QDate(2009, 4, 1), QDate(2009, 6, 30)},
-        {"text", {{"20090301", "abc"}, {"20090601", "80"}}, 0, 80, QDate(2009, 1, 1), QDate(2009, 6, 30)},
+        // A price that does not read whole is no price of 0: the point is left out.
+        {"text", {{"20090301", "abc"}, {"20090601", "80"}}, 79, 80, QDate(2009, 4, 1), QDate(2009, 6, 30)},
         {"bad dates",
          {{"00000000", "999"}, {"99999999", "999"}, {"", "999"}, {"20090200", "50"}, {"20090415", "60"}},
          50, 60, QDate(2009, 1, 1), QDate(2009, 6, 30)},
