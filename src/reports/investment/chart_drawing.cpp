@@ -330,8 +330,11 @@ Chart_Result Draw_Chart(Page_Surface& g, int account, bool printing, const QRect
 
     // Room for the widest value label (measured with "$" whatever the currency).
     const double TH = g.Text_Height();
-    const double label_room = std::max(g.String_Width(QLatin1Char('$') + Whole_Amount(y_axis_max, Module1::thousand_sep)),
-                                       g.String_Width(QLatin1Char('$') + Whole_Amount(y_axis_min, Module1::thousand_sep)));
+    const auto label_of = [&axis](float v) {
+        return Value_Label(axis, v, Module1::thousand_sep, Module1::decimal_sep);
+    };
+    const double label_room = std::max(g.String_Width(QLatin1Char('$') + label_of(y_axis_max)),
+                                       g.String_Width(QLatin1Char('$') + label_of(y_axis_min)));
     x_axis_left = int(label_room + 24);
     y_axis_bot = int(H - 3 * TH);
     y_axis_h = y_axis_bot - y_axis_top;
@@ -367,7 +370,7 @@ Chart_Result Draw_Chart(Page_Surface& g, int account, bool printing, const QRect
     for (int k = 0; k <= 10; ++k) {
         const float v = k == 10 ? y_axis_max : y_axis_min + float(k) * axis.step;
         const int y = Get_Y(v);
-        const QString label = sign + Whole_Amount(v, Module1::thousand_sep);
+        const QString label = sign + label_of(v);
         g.Set_Colour(kBlack);
         g.Draw_Text(label, x_axis_left - g.String_Width(label) - 4, y + half_ascent);
         if (v > y_axis_min && v < y_axis_max) {
