@@ -158,14 +158,20 @@ void Home_Inventory_NEWPAGE(Page_Surface& g, bool& pending)
 
 namespace {
 
-// Under a row of sums that left amounts out, how many each left out, in
-// the sum's column; nothing when neither left one out.
-void Left_Out_Row(Page_Surface& g, const Currency_Sum& cost_sum, const Currency_Sum& value_sum, int cost_column,
-                  int value_column)
+// The row of sums drawn from dat; under it, when the sums left amounts
+// out, how many each left out, in the sum's column, with no rule between
+// the two.
+void Sums_Row(Page_Surface& g, bool all_right, const Currency_Sum& cost_sum, const Currency_Sum& value_sum,
+              int cost_column, int value_column)
 {
     const QString cost = cost_sum.Left_Out_Text();
     const QString value = value_sum.Left_Out_Text();
-    if (cost.isEmpty() && value.isEmpty())
+    const bool leaves_out = !cost.isEmpty() || !value.isEmpty();
+    Draw_Cells(g, all_right);
+    if (!leaves_out)
+        Dotted_Line(g, left_margin, left_margin + right_margin, int(row_y));
+    row_y += line_space;
+    if (!leaves_out)
         return;
     bool pending = false;
     Home_Inventory_NEWPAGE(g, pending);
@@ -192,10 +198,7 @@ void Home_Inventory_Subtotal(Page_Surface& g, Currency_Sum& cost_sum, Currency_S
     dat[0] = label;
     dat[cost_column] = cost_sum.Cell_Text();
     dat[value_column] = value_sum.Cell_Text();
-    Draw_Cells(g, true);
-    Dotted_Line(g, left_margin, left_margin + right_margin, int(row_y));
-    row_y += line_space;
-    Left_Out_Row(g, cost_sum, value_sum, cost_column, value_column);
+    Sums_Row(g, true, cost_sum, value_sum, cost_column, value_column);
     Section_END(g, int(row_y));
     cost_sum = Currency_Sum();
     value_sum = Currency_Sum();
@@ -284,10 +287,7 @@ void Summary(Page_Surface& g, int section, const QString& group_label, const QSt
         dat[3] = group.value.Cell_Text();
         cost_sum.Add(group.cost);
         value_sum.Add(group.value);
-        Draw_Cells(g, false);
-        Dotted_Line(g, left_margin, left_margin + right_margin, int(row_y));
-        row_y += line_space;
-        Left_Out_Row(g, group.cost, group.value, 2, 3);
+        Sums_Row(g, false, group.cost, group.value, 2, 3);
     }
     Home_Inventory_Subtotal(g, cost_sum, value_sum, 2, 3, total_label);
 }
