@@ -86,10 +86,11 @@ QString backquotesAsApostrophes(const QString& text)
 // number whole. One the currency cannot hold shows as its totals do.
 std::optional<QString> amount(const QString& stored, bool with_sign)
 {
-    if (!NumberText::Is_Whole_Number_Text(stored))
-        return std::nullopt;
-    if (!NumberText::Currency_Amount(stored))
-        return FieldType::kOutOfRange.toString();
+    switch (NumberText::Read_Amount(stored).reading) {
+    case NumberText::Stored_Amount::Reading::Not_Whole: return std::nullopt;
+    case NumberText::Stored_Amount::Reading::Out_Of_Range: return FieldType::kOutOfRange.toString();
+    case NumberText::Stored_Amount::Reading::Held: break;
+    }
     bool negative = false;
     QString shown = NumberText::Two_Decimals(stored, thousand_sep, decimal_sep, negative);
     if (with_sign)

@@ -277,6 +277,33 @@ bool Is_Whole_Number_Text(QStringView text)
     return ok && !std::isfinite(number);
 }
 
+std::optional<double> Read_Whole(QStringView stored)
+{
+    const QStringView trimmed = stored.trimmed();
+    if (trimmed.isEmpty())
+        return 0.0;
+    if (!Is_Whole_Number_Text(trimmed))
+        return std::nullopt;
+    // A number too large for a double reads as infinite, but not as ok.
+    const double whole = trimmed.toDouble();
+    if (std::isnan(whole) || std::isinf(whole))
+        return whole;
+    return Value(trimmed);
+}
+
+Stored_Amount Read_Amount(QStringView stored)
+{
+    const QStringView trimmed = stored.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    if (!Is_Whole_Number_Text(trimmed))
+        return {Stored_Amount::Reading::Not_Whole, 0};
+    const std::optional<qint64> amount = Currency_Amount(trimmed);
+    if (!amount)
+        return {Stored_Amount::Reading::Out_Of_Range, 0};
+    return {Stored_Amount::Reading::Held, *amount};
+}
+
 std::optional<QString> From_Locale(QStringView text, const QString& thousand_sep, const QString& decimal_sep)
 {
     const QString point = decimal_sep.isEmpty() ? QStringLiteral(".") : decimal_sep;

@@ -38,15 +38,34 @@ bool Fits_Real(QStringView number);
 bool Fits_Column(QStringView number);
 
 // A currency amount in ten-thousandths, exact and rounded half away from
-// zero, as amounts are added up. Text that is no number reads as 0; nothing
-// when the number is one that the currency cannot hold: beyond its range
-// (about 9.2e14 either way), infinite or not a number.
+// zero, as amounts are added up. Text that is no number reads as 0 (a
+// stored amount is read through Read_Amount(), which tells such text
+// apart); nothing when the number is one that the currency cannot hold:
+// beyond its range (about 9.2e14 either way), infinite or not a number.
 std::optional<qint64> Currency_Amount(QStringView text);
 
 // Whether the whole text, blanks around it aside, is one number as a real
 // column gives it back: an optional sign, digits with at most one point and
 // an optional exponent, or an infinite or not-a-number value.
 bool Is_Whole_Number_Text(QStringView text);
+
+// A stored number as every list, report, chart and total reads it: the
+// whole text as Is_Whole_Number_Text() reads it, an empty text as 0; "inf",
+// "nan" and a number past a double's range as what they say. Nothing for any
+// other text ("1,000", "€12.50", "12 shares"): that shows as stored, and
+// nothing is worked out from it.
+std::optional<double> Read_Whole(QStringView stored);
+
+// A stored amount as a total adds it up, read whole as Read_Whole() reads
+// it: in ten-thousandths as Currency_Amount() has it; out of range when the
+// currency cannot hold it; or not whole, which no total counts.
+struct Stored_Amount
+{
+    enum class Reading { Held, Out_Of_Range, Not_Whole };
+    Reading reading = Reading::Held;
+    qint64 amount = 0;   // when held
+};
+Stored_Amount Read_Amount(QStringView stored);
 
 // Typed text in the locale's notation (thousands separators, decimal
 // separator, a leading "+") turned into the stored notation: an optional

@@ -46,10 +46,12 @@ bool Shown_As_Stored(QStringView stored)
 QString Amount_Text(const QString& stored, int field_type)
 {
     const QString number = stored.trimmed().isEmpty() ? QStringLiteral("0") : stored;
-    if (!NumberText::Is_Whole_Number_Text(number))
+    switch (NumberText::Read_Amount(number).reading) {
+    case NumberText::Stored_Amount::Reading::Not_Whole:
         return One_Line(Module1::INPUT_TEXT(stored, FieldType::Code(field_type)));
-    if (!NumberText::Currency_Amount(number))
-        return FieldType::kOutOfRange.toString();
+    case NumberText::Stored_Amount::Reading::Out_Of_Range: return FieldType::kOutOfRange.toString();
+    case NumberText::Stored_Amount::Reading::Held: break;
+    }
     bool negative = false;
     QString text = NumberText::Two_Decimals(number, Module1::thousand_sep, Module1::decimal_sep, negative);
     if (negative)

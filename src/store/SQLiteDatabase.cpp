@@ -102,9 +102,9 @@ bool DatabaseField::BooleanValue() const
     return ok && d != 0.0;
 }
 
-std::optional<qint64> DatabaseField::CurrencyValue() const
+NumberText::Stored_Amount DatabaseField::CurrencyValue() const
 {
-    return NumberText::Currency_Amount(m_text);
+    return NumberText::Read_Amount(m_text);
 }
 
 // -------------------------------------------------------------------- RecordSet

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fields/number_text.h"
 #include "fields/stored_value.h"
 
 #include <QByteArray>
@@ -8,7 +9,6 @@
 #include <QStringList>
 #include <QVector>
 #include <memory>
-#include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -25,11 +25,10 @@ public:
     qint64 Int64Value() const;
     double DoubleValue() const;
     bool BooleanValue() const;
-    // Fixed point with four decimal places, as currency amounts are read;
-    // text that is no number reads as 0. Nothing when the number is one
-    // that the currency cannot hold: beyond its range (about 9.2e14
-    // either way), infinite or not a number.
-    std::optional<qint64> CurrencyValue() const;
+    // The value as a currency amount, read whole as totals add it up
+    // (NumberText::Read_Amount): fixed point with four decimal places, out
+    // of range, or not whole.
+    NumberText::Stored_Amount CurrencyValue() const;
     bool IsNull() const { return m_null; }
 
 private:

@@ -151,17 +151,21 @@ void Update_STOCK_Values()
     DB_Execute(QStringLiteral("UPDATE stock_401K set current_value=0"));
     // The latest transaction of each account; on equal dates the last entered.
     // Its shares and price are read as the transaction list reads them, so
-    // that a price stored as "inf" is an amount out of range, not 0.
+    // that a price stored as "inf" is an amount out of range, not 0, and a
+    // value the list cannot work out is not worked out here either: it stays
+    // empty.
     SQL = QStringLiteral(
         "SELECT s.id AS sub_id, b.shares, b.price FROM stock_401k s JOIN zref_info_401k b ON b.id ="
         " (SELECT id FROM zref_info_401k WHERE sub_id=s.id ORDER BY dt_trans DESC, id DESC LIMIT 1)");
     std::unique_ptr<RecordSet> rs;
     if (DB_Select(SQL, rs)) {
         for (; !rs->EOF_(); rs->MoveNext()) {
-            const double value = SubRecords::Stock_Number(rs->Field(QStringLiteral("shares")).StringValue())
-                                 * SubRecords::Stock_Number(rs->Field(QStringLiteral("price")).StringValue());
+            const std::optional<double> value = SubRecords::Transaction_Value(
+                rs->Field(QStringLiteral("shares")).StringValue(), rs->Field(QStringLiteral("price")).StringValue());
             DB_Execute_Bound(QStringLiteral("UPDATE stock_401K set current_value=?1 WHERE id=?2"),
-                             {QString::number(value, 'g', 15), rs->Field(QStringLiteral("sub_id")).StringValue()});
+                             QVector<StoredValue>{value ? StoredValue::FromText(QString::number(*value, 'g', 15))
+                                                        : StoredValue(),
+                                                  StoredValue::FromText(rs->Field(QStringLiteral("sub_id")).StringValue())});
         }
     }
     update.Commit();

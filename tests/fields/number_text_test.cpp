@@ -1,6 +1,7 @@
 #include "fields/number_text.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -66,4 +67,40 @@ TEST(NumberText, FitsWhereTheColumnGivesTheValueBack)
         EXPECT_EQ(NumberText::Fits_Real(c.number), c.real) << c.number.left(40).toStdString();
         EXPECT_EQ(NumberText::Fits_Column(c.number), c.column) << c.number.left(40).toStdString();
     }
+}
+
+// A stored number reads whole or not at all: a text that only starts with
+// a number is none, so that nothing is worked out from a part of it.
+TEST(NumberText, StoredNumbersReadWholeOrNotAtAll)
+{
+    const double infinite = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        const char* stored;
+        std::optional<double> number;
+    } cases[] = {
+        {"12.5", 12.5},
+        {" -4 ", -4},
+        {"+3", 3},
+        {".5", 0.5},
+        {"1.5e3", 1500},
+        {"", 0},
+        {"   ", 0},
+        {"1e400", infinite},
+        {"-inf", -infinite},
+        {"1,000", std::nullopt},
+        {"1.234,56", std::nullopt},
+        {"€12.50", std::nullopt},
+        {"$1,200.50", std::nullopt},
+        {"12 shares", std::nullopt},
+        {"50k", std::nullopt},
+        {"CHF 900", std::nullopt},
+        {"1e5x", std::nullopt},
+        {"abc", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NumberText::Read_Whole(QString::fromUtf8(c.stored)), c.number) << c.stored;
+    const std::optional<double> nan = NumberText::Read_Whole(u"nan");
+    ASSERT_TRUE(nan);
+    EXPECT_TRUE(std::isnan(*nan));
 }

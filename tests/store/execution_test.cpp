@@ -204,7 +204,7 @@ TEST_F(Execution, RecordSetReadsColumnsByNameIgnoringCase)
     EXPECT_EQ(rs->Field(QStringLiteral("CNT")).IntegerValue(), 33);
     EXPECT_TRUE(rs->Field(QStringLiteral("Flag")).BooleanValue());
     EXPECT_DOUBLE_EQ(rs->Field(QStringLiteral("amount")).DoubleValue(), 2.5);
-    EXPECT_EQ(rs->Field(QStringLiteral("amount")).CurrencyValue(), 25000);
+    EXPECT_EQ(rs->Field(QStringLiteral("amount")).CurrencyValue().amount, 25000);
     EXPECT_EQ(rs->Field(QStringLiteral("nothing")).StringValue(), QString());
     EXPECT_EQ(rs->Field(QStringLiteral("nothing")).IntegerValue(), 0);
     rs->MoveNext();
@@ -212,47 +212,61 @@ TEST_F(Execution, RecordSetReadsColumnsByNameIgnoringCase)
     EXPECT_EQ(rs->Field(QStringLiteral("cnt")).StringValue(), QString());
 }
 
-// A stored cost read as a currency amount (four decimals): one that the
-// currency cannot hold, however it is written, reads as no amount instead
-// of a wrapped one; text that is no number reads as 0.
-TEST_F(Execution, CurrencyAmountsOutOfRangeReadAsNoAmount)
+// A stored cost read as a currency amount (four decimals), read whole as
+// totals add it up: one that the currency cannot hold, however it is
+// written, reads as out of range instead of a wrapped amount; text that is
+// not one number whole is no amount at all, never 0 or a part of it.
+TEST_F(Execution, CurrencyAmountsReadWholeOrNotAtAll)
 {
+    using Reading = NumberText::Stored_Amount::Reading;
     const struct
     {
         const char* stored;
-        std::optional<qint64> amount;
+        Reading reading;
+        qint64 amount;
     } cases[] = {
-        {"12.5", 125000},
-        {" -0.00005 ", -1},
-        {"900000000000000", 9000000000000000000},
-        {"-900000000000000", -9000000000000000000},
-        {"0.12345", 1235},
-        {"922337203685477.5807", 9223372036854775807},
-        {"-922337203685477.58074", -9223372036854775807},
-        {"922337203685477.58075", std::nullopt},
-        {"922337203685477.5808", std::nullopt},
-        {"", 0},
-        {nullptr, 0},
-        {"abc", 0},
-        {"1e300", std::nullopt},
-        {"-1e300", std::nullopt},
-        {"9.3e18", std::nullopt},
-        {"9223372036854775807", std::nullopt},
-        {"1000000000000000", std::nullopt},
-        {"1e400", std::nullopt},
-        {"NaN", std::nullopt},
-        {"inf", std::nullopt},
-        {"-inf", std::nullopt},
+        {"12.5", Reading::Held, 125000},
+        {" -0.00005 ", Reading::Held, -1},
+        {"900000000000000", Reading::Held, 9000000000000000000},
+        {"-900000000000000", Reading::Held, -9000000000000000000},
+        {"0.12345", Reading::Held, 1235},
+        {"922337203685477.5807", Reading::Held, 9223372036854775807},
+        {"-922337203685477.58074", Reading::Held, -9223372036854775807},
+        {"1.5e3", Reading::Held, 15000000},
+        {"", Reading::Held, 0},
+        {nullptr, Reading::Held, 0},
+        {"922337203685477.58075", Reading::Out_Of_Range, 0},
+        {"922337203685477.5808", Reading::Out_Of_Range, 0},
+        {"1e300", Reading::Out_Of_Range, 0},
+        {"-1e300", Reading::Out_Of_Range, 0},
+        {"9.3e18", Reading::Out_Of_Range, 0},
+        {"9223372036854775807", Reading::Out_Of_Range, 0},
+        {"99999999999999999999999", Reading::Out_Of_Range, 0},
+        {"1000000000000000", Reading::Out_Of_Range, 0},
+        {"1e400", Reading::Out_Of_Range, 0},
+        {"NaN", Reading::Out_Of_Range, 0},
+        {"inf", Reading::Out_Of_Range, 0},
+        {"-inf", Reading::Out_Of_Range, 0},
+        {"abc", Reading::Not_Whole, 0},
+        {"1.234,56", Reading::Not_Whole, 0},
+        {"$1,200.50", Reading::Not_Whole, 0},
+        {"50k", Reading::Not_Whole, 0},
+        {"CHF 900", Reading::Not_Whole, 0},
+        {"12 shares", Reading::Not_Whole, 0},
+        {"1e400 dollars", Reading::Not_Whole, 0},
     };
     int id = 0;
     for (const auto& c : cases) {
-        const QString stored = c.stored ? QString::fromLatin1(c.stored) : QString();
+        SCOPED_TRACE(c.stored ? c.stored : "NULL");
+        const QString stored = c.stored ? QString::fromUtf8(c.stored) : QString();
         const QString row = QString::number(++id);
         ASSERT_TRUE(modDATABASE::DB_Execute_Bound(QStringLiteral("INSERT INTO INVENTORY (ID, INIT_COST) VALUES (?1, ?2)"),
                                                   {row, stored}));
         std::unique_ptr<RecordSet> rs;
         ASSERT_TRUE(modDATABASE::DB_Select_Bound(QStringLiteral("SELECT INIT_COST FROM INVENTORY WHERE ID=?1"), {row}, rs));
-        EXPECT_EQ(rs->Field(QStringLiteral("init_cost")).CurrencyValue(), c.amount) << (c.stored ? c.stored : "NULL");
+        const NumberText::Stored_Amount amount = rs->Field(QStringLiteral("init_cost")).CurrencyValue();
+        EXPECT_EQ(amount.reading, c.reading);
+        EXPECT_EQ(amount.amount, c.amount);
     }
 }
 

@@ -62,18 +62,12 @@ QString Text_Cell(const QString& stored)
     return Module1::INPUT_TEXT(stored, FieldType::Text);
 }
 
-// A stored number at single precision, an empty one 0; "inf", "nan" and a
-// number beyond a double's range read as what they say.
-float Single(const QString& stored)
+// A stored shares or price text read whole, at single precision; nothing
+// when it does not read whole, so that nothing is worked out from it.
+std::optional<float> Single(const QString& stored)
 {
-    return float(SubRecords::Stock_Number(stored));
-}
-
-// Whether a stored shares or price text is a number whole (empty is 0):
-// nothing is worked out from a part of one.
-bool Reads_Whole(const QString& stored)
-{
-    return stored.trimmed().isEmpty() || NumberText::Is_Whole_Number_Text(stored);
+    const std::optional<double> number = NumberText::Read_Whole(stored);
+    return number ? std::optional<float>(float(*number)) : std::nullopt;
 }
 
 // Single precision keeps about seven significant digits, and so does its text.
@@ -89,7 +83,7 @@ float Shown_Number(const QString& shown, FieldType::Code type)
     switch (stored.ValueType()) {
     case StoredValue::Type::Integer: return float(stored.Int64Value());
     case StoredValue::Type::Real: return float(stored.DoubleValue());
-    case StoredValue::Type::Text: return Single(stored.StringValue());
+    case StoredValue::Type::Text: return Single(stored.StringValue()).value_or(0);
     case StoredValue::Type::Null: break;
     }
     return 0;
@@ -121,17 +115,19 @@ QStringList Medical_Cells(int view, bool stopped_group, const Stored_Row& row)
 // written when it is no number whole.
 QString Number_Cell(const QString& stored, FieldType::Code type)
 {
-    return Module1::INPUT_TEXT(Reads_Whole(stored) ? Single_Text(Single(stored)) : stored, type);
+    const std::optional<float> number = Single(stored);
+    return Module1::INPUT_TEXT(number ? Single_Text(*number) : stored, type);
 }
 
 QStringList Stock_Cells(const Stored_Row& row)
 {
     const QString shares = row(QStringLiteral("SHARES"));
     const QString price = row(QStringLiteral("PRICE"));
-    const bool valued = Reads_Whole(shares) && Reads_Whole(price);
+    const std::optional<float> held = Single(shares);
+    const std::optional<float> paid = Single(price);
     return {Date_Cell(row(QStringLiteral("DT_TRANS")), {kNoStartDate}), Number_Cell(shares, FieldType::Decimal),
             Number_Cell(price, FieldType::Currency),
-            valued ? Module1::INPUT_TEXT(Single_Text(Single(shares) * Single(price)), FieldType::Currency) : QString(),
+            held && paid ? Module1::INPUT_TEXT(Single_Text(*held * *paid), FieldType::Currency) : QString(),
             QString()};
 }
 
@@ -257,11 +253,9 @@ QStringList Row_Cells(int view, bool stopped_group, const Stored_Row& row)
 
 float Stock_Value(const Stored_Row& row)
 {
-    const QString shares = row(QStringLiteral("SHARES"));
-    const QString price = row(QStringLiteral("PRICE"));
-    if (!Reads_Whole(shares) || !Reads_Whole(price))
-        return 0;
-    return Single(shares) * Single(price);
+    const std::optional<float> held = Single(row(QStringLiteral("SHARES")));
+    const std::optional<float> paid = Single(row(QStringLiteral("PRICE")));
+    return held && paid ? *held * *paid : 0;
 }
 
 QString Growth_Text(const QStringList& newer_cells, float older_value)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fields/number_text.h"
 #include "reports/engine/PageSurface.h"
 
 #include <QString>
@@ -13,19 +14,24 @@ namespace modREPORTS::Inventory_Layout {
 QString Location_Or_Unknown(const QString& column);
 QString Cost_Or_Zero(const QString& column);
 
-// A sum of currency amounts as the report's totals add them, exact to the
+// A sum of stored amounts as the report's totals add them, exact to the
 // fourth decimal. An amount that the currency cannot hold, or a sum that
-// leaves its range, makes a sum that cannot be shown: it never wraps.
+// leaves its range, makes a sum that cannot be shown: it never wraps. An
+// amount that does not read whole is not added but counted as left out.
 class Currency_Sum
 {
 public:
-    void Add(std::optional<qint64> amount);
-    std::optional<qint64> Value() const { return m_sum; }
+    void Add(const NumberText::Stored_Amount& amount);
+    // Another sum (a group's) with what it left out.
+    void Add(const Currency_Sum& sum);
     // The sum's cell: its currency display form, or that it is out of range.
     QString Cell_Text() const;
+    // How many amounts the sum left out ("2 left out"); empty when none.
+    QString Left_Out_Text() const;
 
 private:
     std::optional<qint64> m_sum = 0;
+    qint64 m_left_out = 0;
 };
 
 // Sets up a table section: the columns (label and width in points, 0 the

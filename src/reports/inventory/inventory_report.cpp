@@ -42,11 +42,26 @@ QString Amount_Text(qint64 amount)
 
 } // namespace
 
-void Currency_Sum::Add(std::optional<qint64> amount)
+void Currency_Sum::Add(const NumberText::Stored_Amount& amount)
 {
+    using Reading = NumberText::Stored_Amount::Reading;
+    switch (amount.reading) {
+    case Reading::Not_Whole: ++m_left_out; return;
+    case Reading::Out_Of_Range: m_sum = std::nullopt; return;
+    case Reading::Held: break;
+    }
     qint64 sum = 0;
-    if (m_sum && amount && !qAddOverflow(*m_sum, *amount, &sum))
+    if (m_sum && !qAddOverflow(*m_sum, amount.amount, &sum))
         m_sum = sum;
+    else
+        m_sum = std::nullopt;
+}
+
+void Currency_Sum::Add(const Currency_Sum& sum)
+{
+    m_left_out += sum.m_left_out;
+    if (sum.m_sum)
+        Add({NumberText::Stored_Amount::Reading::Held, *sum.m_sum});
     else
         m_sum = std::nullopt;
 }
@@ -54,6 +69,11 @@ void Currency_Sum::Add(std::optional<qint64> amount)
 QString Currency_Sum::Cell_Text() const
 {
     return m_sum ? Module1::INPUT_TEXT(Amount_Text(*m_sum), FieldType::Currency) : FieldType::kOutOfRange.toString();
+}
+
+QString Currency_Sum::Left_Out_Text() const
+{
+    return m_left_out > 0 ? QStringLiteral("%1 left out").arg(m_left_out) : QString();
 }
 
 void Start_Table(Page_Surface& g, const QVector<Column>& columns, int section)
@@ -136,6 +156,36 @@ void Home_Inventory_NEWPAGE(Page_Surface& g, bool& pending)
     continue_flag = true;
 }
 
+namespace {
+
+// The row of sums drawn from dat; under it, when the sums left amounts
+// out, how many each left out, in the sum's column, with no rule between
+// the two.
+void Sums_Row(Page_Surface& g, bool all_right, const Currency_Sum& cost_sum, const Currency_Sum& value_sum,
+              int cost_column, int value_column)
+{
+    const QString cost = cost_sum.Left_Out_Text();
+    const QString value = value_sum.Left_Out_Text();
+    const bool leaves_out = !cost.isEmpty() || !value.isEmpty();
+    Draw_Cells(g, all_right);
+    if (!leaves_out)
+        Dotted_Line(g, left_margin, left_margin + right_margin, int(row_y));
+    row_y += line_space;
+    if (!leaves_out)
+        return;
+    bool pending = false;
+    Home_Inventory_NEWPAGE(g, pending);
+    for (QString& cell : dat)
+        cell.clear();
+    dat[cost_column] = cost;
+    dat[value_column] = value;
+    Draw_Cells(g, true);
+    Dotted_Line(g, left_margin, left_margin + right_margin, int(row_y));
+    row_y += line_space;
+}
+
+} // namespace
+
 void Home_Inventory_Subtotal(Page_Surface& g, Currency_Sum& cost_sum, Currency_Sum& value_sum, int cost_column,
                              int value_column, const QString& label)
 {
@@ -148,9 +198,7 @@ void Home_Inventory_Subtotal(Page_Surface& g, Currency_Sum& cost_sum, Currency_S
     dat[0] = label;
     dat[cost_column] = cost_sum.Cell_Text();
     dat[value_column] = value_sum.Cell_Text();
-    Draw_Cells(g, true);
-    Dotted_Line(g, left_margin, left_margin + right_margin, int(row_y));
-    row_y += line_space;
+    Sums_Row(g, true, cost_sum, value_sum, cost_column, value_column);
     Section_END(g, int(row_y));
     cost_sum = Currency_Sum();
     value_sum = Currency_Sum();
@@ -237,11 +285,9 @@ void Summary(Page_Surface& g, int section, const QString& group_label, const QSt
         dat[1] = Module1::INPUT_TEXT(QString::number(group.items), FieldType::Integer);
         dat[2] = group.cost.Cell_Text();
         dat[3] = group.value.Cell_Text();
-        cost_sum.Add(group.cost.Value());
-        value_sum.Add(group.value.Value());
-        Draw_Cells(g, false);
-        Dotted_Line(g, left_margin, left_margin + right_margin, int(row_y));
-        row_y += line_space;
+        cost_sum.Add(group.cost);
+        value_sum.Add(group.value);
+        Sums_Row(g, false, group.cost, group.value, 2, 3);
     }
     Home_Inventory_Subtotal(g, cost_sum, value_sum, 2, 3, total_label);
 }

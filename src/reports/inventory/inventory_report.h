@@ -30,7 +30,7 @@ void REPORT_HOME_INVENTORY();
 // heading bands; row_y is then the bottom edge of the row to draw.
 void Home_Inventory_NEWPAGE(Page_Surface& g, bool& pending);
 // The total line that closes a group or a table; prints both sums in the
-// given columns and sets them back to 0.
+// given columns, with the row of what they left out, and sets them back to 0.
 void Home_Inventory_Subtotal(Page_Surface& g, Inventory_Layout::Currency_Sum& cost_sum,
                              Inventory_Layout::Currency_Sum& value_sum, int cost_column, int value_column,
                              const QString& label);

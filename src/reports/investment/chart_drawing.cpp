@@ -2,6 +2,7 @@
 
 #include "fields/field_types.h"
 #include "fields/messages.h"
+#include "fields/number_text.h"
 #include "fields/run_state.h"
 #include "reports/engine/page_framework.h"
 #include "reports/investment/chart_geometry.h"
@@ -43,8 +44,9 @@ struct Trend_Point
 };
 
 // The transactions to chart, by account and date. A transaction whose date
-// does not read, or whose value the currency cannot hold, has no place on
-// the chart and is left out.
+// does not read, whose value is not worked out (its shares or price do not
+// read whole) or whose value the currency cannot hold has no place on the
+// chart and is left out.
 bool Read_Trend(int account, std::vector<Trend_Point>& points)
 {
     QString sql = QStringLiteral("SELECT sub_id,dt_trans,shares,price    FROM ZREF_INFO_401K");
@@ -61,8 +63,9 @@ bool Read_Trend(int account, std::vector<Trend_Point>& points)
     points.reserve(size_t(rs->RecordCount()));
     for (; !rs->EOF_(); rs->MoveNext()) {
         const std::optional<QDate> day = Read_Chart_Date(rs->IdxField(1).StringValue());
-        const std::optional<double> value = SubRecords::Held_Amount(
-            SubRecords::Stock_Number(rs->IdxField(2).StringValue()) * SubRecords::Stock_Number(rs->IdxField(3).StringValue()));
+        const std::optional<double> worked_out
+            = SubRecords::Transaction_Value(rs->IdxField(2).StringValue(), rs->IdxField(3).StringValue());
+        const std::optional<double> value = worked_out ? SubRecords::Held_Amount(*worked_out) : std::nullopt;
         if (!day || !value)
             continue;
         points.push_back({rs->IdxField(0).IntegerValue(), *day, float(*value)});
@@ -80,21 +83,30 @@ struct Pie_Data
 {
     QStringList names;
     std::vector<float> values;
-    bool left_out = false;   // a value the currency cannot hold
+    bool out_of_range = false;   // a value the currency cannot hold
+    int left_out = 0;            // values that are not worked out or do not read whole
 };
 
-// The accounts whose current value reads as a number above 0. One whose
-// value the currency cannot hold has no slice, and the total cannot be told.
+// The accounts whose current value reads whole as a number above 0. One
+// whose value the currency cannot hold has no slice, and the total cannot
+// be told; one whose value was not worked out (it is empty) or does not
+// read whole has no slice, and the total counts it as left out.
 bool Read_Pie(Pie_Data& data)
 {
     std::unique_ptr<RecordSet> rs;
     if (!modDATABASE::DB_Select(QStringLiteral("SELECT description,current_value    FROM STOCK_401K"), rs) || !rs)
         return false;
     for (; !rs->EOF_(); rs->MoveNext()) {
-        const std::optional<double> held =
-            SubRecords::Held_Amount(SubRecords::Stock_Number(rs->Field(QStringLiteral("current_value")).StringValue()));
+        const QString stored = rs->Field(QStringLiteral("current_value")).StringValue();
+        const std::optional<double> number
+            = stored.trimmed().isEmpty() ? std::nullopt : NumberText::Read_Whole(stored);
+        if (!number) {
+            ++data.left_out;
+            continue;
+        }
+        const std::optional<double> held = SubRecords::Held_Amount(*number);
         if (!held) {
-            data.left_out = true;
+            data.out_of_range = true;
             continue;
         }
         const float value = float(*held);
@@ -318,8 +330,11 @@ Chart_Result Draw_Chart(Page_Surface& g, int account, bool printing, const QRect
 
     // Room for the widest value label (measured with "$" whatever the currency).
     const double TH = g.Text_Height();
-    const double label_room = std::max(g.String_Width(QLatin1Char('$') + Whole_Amount(y_axis_max, Module1::thousand_sep)),
-                                       g.String_Width(QLatin1Char('$') + Whole_Amount(y_axis_min, Module1::thousand_sep)));
+    const auto label_of = [&axis](float v) {
+        return Value_Label(axis, v, Module1::thousand_sep, Module1::decimal_sep);
+    };
+    const double label_room = std::max(g.String_Width(QLatin1Char('$') + label_of(y_axis_max)),
+                                       g.String_Width(QLatin1Char('$') + label_of(y_axis_min)));
     x_axis_left = int(label_room + 24);
     y_axis_bot = int(H - 3 * TH);
     y_axis_h = y_axis_bot - y_axis_top;
@@ -355,7 +370,7 @@ Chart_Result Draw_Chart(Page_Surface& g, int account, bool printing, const QRect
     for (int k = 0; k <= 10; ++k) {
         const float v = k == 10 ? y_axis_max : y_axis_min + float(k) * axis.step;
         const int y = Get_Y(v);
-        const QString label = sign + Whole_Amount(v, Module1::thousand_sep);
+        const QString label = sign + label_of(v);
         g.Set_Colour(kBlack);
         g.Draw_Text(label, x_axis_left - g.String_Width(label) - 4, y + half_ascent);
         if (v > y_axis_min && v < y_axis_max) {
@@ -444,10 +459,12 @@ Chart_Result Draw_Pie(Page_Surface& g, bool printing)
     g.Set_Bold(false);
     g.Set_Text_Size(G_Font(16, printing));
     const QString sign = Currency_Sign();
-    const QString total_line = QStringLiteral("Total : ")
-        + (data.left_out || !SubRecords::Held_Amount(total)
+    QString total_line = QStringLiteral("Total : ")
+        + (data.out_of_range || !SubRecords::Held_Amount(total)
                ? FieldType::kOutOfRange.toString()
                : sign + Two_Decimal_Amount(total, Module1::thousand_sep, Module1::decimal_sep));
+    if (data.left_out > 0)
+        total_line += QStringLiteral(" (%1 left out)").arg(data.left_out);
     g.Draw_Text(total_line, int(W - g.String_Width(total_line)) / 2, y);
     const double T = g.Text_Height();
     y += T;

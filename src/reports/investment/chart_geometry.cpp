@@ -196,4 +196,11 @@ QString Two_Decimal_Amount(double value, const QString& thousand_sep, const QStr
     return value < 0 && digits != QLatin1String("0.00") ? QLatin1Char('-') + text : text;
 }
 
+QString Value_Label(const Value_Axis& axis, float value, const QString& thousand_sep, const QString& decimal_sep)
+{
+    if (std::floor(axis.step) == axis.step)
+        return Whole_Amount(value, thousand_sep);
+    return Two_Decimal_Amount(value, thousand_sep, decimal_sep);
+}
+
 } // namespace modCHARTS

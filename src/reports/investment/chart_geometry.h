@@ -83,4 +83,9 @@ int Colour_Index(int n);
 QString Whole_Amount(double value, const QString& thousand_sep);
 QString Two_Decimal_Amount(double value, const QString& thousand_sep, const QString& decimal_sep);
 
+// A label of the value axis, without the currency sign: a whole amount, or
+// one with cents where the axis's step is not a whole amount, so that no
+// two labels of an axis read alike.
+QString Value_Label(const Value_Axis& axis, float value, const QString& thousand_sep, const QString& decimal_sep);
+
 } // namespace modCHARTS

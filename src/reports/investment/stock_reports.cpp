@@ -31,11 +31,18 @@ const QString kSummaryQuery = QStringLiteral(
     "SELECT a.id,a.description,a.type,b.dt_trans,b.shares,b.price  FROM stock_401k a,       zref_info_401k b "
     "where a.id=b.sub_id  ORDER BY a.type,a.description,a.id,b.dt_trans desc,b.id desc");
 
+// A stored shares or price text and what it reads as whole.
+struct Stock_Number
+{
+    QString stored;
+    std::optional<double> number;   // nothing when it does not read whole
+};
+
 struct Transaction_Row
 {
     QString date;
-    double shares = 0;
-    double price = 0;
+    Stock_Number shares;
+    Stock_Number price;
 };
 
 // The columns of a report, their widths in device pixels of the job and
@@ -99,17 +106,35 @@ void Draw_Centred(Page_Surface& g, const QString& text, int baseline)
         g.Draw_Text(text, int(g.Width() - w) / 2, baseline);
 }
 
-// A price or value the currency cannot hold shows as it does everywhere.
+// Shares, a price or a value the currency cannot hold show as they do
+// everywhere.
 QString Amount(double value, FieldType::Code type)
 {
-    if (type == FieldType::Currency && !SubRecords::Held_Amount(value))
+    if (!SubRecords::Held_Amount(value))
         return FieldType::kOutOfRange.toString();
     return Module1::INPUT_TEXT(Single_Text(float(value)), type);
 }
 
-double Stock_Number(const RecordSet& rs, const char* column)
+Stock_Number Read(const RecordSet& rs, const char* column)
 {
-    return SubRecords::Stock_Number(rs.Field(QLatin1String(column)).StringValue());
+    const QString stored = rs.Field(QLatin1String(column)).StringValue();
+    return {stored, NumberText::Read_Whole(stored)};
+}
+
+// Shares or a price as the transaction list shows them: the number at
+// single precision, or the text as stored when it does not read whole.
+QString Number_Cell(const Stock_Number& n, FieldType::Code type)
+{
+    return n.number ? Amount(float(*n.number), type) : Module1::INPUT_TEXT(n.stored, type);
+}
+
+// The value at single precision, as the list works it out; nothing when
+// the shares or the price do not read whole.
+std::optional<float> Value_Of(const Stock_Number& shares, const Stock_Number& price)
+{
+    if (!shares.number || !price.number)
+        return std::nullopt;
+    return float(*shares.number) * float(*price.number);
 }
 
 } // namespace
@@ -188,8 +213,7 @@ void PRINT_401K_Detail(int id)
     std::vector<Transaction_Row> rows;
     rows.reserve(size_t(rs->RecordCount()));
     for (; !rs->EOF_(); rs->MoveNext())
-        rows.push_back({rs->Field(QStringLiteral("dt_trans")).StringValue(), Stock_Number(*rs, "shares"),
-                        Stock_Number(*rs, "price")});
+        rows.push_back({rs->Field(QStringLiteral("dt_trans")).StringValue(), Read(*rs, "shares"), Read(*rs, "price")});
 
     for (size_t n = 0; n < rows.size(); ++n) {
         if (Page_Check_Due(*g, false)) {
@@ -212,14 +236,15 @@ void PRINT_401K_Detail(int id)
         g->Set_Bold(false);
 
         const Transaction_Row& row = rows[n];
-        const float shares = float(row.shares);
-        const float price = float(row.price);
-        const float value = shares * price;
+        const std::optional<float> value = Value_Of(row.shares, row.price);
+        const Transaction_Row* older = n + 1 < rows.size() ? &rows[n + 1] : nullptr;
         dat[0] = Module1::INPUT_TEXT(row.date, FieldType::Date);
-        dat[1] = Amount(shares, FieldType::Decimal);
-        dat[2] = Amount(price, FieldType::Currency);
-        dat[3] = Amount(value, FieldType::Currency);
-        dat[4] = n + 1 < rows.size() ? Gain_Loss_Text(value, rows[n + 1].shares * rows[n + 1].price) : QString();
+        dat[1] = Number_Cell(row.shares, FieldType::Decimal);
+        dat[2] = Number_Cell(row.price, FieldType::Currency);
+        dat[3] = value ? Amount(*value, FieldType::Currency) : QString();
+        dat[4] = value && older && older->shares.number && older->price.number
+            ? Gain_Loss_Text(*value, *older->shares.number * *older->price.number)
+            : QString();
         Draw_Cells(*g, int(row_y), 2);
         Dotted_Line(*g, left_margin, left_margin + right_margin, int(row_y));
         row_y += line_space;
@@ -274,14 +299,15 @@ void PRINT_401K_Summary()
             }
             g->Set_Text_Size(Font_Size(10));
             g->Set_Bold(false);
-            const float shares = float(Stock_Number(*rs, "shares"));
-            const float price = float(Stock_Number(*rs, "price"));
+            const Stock_Number shares = Read(*rs, "shares");
+            const Stock_Number price = Read(*rs, "price");
+            const std::optional<float> value = Value_Of(shares, price);
             dat[0] = Module1::INPUT_TEXT(rs->Field(QStringLiteral("type")).StringValue(), FieldType::Text);
             dat[1] = Module1::INPUT_TEXT(rs->Field(QStringLiteral("description")).StringValue(), FieldType::Text);
             dat[2] = Module1::INPUT_TEXT(rs->Field(QStringLiteral("dt_trans")).StringValue(), FieldType::Date);
-            dat[3] = Amount(shares, FieldType::Decimal);
-            dat[4] = Amount(price, FieldType::Currency);
-            dat[5] = Amount(shares * price, FieldType::Currency);
+            dat[3] = Number_Cell(shares, FieldType::Decimal);
+            dat[4] = Number_Cell(price, FieldType::Currency);
+            dat[5] = value ? Amount(*value, FieldType::Currency) : QString();
             Draw_Cells(*g, row, 1);
             Dotted_Line(*g, left_margin, left_margin + right_margin, row);
             row = int(row + line_space);

@@ -7,13 +7,13 @@
 
 namespace SubRecords {
 
-double Stock_Number(QStringView stored)
+std::optional<double> Transaction_Value(QStringView shares, QStringView price)
 {
-    // A number too large for a double reads as infinite, but not as ok.
-    const double whole = stored.trimmed().toDouble();
-    if (std::isnan(whole) || std::isinf(whole))
-        return whole;
-    return NumberText::Value(stored);
+    const std::optional<double> held = NumberText::Read_Whole(shares);
+    const std::optional<double> paid = NumberText::Read_Whole(price);
+    if (!held || !paid)
+        return std::nullopt;
+    return *held * *paid;
 }
 
 std::optional<double> Held_Amount(double number)

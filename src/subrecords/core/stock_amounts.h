@@ -3,14 +3,15 @@
 #include <QStringView>
 #include <optional>
 
-// The numbers of a stock transaction as the transaction list, the reports
-// and the charts read them: shares, price and value (shares times price).
+// The numbers of a stock transaction as the transaction list, the reports,
+// the charts and the accounts' current values read them: shares and price
+// each read whole (NumberText::Read_Whole), and the value worked out from
+// them.
 namespace SubRecords {
 
-// A stored shares or price text as a number: the number leading it, 0 for
-// text that is none; infinite or not a number where the text says so
-// ("inf", "nan", "1e999"), so that such a number is never taken for 0.
-double Stock_Number(QStringView stored);
+// Shares times price; nothing when either does not read whole, so that no
+// value is worked out from a part of one.
+std::optional<double> Transaction_Value(QStringView shares, QStringView price);
 
 // The number when the currency can hold it as an amount; nothing when it is
 // beyond the currency's range, infinite or not a number: it then shows

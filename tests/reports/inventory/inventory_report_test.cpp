@@ -286,3 +286,57 @@ TEST_F(InventoryReportTest, TotalsOutOfTheCurrencysRangeSaySo)
         }
     }
 }
+
+// Costs and values an import stored as they were written elsewhere show as
+// stored in their rows; every total counts only the amounts that read whole
+// and says under its figure how many it left out, the grand totals those of
+// every group. A total without such an amount has no such line.
+TEST_F(InventoryReportTest, TotalsCountOnlyTheAmountsThatReadWholeAndSayHowManyTheyLeftOut)
+{
+    Add_Item(QStringLiteral("Study"), QStringLiteral("Lamp"), QStringLiteral("100"), QStringLiteral("120"));
+    Add_Item(QStringLiteral("Study"), QStringLiteral("Radio"), QStringLiteral("1.234,56"), QStringLiteral("50k"));
+    Add_Item(QStringLiteral("Study"), QStringLiteral("Clock"), QStringLiteral("$1,200.50"), QStringLiteral("CHF 900"));
+    Add_Item(QStringLiteral("Den"), QStringLiteral("Sofa"), QStringLiteral("300"), QStringLiteral("200"),
+             QStringLiteral("Seating"));
+    Add_Device(QStringLiteral("Study"), QStringLiteral("Printer"), QStringLiteral("Printer"), QStringLiteral("1,000"));
+    modREPORTS::REPORT_HOME_INVENTORY();
+    ASSERT_TRUE(Printed());
+    Keep(QStringLiteral("inventory_left_out"));
+    const QStringList pages = Pdf::Page_Texts(Printout());
+    ASSERT_GE(pages.size(), 3);
+    const QString summary = pages[0];
+    const struct
+    {
+        const char* total;
+        const char* left_out;   // the line under it; nullptr: none
+    } summary_lines[] = {
+        {"Study 4 $100.00 $120.00", "3 left out 2 left out"},
+        {"Den 1 $300.00 $200.00", nullptr},
+        {"Total of all Locations $400.00 $320.00", "3 left out 2 left out"},
+        {"Furniture 3 $100.00 $120.00", "2 left out 2 left out"},
+        {"Electronics 1 $0.00 $0.00", "1 left out"},
+        {"Seating 1 $300.00 $200.00", nullptr},
+        {"Total of all Categories $400.00 $320.00", "3 left out 2 left out"},
+    };
+    const QStringList lines = summary.split(QLatin1Char('\n'));
+    for (const auto& c : summary_lines) {
+        SCOPED_TRACE(c.total);
+        const qsizetype at = lines.indexOf(QRegularExpression(QStringLiteral("^\\s*")
+                                                              + QRegularExpression::escape(QString::fromLatin1(c.total))
+                                                                    .replace(QStringLiteral("\\ "), QStringLiteral("\\s+"))
+                                                              + QStringLiteral("\\s*$")));
+        ASSERT_GE(at, 0) << summary.toStdString();
+        const QString next = lines.value(at + 1).simplified();
+        if (c.left_out)
+            EXPECT_EQ(next, QString::fromLatin1(c.left_out));
+        else
+            EXPECT_FALSE(next.contains(QStringLiteral("left out"))) << next.toStdString();
+    }
+    // The rows show what does not read whole as stored.
+    EXPECT_TRUE(Has_Line(pages[1], QStringLiteral("Radio 1 1.234,56 50k"))) << pages[1].toStdString();
+    EXPECT_TRUE(Has_Line(pages[1], QStringLiteral("Clock 1 $1,200.50 CHF 900")));
+    EXPECT_TRUE(Has_Line(pages[1], QStringLiteral("Printer Acme 1 1,000")));
+    EXPECT_TRUE(Has_Line(pages[1], QStringLiteral("Total $100.00 $120.00")));
+    EXPECT_TRUE(Has_Line(pages[1], QStringLiteral("3 left out 2 left out")));
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}

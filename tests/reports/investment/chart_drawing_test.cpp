@@ -3,8 +3,10 @@
 #include "reports/investment/chart_geometry.h"
 
 #include <QPageLayout>
+#include <QSet>
 
 using namespace modCHARTS;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -101,6 +103,40 @@ TEST_F(ChartTest, EveryDotAndLabelOfOneAccountLiesOnTheSurface)
     }
 }
 
+// Every label of the value axis tells a value of its own, from the lowest
+// bound up: whole amounts where the step is a whole amount, cents where it
+// is not.
+TEST_F(ChartTest, EveryValueLabelOfTheTrendIsADifferentValue)
+{
+    const struct
+    {
+        const char *lowest, *highest;   // prices of one share
+        QStringList labels;             // the first two and the last
+    } cases[] = {
+        {"24.10", "24.90", {u"$24.00"_s, u"$24.10"_s, u"$25.00"_s}},
+        {"3", "18", {u"$3.00"_s, u"$4.50"_s, u"$18.00"_s}},
+        {"0", "0", {u"$0.00"_s, u"$0.10"_s, u"$1.00"_s}},
+        {"123.45", "567.89", {u"$120"_s, u"$165"_s, u"$570"_s}},
+        {"1000", "1000", {u"$900"_s, u"$910"_s, u"$1,000"_s}},
+    };
+    int id = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.lowest) + " to " + c.highest);
+        ++id;
+        Valued_Account(id, u"Fund %1"_s.arg(id));
+        Transaction(id, u"20240101"_s, u"1"_s, QLatin1String(c.lowest));
+        Transaction(id, u"20240601"_s, u"1"_s, QLatin1String(c.highest));
+        const Recorded_Chart chart = Window_Chart([id](Page_Surface& g) { EXPECT_EQ(Draw_Chart(g, id, false), Chart_Result::Drawn); });
+        QStringList labels;
+        for (const QString& text : chart.drawing->Texts())
+            if (text.startsWith(u'$'))
+                labels << text;
+        ASSERT_EQ(labels.size(), 11) << labels.join(u' ').toStdString();
+        EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()).size(), 11) << labels.join(u' ').toStdString();
+        EXPECT_EQ((QStringList{labels[0], labels[1], labels[10]}), c.labels);
+    }
+}
+
 // An account's name shows as typed (its apostrophe, not the stored
 // backquote) in the one-account title, the legend and the pie's labels.
 TEST_F(ChartTest, AccountNamesShowInTheirDisplayForm)
@@ -181,7 +217,8 @@ TEST_F(ChartTest, AwkwardValuesAndDatesStillChart)
         {"out of range",
          {{"20090101", "1e15"}, {"20090201", "1e300"}, {"20090301", "inf"}, {"20090415", "nan"}, {"20090601", "80"}},
          79, 80, QDate(2009, 4, 1), QDate(2009, 6, 30)},
-        {"text", {{"20090301", "abc"}, {"20090601", "80"}}, 0, 80, QDate(2009, 1, 1), QDate(2009, 6, 30)},
+        // A price that does not read whole is no price of 0: the point is left out.
+        {"text", {{"20090301", "abc"}, {"20090601", "80"}}, 79, 80, QDate(2009, 4, 1), QDate(2009, 6, 30)},
         {"bad dates",
          {{"00000000", "999"}, {"99999999", "999"}, {"", "999"}, {"20090200", "50"}, {"20090415", "60"}},
          50, 60, QDate(2009, 1, 1), QDate(2009, 6, 30)},

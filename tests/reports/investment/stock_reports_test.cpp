@@ -228,7 +228,10 @@ TEST_F(StockReportTest, DetailOfManyAndAwkwardTransactionsFinishes)
         EXPECT_TRUE(pages[n].contains(QStringLiteral("Page : %1").arg(n + 1))) << n;
         EXPECT_TRUE(pages[n].contains(QStringLiteral("Gain/Loss"))) << n;
     }
-    EXPECT_TRUE(Pdf::Text(Printout()).contains(QStringLiteral("-100.00%")));
+    // "abc" prints as stored, and no value or gain is worked out from it.
+    const QString text = Pdf::Text(Printout());
+    EXPECT_TRUE(text.contains(QStringLiteral("abc")));
+    EXPECT_FALSE(text.contains(QStringLiteral("-100.00%")));
     const double page_width = Pdf::Page_Size(Printout()).width();
     for (const Pdf::Word& word : Pdf::Words(Printout())) {
         if (word.page <= 3) {
