@@ -162,7 +162,7 @@ TEST(MessageBox, DetailsOfAnyLengthFitTheScreen)
         winMsgBOX* box = winMsgBOX::instance();
         box->Lay_Out(Module1::With_Details(QStringLiteral("Warning!^Not everything was exported^A few lines."), details),
                      48);
-        EXPECT_EQ(box->lbl_EXPLAIN()->text(), QStringLiteral("A few lines."));
+        EXPECT_EQ(box->lbl_EXPLAIN()->text(), QStringLiteral("Not everything was exported\nA few lines."));
         EXPECT_EQ(box->Details()->isVisibleTo(box), c.details > 0);
         EXPECT_LE(box->height(), screen.height());
         EXPECT_LE(box->width(), screen.width());
