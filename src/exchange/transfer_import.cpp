@@ -499,6 +499,28 @@ QString Counted(int count, const char* noun)
     return QStringLiteral("%L1 %2%3").arg(count).arg(QLatin1String(noun), count == 1 ? QString() : QStringLiteral("s"));
 }
 
+// Each run of lines the reader did not understand, by its place in the
+// file; one that was a record, by the record, which is counted as left out.
+void Tell_Unread(Import_Result& result, const QVector<Transfer_Reader::Unread_Lines>& unread)
+{
+    Targets targets;
+    for (const Transfer_Reader::Unread_Lines& lines : unread) {
+        const QString where = lines.first == lines.last
+            ? QStringLiteral("line %L1 of the file").arg(lines.first)
+            : QStringLiteral("lines %L1 to %L2 of the file").arg(lines.first).arg(lines.last);
+        if (!lines.record) {
+            result.left_out << where.at(0).toUpper() + where.mid(1) + QStringLiteral(" not understood");
+            continue;
+        }
+        const Target* top = lines.table.isEmpty() ? nullptr : targets.Top(lines.table);
+        const QString name = top                      ? Record_Name(*lines.record, *top)
+            : lines.table.isEmpty() ? QStringLiteral("A record outside any table")
+                                    : Foreign_Record_Name(*lines.record, lines.table.trimmed());
+        result.left_out << Left_Out(name, QString(), where + QStringLiteral(" not understood"));
+        ++result.skipped;
+    }
+}
+
 void Refuse_File(const QString& name)
 {
     Module1::myMsgBox(QLatin1Char('*') + name + QStringLiteral(" is not a valid import file."), 0);
@@ -630,6 +652,7 @@ void Import_Transfer_File(const QString& chosen)
     Import_Result result = Import_Records([&reader] { return reader.Next(); });
     result.unreadable = result.unreadable || reader.Damaged() || !reader.Complete();
     result.skipped_lines += reader.Skipped_Lines();
+    Tell_Unread(result, reader.Unread());
     Finish_Import(result);
 }
 
