@@ -44,7 +44,7 @@ void Import_Contact(benchmark::State& state, bool unknown)
             given = true;
             return item;
         });
-        noted = result.left_out_columns.size();
+        noted = result.left_out_columns.names.size();
         if (result.records != 1)
             state.SkipWithError("the contact was not imported");
     }

@@ -16,6 +16,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <malloc.h>
 
@@ -101,6 +102,24 @@ void BM_TransferImport(benchmark::State& state)
     Run_Import(state, [](const Files& files) { modTOOLS::Import_Transfer_File(files.transfer); });
 }
 BENCHMARK(BM_TransferImport)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The export of the same 10,000 contacts, every one with a birthday and an
+// anniversary.
+void BM_VcardExport(benchmark::State& state)
+{
+    Files files;
+    if (!files.database.ready || !QFile::exists(files.cards)) {
+        state.SkipWithError("the contacts or their file could not be made");
+        return;
+    }
+    const qint64 size = QFileInfo(files.cards).size();
+    for (auto _ : state)
+        modTOOLS::EXPORT_VCARD(-1, true, true);
+    if (QFileInfo(files.cards).size() != size)
+        state.SkipWithError("the export wrote another file");
+    state.SetItemsProcessed(state.iterations() * kContacts);
+}
+BENCHMARK(BM_VcardExport)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // ---------------------------------------------------------------- the reader at n and 4n
 

@@ -109,7 +109,8 @@ private:
             for (const QString& column : columns)
                 target.columns.insert(column.toUpper(), column);
             for (const QString& column : modDATABASE::Yes_No_Columns(table))
-                target.yes_no.insert(target.columns.value(column));
+                if (target.columns.contains(column))
+                    target.yes_no.insert(target.columns.value(column));
             found = m_targets.emplace(table, std::move(target)).first;
         }
         // A table that lists no columns is not there after all.
@@ -121,30 +122,15 @@ private:
     std::map<QString, Target> m_targets;
 };
 
-// A list of names that holds each once, in the order first met, found again
-// in constant time however many it holds.
-class Noted_Names
-{
-public:
-    explicit Noted_Names(QStringList& names) : m_names(names) {}
-
-    void Note(const QString& name)
-    {
-        const qsizetype before = m_seen.size();
-        m_seen.insert(name);
-        if (m_seen.size() > before)
-            m_names << name;
-    }
-
-private:
-    QStringList& m_names;
-    QSet<QString> m_seen;
-};
+// A field's place when it is not written: an id, which the database gives
+// anew, or a column the table lacks.
+constexpr int kIdField = -2;
+constexpr int kNoColumn = -1;
 
 // Where each field of a record goes: its place among the columns written,
 // or none. Worked out anew only when a record names other fields than the
 // record before it, which in a file of the writer is once per table.
-void Plan_Fields(const Transfer_Record& record, Target& target, Noted_Names& left_out)
+void Plan_Fields(const Transfer_Record& record, Target& target)
 {
     Target::Field_Plan& plan = target.plan;
     plan.names.clear();
@@ -152,18 +138,18 @@ void Plan_Fields(const Transfer_Record& record, Target& target, Noted_Names& lef
     plan.columns.clear();
     for (const Transfer_Field& field : record.fields) {
         plan.names << field.name;
-        plan.slots << -1;
+        plan.slots << kNoColumn;
         QString key = field.name.trimmed().toUpper();
-        if (key == QLatin1String("ID") || key == QLatin1String("SUB_ID"))
+        if (key == QLatin1String("ID") || key == QLatin1String("SUB_ID")) {
+            plan.slots.last() = kIdField;
             continue;
+        }
         // Older files name the expiry column so.
         if (key == QLatin1String("DT_EXPIRES"))
             key = QStringLiteral("DT_EXPIRE");
         const QString column = target.columns.value(key);
-        if (column.isEmpty()) {
-            left_out.Note(target.name + QLatin1Char('.') + field.name.trimmed());
+        if (column.isEmpty())
             continue;
-        }
         // A column named twice takes the later value.
         qsizetype slot = plan.columns.indexOf(column);
         if (slot < 0) {
@@ -175,22 +161,26 @@ void Plan_Fields(const Transfer_Record& record, Target& target, Noted_Names& lef
 }
 
 // The record's values for the columns the table has, ids left out: the
-// database gives new ones. Any other column is noted as left out.
-Column_Values Values_Of(const Transfer_Record& record, Target& target, Noted_Names& left_out)
+// database gives new ones. The fields of any other column with a value go
+// to unplaced.
+Column_Values Values_Of(const Transfer_Record& record, Target& target, QList<const Transfer_Field*>& unplaced)
 {
     const Target::Field_Plan& plan = target.plan;
     bool same = plan.names.size() == record.fields.size();
     for (qsizetype f = 0; same && f < record.fields.size(); ++f)
         same = plan.names[f] == record.fields[f].name;
     if (!same)
-        Plan_Fields(record, target, left_out);
+        Plan_Fields(record, target);
 
     Column_Values values(plan.columns.size());
     for (qsizetype c = 0; c < plan.columns.size(); ++c)
         values[c].first = plan.columns[c];
-    for (qsizetype f = 0; f < record.fields.size(); ++f)
+    for (qsizetype f = 0; f < record.fields.size(); ++f) {
         if (plan.slots[f] >= 0)
             values[plan.slots[f]].second = StoredValue::FromText(record.fields[f].value);
+        else if (plan.slots[f] == kNoColumn && !record.fields[f].value.trimmed().isEmpty())
+            unplaced << &record.fields[f];
+    }
     return values;
 }
 
@@ -201,12 +191,90 @@ QString Refusal_Text(const Write_Result& written, const QString& table)
                                                                   : written.message);
 }
 
-// A sub-row as it is stored, and the table it goes into.
+// A sub-row as it is stored, the table it goes into, what names it and
+// its values that no column holds.
 struct Sub_Row
 {
     const Target* table;
     Column_Values values;
+    QString name;
+    QList<const Transfer_Field*> unplaced;
 };
+
+// The field of the record for a column (any case); none when the record
+// has none.
+const Transfer_Field* Field_Of(const Transfer_Record& record, const QString& column)
+{
+    for (const Transfer_Field& field : record.fields)
+        if (field.name.trimmed().compare(column, Qt::CaseInsensitive) == 0)
+            return &field;
+    return nullptr;
+}
+
+// The lists of a record's sub-rows as their editors name them: the list,
+// the column that names a row, and a row's noun by its yes/no column.
+struct Sub_List
+{
+    const char* table;
+    const char* title;
+    const char* naming;
+    const char* yes_no;
+    const char* yes;
+    const char* no;
+};
+const Sub_List kSubLists[] = {
+    {"ZREF_INFO_RX", "medications", "DESCRIPTION", "", "medication", "medication"},
+    {"ZREF_INFO_CONTACTS", "emergency contacts and healthcare providers", "NAME", "IS_DOCTOR", "healthcare provider",
+     "emergency contact"},
+    {"ZREF_INFO_MED_CONDITIONS", "medical conditions and allergies", "DESCRIPTION", "IS_ALLERGY", "allergy",
+     "medical condition"},
+    {"ZREF_INFO_401K", "transactions", "DT_TRANS", "", "transaction", "transaction"},
+};
+
+const Sub_List* Sub_List_Of(const QString& table)
+{
+    for (const Sub_List& list : kSubLists)
+        if (table.compare(QLatin1String(list.table), Qt::CaseInsensitive) == 0)
+            return &list;
+    return nullptr;
+}
+
+// The list of a sub-table as a summary names it.
+QString List_Title(const QString& table)
+{
+    const Sub_List* list = Sub_List_Of(table);
+    return list ? QString::fromLatin1(list->title) : table;
+}
+
+// A sub-row as a summary names it: its noun and its name, as in its editor
+// ("healthcare provider "Carl Maybe"").
+QString Row_Name(const Transfer_Record& row, const QString& table)
+{
+    const Sub_List* list = Sub_List_Of(table);
+    if (!list)
+        return QStringLiteral("a row of ") + table;
+    const Transfer_Field* yes_no = *list->yes_no ? Field_Of(row, QLatin1String(list->yes_no)) : nullptr;
+    const bool yes = yes_no && QStringList{QStringLiteral("1"), QStringLiteral("true"), QStringLiteral("yes")}.contains(
+                                   yes_no->value.trimmed(), Qt::CaseInsensitive);
+    const QString noun = QLatin1String(yes ? list->yes : list->no);
+    const Transfer_Field* naming = Field_Of(row, QLatin1String(list->naming));
+    const QString shown = naming ? Module1::INPUT_TEXT(naming->value, FieldType::Code(naming->kind)).trimmed() : QString();
+    if (!shown.isEmpty())
+        return QStringLiteral("%1 \"%2\"").arg(noun, shown);
+    return (QStringView(u"aeiou").contains(noun.front()) ? QStringLiteral("an ") : QStringLiteral("a ")) + noun
+        + QStringLiteral(" without a name");
+}
+
+// A record of a table the import does not take, named by its first value.
+QString Foreign_Record_Name(const Transfer_Record& record, const QString& table)
+{
+    for (const Transfer_Field& field : record.fields) {
+        const QString key = field.name.trimmed().toUpper();
+        if (key != QLatin1String("ID") && key != QLatin1String("SUB_ID") && !field.value.trimmed().isEmpty())
+            return Category_Record(table, field.value);
+    }
+    return Category_Record(table, QString());
+}
 
 // A record of a top-level table as a summary names it.
 QString Record_Name(const Transfer_Record& record, const Target& table)
@@ -219,11 +287,11 @@ QString Record_Name(const Transfer_Record& record, const Target& table)
 
 // Why the values cannot be kept: the first value that a transfer file
 // could not carry, named by its column; empty when every value fits.
-QString Overlong_Value(const Column_Values& values, const Target& table, bool sub_row)
+QString Overlong_Value(const Column_Values& values, const QString& row_name)
 {
     for (const auto& [column, value] : values)
         if (!Fits_Transfer_File(value.StringValue()))
-            return (sub_row ? QStringLiteral("%1 of a row of %2: ").arg(column, table.name) : column + QStringLiteral(": "))
+            return (row_name.isEmpty() ? column : QStringLiteral("%1 of %2").arg(column, row_name)) + QStringLiteral(": ")
                 + Stored_Size_Over_Limit(value.StringValue());
     return QString();
 }
@@ -231,16 +299,20 @@ QString Overlong_Value(const Column_Values& values, const Target& table, bool su
 // Puts every yes/no value in the program's own spelling ("True", "False",
 // as the sub-record editors write it) from 1/0, true/false or yes/no in any
 // case; answers why the values cannot be kept when one is none of these,
-// else empty. A value of another spelling would show under neither tab.
+// else empty. A value of another spelling would show under neither tab. A
+// yes/no that the record leaves empty or out is "False", as a new row in
+// its editor starts, and as the export writes a row stored without one.
 QString Spell_Yes_No(Column_Values& values, const Target& table)
 {
     static const struct
     {
         const char* spelling;
         const char* stored;
-    } kSpellings[] = {{"1", "True"}, {"true", "True"}, {"yes", "True"}, {"0", "False"}, {"false", "False"}, {"no", "False"}};
+    } kSpellings[] = {{"", "False"},     {"1", "True"},    {"true", "True"}, {"yes", "True"},
+                      {"0", "False"},    {"false", "False"}, {"no", "False"}};
+    QSet<QString> unset = table.yes_no;
     for (auto& [column, value] : values) {
-        if (!table.yes_no.contains(column))
+        if (!unset.remove(column))
             continue;
         const QString given = value.StringValue().trimmed();
         const auto known = std::find_if(std::begin(kSpellings), std::end(kSpellings), [&given](const auto& spelling) {
@@ -250,6 +322,8 @@ QString Spell_Yes_No(Column_Values& values, const Target& table)
             return column + QStringLiteral(": ") + Not_A(given, QStringLiteral("yes or no"));
         value = StoredValue::FromText(QString::fromLatin1(known->stored));
     }
+    for (const QString& column : std::as_const(unset))
+        values.append({column, StoredValue::FromText(QStringLiteral("False"))});
     return QString();
 }
 
@@ -270,18 +344,24 @@ public:
     {
         Target* table = m_targets.Top(item.table);
         if (!table) {
-            m_unknown_tables.Note(item.table.trimmed());
+            const QString foreign = item.table.trimmed();
+            m_result.unknown_tables.Add(foreign, 1, "record");
+            m_result.left_out << Left_Out(Foreign_Record_Name(item.record, foreign), QString(),
+                                          QStringLiteral("the database has no category %1").arg(foreign));
             ++m_result.skipped;
             return true;
         }
-        Column_Values values = Values_Of(item.record, *table, m_left_out);
+        QList<const Transfer_Field*> unplaced;
+        Column_Values values = Values_Of(item.record, *table, unplaced);
         const QString name = Record_Name(item.record, *table);
-        const QVector<Sub_Row> sub_rows = Sub_Rows_Of(item.record, *table, name);
+        QStringList sub_left_out;
+        int sub_rows_left_out = 0;
+        const QVector<Sub_Row> sub_rows = Sub_Rows_Of(item.record, *table, name, sub_left_out, sub_rows_left_out);
         // A file written by hand can hold a longer value than the writer
         // writes; kept, its record could never be exported again.
-        QString unkept = Overlong_Value(values, *table, false);
+        QString unkept = Overlong_Value(values, QString());
         for (qsizetype r = 0; unkept.isEmpty() && r < sub_rows.size(); ++r)
-            unkept = Overlong_Value(sub_rows[r].values, *sub_rows[r].table, true);
+            unkept = Overlong_Value(sub_rows[r].values, sub_rows[r].name);
         if (unkept.isEmpty())
             unkept = Spell_Yes_No(values, *table);
         if (!unkept.isEmpty()) {
@@ -289,6 +369,12 @@ public:
             ++m_result.skipped;
             return true;
         }
+        // What the record keeps is written; what it does not is told.
+        m_result.left_out << sub_left_out;
+        m_result.skipped_rows += sub_rows_left_out;
+        Tell_Unplaced(name, QString(), *table, unplaced);
+        for (const Sub_Row& row : sub_rows)
+            Tell_Unplaced(name, row.name, *row.table, row.unplaced);
 
         std::optional<modDATABASE::Transaction> group;
         if (!sub_rows.isEmpty())
@@ -329,27 +415,54 @@ public:
 
 private:
     // The record's sub-rows as they are stored; a sub-table that does not
-    // belong under the record's table is noted and left out, and so is a
-    // row with a yes/no value that is neither.
-    QVector<Sub_Row> Sub_Rows_Of(const Transfer_Record& record, const Target& table, const QString& name)
+    // belong under the record's table is left out, and so is a row with a
+    // yes/no value that is neither: each row is told in left_out and
+    // counted in rows_left_out.
+    QVector<Sub_Row> Sub_Rows_Of(const Transfer_Record& record, const Target& table, const QString& name,
+                                 QStringList& left_out, int& rows_left_out)
     {
         QVector<Sub_Row> rows;
         for (const Transfer_Sub_Table& sub : record.sub_tables) {
             Target* sub_table = m_targets.Sub(table.name, sub.name);
             if (!sub_table) {
-                m_unknown_tables.Note(sub.name.trimmed() + QStringLiteral(" under ") + table.name);
+                const QString list = List_Title(sub.name.trimmed());
+                if (!sub.rows.isEmpty())
+                    m_result.unknown_tables.Add(QStringLiteral("%1 under %2").arg(list, table.title), int(sub.rows.size()),
+                                                "row");
+                for (const Transfer_Record& row : sub.rows)
+                    left_out << Left_Out(name, Row_Name(row, sub.name.trimmed()),
+                                         QStringLiteral("%1 keep no %2").arg(table.title, list));
+                rows_left_out += int(sub.rows.size());
                 continue;
             }
             for (const Transfer_Record& row : sub.rows) {
-                Column_Values values = Values_Of(row, *sub_table, m_left_out);
-                const QString unkept = Spell_Yes_No(values, *sub_table);
-                if (unkept.isEmpty())
-                    rows.append({sub_table, std::move(values)});
-                else
-                    m_result.left_out << Left_Out(name, QStringLiteral("a row of ") + sub_table->name, unkept);
+                Sub_Row kept{sub_table, {}, Row_Name(row, sub_table->name), {}};
+                kept.values = Values_Of(row, *sub_table, kept.unplaced);
+                const QString unkept = Spell_Yes_No(kept.values, *sub_table);
+                if (unkept.isEmpty()) {
+                    rows.append(std::move(kept));
+                } else {
+                    left_out << Left_Out(name, kept.name, unkept);
+                    ++rows_left_out;
+                }
             }
         }
         return rows;
+    }
+
+    // Tells each value of a record (or of its row) kept that no column of
+    // its table holds.
+    void Tell_Unplaced(const QString& name, const QString& row_name, const Target& table,
+                       const QList<const Transfer_Field*>& unplaced)
+    {
+        for (const Transfer_Field* field : unplaced) {
+            const QString column = field->name.trimmed();
+            const QString of = table.title.isEmpty() ? List_Title(table.name) : table.title;
+            m_result.left_out_columns.Add(QStringLiteral("%1 of %2").arg(column, of), 1, "value");
+            m_result.left_out << Left_Out(name, row_name.isEmpty() ? column : QStringLiteral("%1 of %2").arg(column, row_name),
+                                          No_Column_For(field->value));
+            ++m_result.skipped_values;
+        }
     }
 
     // Leaves the record out; false when the refusal ended the import's
@@ -369,8 +482,6 @@ private:
     const modDATABASE::Transaction& m_import;
     Import_Result m_result;
     Targets m_targets;
-    Noted_Names m_unknown_tables{m_result.unknown_tables};
-    Noted_Names m_left_out{m_result.left_out_columns};
     QString m_ended_by;
 };
 
@@ -382,12 +493,32 @@ Import_Result Nothing_Kept(const QString& reason)
     return nothing;
 }
 
-QString Names(const QStringList& names)
+// "1 record", "2 records".
+QString Counted(int count, const char* noun)
 {
-    QString text = names.mid(0, kNamesShown).join(QStringLiteral(", "));
-    if (names.size() > kNamesShown)
-        text += QStringLiteral(" and %1 more").arg(names.size() - kNamesShown);
-    return text;
+    return QStringLiteral("%L1 %2%3").arg(count).arg(QLatin1String(noun), count == 1 ? QString() : QStringLiteral("s"));
+}
+
+// Each run of lines the reader did not understand, by its place in the
+// file; one that was a record, by the record, which is counted as left out.
+void Tell_Unread(Import_Result& result, const QVector<Transfer_Reader::Unread_Lines>& unread)
+{
+    Targets targets;
+    for (const Transfer_Reader::Unread_Lines& lines : unread) {
+        const QString where = lines.first == lines.last
+            ? QStringLiteral("line %L1 of the file").arg(lines.first)
+            : QStringLiteral("lines %L1 to %L2 of the file").arg(lines.first).arg(lines.last);
+        if (!lines.record) {
+            result.left_out << where.at(0).toUpper() + where.mid(1) + QStringLiteral(" not understood");
+            continue;
+        }
+        const Target* top = lines.table.isEmpty() ? nullptr : targets.Top(lines.table);
+        const QString name = top                      ? Record_Name(*lines.record, *top)
+            : lines.table.isEmpty() ? QStringLiteral("A record outside any table")
+                                    : Foreign_Record_Name(*lines.record, lines.table.trimmed());
+        result.left_out << Left_Out(name, QString(), where + QStringLiteral(" not understood"));
+        ++result.skipped;
+    }
 }
 
 void Refuse_File(const QString& name)
@@ -402,10 +533,34 @@ void Unreadable_File(const QString& name, const QString& reason)
 
 } // namespace
 
+void Tally::Add(const QString& name, int count, const char* noun)
+{
+    const auto found = places.constFind(name);
+    if (found != places.cend()) {
+        counts[*found] += count;
+        return;
+    }
+    places.insert(name, names.size());
+    names << name;
+    counts << count;
+    nouns << noun;
+}
+
+QString Tally::Text() const
+{
+    QStringList shown;
+    for (qsizetype i = 0; i < std::min<qsizetype>(names.size(), kNamesShown); ++i)
+        shown << QStringLiteral("%1 (%2)").arg(names[i], Counted(counts[i], nouns[i]));
+    QString text = shown.join(QStringLiteral(", "));
+    if (names.size() > kNamesShown)
+        text += QStringLiteral(" and %L1 more, named below").arg(names.size() - kNamesShown);
+    return text;
+}
+
 bool Import_Result::Clean() const
 {
-    return skipped == 0 && first_error.isEmpty() && unknown_tables.isEmpty() && left_out_columns.isEmpty()
-        && !unreadable && skipped_lines == 0 && left_out.isEmpty() && stopped_by.isEmpty();
+    return skipped == 0 && skipped_rows == 0 && skipped_values == 0 && first_error.isEmpty() && unknown_tables.isEmpty()
+        && left_out_columns.isEmpty() && !unreadable && skipped_lines == 0 && left_out.isEmpty() && stopped_by.isEmpty();
 }
 
 QString Import_Result::Summary() const
@@ -416,23 +571,34 @@ QString Import_Result::Summary() const
                            QStringLiteral("The database stopped the import, and none of the file's records were kept."),
                            QStringLiteral("Reason: ") + stopped_by}
             .join(QLatin1Char('^'));
+    QString imported = Counted(records, "record");
+    if (sub_rows > 0)
+        imported += QStringLiteral(" with ") + Counted(sub_rows, "row")
+            + (records == 1 ? QStringLiteral(" of its lists") : QStringLiteral(" of their lists"));
+    QStringList unkept{Counted(skipped, "record")};
+    if (skipped_rows > 0)
+        unkept << Counted(skipped_rows, "row");
+    if (skipped_values > 0)
+        unkept << Counted(skipped_values, "value");
+    const QString counted = unkept.size() == 1 ? unkept[0]
+                                               : unkept.mid(0, unkept.size() - 1).join(QStringLiteral(", "))
+                                                     + QStringLiteral(" and ") + unkept.last();
     QStringList lines{QStringLiteral("Not everything was imported"),
-                      QStringLiteral("%1 records imported, %2 left out.").arg(records).arg(skipped)};
+                      QStringLiteral("%1 imported, %2 left out.").arg(imported, counted)};
     if (!unknown_tables.isEmpty())
-        lines << QStringLiteral("Tables not imported: ") + Names(unknown_tables);
+        lines << QStringLiteral("Tables left out: ") + unknown_tables.Text();
     if (!left_out_columns.isEmpty())
-        lines << QStringLiteral("Columns left out: ") + Names(left_out_columns);
+        lines << QStringLiteral("Columns this database does not have: ") + left_out_columns.Text();
     if (!first_error.isEmpty())
         lines << QStringLiteral("First error: ") + first_error;
     if (skipped_lines > 0)
-        lines << QStringLiteral("Lines of the file not understood: %1").arg(skipped_lines);
-    // Each on a line of its own: a reason may hold commas.
-    lines << left_out.mid(0, kNamesShown);
-    if (left_out.size() > kNamesShown)
-        lines << QStringLiteral("and %1 more left out").arg(left_out.size() - kNamesShown);
+        lines << QStringLiteral("Lines of the file not understood: %L1").arg(skipped_lines);
     if (unreadable)
         lines << QStringLiteral("The file could not be read to its end.");
-    return lines.join(QLatin1Char('^'));
+    if (!left_out.isEmpty())
+        lines << QStringLiteral("Each thing left out is named below.");
+    // Each on a line of its own: a reason may hold commas.
+    return Module1::With_Details(lines.join(QLatin1Char('^')), left_out);
 }
 
 Import_Result Import_Records(const Record_Source& source)
@@ -486,6 +652,7 @@ void Import_Transfer_File(const QString& chosen)
     Import_Result result = Import_Records([&reader] { return reader.Next(); });
     result.unreadable = result.unreadable || reader.Damaged() || !reader.Complete();
     result.skipped_lines += reader.Skipped_Lines();
+    Tell_Unread(result, reader.Unread());
     Finish_Import(result);
 }
 

@@ -2,6 +2,8 @@
 
 #include "exchange/core/transfer_file.h"
 
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -17,19 +19,36 @@
 // once, and nothing of the file stays.
 namespace modTOOLS {
 
+// Names, each once in the order first met, with how many things each
+// stands for; found again in constant time however many it holds.
+struct Tally
+{
+    QStringList names;
+    QList<int> counts;
+    QList<const char*> nouns;   // what each counts, in the singular
+    QHash<QString, qsizetype> places;
+
+    void Add(const QString& name, int count, const char* noun);
+    bool isEmpty() const { return names.isEmpty(); }
+    // "NAME (2 records), OTHER (1 row)"; ten names at most.
+    QString Text() const;
+};
+
 // What an import did and what it left out.
 struct Import_Result
 {
     int records = 0;            // top-level records written
     int sub_rows = 0;           // sub-record rows written under them
     int skipped = 0;            // records left out (with their sub-rows)
+    int skipped_rows = 0;       // sub-record rows left out of records kept
+    int skipped_values = 0;     // values left out of records and rows kept
     QString first_error;        // the first refused statement's message
-    QStringList unknown_tables; // tables the database lacks, or not taken
-    QStringList left_out_columns;   // "TABLE.COLUMN" the table lacks
+    Tally unknown_tables;       // tables the database lacks, or not taken: records or rows of each
+    Tally left_out_columns;     // columns the database lacks: values of each
     bool unreadable = false;    // the file could not be read (or broke off)
     int skipped_lines = 0;      // lines of the file that were not understood
-    // Values, rows and records left out of what was kept, each named with
-    // its record and why (as Left_Out tells it).
+    // Values, rows and records left out, each named with its record and
+    // why (as Left_Out tells it).
     QStringList left_out;
     // Why the import stopped with nothing of the file kept: the database
     // ended its transaction, or refused its commit. Empty when it did not.
@@ -37,7 +56,8 @@ struct Import_Result
 
     // Whether anything was left out or broke off.
     bool Clean() const;
-    // The text of the warning that lists what was left out.
+    // The text of the warning: what was imported and left out, counted, in
+    // a few lines, with every left-out thing named in its details.
     QString Summary() const;
 };
 

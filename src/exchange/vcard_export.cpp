@@ -63,13 +63,12 @@ void Write_Cards(Card_File& out, int id)
         for (qsizetype i = 0; i < columns.size(); ++i)
             *Vcard_Column(contact, columns[i]) = rows->IdxField(int(i)).StringValue();
         QString too_long;
-        const std::optional<QStringList> lines = Checked_Card_Lines(contact, too_long);
+        const std::optional<QStringList> lines = Checked_Card_Lines(contact, too_long, &out.left_out);
         if (!lines) {
             out.failed = true;
             out.cause = Longer_Than_Carried(too_long, QStringLiteral("a vCard file"));
             return;
         }
-        out.left_out << Vcard_Left_Out(contact);
         QByteArray card;
         for (const QString& line : *lines)
             card += line.toUtf8() + '\n';
@@ -86,7 +85,11 @@ void Finish(Card_File& out)
         if (out.left_out.isEmpty())
             Task_Complete(QStringLiteral("Export Complete"));
         else
-            Module1::myMsgBox(QStringLiteral("*Not everything was exported^") + out.left_out.join(QLatin1Char('^')), 0);
+            Module1::myMsgBox(Module1::With_Details(QStringLiteral("*Not everything was exported^%L1 of the contacts' "
+                                                                   "values were left out; each is named below.")
+                                                        .arg(out.left_out.size()),
+                                                    out.left_out),
+                              0);
         return;
     }
     if (!out.told)

@@ -72,6 +72,7 @@ bool Import_Vcard_File(const QString& file)
     if (cards.Failed())
         result.unreadable = true;
     result.left_out = cards.Left_Out_Values();
+    result.skipped_values = int(result.left_out.size());
     Finish_Import(result);
     return true;
 }

@@ -17,9 +17,12 @@ bool controlKeyHeld()
     return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
 }
 
+// What stands between a message's text and its details.
+constexpr char16_t kDetailsMark = u'\x1d';
+
 int toErrorOutput(const QString& text, int flags)
 {
-    qWarning().noquote() << text;
+    qWarning().noquote() << QString(text).replace(QChar(kDetailsMark), QLatin1Char('^'));
     return Safe_Answer(flags);
 }
 
@@ -99,6 +102,22 @@ void not_compatible(const QString& running, const QString& required)
 QString EOL()
 {
     return QStringLiteral("\n");
+}
+
+QString With_Details(const QString& text, const QStringList& details)
+{
+    return details.isEmpty() ? text : text + QChar(kDetailsMark) + details.join(QLatin1Char('^'));
+}
+
+QString Without_Details(const QString& text)
+{
+    return text.section(QChar(kDetailsMark), 0, 0);
+}
+
+QStringList Details_Of(const QString& text)
+{
+    const qsizetype mark = text.indexOf(QChar(kDetailsMark));
+    return mark < 0 ? QStringList() : text.mid(mark + 1).split(QLatin1Char('^'));
 }
 
 } // namespace Module1

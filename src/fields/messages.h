@@ -3,6 +3,7 @@
 #include "fields/seam.h"
 
 #include <QString>
+#include <QStringList>
 
 // Messages to the user. A message text is one string whose lines are
 // separated by "^": the first line is the title, the rest the body.
@@ -18,6 +19,14 @@ bool msgConfirmDelete();
 void msgRecordMissing();
 void not_compatible(const QString& running, const QString& required);
 QString EOL();
+
+// A message with details: lines that the box lists below its body in an
+// area of their own, which scrolls when they are more than it shows, so
+// that a list of any length can be read whole in a box that fits the screen.
+QString With_Details(const QString& text, const QStringList& details);
+// A message's text without its details, and its details (none without).
+QString Without_Details(const QString& text);
+QStringList Details_Of(const QString& text);
 
 // Shows a message in the program's message box and answers the result code
 // of the pressed button. Every message goes through here.

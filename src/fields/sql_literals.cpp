@@ -188,4 +188,9 @@ QString Plain_Notes::Stored(const QString& plain) const
     return storedNote(m_writer.Write(plain));
 }
 
+QString Yes_No_Sql(const QString& column)
+{
+    return QStringLiteral("IFNULL(NULLIF(%1,''),'False')").arg(column);
+}
+
 } // namespace Module1

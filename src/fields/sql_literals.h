@@ -27,6 +27,10 @@ QString OUTPUT_NOTE(const QTextDocument& styled);
 // A plain text to the stored note, in the entry fields' font.
 QString OUTPUT_NOTE(const QString& plain);
 
+// A yes/no column as a query reads it: 'True' or 'False', a missing or empty
+// value as 'False', the value a new row takes in its editor.
+QString Yes_No_Sql(const QString& column);
+
 // Plain texts to stored notes as OUTPUT_NOTE gives them, in the entry
 // fields' font as it was when this was made: for many notes in a row.
 class Plain_Notes

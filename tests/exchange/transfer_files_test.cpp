@@ -9,6 +9,7 @@
 #include "fields/field_types.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"
+#include "recordscreen/core/sub_record_views.h"
 #include "shell/core/ProgramIdentity.h"
 #include "shell/core/modOPTIONS.h"
 #include "store/modDATABASE.h"
@@ -528,7 +529,8 @@ TEST_F(TransferFiles, ImportTakesWholeRecordsOnlyAndSaysWhatItLeftOut)
           "</RECORD>", "<RECORD>", "<FIELD name='NAME' kind=13 value='Bob' />", "</RECORD>", "</TABLE>"},
          {{"CONTACTS", 2}},
          {"SELECT ID, NAME FROM CONTACTS ORDER BY ID|1|Ann,2|Bob"},
-         {"2 records imported, 1 left out.", "Tables not imported: NO_SUCH"}},
+         {"2 records imported, 1 record left out.", "Tables left out: NO_SUCH (1 record)",
+          "\x1dNO_SUCH record \"x\": the whole record left out, the database has no category NO_SUCH"}},
         {"system and sub-record tables at the top",
          {},
          {"<TABLE name='ZSYS_CATEGORIES' records=1>", "<RECORD>", "<FIELD name='TableName' kind=0 value='X' />",
@@ -538,7 +540,8 @@ TEST_F(TransferFiles, ImportTakesWholeRecordsOnlyAndSaysWhatItLeftOut)
           "</RECORD>", "</TABLE>"},
          {},
          {},
-         {"0 records imported, 3 left out.", "Tables not imported: ZSYS_CATEGORIES, zref_info_rx, sqlite_master"}},
+         {"0 records imported, 3 records left out.",
+          "Tables left out: ZSYS_CATEGORIES (1 record), zref_info_rx (1 record), sqlite_master (1 record)"}},
         {"an unknown column, ids of the file",
          {"INSERT INTO CONTACTS (ID, NAME) VALUES (40, 'Kept')"},
          {"<TABLE name='CONTACTS' records=1>", "<RECORD>", "<FIELD name='ID' kind=-1 value='3' />",
@@ -547,7 +550,9 @@ TEST_F(TransferFiles, ImportTakesWholeRecordsOnlyAndSaysWhatItLeftOut)
           "</TABLE>"},
          {{"CONTACTS", 1}},
          {"SELECT ID, NAME, CITY FROM CONTACTS WHERE ID>40|41|Ann|Oslo"},
-         {"1 records imported, 0 left out.", "Columns left out: CONTACTS.BOGUS"}},
+         {"1 record imported, 0 records and 1 value left out.",
+          "Columns this database does not have: BOGUS of Personal Contacts (1 value)",
+          "\x1dPersonal Contacts record \"Ann\": BOGUS left out, \"x\" has no column to hold it"}},
         {"a sub-table under the wrong parent",
          {},
          {"<TABLE name='CONTACTS' records=1>", "<RECORD>", "<FIELD name='NAME' kind=13 value='Ann' />",
@@ -555,7 +560,9 @@ TEST_F(TransferFiles, ImportTakesWholeRecordsOnlyAndSaysWhatItLeftOut)
           "</RECORD>", "</SUBTABLE>", "</RECORD>", "</TABLE>"},
          {{"CONTACTS", 1}},
          {"SELECT NAME FROM CONTACTS|Ann"},
-         {"1 records imported, 0 left out.", "Tables not imported: ZREF_INFO_RX under CONTACTS"}},
+         {"1 record imported, 0 records and 1 row left out.",
+          "Tables left out: medications under Personal Contacts (1 row)",
+          "\x1dPersonal Contacts record \"Ann\": medication \"x\" left out, Personal Contacts keep no medications"}},
         {"a record whose insert fails",
          {"CREATE TRIGGER refuse BEFORE INSERT ON CONTACTS WHEN NEW.NAME='refuse me' "
           "BEGIN SELECT RAISE(ABORT, 'refused'); END"},
@@ -564,7 +571,7 @@ TEST_F(TransferFiles, ImportTakesWholeRecordsOnlyAndSaysWhatItLeftOut)
           "<FIELD name='NAME' kind=13 value='Bob' />", "</RECORD>", "</TABLE>"},
          {{"CONTACTS", 2}},
          {"SELECT ID, NAME FROM CONTACTS ORDER BY ID|1|Ann,2|Bob"},
-         {"2 records imported, 1 left out.", "First error: CONTACTS: refused"}},
+         {"2 records imported, 1 record left out.", "First error: CONTACTS: refused"}},
         {"a sub-row whose insert fails",
          {"CREATE TRIGGER refuse BEFORE INSERT ON ZREF_INFO_CONTACTS WHEN NEW.NAME='refuse me' "
           "BEGIN SELECT RAISE(ABORT, 'refused'); END"},
@@ -579,7 +586,7 @@ TEST_F(TransferFiles, ImportTakesWholeRecordsOnlyAndSaysWhatItLeftOut)
          {{"MEDICATIONS", 1}, {"ZREF_INFO_RX", 2}},
          {"SELECT m.ID, m.NAME, r.DESCRIPTION FROM MEDICATIONS m JOIN ZREF_INFO_RX r ON r.SUB_ID=m.ID ORDER BY r.ID"
           "|1|Bob|B,1|Bob|C"},
-         {"1 records imported, 1 left out.", "First error: ZREF_INFO_CONTACTS: refused"}},
+         {"1 record with 2 rows of its lists imported, 1 record left out.", "First error: ZREF_INFO_CONTACTS: refused"}},
         {"lines that are no tags, a record cut off",
          {},
          {"<TABLE name='CONTACTS' records=2>", "<RECORD>", "<FIELD name='NAME' kind=13 value='Ann' />",
@@ -587,14 +594,29 @@ TEST_F(TransferFiles, ImportTakesWholeRecordsOnlyAndSaysWhatItLeftOut)
           "<FIELD name='NAME' kind=13 value='Left open' />", "</TABLE>"},
          {{"CONTACTS", 1}},
          {"SELECT NAME, CITY FROM CONTACTS|Ann|Oslo"},
-         {"1 records imported, 0 left out.", "Lines of the file not understood: 3"}},
+         {"1 record imported, 1 record left out.", "Lines of the file not understood: 3",
+          "\x1dLine 5 of the file not understood^Personal Contacts record \"Left open\": the whole record left out, "
+          "lines 8 to 9 of the file not understood"}},
+        {"a record outside any table, a row cut off",
+         {},
+         {"<RECORD>", "<FIELD name='NAME' kind=13 value='Stray' />", "</RECORD>", "<TABLE name='MEDICATIONS' records=1>",
+          "<RECORD>", "<FIELD name='NAME' kind=13 value='Cy' />", "<SUBTABLE name='ZREF_INFO_RX' records=2>", "<RECORD>",
+          "<FIELD name='DESCRIPTION' kind=0 value='Cut' />", "<RECORD>", "<FIELD name='DESCRIPTION' kind=0 value='Kept' />",
+          "</RECORD>", "</SUBTABLE>", "</RECORD>", "</TABLE>"},
+         {{"MEDICATIONS", 1}, {"ZREF_INFO_RX", 1}},
+         {"SELECT DESCRIPTION FROM ZREF_INFO_RX|Kept"},
+         {"1 record with 1 row of its lists imported, 1 record left out.", "Lines of the file not understood: 5",
+          "\x1d" "A record outside any table: the whole record left out, lines 2 to 4 of the file not understood^"
+          "Lines 9 to 10 of the file not understood"}},
         {"a file cut off",
          {},
          {"<TABLE name='CONTACTS' records=2>", "<RECORD>", "<FIELD name='NAME' kind=13 value='Ann' />", "</RECORD>",
           "<RECORD>", "<FIELD name='NAME' kind=13 value='Cut off' />", "CUT"},
          {{"CONTACTS", 1}},
          {"SELECT NAME FROM CONTACTS|Ann"},
-         {"1 records imported, 0 left out.", "The file could not be read to its end."}},
+         {"1 record imported, 1 record left out.", "The file could not be read to its end.",
+          "\x1dPersonal Contacts record \"Cut off\": the whole record left out, lines 6 to 7 of the file not "
+          "understood"}},
         {"older expiry column, stored forms as they stand",
          {},
          {"<TABLE name='CREDIT_CARDS' records=1>", "<RECORD>", "<FIELD name='DT_EXPIRES' kind=2 value='20301200' />",
@@ -673,12 +695,13 @@ TEST_F(TransferFiles, AValueTooLongToExportAgainLeavesItsRecordOut)
     EXPECT_EQ(Query_Rows(QStringLiteral("SELECT COUNT(*) FROM MEDICATIONS")), QStringList{QStringLiteral("0")});
     ASSERT_EQ(messages.Messages().size(), 1);
     const QString shown = messages.Messages()[0].text;
-    EXPECT_TRUE(shown.contains(QStringLiteral("2 records imported, 2 left out."))) << shown.toStdString();
-    EXPECT_TRUE(shown.endsWith(QStringLiteral(
-        "^A Personal Contacts record without a name: the whole record left out, NOTES: 50,331,649 bytes once stored, "
-        "over the limit of 50,331,648^Medical Records record \"Cy\": the whole record left out, RELATION of a row of "
-        "ZREF_INFO_CONTACTS: 50,331,650 bytes once stored, over the limit of 50,331,648")))
-        << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("2 records imported, 2 records left out."))) << shown.toStdString();
+    EXPECT_EQ(Module1::Details_Of(shown),
+              QStringList({QStringLiteral("A Personal Contacts record without a name: the whole record left out, NOTES: "
+                                          "50,331,649 bytes once stored, over the limit of 50,331,648"),
+                           QStringLiteral("Medical Records record \"Cy\": the whole record left out, RELATION of an "
+                                          "emergency contact without a name: 50,331,650 bytes once stored, over the "
+                                          "limit of 50,331,648")}));
 }
 
 // A yes/no column of a file is stored in the program's own spelling, so
@@ -701,9 +724,132 @@ TEST_F(TransferFiles, YesNoColumnsAreStoredInTheProgramsSpelling)
     EXPECT_EQ(Query_Rows(QStringLiteral("SELECT NAME || '=' || IS_DOCTOR FROM ZREF_INFO_CONTACTS ORDER BY ID")),
               Texts({"1=True", "true=True", "YES=True", "0=False", "False=False"}));
     EXPECT_EQ(messages.Texts(),
-              QStringList{QStringLiteral("Warning!^Not everything was imported^1 records imported, 0 left out.^"
-                                         "Medical Records record \"Cy\": a row of ZREF_INFO_CONTACTS left out, "
-                                         "IS_DOCTOR: \"maybe\" is not yes or no")});
+              QStringList{Module1::With_Details(
+                  QStringLiteral("Warning!^Not everything was imported^1 record with 5 rows of its lists imported, 0 "
+                                 "records and 1 row left out.^Each thing left out is named below."),
+                  {QStringLiteral("Medical Records record \"Cy\": emergency contact \"maybe\" left out, IS_DOCTOR: "
+                                  "\"maybe\" is not yes or no")})});
+}
+
+// What an import leaves out of the records it keeps is counted and named
+// by record, every one of them, in the summary's details: values of a
+// column the database lacks, rows of a list it does not keep, records of a
+// table it lacks; a row by its own name. The box itself keeps to a few lines.
+TEST_F(TransferFiles, TheSummaryCountsAndNamesEverythingLeftOut)
+{
+    QStringList lines{QStringLiteral("<TABLE name='CONTACTS' records=12>")};
+    QStringList expected;
+    for (int n = 1; n <= 12; ++n) {
+        lines << QStringLiteral("<RECORD>\n<FIELD name='NAME' kind=13 value='Person %1' />\n"
+                                "<FIELD name='NICKNAME' kind=0 value='P%1' />\n<FIELD name='MOOD' kind=0 value='' />\n"
+                                "</RECORD>")
+                     .arg(n);
+        expected << QStringLiteral("Personal Contacts record \"Person %1\": NICKNAME left out, \"P%1\" has no column to "
+                                   "hold it")
+                        .arg(n);
+    }
+    lines << QStringLiteral("</TABLE>\n<TABLE name='GADGETS' records=2>")
+          << QStringLiteral("<RECORD>\n<FIELD name='ID' kind=0 value='4' />\n<FIELD name='LABEL' kind=0 value='Radio' />\n"
+                            "</RECORD>\n<RECORD>\n</RECORD>\n</TABLE>")
+          << QStringLiteral("<TABLE name='MEDICATIONS' records=1>\n<RECORD>\n<FIELD name='NAME' kind=13 value='Cy' />\n"
+                            "<SUBTABLE name='ZREF_INFO_CONTACTS' records=1>\n<RECORD>\n"
+                            "<FIELD name='NAME' kind=13 value='Carl Maybe' />\n<FIELD name='IS_DOCTOR' kind=0 value='1' />\n"
+                            "<FIELD name='PAGER' kind=0 value='555 0101' />\n</RECORD>\n</SUBTABLE>\n"
+                            "<SUBTABLE name='ZREF_INFO_401K' records=1>\n<RECORD>\n"
+                            "<FIELD name='DT_TRANS' kind=2 value='20200131' />\n</RECORD>\n</SUBTABLE>\n</RECORD>\n</TABLE>");
+    expected << QStringLiteral("GADGETS record \"Radio\": the whole record left out, the database has no category GADGETS")
+             << QStringLiteral("A GADGETS record without a name: the whole record left out, the database has no category "
+                               "GADGETS")
+             << QStringLiteral("Medical Records record \"Cy\": transaction \"01/31/2020\" left out, Medical Records keep "
+                               "no transactions")
+             << QStringLiteral("Medical Records record \"Cy\": PAGER of healthcare provider \"Carl Maybe\" left out, "
+                               "\"555 0101\" has no column to hold it");
+    const QString file = QDir(TestEnvironment::Home()).filePath(QStringLiteral("leftout.qmholdvex"));
+    ASSERT_TRUE(Write_File(file, Plain_File(lines)));
+    Import(file);
+
+    ASSERT_EQ(messages.Messages().size(), 1);
+    const QString shown = messages.Messages()[0].text;
+    EXPECT_EQ(Module1::Without_Details(shown).split(QLatin1Char('^')),
+              QStringList({QStringLiteral("Warning!"), QStringLiteral("Not everything was imported"),
+                           QStringLiteral("13 records with 1 row of their lists imported, 2 records, 1 row and 13 values "
+                                          "left out."),
+                           QStringLiteral("Tables left out: GADGETS (2 records), transactions under Medical Records (1 row)"),
+                           QStringLiteral("Columns this database does not have: NICKNAME of Personal Contacts (12 values), "
+                                          "PAGER of emergency contacts and healthcare providers (1 value)"),
+                           QStringLiteral("Each thing left out is named below.")}));
+    QStringList details = Module1::Details_Of(shown);
+    details.sort();
+    expected.sort();
+    EXPECT_EQ(details, expected);
+}
+
+// A yes/no that a row leaves empty, or that it never had, reads as "no",
+// as a new row in its editor starts: the row is listed under that tab, and
+// the export it leaves by comes back whole, as does a file without the
+// column.
+TEST_F(TransferFiles, AMissingOrEmptyYesNoIsNoOnScreenAndOnTheWayBack)
+{
+    const struct
+    {
+        const char* name;
+        const char* stored;
+        int contact_view;
+    } rows[] = {{"Null", "NULL", 1}, {"Empty", "''", 1}, {"No", "'False'", 1}, {"Yes", "'True'", 2}};
+    Run(QStringLiteral("INSERT INTO MEDICATIONS (ID, NAME) VALUES (7, 'Cy')"));
+    QStringList expected;
+    int id = 0;
+    for (const auto& row : rows) {
+        ++id;
+        Run(QStringLiteral("INSERT INTO ZREF_INFO_CONTACTS (ID, SUB_ID, NAME, IS_DOCTOR) VALUES (%1, 7, '%2', %3)")
+                .arg(id)
+                .arg(QLatin1String(row.name), QLatin1String(row.stored)));
+        Run(QStringLiteral("INSERT INTO ZREF_INFO_MED_CONDITIONS (ID, SUB_ID, DESCRIPTION, IS_ALLERGY) "
+                           "VALUES (%1, 7, '%2', %3)")
+                .arg(id)
+                .arg(QLatin1String(row.name), QLatin1String(row.stored)));
+        expected << QStringLiteral("%1 %2").arg(row.contact_view).arg(QLatin1String(row.name))
+                 << QStringLiteral("%1 %2").arg(row.contact_view + 2).arg(QLatin1String(row.name));
+    }
+    expected.sort();
+    // Each row under the tabs of the medical record, as "<view> <name>".
+    const auto listed = [] {
+        const QString parent = Query_Rows(QStringLiteral("SELECT ID FROM MEDICATIONS")).value(0);
+        QStringList shown;
+        for (int view = 1; view <= 4; ++view)
+            for (const SubRecordViews::Query& query : SubRecordViews::Queries(view, parent.toInt())) {
+                std::unique_ptr<RecordSet> found;
+                EXPECT_TRUE(modDATABASE::DB_Select_Bound(query.statement, query.values, found));
+                for (; found && !found->EOF_(); found->MoveNext())
+                    shown << QStringLiteral("%1 %2").arg(view).arg(
+                        found->Field(view <= 2 ? QStringLiteral("NAME") : QStringLiteral("DESCRIPTION")).StringValue());
+            }
+        shown.sort();
+        return shown;
+    };
+    EXPECT_EQ(listed(), expected);
+
+    ASSERT_TRUE(Export_Table(QStringLiteral("MEDICATIONS"), -1));
+    const QString file = QDir(TestEnvironment::Home()).filePath(QStringLiteral("round.qmholdvex"));
+    QFile::remove(file);
+    ASSERT_TRUE(QFile::copy(Export_File_Path(QStringLiteral("MEDICATIONS"), -1), file));
+    Switch_To_New_Database();
+    Import(file);
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(listed(), expected);
+    EXPECT_EQ(Query_Rows(QStringLiteral("SELECT DISTINCT IS_DOCTOR FROM ZREF_INFO_CONTACTS ORDER BY 1")),
+              Texts({"False", "True"}));
+
+    Switch_To_New_Database();
+    ASSERT_TRUE(Write_File(file, Plain_File({QStringLiteral("<TABLE name='MEDICATIONS' records=1>"),
+                                            QStringLiteral("<RECORD>"), QStringLiteral("<FIELD name='NAME' kind=13 value='Cy' />"),
+                                            QStringLiteral("<SUBTABLE name='ZREF_INFO_CONTACTS' records=1>"),
+                                            QStringLiteral("<RECORD>"), QStringLiteral("<FIELD name='NAME' kind=13 value='Dee' />"),
+                                            QStringLiteral("</RECORD>"), QStringLiteral("</SUBTABLE>"),
+                                            QStringLiteral("</RECORD>"), QStringLiteral("</TABLE>")})));
+    Import(file);
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("1 Dee")});
 }
 
 // A failure that ends the import's transaction (a trigger's

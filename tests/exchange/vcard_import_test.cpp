@@ -6,6 +6,7 @@
 #include "exchange/core/vcard_lines.h"
 #include "exchange/vcard_export.h"
 #include "exchange/vcard_import.h"
+#include "fields/messages.h"
 #include "fields/person_names.h"
 #include "fields/rtf_reader.h"
 #include "fields/sql_literals.h"
@@ -117,10 +118,14 @@ TEST_F(VcardExchange, CardsOfCommonAddressBooksLand)
             << c.file;
         if (c.left_out) {
             EXPECT_TRUE(notices.isEmpty()) << c.file;
+            const QStringList left_out = QString::fromUtf8(c.left_out).split(QLatin1Char('^'));
             EXPECT_EQ(messages.Texts(),
-                      QStringList{QStringLiteral("Warning!^Not everything was imported^%1 records imported, 0 left out.^")
-                                      .arg(c.rows.size())
-                                  + QString::fromUtf8(c.left_out)})
+                      QStringList{Module1::With_Details(
+                          QStringLiteral("Warning!^Not everything was imported^%1 records imported, 0 records and %2 "
+                                         "values left out.^Each thing left out is named below.")
+                              .arg(c.rows.size())
+                              .arg(left_out.size()),
+                          left_out)})
                 << c.file;
         } else {
             EXPECT_EQ(notices, Texts({"Data Import Complete"})) << c.file;
@@ -264,9 +269,11 @@ TEST_F(VcardExchange, AValueTooLongIsToldInTheSummary)
         EXPECT_TRUE(modTOOLS::Import_Vcard_File(path));
         EXPECT_EQ(Contacts("NAME, COMPANY, NOTES"), Texts({"Ann Lee||"}));
         EXPECT_TRUE(notices.isEmpty());
-        EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Warning!^Not everything was imported^1 records imported, "
-                                                              "0 left out.^Contact \"Ann Lee\": ")
-                                                + QLatin1String(c.left_out)});
+        EXPECT_EQ(messages.Texts(),
+                  QStringList{Module1::With_Details(QStringLiteral("Warning!^Not everything was imported^1 record imported, "
+                                                                   "0 records and 1 value left out.^Each thing left out "
+                                                                   "is named below."),
+                                                    {QStringLiteral("Contact \"Ann Lee\": ") + QLatin1String(c.left_out)})});
     }
 }
 
@@ -284,11 +291,13 @@ TEST_F(VcardExchange, ValuesLeftOutAreNamedWithTheirContact)
     EXPECT_TRUE(modTOOLS::Import_Vcard_File(path));
     EXPECT_EQ(Contacts("NAME, EMAIL, WEBSITE, BIRTHDAY"), Texts({"Paul Roux|||"}));
     EXPECT_EQ(messages.Texts(),
-              QStringList{QStringLiteral("Warning!^Not everything was imported^1 records imported, 0 left out.^"
-                                         "Contact \"Paul Roux\": BIRTHDAY left out, \"--0307\" is not a date with a year^"
-                                         "Contact \"Paul Roux\": ADR country left out, \"France\" has no column to hold it^"
-                                         "Contact \"Paul Roux\": EMAIL left out, \"paul@example\" is not an e-mail address^"
-                                         "Contact \"Paul Roux\": WEBSITE left out, \"example.fr\" is not a web address")});
+              QStringList{Module1::With_Details(
+                  QStringLiteral("Warning!^Not everything was imported^1 record imported, 0 records and 4 values left "
+                                 "out.^Each thing left out is named below."),
+                  {QStringLiteral("Contact \"Paul Roux\": BIRTHDAY left out, \"--0307\" is not a date with a year"),
+                   QStringLiteral("Contact \"Paul Roux\": ADR country left out, \"France\" has no column to hold it"),
+                   QStringLiteral("Contact \"Paul Roux\": EMAIL left out, \"paul@example\" is not an e-mail address"),
+                   QStringLiteral("Contact \"Paul Roux\": WEBSITE left out, \"example.fr\" is not a web address")})});
 
     Run(QStringLiteral("DELETE FROM CONTACTS"));
     messages.Clear();
@@ -296,11 +305,45 @@ TEST_F(VcardExchange, ValuesLeftOutAreNamedWithTheirContact)
     modTOOLS::EXPORT_VCARD(-1, true, true);
     EXPECT_TRUE(notices.isEmpty());
     EXPECT_EQ(messages.Texts(),
-              QStringList{QStringLiteral("Warning!^Not everything was exported^"
-                                         "Contact \"Ann Lee\": BIRTHDAY left out, \"2010-01-05\" is not a date of the "
-                                         "form YYYYMMDD^Contact \"Ann Lee\": ANNIVERSARY left out, \"31.12.2010\" is not "
-                                         "a date of the form YYYYMMDD")});
+              QStringList{Module1::With_Details(
+                  QStringLiteral("Warning!^Not everything was exported^2 of the contacts' values were left out; each is "
+                                 "named below."),
+                  {QStringLiteral("Contact \"Ann Lee\": BIRTHDAY left out, \"2010-01-05\" is not a date of the form "
+                                  "YYYYMMDD"),
+                   QStringLiteral("Contact \"Ann Lee\": ANNIVERSARY left out, \"31.12.2010\" is not a date of the form "
+                                  "YYYYMMDD")})});
     EXPECT_TRUE(Read_File(modTOOLS::Vcard_Export_File()).contains(QLatin1String("FN:Ann Lee")));
+}
+
+// A date a card gives that no date column holds is told with what it
+// lacks: a year, or the form of a date with one.
+TEST_F(VcardExchange, ADateLeftOutIsToldWhatItLacks)
+{
+    const struct
+    {
+        const char* given;
+        const char* reason;
+    } cases[] = {
+        {"--0307", "a date with a year"},
+        {"--03-07", "a date with a year"},
+        {"2010/12/31", "a date of the form YYYY-MM-DD"},
+        {"12-31-2010", "a date of the form YYYY-MM-DD"},
+        {"2010-02-30", "a date of the form YYYY-MM-DD"},
+    };
+    const QString path = QDir(Folder()).filePath(QStringLiteral("dates.vcf"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        messages.Clear();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Roux;Paul;;;\r\nBDAY:") + c.given + "\r\nEND:VCARD\r\n");
+        file.close();
+        EXPECT_TRUE(modTOOLS::Import_Vcard_File(path));
+        ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_EQ(Module1::Details_Of(messages.Texts()[0]),
+                  QStringList{QStringLiteral("Contact \"Paul Roux\": BIRTHDAY left out, \"%1\" is not %2")
+                                  .arg(QLatin1String(c.given), QLatin1String(c.reason))});
+    }
 }
 
 // A contact with a note longer than a transfer file carries stops the

@@ -3,21 +3,35 @@
 #include "exchange/core/transfer_file.h"
 
 namespace modTOOLS {
+namespace {
+
+// The longest value a summary quotes whole.
+constexpr qsizetype kQuotedLength = 60;
+
+} // namespace
+
+QString Short_Value(const QString& value)
+{
+    QString shown = value.simplified();
+    if (shown.size() > kQuotedLength)
+        shown = shown.first(kQuotedLength - 1).trimmed() + QChar(0x2026);
+    return shown;
+}
 
 QString Contact_Record(const QString& name)
 {
-    const QString shown = name.trimmed();
+    const QString shown = Short_Value(name);
     return shown.isEmpty() ? QStringLiteral("A contact without a name") : QStringLiteral("Contact \"%1\"").arg(shown);
 }
 
 QString Recipe_Record(const QString& title)
 {
-    return QStringLiteral("Recipe \"%1\"").arg(title.trimmed());
+    return QStringLiteral("Recipe \"%1\"").arg(Short_Value(title));
 }
 
 QString Category_Record(const QString& category, const QString& shown)
 {
-    const QString name = shown.trimmed();
+    const QString name = Short_Value(shown);
     return name.isEmpty() ? QStringLiteral("A %1 record without a name").arg(category)
                           : QStringLiteral("%1 record \"%2\"").arg(category, name);
 }
@@ -39,12 +53,12 @@ QString Stored_Size_Over_Limit(const QString& value)
 
 QString Not_A(const QString& value, const QString& kind)
 {
-    return QStringLiteral("\"%1\" is not %2").arg(value.trimmed(), kind);
+    return QStringLiteral("\"%1\" is not %2").arg(Short_Value(value), kind);
 }
 
 QString No_Column_For(const QString& value)
 {
-    return QStringLiteral("\"%1\" has no column to hold it").arg(value.trimmed());
+    return QStringLiteral("\"%1\" has no column to hold it").arg(Short_Value(value));
 }
 
 } // namespace modTOOLS

@@ -14,6 +14,10 @@ QString Contact_Record(const QString& name);
 QString Recipe_Record(const QString& title);
 QString Category_Record(const QString& category, const QString& shown);
 
+// A value as a summary quotes it: on one line, and no longer than a line
+// of the summary holds, cut with an ellipsis.
+QString Short_Value(const QString& value);
+
 // One line of a summary: what of the record (a column, a row of a
 // sub-record table) was left out; empty what: the whole record.
 QString Left_Out(const QString& record, const QString& what, const QString& why);

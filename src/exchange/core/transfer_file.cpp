@@ -287,6 +287,8 @@ bool Transfer_Writer::writeBytes(const QByteArray& bytes)
 namespace {
 
 constexpr qsizetype kChunk = 64 * 1024;
+// What of a value a record left out keeps, to be named by.
+constexpr qsizetype kNamingLength = 240;
 
 // The tag of a trimmed line: the text before the first blank, or in a line
 // without one, before the first ">".
@@ -425,6 +427,7 @@ std::optional<QString> Transfer_Reader::XML_Read(qint64 cap)
         m_damaged = m_last_raw != Raw::End;
         return std::nullopt;
     }
+    ++m_line_number;
     if (m_first_line) {
         m_first_line = false;
         if (raw.startsWith("\xEF\xBB\xBF"))
@@ -477,27 +480,57 @@ int linesOf(const Transfer_Record& record)
 
 } // namespace
 
-void Transfer_Reader::dropSubRow()
+void Transfer_Reader::noteUnread(int first, int last, std::optional<Transfer_Record> record)
 {
-    if (m_sub_row)
+    // Lines in a row that held no record make one run.
+    if (!record && !m_unread.isEmpty() && !m_unread.last().record && m_unread.last().last + 1 >= first) {
+        m_unread.last().last = last;
+        return;
+    }
+    if (record) {
+        // Enough of it to name it by: a photo or a note need not stay.
+        record->sub_tables.clear();
+        for (Transfer_Field& field : record->fields)
+            field.value.truncate(kNamingLength);
+    }
+    m_unread.append({first, last, record ? m_table : QString(), std::move(record)});
+}
+
+void Transfer_Reader::skipLine()
+{
+    ++m_skipped;
+    noteUnread(m_this_line, m_this_line, std::nullopt);
+}
+
+void Transfer_Reader::dropSubRow(int last)
+{
+    if (m_sub_row) {
         m_skipped += linesOf(*m_sub_row);
+        noteUnread(m_sub_row_line, last, std::nullopt);
+    }
     m_sub_row.reset();
 }
 
-void Transfer_Reader::closeSubTable()
+void Transfer_Reader::closeSubTable(int last)
 {
     // A sub-row without its end line is left out.
-    dropSubRow();
+    dropSubRow(last);
     if (m_sub_table && m_record)
         m_record->sub_tables.append(std::move(*m_sub_table));
     m_sub_table.reset();
 }
 
-void Transfer_Reader::dropRecord()
+void Transfer_Reader::dropRecord(int last)
 {
-    closeSubTable();
-    if (m_record)
+    // An open sub-row's lines are the record's own: told with it.
+    if (m_sub_row)
+        m_skipped += linesOf(*m_sub_row);
+    m_sub_row.reset();
+    closeSubTable(last);
+    if (m_record) {
         m_skipped += linesOf(*m_record);
+        noteUnread(m_record_line, last, std::move(m_record));
+    }
     m_record.reset();
 }
 
@@ -514,13 +547,15 @@ std::optional<Transfer_Reader::Item> Transfer_Reader::Next()
             continue;
         const QStringView tag = tagOf(line);
         m_final_line = false;
+        m_prev_line = m_this_line;
+        m_this_line = m_line_number;
 
         // The rows of a sub-table outside any record belong nowhere.
         if (m_stray_sub_table) {
             const bool ends = is(tag, "</SUBTABLE");
             if (ends || !(is(tag, "<TABLE") || is(tag, "</TABLE") || is(tag, "</XML"))) {
                 m_stray_sub_table = !ends;
-                ++m_skipped;
+                skipLine();
                 continue;
             }
             m_stray_sub_table = false;
@@ -533,61 +568,63 @@ std::optional<Transfer_Reader::Item> Transfer_Reader::Next()
             else if (field && m_record && !m_sub_table)
                 m_record->fields.append(std::move(*field));
             else
-                ++m_skipped;
+                skipLine();
         } else if (is(tag, "<RECORD")) {
             if (m_sub_table) {
-                dropSubRow();
+                dropSubRow(m_prev_line);
                 m_sub_row = Transfer_Record();
+                m_sub_row_line = m_this_line;
             } else {
                 // A record that never ended is left out.
-                dropRecord();
+                dropRecord(m_prev_line);
                 m_record = Transfer_Record();
+                m_record_line = m_this_line;
             }
         } else if (is(tag, "</RECORD")) {
             if (m_sub_row) {
                 m_sub_table->rows.append(std::move(*m_sub_row));
                 m_sub_row.reset();
             } else if (m_record) {
-                closeSubTable();
+                closeSubTable(m_prev_line);
                 if (!m_table.isEmpty()) {
                     Item item{m_table, std::move(*m_record)};
                     m_record.reset();
                     return item;
                 }
-                dropRecord();   // a record outside a table
+                dropRecord(m_this_line);   // a record outside a table, its end line too
                 ++m_skipped;
             } else
-                ++m_skipped;
+                skipLine();
         } else if (is(tag, "<SUBTABLE")) {
             if (m_record) {
-                closeSubTable();
+                closeSubTable(m_prev_line);
                 m_sub_table = Transfer_Sub_Table{elementName(line), {}};
             } else {
                 m_stray_sub_table = true;
-                ++m_skipped;
+                skipLine();
             }
         } else if (is(tag, "</SUBTABLE")) {
             if (m_sub_table)
-                closeSubTable();
+                closeSubTable(m_prev_line);
             else
-                ++m_skipped;
+                skipLine();
         } else if (is(tag, "<TABLE")) {
-            dropRecord();
+            dropRecord(m_prev_line);
             m_table = elementName(line);
         } else if (is(tag, "</TABLE")) {
-            dropRecord();
+            dropRecord(m_prev_line);
             m_table.clear();
         } else if (is(tag, "</XML")) {
-            dropRecord();
+            dropRecord(m_prev_line);
             m_table.clear();
             m_final_line = true;
         } else if (!is(tag, "<XML"))
-            ++m_skipped;    // no tag of the format
+            skipLine();    // no tag of the format
     }
     // A record that the end of the file cut off is left out.
     if (m_record)
         m_final_line = false;
-    dropRecord();
+    dropRecord(m_this_line);
     return std::nullopt;
 }
 

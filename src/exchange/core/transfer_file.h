@@ -146,6 +146,17 @@ public:
     // Lines that are no tags, tags out of place and the lines of records
     // left out.
     int Skipped_Lines() const;
+    // Those lines by their numbers in the file, in runs; a run that was a
+    // record left out (not ended, or outside any table) holds its fields,
+    // each value cut to a line's length, and the table it stood in.
+    struct Unread_Lines
+    {
+        int first = 0;
+        int last = 0;
+        QString table;
+        std::optional<Transfer_Record> record;
+    };
+    const QVector<Unread_Lines>& Unread() const { return m_unread; }
     // Whether the final line was read with no record left open: a file
     // that was cut off lacks it.
     bool Complete() const;
@@ -156,9 +167,13 @@ private:
     // The next line trimmed, deciphered while a line key is set; a salt
     // line sets the key. Nothing at the end or when reading stops.
     std::optional<QString> XML_Read(qint64 cap);
-    void dropSubRow();
-    void closeSubTable();
-    void dropRecord();
+    // The lines that end at last (and began where the record or row did)
+    // are left out.
+    void dropSubRow(int last);
+    void closeSubTable(int last);
+    void dropRecord(int last);
+    void skipLine();
+    void noteUnread(int first, int last, std::optional<Transfer_Record> record);
 
     QIODevice& m_in;
     QByteArray m_buffer;
@@ -172,6 +187,12 @@ private:
     bool m_damaged = false;
     bool m_final_line = false;
     int m_skipped = 0;
+    QVector<Unread_Lines> m_unread;
+    int m_line_number = 0;      // of the last line read, blank or not
+    int m_this_line = 0;        // of the line being taken
+    int m_prev_line = 0;        // of the line taken before it
+    int m_record_line = 0;      // where the open record began
+    int m_sub_row_line = 0;     // where the open sub-row began
     Line_Cipher m_cipher;
 
     QString m_table;

@@ -163,7 +163,6 @@ QString Column_Of_Line(const QString& line)
     return kColumns.value(line, line);
 }
 
-const QString kDateWithYear = QStringLiteral("a date with a year");
 
 // "<what> of <the contact's name>", as a value of a contact is told.
 QString Of_Contact(const QString& what, const QString& name)
@@ -242,18 +241,7 @@ QString Vcard_Note_Value(const QString& stored_note)
     return Vcard_Escape(note.trimmed(), u"\\,:");
 }
 
-QStringList Vcard_Left_Out(const Vcard_Contact& contact)
-{
-    QStringList left_out;
-    for (const QString* date : {&contact.birthday, &contact.anniversary})
-        if (!date->trimmed().isEmpty() && Card_Date(*date).isEmpty())
-            left_out << Left_Out(Contact_Record(Written(contact.name)),
-                                 date == &contact.birthday ? QStringLiteral("BIRTHDAY") : QStringLiteral("ANNIVERSARY"),
-                                 Not_A(Written(*date), QStringLiteral("a date of the form YYYYMMDD")));
-    return left_out;
-}
-
-std::optional<QStringList> Checked_Card_Lines(const Vcard_Contact& contact, QString& too_long)
+std::optional<QStringList> Checked_Card_Lines(const Vcard_Contact& contact, QString& too_long, QStringList* left_out)
 {
     // A copy to take the columns by name from: it shares their texts.
     Vcard_Contact columns = contact;
@@ -264,7 +252,7 @@ std::optional<QStringList> Checked_Card_Lines(const Vcard_Contact& contact, QStr
         }
     }
     // Escapes can make a line longer than the value it was written from.
-    QStringList lines = Vcard_Card_Lines(contact);
+    QStringList lines = Vcard_Card_Lines(contact, left_out);
     for (const QString& line : std::as_const(lines)) {
         const qsizetype colon = line.indexOf(u':');
         if (Utf8_Size(QStringView(line).sliced(colon + 1)) > kLongestTransferValue) {
@@ -275,7 +263,7 @@ std::optional<QStringList> Checked_Card_Lines(const Vcard_Contact& contact, QStr
     return lines;
 }
 
-QStringList Vcard_Card_Lines(const Vcard_Contact& contact)
+QStringList Vcard_Card_Lines(const Vcard_Contact& contact, QStringList* left_out)
 {
     QStringList lines{QStringLiteral("BEGIN:VCARD"), QStringLiteral("VERSION:3.0")};
 
@@ -301,10 +289,18 @@ QStringList Vcard_Card_Lines(const Vcard_Contact& contact)
     line("TEL;TYPE=cell:", contact.cell);
     line("EMAIL;type=INTERNET;type=HOME:", contact.email);
     line("URL:", contact.website);
-    const QString birthday = Card_Date(contact.birthday);
+    // Each date is worked out once, for its line and for what is left out.
+    const auto date = [&contact, left_out](const QString& stored, const char* column) {
+        const QString written = Card_Date(stored);
+        if (written.isEmpty() && left_out && !stored.trimmed().isEmpty())
+            *left_out << Left_Out(Contact_Record(Written(contact.name)), QLatin1String(column),
+                                  Not_A(Written(stored), QStringLiteral("a date of the form YYYYMMDD")));
+        return written;
+    };
+    const QString birthday = date(contact.birthday, "BIRTHDAY");
     if (!birthday.isEmpty())
         lines << QStringLiteral("BDAY;value=date:") + birthday;
-    const QString anniversary = Card_Date(contact.anniversary);
+    const QString anniversary = date(contact.anniversary, "ANNIVERSARY");
     if (!anniversary.isEmpty())
         lines << QStringLiteral("item1.X-ABDATE:") + anniversary
               << QStringLiteral("item1.X-ABLabel:_$!<Anniversary>!$_");
@@ -541,7 +537,10 @@ void Vcard_Card_Builder::takeDate(QString& slot, const QString& column, const QS
     if (!date.isEmpty())
         slot = date;
     else if (!text.trimmed().isEmpty())
-        m_unkept.append({column, Not_A(text, kDateWithYear)});
+        // A date of the card without its year starts with "--".
+        m_unkept.append({column, Not_A(text, text.trimmed().startsWith(QLatin1String("--"))
+                                                 ? QStringLiteral("a date with a year")
+                                                 : QStringLiteral("a date of the form YYYY-MM-DD"))});
 }
 
 // A value of the card that its column cannot hold (an e-mail address or

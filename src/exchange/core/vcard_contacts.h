@@ -44,19 +44,20 @@ QStringList Vcard_Columns();
 // contact; nothing for another name.
 QString* Vcard_Column(Vcard_Contact& contact, QStringView column);
 
-// The lines of one card, without their line ends.
-QStringList Vcard_Card_Lines(const Vcard_Contact& contact);
+// The lines of one card, without their line ends. What of the contact the
+// card leaves out (a date not in the stored form) is added to left_out, when
+// given, as Left_Out tells it.
+QStringList Vcard_Card_Lines(const Vcard_Contact& contact, QStringList* left_out = nullptr);
 // The value of a card's NOTE line for a stored note; empty for none.
 QString Vcard_Note_Value(const QString& stored_note);
-// What of the contact its card leaves out, as Left_Out tells it: a date
-// not in the stored form.
-QStringList Vcard_Left_Out(const Vcard_Contact& contact);
 // The lines of a contact's card when it can come back whole; otherwise
 // nothing, and too_long says what of the contact is too long, as "<what> of
 // <the contact's name>": a column (as Vcard_Columns names it) longer than a
 // transfer file carries, or else a line of the card (by its name) whose
-// value passes that length, which the line reader could not take.
-std::optional<QStringList> Checked_Card_Lines(const Vcard_Contact& contact, QString& too_long);
+// value passes that length, which the line reader could not take. What the
+// card leaves out goes to left_out as Vcard_Card_Lines tells it.
+std::optional<QStringList> Checked_Card_Lines(const Vcard_Contact& contact, QString& too_long,
+                                              QStringList* left_out = nullptr);
 
 // The stored date (YYYYMMDD, YYYYMM00 for a month alone) of an ISO 8601
 // date in any of its forms, with or without a time after it; empty when

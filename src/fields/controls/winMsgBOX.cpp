@@ -10,9 +10,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <cmath>
 
@@ -24,6 +26,10 @@ constexpr int kButtonHeight = 20;
 // The box never grows wider than the screen: longer lines wrap.
 constexpr int kScreenMargin = 40;
 constexpr int kBannerIconSize = 48;
+// The details list shows this many lines at most, and is never narrower
+// than this while the screen allows.
+constexpr int kDetailsLines = 12;
+constexpr int kDetailsWidth = 560;
 // The title's shadow lies this far right of it.
 constexpr int kTitleShadow = 2;
 
@@ -52,6 +58,12 @@ int screenWidth()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry().width() : 1024;
+}
+
+int screenHeight()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().height() : 768;
 }
 
 // The text broken into lines no wider than width: between words where it
@@ -112,6 +124,12 @@ winMsgBOX::winMsgBOX()
     m_explain->setStyleSheet(QStringLiteral("color: black"));
     m_explain->setTextFormat(Qt::PlainText);
 
+    m_details = new QPlainTextEdit(this);
+    m_details->setReadOnly(true);
+    m_details->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_details->setFont(screenFont(QStringLiteral("System"), 14));
+    m_details->hide();
+
     const int lefts[3] = {348, 246, 142};
     for (int i = 0; i < 3; ++i) {
         auto* button = new QPushButton(QStringLiteral("#%1").arg(i + 1), this);
@@ -168,7 +186,8 @@ void winMsgBOX::Lay_Out(const QString& text, int flags)
 
     QString body;
     const QString eol = Module1::EOL();
-    xTitle = text;
+    const QStringList details = Module1::Details_Of(text);
+    xTitle = Module1::Without_Details(text);
     xTitle.replace(QLatin1Char('^'), eol);
     xTitle.replace(QRegularExpression(QStringLiteral("\r\n|\r|\n")), eol);
     xTitle = xTitle.trimmed();
@@ -182,9 +201,11 @@ void winMsgBOX::Lay_Out(const QString& text, int flags)
     int h = 0;
     Measure(xTitle, modOPTIONS::optionFONTTitle, modOPTIONS::optionFONTTitleSize[0], w, h, 99999);
     int W = w + 90;
+    const int maxWidth = std::max(300, screenWidth() - kScreenMargin);
+    if (!details.isEmpty())
+        W = std::max(W, std::min(kDetailsWidth, maxWidth));
 
     m_explain->setText(body);
-    const int maxWidth = std::max(300, screenWidth() - kScreenMargin);
     int X = 0;
     int H = 0;
     Measure(body, QStringLiteral("System"), 16, X, H, W);
@@ -203,7 +224,20 @@ void winMsgBOX::Lay_Out(const QString& text, int flags)
     W = std::min(std::max(W, X + 20), std::max(maxWidth, X + 20));
 
     m_explain->setGeometry((W - X) / 2, kCanvasHeight + 8, X, H);
-    const int bottom = m_explain->y() + m_explain->height();
+    int bottom = m_explain->y() + m_explain->height();
+    m_details->setVisible(!details.isEmpty());
+    if (!details.isEmpty()) {
+        // Up to a dozen lines, fewer when the screen is short: the list
+        // scrolls, and the buttons stay on the screen.
+        m_details->setPlainText(details.join(eol));
+        const int line = QFontMetrics(m_details->font()).lineSpacing();
+        const int frame = 2 * (m_details->frameWidth() + int(m_details->document()->documentMargin())) + 2;
+        const int room = screenHeight() - kScreenMargin - bottom - 8 - 10 - 34;
+        const int shown = int(std::min<qsizetype>(details.size(), kDetailsLines));
+        const int height = std::max(3 * line + frame, std::min(shown * line + frame, room));
+        m_details->setGeometry(12, bottom + 8, W - 24, height);
+        bottom = m_details->y() + m_details->height();
+    }
     setFixedWidth(W);
     m_canvas->setGeometry(0, 0, W, kCanvasHeight);
 

@@ -6,11 +6,13 @@
 #include <array>
 
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 
 // The program's own message box: a banner with the title and an icon, the
-// body below it, and up to three buttons at the bottom right. One window per
-// message; instance() makes a new one when none is open.
+// body below it, the message's details (if any) in a list below that, and
+// up to three buttons at the bottom right. One window per message;
+// instance() makes a new one when none is open.
 class winMsgBOX : public QDialog
 {
     Q_OBJECT
@@ -37,6 +39,9 @@ public:
 
     QWidget* Canvas1() const { return m_canvas; }
     QLabel* lbl_EXPLAIN() const { return m_explain; }
+    // The details: shown only for a message that has them, never taller
+    // than the screen leaves room for; it scrolls through the rest.
+    QPlainTextEdit* Details() const { return m_details; }
     QPushButton* pb(int index) const { return m_pb.at(size_t(index)); }
 
 protected:
@@ -56,6 +61,7 @@ private:
 
     QWidget* m_canvas = nullptr;
     QLabel* m_explain = nullptr;
+    QPlainTextEdit* m_details = nullptr;
     std::array<QPushButton*, 3> m_pb = {nullptr, nullptr, nullptr};
 
     friend class MessageBanner;

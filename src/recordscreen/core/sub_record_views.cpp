@@ -220,20 +220,24 @@ QVector<Query> Queries(int view, int parent_id)
                                 "ORDER BY dt_stopped desc,DESCRIPTION"),
                  {parent, kOpenStopDate}, true}};
     case 1:
-        return {{QStringLiteral("SELECT * FROM ZREF_INFO_CONTACTS WHERE sub_id=?1 AND is_doctor='False' "
-                                "order by rec_order"),
+        return {{QStringLiteral("SELECT * FROM ZREF_INFO_CONTACTS WHERE sub_id=?1 AND %1='False' "
+                                "order by rec_order")
+                     .arg(Module1::Yes_No_Sql(QStringLiteral("is_doctor"))),
                  {parent}, false}};
     case 2:
-        return {{QStringLiteral("SELECT * FROM ZREF_INFO_CONTACTS WHERE sub_id=?1 AND is_doctor='True' "
-                                "order by rec_order"),
+        return {{QStringLiteral("SELECT * FROM ZREF_INFO_CONTACTS WHERE sub_id=?1 AND %1='True' "
+                                "order by rec_order")
+                     .arg(Module1::Yes_No_Sql(QStringLiteral("is_doctor"))),
                  {parent}, false}};
     case 3:
-        return {{QStringLiteral("SELECT * FROM ZREF_INFO_MED_CONDITIONS WHERE sub_id=?1 AND is_allergy='False' "
-                                "order by EVENT_DATE desc"),
+        return {{QStringLiteral("SELECT * FROM ZREF_INFO_MED_CONDITIONS WHERE sub_id=?1 AND %1='False' "
+                                "order by EVENT_DATE desc")
+                     .arg(Module1::Yes_No_Sql(QStringLiteral("is_allergy"))),
                  {parent}, false}};
     case kAllergies:
-        return {{QStringLiteral("SELECT * FROM ZREF_INFO_MED_CONDITIONS WHERE sub_id=?1 AND is_allergy='True' "
-                                "order by DESCRIPTION"),
+        return {{QStringLiteral("SELECT * FROM ZREF_INFO_MED_CONDITIONS WHERE sub_id=?1 AND %1='True' "
+                                "order by DESCRIPTION")
+                     .arg(Module1::Yes_No_Sql(QStringLiteral("is_allergy"))),
                  {parent}, false}};
     case kStockView:
         return {{QStringLiteral("SELECT * FROM ZREF_INFO_401K WHERE sub_id=?1 ORDER BY dt_trans desc"), {parent}, false}};

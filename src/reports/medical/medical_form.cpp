@@ -3,6 +3,7 @@
 #include "fields/field_types.h"
 #include "fields/person_names.h"
 #include "fields/run_state.h"
+#include "fields/sql_literals.h"
 #include "reports/engine/page_framework.h"
 #include "reports/medical/medical_text.h"
 #include "store/modDATABASE.h"
@@ -251,8 +252,9 @@ void PRINT_Medical_Report_RX(Page_Surface& g, int id)
 void PRINT_Medical_Report_CONTACTS(Page_Surface& g, int id, bool is_doctor)
 {
     const QString sql = QStringLiteral("SELECT *,") + Hospital_Sql()
-        + QStringLiteral(" AS is_hospital  FROM zref_info_CONTACTS  WHERE sub_id=?1   AND is_doctor=?2 ORDER BY "
-                         "rec_order,name ");
+        + QStringLiteral(" AS is_hospital  FROM zref_info_CONTACTS  WHERE sub_id=?1   AND %1=?2 ORDER BY "
+                         "rec_order,name ")
+              .arg(Module1::Yes_No_Sql(QStringLiteral("is_doctor")));
     const QStringList values = {QString::number(id), is_doctor ? QStringLiteral("True") : QStringLiteral("False")};
     const auto none = [](const RecordSet&) {};
     if (is_doctor) {
@@ -289,7 +291,8 @@ void PRINT_Medical_Report_CONTACTS(Page_Surface& g, int id, bool is_doctor)
 void PRINT_Medical_Report_CONDITIONS(Page_Surface& g, int id, bool is_allergy)
 {
     const QString sql = QStringLiteral(
-        "SELECT *  FROM zref_info_MED_CONDITIONS  WHERE sub_id=?1   AND is_allergy=?2 ORDER BY event_date desc");
+        "SELECT *  FROM zref_info_MED_CONDITIONS  WHERE sub_id=?1   AND %1=?2 ORDER BY event_date desc")
+                            .arg(Module1::Yes_No_Sql(QStringLiteral("is_allergy")));
     const QStringList values = {QString::number(id), is_allergy ? QStringLiteral("True") : QStringLiteral("False")};
     const auto fill = [](const RecordSet& rs) {
         dat[0] = Shown(Field(rs, "DESCRIPTION"), FieldType::Text);

@@ -4,6 +4,7 @@
 #include "fields/number_text.h"
 #include "fields/person_names.h"
 #include "fields/run_state.h"
+#include "fields/sql_literals.h"
 #include "reports/engine/page_framework.h"
 #include "reports/medical/medical_text.h"
 #include "shell/core/modOPTIONS.h"
@@ -232,8 +233,9 @@ void PRINT_Medical_CARD(int id)
                          QString(), margin, right_limit);
             std::unique_ptr<RecordSet> contacts;
             if (modDATABASE::DB_Select_Bound(QStringLiteral("SELECT * FROM zref_info_contacts where sub_id=?1 AND "
-                                                            "is_doctor=?2 AND CAST(rec_order AS INTEGER)<99 "
-                                                            "ORDER BY CAST(rec_order AS INTEGER) LIMIT 2"),
+                                                            "%1=?2 AND CAST(rec_order AS INTEGER)<99 "
+                                                            "ORDER BY CAST(rec_order AS INTEGER) LIMIT 2")
+                                                 .arg(Module1::Yes_No_Sql(QStringLiteral("is_doctor"))),
                                              {person, doctors ? QStringLiteral("True") : QStringLiteral("False")},
                                              contacts)) {
                 int lines = 0;
@@ -259,8 +261,8 @@ void PRINT_Medical_CARD(int id)
 
         QString hospital = QStringLiteral("...");
         std::unique_ptr<RecordSet> hospitals;
-        if (modDATABASE::DB_Select_Bound(QStringLiteral("SELECT * FROM zref_info_contacts where sub_id=?1 AND "
-                                                        "is_doctor='True' AND ")
+        if (modDATABASE::DB_Select_Bound(QStringLiteral("SELECT * FROM zref_info_contacts where sub_id=?1 AND %1='True' AND ")
+                                                 .arg(Module1::Yes_No_Sql(QStringLiteral("is_doctor")))
                                              + Hospital_Sql()
                                              + QStringLiteral(" ORDER BY CAST(rec_order AS INTEGER) LIMIT 1"),
                                          {person}, hospitals)
@@ -272,7 +274,8 @@ void PRINT_Medical_CARD(int id)
 
         // The back: conditions and allergies, newest first, at most twelve.
         const QString count_sql =
-            QStringLiteral("SELECT COUNT(*) FROM zref_info_med_conditions where sub_id=?1 AND is_allergy=?2");
+            QStringLiteral("SELECT COUNT(*) FROM zref_info_med_conditions where sub_id=?1 AND %1=?2")
+                .arg(Module1::Yes_No_Sql(QStringLiteral("is_allergy")));
         const int conditions = Count(count_sql, {person, QStringLiteral("False")});
         const int allergies = Count(count_sql, {person, QStringLiteral("True")});
         const QString still_taken = Stop_Key_Sql() + QStringLiteral("='") + QLatin1String(kStillTaken) + QLatin1Char('\'');
@@ -294,8 +297,9 @@ void PRINT_Medical_CARD(int id)
             std::unique_ptr<RecordSet> rows;
             if (capped > 0
                 && modDATABASE::DB_Select_Bound(
-                    QStringLiteral("SELECT * FROM zref_info_med_conditions where sub_id=?1 AND is_allergy=?2 "
+                    QStringLiteral("SELECT * FROM zref_info_med_conditions where sub_id=?1 AND %1=?2 "
                                    "order by event_date desc LIMIT ")
+                            .arg(Module1::Yes_No_Sql(QStringLiteral("is_allergy")))
                         + QString::number(capped),
                     {person, allergy ? QStringLiteral("True") : QStringLiteral("False")}, rows)) {
                 for (; !rows->EOF_(); rows->MoveNext()) {

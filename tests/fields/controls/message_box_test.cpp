@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -139,6 +140,46 @@ TEST(MessageBox, UnbrokenTitleAndLinesStayWithinTheScreen)
     EXPECT_EQ(box->Shown_Title(), QStringLiteral("Delete all?"));
     box->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// However many details a message has, the box fits the screen with its
+// buttons on it: the details scroll in a list the width of the box, which
+// holds every one of them; a message without details shows no list.
+TEST(MessageBox, DetailsOfAnyLengthFitTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct
+    {
+        int details;
+        int line_length;
+    } cases[] = {{0, 0}, {3, 40}, {300, 60}, {60, 400}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.details);
+        QStringList details;
+        for (int i = 0; i < c.details; ++i)
+            details << QStringLiteral("Contact \"Person %1\": BIRTHDAY left out, ").arg(i)
+                           + QString(c.line_length, QLatin1Char('x'));
+        winMsgBOX* box = winMsgBOX::instance();
+        box->Lay_Out(Module1::With_Details(QStringLiteral("Warning!^Not everything was exported^A few lines."), details),
+                     48);
+        EXPECT_EQ(box->lbl_EXPLAIN()->text(), QStringLiteral("Not everything was exported\nA few lines."));
+        EXPECT_EQ(box->Details()->isVisibleTo(box), c.details > 0);
+        EXPECT_LE(box->height(), screen.height());
+        EXPECT_LE(box->width(), screen.width());
+        if (c.details > 0) {
+            EXPECT_EQ(box->Details()->toPlainText().split(QLatin1Char('\n')), details);
+            EXPECT_LE(box->Details()->x() + box->Details()->width(), box->width());
+            EXPECT_GE(box->Details()->y(), box->lbl_EXPLAIN()->y() + box->lbl_EXPLAIN()->height());
+            EXPECT_GE(box->pb(0)->y(), box->Details()->y() + box->Details()->height());
+        }
+        EXPECT_LE(box->pb(0)->y() + box->pb(0)->height(), box->height());
+        if (c.details == 300) {
+            box->show();
+            Snapshot(*box, QStringLiteral("message_box_details"));
+        }
+        box->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST(MessageBox, PressedButtonIsTheAnswerAndEscapeIsNot)

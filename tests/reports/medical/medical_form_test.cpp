@@ -133,6 +133,43 @@ TEST_F(MedicalFormTest, OnlyStoppedMedications)
     EXPECT_FALSE(pages[0].contains(u"Current Medications"_s));
 }
 
+// A contact or condition whose yes/no is empty or missing (as a file of
+// elsewhere leaves it) prints as "no", where its tab lists it: among the
+// emergency contacts and the medical conditions, on the form and the card.
+TEST_F(MedicalFormTest, ARowWithoutYesOrNoPrintsAsNo)
+{
+    const struct
+    {
+        const char* printout;
+        void (*print)(int);
+        const char* conditions;
+        const char* allergies;
+    } printouts[] = {{"form", modREPORTS::PRINT_Medical_Report, "Medical Conditions", "Allergies"},
+                     {"card", modREPORTS::PRINT_Medical_CARD, "Conditions/History", "Known Allergies"}};
+    for (const char* stored : {"NULL", "''"}) {
+        Run(u"DELETE FROM ZREF_INFO_CONTACTS"_s);
+        Run(u"DELETE FROM ZREF_INFO_MED_CONDITIONS"_s);
+        Run(u"DELETE FROM MEDICATIONS"_s);
+        Add_Person();
+        Add_Contact(u"Una Known"_s, false, 1);
+        Add_Condition(u"Gout"_s, false);
+        Run(u"UPDATE ZREF_INFO_CONTACTS SET IS_DOCTOR=%1"_s.arg(QLatin1String(stored)));
+        Run(u"UPDATE ZREF_INFO_MED_CONDITIONS SET IS_ALLERGY=%1"_s.arg(QLatin1String(stored)));
+        for (const auto& p : printouts) {
+            SCOPED_TRACE(std::string(stored) + " on the " + p.printout);
+            QFile::remove(Printout());
+            p.print(kPerson);
+            ASSERT_TRUE(Printed());
+            const QString text = Pdf::Text(Printout());
+            EXPECT_TRUE(Between(text, u"Emergency Contacts"_s, u"Healthcare Providers"_s).contains(u"Una Known"_s))
+                << text.toStdString();
+            EXPECT_TRUE(Between(text, QLatin1String(p.conditions), QLatin1String(p.allergies)).contains(u"Gout"_s))
+                << text.toStdString();
+            EXPECT_FALSE(Between(text, QLatin1String(p.allergies)).contains(u"Gout"_s)) << text.toStdString();
+        }
+    }
+}
+
 // Contacts: the second column is centred (the relation, or a provider's
 // first phone), the other phones are right-aligned; the order is the
 // user's order, then the name.
