@@ -328,7 +328,8 @@ TEST_F(VcardExchange, ADateLeftOutIsToldWhatItLacks)
         {"--03-07", "a date with a year"},
         {"2010/12/31", "a date of the form YYYY-MM-DD"},
         {"12-31-2010", "a date of the form YYYY-MM-DD"},
-        {"2010-02-30", "a date of the form YYYY-MM-DD"},
+        {"2010-02-30", "a day of the calendar"},
+        {"20100230", "a day of the calendar"},
     };
     const QString path = QDir(Folder()).filePath(QStringLiteral("dates.vcf"));
     for (const auto& c : cases) {

@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QRegularExpression>
 #include <QStringTokenizer>
 #include <array>
 
@@ -530,6 +531,23 @@ std::optional<Transfer_Record> Vcard_Card_Builder::Take(const Vcard_Property& pr
     return std::nullopt;
 }
 
+namespace {
+
+// What a date of the card that no column can hold lacks: a card's date
+// without its year starts with "--"; one of the card's own form whose day
+// is not on the calendar ("2010-02-30") lacks a real day.
+QString Date_Lacks(const QString& date)
+{
+    if (date.startsWith(QLatin1String("--")))
+        return QStringLiteral("a date with a year");
+    static const QRegularExpression iso_form(QStringLiteral("^\\d{4}-?\\d{2}-?\\d{2}$"));
+    if (iso_form.match(date).hasMatch())
+        return QStringLiteral("a day of the calendar");
+    return QStringLiteral("a date of the form YYYY-MM-DD");
+}
+
+} // namespace
+
 // A date the card gives that no date column can hold is told.
 void Vcard_Card_Builder::takeDate(QString& slot, const QString& column, const QString& text)
 {
@@ -537,10 +555,7 @@ void Vcard_Card_Builder::takeDate(QString& slot, const QString& column, const QS
     if (!date.isEmpty())
         slot = date;
     else if (!text.trimmed().isEmpty())
-        // A date of the card without its year starts with "--".
-        m_unkept.append({column, Not_A(text, text.trimmed().startsWith(QLatin1String("--"))
-                                                 ? QStringLiteral("a date with a year")
-                                                 : QStringLiteral("a date of the form YYYY-MM-DD"))});
+        m_unkept.append({column, Not_A(text, Date_Lacks(text.trimmed()))});
 }
 
 // A value of the card that its column cannot hold (an e-mail address or
