@@ -17,12 +17,15 @@ bool controlKeyHeld()
     return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
 }
 
-// What stands between a message's text and its details.
+// What stands between a message's text and its details, and between two
+// lines of its details: characters that no line of text holds, so that a
+// detail that quotes a "^" stays one line.
 constexpr char16_t kDetailsMark = u'\x1d';
+constexpr char16_t kDetailMark = u'\x1e';
 
 int toErrorOutput(const QString& text, int flags)
 {
-    qWarning().noquote() << QString(text).replace(QChar(kDetailsMark), QLatin1Char('^'));
+    qWarning().noquote() << QString(text).replace(QChar(kDetailsMark), QLatin1Char('^')).replace(QChar(kDetailMark), QLatin1Char('^'));
     return Safe_Answer(flags);
 }
 
@@ -106,7 +109,7 @@ QString EOL()
 
 QString With_Details(const QString& text, const QStringList& details)
 {
-    return details.isEmpty() ? text : text + QChar(kDetailsMark) + details.join(QLatin1Char('^'));
+    return details.isEmpty() ? text : text + QChar(kDetailsMark) + details.join(QChar(kDetailMark));
 }
 
 QString Without_Details(const QString& text)
@@ -117,7 +120,7 @@ QString Without_Details(const QString& text)
 QStringList Details_Of(const QString& text)
 {
     const qsizetype mark = text.indexOf(QChar(kDetailsMark));
-    return mark < 0 ? QStringList() : text.mid(mark + 1).split(QLatin1Char('^'));
+    return mark < 0 ? QStringList() : text.mid(mark + 1).split(QChar(kDetailMark));
 }
 
 } // namespace Module1
