@@ -656,9 +656,9 @@ TEST_F(TransferFiles, ImportTakesWholeRecordsOnlyAndSaysWhatItLeftOut)
         } else {
             EXPECT_TRUE(notices.isEmpty());
             ASSERT_EQ(messages.Messages().size(), 1) << messages.Texts().join(QLatin1Char('\n')).toStdString();
-            // The body and its details, each line after a "^".
+            // The body, then its details after a "\x1d", one line after each "^".
             const QString text = messages.Messages()[0].text;
-            const QString shown = Module1::Without_Details(text) + QLatin1Char('^') + Module1::Details_Of(text).join(QLatin1Char('^'));
+            const QString shown = Module1::Without_Details(text) + QChar(0x1d) + Module1::Details_Of(text).join(QLatin1Char('^'));
             EXPECT_TRUE(shown.startsWith(QStringLiteral("Warning!^Not everything was imported^"))) << shown.toStdString();
             for (const QString& part : Texts(c.summary))
                 EXPECT_TRUE(shown.contains(part)) << shown.toStdString() << "\nlacks " << part.toStdString();
