@@ -113,7 +113,7 @@ public:
 private:
     using Column_Values = QVector<std::pair<QString, StoredValue>>;
 
-    static bool Select_Record(const QString& table, int id, std::unique_ptr<RecordSet>& rs);
+    static bool Select_Record(const QString& table, int id, std::unique_ptr<RecordSet>& rs, const QString& columns);
     void Fill_Controls(const RecordSet& row);
     void Fill_Text_Field(myTextField& field, const QString& stored);
     static void Select_Popup_Value(QComboBox& popup, const QString& stored);
