@@ -184,13 +184,18 @@ void RecordEntryPage::RECORD_NEW()
 
 void RecordEntryPage::Set_Current_Record()
 {
+    Edit_Loaded_Record();
+    RECORD_LOAD();
+}
+
+void RecordEntryPage::Edit_Loaded_Record()
+{
     Module1::Record_Mode = 1;
     if (Page_Host* main = Host()) {
         main->Button_Activate(Toolbar::ADD, -1, -1);
         main->Button_Update();
         main->Set_Title(QString());
     }
-    RECORD_LOAD();
 }
 
 // ---------------------------------------------------------------- time stamps and reading
