@@ -53,7 +53,8 @@ qsizetype Lines_At_Size_Limit()
 
 bool Shows_Last_Line(const myTextArea& notes)
 {
-    return notes.cursorForPosition(QPoint(4, notes.viewport()->height() - 4)).block() == notes.document()->lastBlock();
+    return !notes.Loading()
+           && notes.cursorForPosition(QPoint(4, notes.viewport()->height() - 4)).block() == notes.document()->lastBlock();
 }
 
 void Open_Recipe(benchmark::State& state, qsizetype lines)

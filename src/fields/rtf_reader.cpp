@@ -200,14 +200,14 @@ public:
 class Parser
 {
 public:
-    Parser(QStringView rtf, Sink& sink) : m_text(rtf), m_sink(sink) {}
+    Parser(QStringView rtf, Sink& sink, const std::atomic<bool>* stop = nullptr) : m_text(rtf), m_sink(sink), m_stop(stop) {}
 
     const Tables& tables() const { return m_tables; }
 
     void Run()
     {
         const qsizetype size = m_text.size();
-        while (m_pos < size) {
+        while (m_pos < size && !(m_stop && m_stop->load(std::memory_order_relaxed))) {
             const QChar c = m_text[m_pos];
             switch (c.unicode()) {
             case u'{':
@@ -556,6 +556,7 @@ private:
 
     QStringView m_text;
     Sink& m_sink;
+    const std::atomic<bool>* m_stop;
     qsizetype m_pos = 0;
     QVarLengthArray<GroupState, 16> m_groups;
     int m_overflow = 0;
@@ -715,7 +716,7 @@ qsizetype rtfStart(QStringView text)
 }
 
 // Plain text goes through the same sink, so its paragraphs are bounded too.
-void fill(QStringView text, QTextDocument& document)
+void fill(QStringView text, QTextDocument& document, const std::atomic<bool>* stop)
 {
     DocumentSink sink(document);
     const qsizetype start = rtfStart(text);
@@ -726,7 +727,7 @@ void fill(QStringView text, QTextDocument& document)
         sink.Finish();
         return;
     }
-    Parser parser(text.sliced(start), sink);
+    Parser parser(text.sliced(start), sink, stop);
     sink.SetTables(&parser.tables());
     parser.Run();
     sink.Finish();
@@ -739,7 +740,7 @@ bool Is_Rtf(QStringView text)
     return rtfStart(text) >= 0;
 }
 
-void Read(QStringView rtf, QTextDocument& document)
+void Read(QStringView rtf, QTextDocument& document, const std::atomic<bool>* stop)
 {
     // Loading a note is no edit to undo, and an undo record per insertion
     // would only cost memory.
@@ -752,7 +753,7 @@ void Read(QStringView rtf, QTextDocument& document)
     const QSizeF page = document.pageSize();
     document.setPageSize(QSizeF(0, 0));
     document.clear();
-    fill(rtf, document);
+    fill(rtf, document, stop);
     document.setPageSize(page);
     document.setUndoRedoEnabled(undo);
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <atomic>
+
 class QTextDocument;
 
 namespace Rtf {
@@ -16,8 +18,9 @@ bool Is_Rtf(QStringView text);
 // names). Unknown control words and groups are skipped; damaged RTF gives
 // what could be read; a text that is not RTF is taken as plain text.
 // Reading is no edit that can be undone. A note of more paragraphs than any
-// real one has keeps its text, with the excess breaks as line breaks.
-void Read(QStringView rtf, QTextDocument& document);
+// real one has keeps its text, with the excess breaks as line breaks. A
+// read on another thread ends early, with part of the text, once stop is set.
+void Read(QStringView rtf, QTextDocument& document, const std::atomic<bool>* stop = nullptr);
 
 // The plain text of an RTF text without building a document (for search
 // and reports); paragraphs and line breaks become line feeds, as in the

@@ -380,8 +380,11 @@ void winMAIN::Open_Current_Record()
         return;
     m_record_list_page->Follow_Record(Module1::current_table, Module1::Record_ID[0]);
     m_entry_page->Build_Screen(Module1::current_table, Module1::current_title);
+    // Filled before it shows, the page never shows the record it held last
+    // under this one's counter; a long note follows as it is read.
+    m_entry_page->RECORD_LOAD();
     Switch_Panel(Page::Record_Entry, false);
-    m_entry_page->Set_Current_Record();
+    m_entry_page->Edit_Loaded_Record();
 }
 
 void winMAIN::Load_Current_Record()

@@ -293,6 +293,10 @@ void EntryPageControls::inp_NOTES_ConstructContextualMenu(int index, QMenu& menu
 void EntryPageControls::btn_note_Action(int index)
 {
     auto* notes = m_controls.Get<myTextArea>(QStringLiteral("inp_NOTES"), 0);
+    // A note still loading takes no edit: a stamp on its empty area would
+    // be saved over it.
+    if (notes->Loading())
+        return;
     // The style buttons need a selection; without one they do nothing at all.
     if (index < 4 && !notes->textCursor().hasSelection())
         return;

@@ -354,7 +354,7 @@ void RecordEntryPage::Clear_Entry_Screen()
     }
     for (int i = 0; i < kNotes; ++i) {
         auto* notes = m_controls.Get<myTextArea>(QStringLiteral("inp_NOTES"), i);
-        notes->clear();
+        notes->Clear_Note();
         notes->Changed = false;
     }
     for (int i = 0; i < kPopups; ++i) {

@@ -85,6 +85,9 @@ public:
     void RECORD_NEW();
     // Edit mode for Record_ID[0]: the toolbar and title follow, then the load.
     void Set_Current_Record();
+    // Edit mode for the record that RECORD_LOAD put on the page: the toolbar
+    // and title follow.
+    void Edit_Loaded_Record();
     // Writes a changed record back in one transaction: an insert under the
     // next free id in add mode, else an update of what was edited, then the
     // database's update time. True when nothing needed writing or all of it
@@ -113,7 +116,7 @@ public:
 private:
     using Column_Values = QVector<std::pair<QString, StoredValue>>;
 
-    static bool Select_Record(const QString& table, int id, std::unique_ptr<RecordSet>& rs);
+    static bool Select_Record(const QString& table, int id, std::unique_ptr<RecordSet>& rs, const QString& columns);
     void Fill_Controls(const RecordSet& row);
     void Fill_Text_Field(myTextField& field, const QString& stored);
     static void Select_Popup_Value(QComboBox& popup, const QString& stored);

@@ -7,7 +7,6 @@
 #include "fields/controls/myTextField.h"
 #include "fields/field_types.h"
 #include "fields/messages.h"
-#include "fields/rtf_reader.h"
 #include "fields/run_state.h"
 #include "fields/sql_literals.h"
 #include "fields/value_validators.h"
@@ -51,9 +50,9 @@ void Enable_Icon(const ControlSet& controls, int index, bool enabled)
 
 // ---------------------------------------------------------------- loading
 
-bool RecordEntryPage::Select_Record(const QString& table, int id, std::unique_ptr<RecordSet>& rs)
+bool RecordEntryPage::Select_Record(const QString& table, int id, std::unique_ptr<RecordSet>& rs, const QString& columns)
 {
-    const QString statement = QStringLiteral("SELECT * FROM ") + SQLiteDatabase::Quoted_Name(table)
+    const QString statement = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + SQLiteDatabase::Quoted_Name(table)
                               + QStringLiteral(" WHERE ID=") + QString::number(id);
     if (!modDATABASE::DB_Select(statement, rs))
         return false;
@@ -65,8 +64,9 @@ bool RecordEntryPage::Select_Record(const QString& table, int id, std::unique_pt
 
 bool RecordEntryPage::Record_Exists(const QString& table, int id)
 {
+    // Only the id: a record's notes may hold tens of megabytes.
     std::unique_ptr<RecordSet> rs;
-    return Select_Record(table, id, rs);
+    return Select_Record(table, id, rs, QStringLiteral("ID"));
 }
 
 bool RecordEntryPage::RECORD_LOAD()
@@ -75,7 +75,7 @@ bool RecordEntryPage::RECORD_LOAD()
     m_record_table = Module1::current_table;
     m_record_id = Module1::Record_ID[0];
     std::unique_ptr<RecordSet> rs;
-    const bool found = Select_Record(Module1::current_table, Module1::Record_ID[0], rs);
+    const bool found = Select_Record(Module1::current_table, Module1::Record_ID[0], rs, QStringLiteral("*"));
     if (found) {
         Fill_Controls(*rs);
         m_sub_records->Ref_Record_LOAD();
@@ -101,7 +101,7 @@ void RecordEntryPage::Fill_Controls(const RecordSet& row)
         auto* notes = m_controls.Get<myTextArea>(QStringLiteral("inp_NOTES"), i);
         if (!notes->isVisibleTo(this))
             continue;
-        Rtf::Read(Module1::INPUT_NOTE(row.Field(notes->DataField).StringValue()), *notes->document());
+        notes->Show_Stored(row.Field(notes->DataField).StringValue());
         notes->Changed = false;
     }
     for (int i = 0; i < kPopups; ++i) {
@@ -184,13 +184,18 @@ void RecordEntryPage::RECORD_NEW()
 
 void RecordEntryPage::Set_Current_Record()
 {
+    Edit_Loaded_Record();
+    RECORD_LOAD();
+}
+
+void RecordEntryPage::Edit_Loaded_Record()
+{
     Module1::Record_Mode = 1;
     if (Page_Host* main = Host()) {
         main->Button_Activate(Toolbar::ADD, -1, -1);
         main->Button_Update();
         main->Set_Title(QString());
     }
-    RECORD_LOAD();
 }
 
 // ---------------------------------------------------------------- time stamps and reading

@@ -15,11 +15,13 @@
 
 #include <QAbstractItemModelTester>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -355,6 +357,56 @@ TEST_F(RecordList, ADoubleClickOrReturnOpensTheSelectedRecord)
         EXPECT_EQ(window->Entry_Page().Get_Field(QStringLiteral("NAME")), QStringLiteral("Person 03"));
         window->Switch_Panel(Page::Record_List, false);
     }
+}
+
+namespace {
+
+// Calls back before any widget of the program is drawn.
+class Paint_Watch : public QObject
+{
+public:
+    explicit Paint_Watch(std::function<void(const QWidget&)> seen) : m_seen(std::move(seen)) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && target->isWidgetType())
+            m_seen(*static_cast<QWidget*>(target));
+        return false;
+    }
+
+private:
+    std::function<void(const QWidget&)> m_seen;
+};
+
+} // namespace
+
+// From its first drawing the entry page shows the record that opens: never
+// the record it held last under the new record's counter.
+TEST_F(RecordList, TheEntryPageDrawsTheOpenedRecordUnderItsCounter)
+{
+    window->show();
+    Add_Contacts(5);
+    Open(QStringLiteral("CONTACTS"));
+    list().selectRow(1);
+    QTest::keyClick(&list(), Qt::Key_Return);
+    ASSERT_EQ(window->Entry_Page().Get_Field(QStringLiteral("NAME")), QStringLiteral("Person 02"));
+    window->Switch_Panel(Page::Record_List, false);
+
+    const auto* counter = control<QLabel>("nav_LBL");
+    RecordEntryPage& page = window->Entry_Page();
+    // The counter and the name, each time either is drawn on the entry page.
+    QStringList drawn;
+    Paint_Watch paints([&](const QWidget& widget) {
+        if (page.isVisible() && (&widget == counter || page.isAncestorOf(&widget)))
+            drawn.append(counter->text() + QStringLiteral(": ") + page.Get_Field(QStringLiteral("NAME")));
+    });
+    list().selectRow(3);
+    QTest::keyClick(&list(), Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_FALSE(drawn.isEmpty());
+    drawn.removeDuplicates();
+    EXPECT_EQ(drawn, QStringList{QStringLiteral("4 of 5: Person 04")});
 }
 
 TEST_F(RecordList, ReturnWithoutASelectedRowOpensNothing)

@@ -3,6 +3,7 @@
 #include "fields/field_settings.h"
 #include "support/widgets/main_window_test.h"
 #include "support/widgets/widget_snapshots.h"
+#include "support/widgets/event_loop_gaps.h"
 #include "store/file_faults.h"
 #include "support/query_rows.h"
 
@@ -39,6 +40,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTextCursor>
+#include <QThread>
 #include <QUrl>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -1094,6 +1096,46 @@ TEST_F(RecordLoadSave, ANoteLeftAloneKeepsItsStoredBytesThroughASave)
             EXPECT_FALSE(Notes_Of(column)->Changed) << c.what;
         }
     }
+}
+
+// A long note is read aside as its record opens: the page shows the other
+// values at once; until the note shows it takes no edit (the stamp
+// included), and a save meanwhile writes what was changed and leaves the
+// note as stored. Opening another record drops the read under way.
+TEST_F(RecordLoadSave, ANoteStillLoadingIsNeitherEditedNorWritten)
+{
+    const QString long_note = Module1::OUTPUT_NOTE(QStringLiteral("x\n").repeated(40'000) + QStringLiteral("end"));
+    ASSERT_GE(long_note.size(), myTextArea::kReadAsideFrom);
+    const QString table = QStringLiteral("CONTACTS");
+    const QString column = QStringLiteral("NOTES");
+    Run(QStringLiteral("INSERT INTO CONTACTS (ID) VALUES(1), (2)"));
+    Store_In_File(table, column, 1, long_note);
+    Store_In_File(table, column, 2, Module1::OUTPUT_NOTE(QStringLiteral("short")));
+    Open(table, 1);
+    myTextArea* notes = Notes_Of(column);
+    ASSERT_TRUE(notes->Loading());
+    Field(QStringLiteral("COMPANY"))->setFocus();
+    QTest::keyClicks(Field(QStringLiteral("COMPANY")), QStringLiteral("Acme"));
+    control<QToolButton>("btn_note", 4)->click();
+    EXPECT_TRUE(notes->document()->isEmpty());
+    EXPECT_FALSE(notes->Changed);
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(Stored(table, QStringLiteral("COMPANY"), 1), QStringLiteral("text:Acme"));
+    EXPECT_TRUE(Stored(table, column, 1) == QStringLiteral("text:") + long_note);
+
+    const auto read_ended = [notes] { return !notes->Loading() && notes->findChildren<QThread*>().isEmpty(); };
+    Event_Loop_Gaps("a long note arriving").Run([](int) {}, read_ended);
+    EXPECT_TRUE(notes->toPlainText().endsWith(QStringLiteral("x\nend")));
+    EXPECT_FALSE(notes->Changed);
+    EXPECT_FALSE(Module1::Record_Changed);
+    EXPECT_EQ(Field(QStringLiteral("COMPANY"))->text(), QStringLiteral("Acme"));
+
+    Open(table, 1);
+    ASSERT_TRUE(notes->Loading());
+    Open(table, 2);
+    Event_Loop_Gaps("a dropped note").Run([](int) {}, read_ended);
+    EXPECT_EQ(notes->toPlainText(), QStringLiteral("short"));
+    EXPECT_TRUE(Stored(table, column, 1) == QStringLiteral("text:") + long_note);
 }
 
 // A note shows at one size whether it was typed, saved or read back from the

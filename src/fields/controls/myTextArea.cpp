@@ -5,6 +5,8 @@
 #include "fields/key_text.h"
 #include "fields/run_state.h"
 #include "fields/controls/entry_page_host.h"
+#include "fields/field_types.h"
+#include "fields/rtf_reader.h"
 #include "fields/state_events.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -12,9 +14,13 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPlainTextDocumentLayout>
+#include <QPointer>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <QThread>
 #include <limits>
 
 namespace {
@@ -49,13 +55,95 @@ myTextArea::myTextArea(int index, QWidget* parent)
     connect(this, &QPlainTextEdit::textChanged, this, &myTextArea::TextChange);
 }
 
+myTextArea::~myTextArea()
+{
+    // A dropped read stops soon; its thread may not outlive the area.
+    Drop_Reading();
+    for (QThread* reader : findChildren<QThread*>(Qt::FindDirectChildrenOnly))
+        reader->wait();
+}
+
 void myTextArea::Can_Edit(bool editable)
 {
     if (editable == xCan_Edit)
         return;
     xCan_Edit = editable;
-    setReadOnly(!editable);
+    setReadOnly(!editable || Loading());
     Module1::Show_Edit_Look(*this, editable);
+}
+
+void myTextArea::Show_Stored(const QString& stored)
+{
+    Drop_Reading();
+    const QScopedValueRollback<bool> no_edit(m_filling, true);
+    Changed = false;
+    if (stored.size() < kReadAsideFrom) {
+        Rtf::Read(Module1::INPUT_NOTE(stored), *document());
+        return;
+    }
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    m_reading = stop;
+    document()->clear();
+    setReadOnly(true);
+    setPlaceholderText(tr("Loading the note…"));
+    // The worker builds a document of its own, never laid out there, and
+    // hands it to the window's thread; a dropped one goes with the worker.
+    auto read = std::make_shared<std::unique_ptr<QTextDocument>>();
+    QThread* window = thread();
+    QThread* reader = QThread::create([stored, stop, read, window] {
+        auto note = std::make_unique<QTextDocument>();
+        Rtf::Read(Module1::INPUT_NOTE(stored), *note, stop.get());
+        if (stop->load())
+            return;
+        note->moveToThread(window);
+        *read = std::move(note);
+    });
+    reader->setParent(this);
+    connect(reader, &QThread::finished, this, [this, stop, read] {
+        if (stop == m_reading && *read)
+            Take_Note(read->release());
+    });
+    connect(reader, &QThread::finished, reader, &QObject::deleteLater);
+    reader->start();
+}
+
+void myTextArea::Clear_Note()
+{
+    Drop_Reading();
+    const QScopedValueRollback<bool> no_edit(m_filling, true);
+    clear();
+    Changed = false;
+}
+
+void myTextArea::Drop_Reading()
+{
+    if (!m_reading)
+        return;
+    m_reading->store(true);
+    m_reading.reset();
+    setPlaceholderText(QString());
+    setReadOnly(!xCan_Edit);
+}
+
+// The note comes in as it was stored: no edit, nothing to undo.
+void myTextArea::Take_Note(QTextDocument* note)
+{
+    const QPointer<QTextDocument> before = document();
+    note->setParent(this);
+    note->setDefaultFont(before->defaultFont());
+    note->setDefaultTextOption(before->defaultTextOption());
+    note->setDocumentMargin(before->documentMargin());
+    note->setUndoRedoEnabled(before->isUndoRedoEnabled());
+    note->setModified(false);
+    auto* layout = new QPlainTextDocumentLayout(note);
+    layout->setPaintDevice(Point_Per_Pixel());
+    note->setDocumentLayout(layout);
+    setDocument(note);
+    if (before && before->parent() == this)
+        delete before;
+    Drop_Reading();
+    Changed = false;
+    Q_EMIT Note_Arrived();
 }
 
 bool myTextArea::event(QEvent* event)
@@ -145,7 +233,7 @@ void myTextArea::mousePressEvent(QMouseEvent* event)
 
 void myTextArea::TextChange()
 {
-    if (!xCan_Edit)
+    if (!xCan_Edit || m_filling || Loading())
         return;
     Module1::Set_Record_Changed(true);
     Changed = true;

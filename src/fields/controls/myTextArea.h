@@ -2,6 +2,9 @@
 
 #include <QPlainTextEdit>
 
+#include <atomic>
+#include <memory>
+
 // The styled notes area of the entry page. Editable or read-only like the
 // entry field; every edit while editable marks the record changed. The
 // ingredients area (index 1) writes cooking-unit abbreviations out in words
@@ -10,6 +13,7 @@
 // the area's font in pixels: the area shows a point as one pixel. The area
 // lays out only the lines it shows, so that a note of millions of lines
 // opens and scrolls as quickly as a short one; its runs keep their styles.
+// A long stored note is read away from the window, which answers meanwhile.
 class myTextArea : public QPlainTextEdit
 {
     Q_OBJECT
@@ -19,6 +23,7 @@ public:
     static constexpr int kNotesLimit = 4096;
 
     explicit myTextArea(int index = 0, QWidget* parent = nullptr);
+    ~myTextArea() override;
 
     bool Changed = false;
     QString DataField;   // the column the area shows
@@ -28,9 +33,23 @@ public:
     bool Can_Edit() const { return xCan_Edit; }
     void Can_Edit(bool editable);
 
+    // Stored notes of this many characters and more are read on a worker
+    // thread: reading millions of lines takes seconds.
+    static constexpr qsizetype kReadAsideFrom = 256 * 1024;
+
+    // Shows a note as the file stores it, unchanged and unmarked. A short one is read at
+    // once; a long one arrives later (Note_Arrived), and until then the area
+    // is empty, read-only and says that the note is loading.
+    void Show_Stored(const QString& stored);
+    // Empties the area, unmarked; a note still being read is dropped.
+    void Clear_Note();
+    bool Loading() const { return m_reading != nullptr; }
+
 Q_SIGNALS:
     // Every key, before the area handles it.
     void KeyDown_Event(const QString& key);
+    // A long note has been read and is shown.
+    void Note_Arrived();
 
 protected:
     bool event(QEvent* event) override;
@@ -47,5 +66,11 @@ private:
     // How many more characters typing or pasting may add, replacing the selection.
     qsizetype Room() const;
 
+    void Drop_Reading();
+    void Take_Note(QTextDocument* note);
+
     bool xCan_Edit = false;
+    bool m_filling = false;   // showing a note or emptying the area is no edit
+    // Set to stop the read under way; a newer read has its own.
+    std::shared_ptr<std::atomic<bool>> m_reading;
 };

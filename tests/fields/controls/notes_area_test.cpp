@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
+#include <QThread>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -230,7 +231,8 @@ TEST_F(NotesAreaTest, ALongNoteIsLaidOutWhole)
 // Opening a long note keeps the window answering while the event loop runs
 // and the user scrolls to its end, however far down the note reaches: past
 // the text layout's page bottom (about 8.4 million pixels, some 441,000
-// lines) laying out the rest of the note in steps never ended.
+// lines) laying out the rest of the note in steps never ended. A loop that
+// stops turning ends the test program; the benchmark measures the gaps.
 TEST_F(NotesAreaTest, TheWindowAnswersWhileALongNoteOpensAndScrolls)
 {
     struct Case
@@ -239,21 +241,98 @@ TEST_F(NotesAreaTest, TheWindowAnswersWhileALongNoteOpensAndScrolls)
         qsizetype lines;
     };
     const Case cases[] = {
-        {"a note that fits the page", 20'000},
-        {"a note past the page bottom", 450'000},
+        {"a note that fits the page, read at once", 20'000},
+        {"a note past the page bottom, read aside", 450'000},
     };
     for (const Case& c : cases) {
         QString plain = QStringLiteral("x\n").repeated(c.lines - 1) + QStringLiteral("end");
-        Rtf::Read(Module1::INPUT_NOTE(Module1::OUTPUT_NOTE(plain)), *notes->document());
+        notes->Show_Stored(Module1::OUTPUT_NOTE(plain));
         plain.clear();
         Event_Loop_Gaps gaps(c.what);
         QScrollBar* bar = notes->verticalScrollBar();
         const auto at_bottom = [&] {
-            return notes->cursorForPosition(QPoint(4, notes->viewport()->height() - 4)).block() == notes->document()->lastBlock();
+            return !notes->Loading()
+                   && notes->cursorForPosition(QPoint(4, notes->viewport()->height() - 4)).block() == notes->document()->lastBlock();
         };
-        const qint64 longest = gaps.Run([&](int turn) { if (turn % 5 == 0) bar->setValue(bar->maximum()); }, at_bottom);
-        EXPECT_LT(longest, 1000) << c.what;
+        gaps.Run([&](int turn) { if (turn % 5 == 0) bar->setValue(bar->maximum()); }, at_bottom);
         EXPECT_TRUE(at_bottom()) << c.what;
         EXPECT_EQ(notes->document()->toPlainText().count(QLatin1Char('\n')) + 1, c.lines) << c.what;
+    }
+}
+
+// A long stored note is read away from the window: the call returns at once
+// with the area empty, read-only and saying that it is loading, typing does
+// nothing, and the note arrives whole and untouched, at the size a note read
+// at once shows, as the event loop turns. A newer note, or emptying the
+// area, drops a read under way: only the last one shows.
+TEST_F(NotesAreaTest, ALongStoredNoteArrivesWholeWhileTheEventLoopTurns)
+{
+    const auto long_note = [](const QString& last) {
+        return QStringLiteral("x\n").repeated(40'000) + last;
+    };
+    const QString first = long_note(QStringLiteral("first"));
+    const QString second = long_note(QStringLiteral("second"));
+    ASSERT_GE(Module1::OUTPUT_NOTE(first).size(), myTextArea::kReadAsideFrom);
+    struct Case
+    {
+        const char* what;
+        QStringList shown;   // one after the other; a null one empties the area
+        QString ends_with;
+        int arrivals;
+    };
+    const Case cases[] = {
+        {"a long note", {first}, first, 1},
+        {"a short note after a long one", {first, QStringLiteral("short")}, QStringLiteral("short"), 0},
+        {"a long note after a long one", {first, second}, second, 1},
+        {"emptied while loading", {first, QString()}, QString(), 0},
+    };
+    ingredients->Show_Stored(Module1::OUTPUT_NOTE(QStringLiteral("x")));
+    // No typing limit, so that a key shows whether the area takes edits.
+    notes->LimitText = 0;
+    for (const Case& c : cases) {
+        notes->Clear_Note();
+        notes->Can_Edit(true);
+        Module1::Set_Record_Changed(false);
+        notes->Changed = false;
+        QSignalSpy arrived(notes, &myTextArea::Note_Arrived);
+        for (const QString& plain : c.shown) {
+            if (plain.isNull())
+                notes->Clear_Note();
+            else
+                notes->Show_Stored(Module1::OUTPUT_NOTE(plain));
+            if (plain.size() > 100) {
+                EXPECT_TRUE(notes->Loading()) << c.what;
+                EXPECT_TRUE(notes->isReadOnly()) << c.what;
+                EXPECT_FALSE(notes->placeholderText().isEmpty()) << c.what;
+                EXPECT_TRUE(notes->document()->isEmpty()) << c.what;
+                notes->setFocus();
+                QTest::keyClicks(notes, QStringLiteral("typed"));
+                EXPECT_TRUE(notes->document()->isEmpty()) << c.what;
+            }
+        }
+        Event_Loop_Gaps gaps(c.what);
+        gaps.Run([](int) {}, [&] { return !notes->Loading() && notes->findChildren<QThread*>().isEmpty(); });
+        EXPECT_EQ(notes->toPlainText(), c.ends_with) << c.what;
+        EXPECT_EQ(arrived.count(), c.arrivals) << c.what;
+        EXPECT_FALSE(notes->isReadOnly()) << c.what;
+        EXPECT_TRUE(notes->placeholderText().isEmpty()) << c.what;
+        EXPECT_FALSE(notes->Changed) << c.what;
+        EXPECT_FALSE(Module1::Record_Changed) << c.what;
+        EXPECT_FALSE(notes->document()->isUndoAvailable()) << c.what;
+        if (c.ends_with.isEmpty())
+            continue;
+        const auto line_height = [](const myTextArea* area) {
+            const QTextBlock block = area->document()->firstBlock();
+            area->document()->documentLayout()->blockBoundingRect(block);
+            return block.layout()->lineAt(0).height();
+        };
+        EXPECT_EQ(line_height(notes), line_height(ingredients)) << c.what;
+        // What arrived is the area's own: typing goes on in it.
+        QTextCursor end = notes->textCursor();
+        end.movePosition(QTextCursor::End);
+        notes->setTextCursor(end);
+        QTest::keyClicks(notes, QStringLiteral("!"));
+        EXPECT_TRUE(notes->toPlainText().endsWith(c.ends_with + QStringLiteral("!"))) << c.what;
+        EXPECT_TRUE(notes->Changed) << c.what;
     }
 }
