@@ -141,6 +141,51 @@ private:
     QPointer<QWindow> m_window;
 };
 
+// The click that opens a page never presses a control of that page: the
+// second click of a double click whose first one showed another page goes
+// nowhere, with its release (the configuration's Reset Defaults stands where
+// the category list has its gear).
+class Opening_Click_Guard : public QObject
+{
+public:
+    Opening_Click_Guard(QStackedWidget& pages, QWidget& window)
+        : QObject(&window)
+        , m_window(window)
+    {
+        connect(&pages, &QStackedWidget::currentChanged, this, [this] { ++m_pages_shown; });
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        const auto* widget = qobject_cast<QWidget*>(target);
+        if (!widget || widget->window() != &m_window)
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            m_shown_at_press = m_pages_shown;
+            m_drop_release = false;
+            return false;
+        case QEvent::MouseButtonDblClick:
+            m_drop_release = m_shown_at_press != m_pages_shown;
+            return m_drop_release;
+        case QEvent::MouseButtonRelease: {
+            const bool drop = m_drop_release;
+            m_drop_release = false;
+            return drop;
+        }
+        default: return false;
+        }
+    }
+
+private:
+    const QWidget& m_window;
+    int m_pages_shown = 0;
+    int m_shown_at_press = 0;
+    bool m_drop_release = false;
+};
+
 } // namespace
 
 winMAIN* winMAIN::Instance()
@@ -327,6 +372,7 @@ void winMAIN::Create_Pages(QWidget* content)
     m_documents_page = take(new DocumentsPage(m_controls));
     m_password_page = take(new PasswordLookupPage(m_controls));
     m_pages->setCurrentIndex(0);
+    new Opening_Click_Guard(*m_pages, *this);
 }
 
 void winMAIN::Create_Tool(int index, QWidget* content)

@@ -5,6 +5,7 @@
 #include "fields/messages.h"
 #include "fields/run_state.h"
 #include "mainwindow/Toolbar.h"
+#include "navigation/RecordListPage.h"
 #include "recordscreen/RecordEntryPage.h"
 #include "shell/core/command_registry.h"
 #include "store/SQLiteDatabase.h"
@@ -269,6 +270,48 @@ TEST_F(Commands, DeleteOfANewRecordOrADeclinedDeleteKeepsEveryRecord)
     window->action_DELETE_PRIMARY(-1);
     EXPECT_EQ(Column(QStringLiteral("SELECT ID FROM BANK_ACCOUNTS")), QStringList{QStringLiteral("1")});
     EXPECT_TRUE(messages.Texts().isEmpty());
+}
+
+// A record deleted behind the window (by an import, say) and then deleted
+// here is told, and is as gone as one deleted now: the list shows its row
+// no more, and nothing typed into it is left to save.
+TEST_F(Commands, DeletingARecordThatIsGoneListsItNoMore)
+{
+    struct Case
+    {
+        const char* from;
+        bool on_list;
+        bool edited;
+    };
+    const Case cases[] = {
+        {"the record list", true, false},
+        {"the entry page", false, false},
+        {"the entry page, edited", false, true},
+    };
+    auto* list = window->findChild<RecordListPage*>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        Run(QStringLiteral("DELETE FROM BANK_ACCOUNTS"));
+        Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, DESCRIPTION) VALUES(1, 'a'), (2, 'b'), (3, 'c')"));
+        Open(QStringLiteral("BANK_ACCOUNTS"), 2);
+        if (c.on_list)
+            window->action_COMMAND(QStringLiteral("PAGE"));
+        if (c.edited)
+            Field(QStringLiteral("DESCRIPTION"))->setText(QStringLiteral("typed"));
+        Run(QStringLiteral("DELETE FROM BANK_ACCOUNTS WHERE ID=2"));
+        messages.Clear();
+        messages.Answer({Module1::kYes});
+        // As Records > Delete does: the edits of the record to delete are not saved first.
+        window->action_DELETE_PRIMARY(Module1::Record_ID[0]);
+        EXPECT_EQ(messages.Texts().size(), 2) << messages.Texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(messages.Saw(QStringLiteral("This record no longer exists.")));
+        EXPECT_EQ(window->Current_Page(), Page::Record_List);
+        EXPECT_FALSE(Module1::Record_Changed);
+        QStringList listed;
+        for (int row = 0; row < list->Row_Count(); ++row)
+            listed << QString::number(list->Record_ID(row));
+        EXPECT_EQ(listed, QStringList({QStringLiteral("1"), QStringLiteral("3")}));
+    }
 }
 
 TEST_F(Commands, DeleteAllEmptiesTheCategoryWithoutAskingAndKeepsTheOption)

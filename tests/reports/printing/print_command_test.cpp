@@ -259,6 +259,7 @@ TEST_F(Print_Command, TheRecordListsContextMenuPrintsThroughTheChooser)
         sheet.pbOK->click();
     });
     print->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     EXPECT_EQ(reports_run, std::vector<Report_Call>{Call(modREPORTS::kGenericReportSingle, 2)});
 }
 
