@@ -757,19 +757,26 @@ TEST_F(RecordList, EachItemOfTheShownMenuRunsAfterItsClick)
 // ran them would delete what the handler that asked for the page still uses.
 TEST_F(RecordList, APageSwitchRunsNoPostedEvents)
 {
+    struct Step
+    {
+        const char* word;
+        Page page;
+    };
+    const Step steps[] = {
+        {"GO", Page::Record_List},
+        {"CUR_REC", Page::Record_Entry},
+        {"HOME", Page::Category_List},
+        {"PREF", Page::Configuration},
+    };
     Add_Contacts(3);
-    const Page pages[] = {Page::Record_List, Page::Record_Entry, Page::Configuration, Page::Category_List};
-    Open(QStringLiteral("CONTACTS"));
-    list().selectRow(0);
-    for (const Page page : pages) {
-        SCOPED_TRACE(testing::Message() << "page " << page);
+    Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("CONTACTS")});
+    window->Switch_Panel(Page::Category_List, true);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.word);
         QPointer<QObject> pending(new QObject);
         Delete_Later_From_A_Handler(*pending);
-        if (page == Page::Record_Entry)
-            window->action_CURRENT_RECORD();
-        else
-            window->Switch_Panel(page, true);
-        EXPECT_EQ(window->Current_Page(), page);
+        window->action_COMMAND(QString::fromLatin1(step.word));
+        EXPECT_EQ(window->Current_Page(), step.page);
         EXPECT_TRUE(pending);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
