@@ -41,11 +41,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStackedWidget>
+#include <QStyleHints>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -144,7 +146,8 @@ private:
 // The click that opens a page never presses a control of that page: the
 // second click of a double click whose first one showed another page goes
 // nowhere, with its release (the configuration's Reset Defaults stands where
-// the category list has its gear).
+// the category list has its gear). The first click is the last press, when
+// it came within the double-click time.
 class Opening_Click_Guard : public QObject
 {
 public:
@@ -165,11 +168,15 @@ protected:
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             m_shown_at_press = m_pages_shown;
+            m_press_time = static_cast<QMouseEvent*>(event)->timestamp();
             m_drop_release = false;
             return false;
-        case QEvent::MouseButtonDblClick:
-            m_drop_release = m_shown_at_press != m_pages_shown;
+        case QEvent::MouseButtonDblClick: {
+            const quint64 since_press = static_cast<QMouseEvent*>(event)->timestamp() - m_press_time;
+            m_drop_release = m_shown_at_press != m_pages_shown
+                             && since_press <= quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
             return m_drop_release;
+        }
         case QEvent::MouseButtonRelease: {
             const bool drop = m_drop_release;
             m_drop_release = false;
@@ -183,6 +190,7 @@ private:
     const QWidget& m_window;
     int m_pages_shown = 0;
     int m_shown_at_press = 0;
+    quint64 m_press_time = 0;
     bool m_drop_release = false;
 };
 
