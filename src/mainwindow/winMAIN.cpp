@@ -147,7 +147,7 @@ private:
 // second click of a double click whose first one showed another page goes
 // nowhere, with its release (the configuration's Reset Defaults stands where
 // the category list has its gear). The first click is the last press, when
-// it came within the double-click time.
+// the second came within the double-click time after it.
 class Opening_Click_Guard : public QObject
 {
 public:
@@ -172,9 +172,11 @@ protected:
             m_drop_release = false;
             return false;
         case QEvent::MouseButtonDblClick: {
-            const quint64 since_press = static_cast<QMouseEvent*>(event)->timestamp() - m_press_time;
-            m_drop_release = m_shown_at_press != m_pages_shown
-                             && since_press <= quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+            // A click without a time belongs to no press.
+            const quint64 at = static_cast<QMouseEvent*>(event)->timestamp();
+            const quint64 limit = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+            m_drop_release = m_shown_at_press != m_pages_shown && m_press_time > 0 && at >= m_press_time
+                             && at - m_press_time <= limit;
             return m_drop_release;
         }
         case QEvent::MouseButtonRelease: {
