@@ -41,11 +41,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStackedWidget>
+#include <QStyleHints>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -139,6 +141,59 @@ protected:
 
 private:
     QPointer<QWindow> m_window;
+};
+
+// The click that opens a page never presses a control of that page: the
+// second click of a double click whose first one showed another page goes
+// nowhere, with its release (the configuration's Reset Defaults stands where
+// the category list has its gear). The first click is the last press, when
+// the second came within the double-click time after it.
+class Opening_Click_Guard : public QObject
+{
+public:
+    Opening_Click_Guard(QStackedWidget& pages, QWidget& window)
+        : QObject(&window)
+        , m_window(window)
+    {
+        connect(&pages, &QStackedWidget::currentChanged, this, [this] { ++m_pages_shown; });
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        const auto* widget = qobject_cast<QWidget*>(target);
+        if (!widget || widget->window() != &m_window)
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            m_shown_at_press = m_pages_shown;
+            m_press_time = static_cast<QMouseEvent*>(event)->timestamp();
+            m_drop_release = false;
+            return false;
+        case QEvent::MouseButtonDblClick: {
+            // A click without a time belongs to no press.
+            const quint64 at = static_cast<QMouseEvent*>(event)->timestamp();
+            const quint64 limit = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+            m_drop_release = m_shown_at_press != m_pages_shown && m_press_time > 0 && at >= m_press_time
+                             && at - m_press_time <= limit;
+            return m_drop_release;
+        }
+        case QEvent::MouseButtonRelease: {
+            const bool drop = m_drop_release;
+            m_drop_release = false;
+            return drop;
+        }
+        default: return false;
+        }
+    }
+
+private:
+    const QWidget& m_window;
+    int m_pages_shown = 0;
+    int m_shown_at_press = 0;
+    quint64 m_press_time = 0;
+    bool m_drop_release = false;
 };
 
 } // namespace
@@ -327,6 +382,7 @@ void winMAIN::Create_Pages(QWidget* content)
     m_documents_page = take(new DocumentsPage(m_controls));
     m_password_page = take(new PasswordLookupPage(m_controls));
     m_pages->setCurrentIndex(0);
+    new Opening_Click_Guard(*m_pages, *this);
 }
 
 void winMAIN::Create_Tool(int index, QWidget* content)

@@ -84,7 +84,10 @@ void winMAIN::action_DELETE_PRIMARY(int id)
         return;
     if (every_record || Module1::msgConfirmDelete()) {
         const QString table = Module1::current_table;
-        if (every_record ? modDATABASE::Delete_All_Records(table) : modDATABASE::Delete_Record(table, id)) {
+        // A record deleted meanwhile is as gone as one deleted now: whatever
+        // still lists it is read again.
+        if (every_record ? modDATABASE::Delete_All_Records(table)
+                         : modDATABASE::Delete_Record(table, id) != modDATABASE::Deletion::Refused) {
             // No record of the category is left to be current, or found.
             if (every_record) {
                 Module1::Record_ID = {-1, -1};

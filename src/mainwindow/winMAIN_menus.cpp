@@ -247,6 +247,8 @@ void winMAIN::menu_MOVE_DB_Action()
         modOPTIONS::optionDatabasePath = old_folder;
         return;
     }
+    // The row chosen in the file left behind chooses nothing in this one.
+    m_record_list_page->Clear_Selection();
     Module1::reload_category_screen = true;
     Module1::reload_record_screen = true;
     Switch_Panel(Page::Category_List, true);

@@ -6,6 +6,7 @@
 #include "fields/controls/list_selection.h"
 #include "fields/controls/ListBoxHeader.h"
 #include "fields/list_colours.h"
+#include "fields/messages.h"
 #include "fields/picture_drawing.h"
 #include "fields/run_state.h"
 #include "fields/state_events.h"
@@ -342,12 +343,9 @@ void ConfigurationPage::Open_Page()
     new_cat_name_changed = false;
 }
 
-// Lets what the opening set off run (a click queued meanwhile may ask for
-// yet another page) before the window titles the page.
 void ConfigurationPage::Page_Shown()
 {
     m_header->update();
-    QCoreApplication::processEvents();
 }
 
 // The categories read the new order when they are shown next.
@@ -370,8 +368,14 @@ void ConfigurationPage::Leave_Config_Screen()
 
 // ---------------------------------------------------------------- buttons
 
+// Every title, hidden category and the order the user gave are lost: the
+// reset asks first.
 void ConfigurationPage::pbDEFAULTS_Action()
 {
+    if (!Module1::msgConfirm(QStringLiteral("Reset Defaults?"),
+                             QStringLiteral("Every category gets back its own title and place and is shown again.")
+                                 + Module1::EOL() + QStringLiteral("Are you sure?")))
+        return;
     if (!modDATABASE::Reset_Categories())
         return;
     Module1::reload_category_screen = true;

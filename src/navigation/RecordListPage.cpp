@@ -13,7 +13,6 @@
 #include "store/modDATABASE.h"
 #include "store/run_state_queries.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPixmap>
@@ -267,7 +266,6 @@ void RecordListPage::Show_List(int wanted_row)
     m_header->update();
     m_list->selectRow(row);
     m_list->setFocus();
-    QCoreApplication::processEvents();
 }
 
 void RecordListPage::lb_SELECT_Change()
@@ -334,9 +332,16 @@ QMenu* RecordListPage::lb_SELECT_ConstructContextualMenu()
         QAction* item = menu->addAction(QPixmap::fromImage(Pictures::named(QString::fromLatin1(icon))), caption);
         item->setData(tag);
         item->setEnabled(m_controls.Get<QWidget>(QStringLiteral("btn_tool"), button)->isEnabled());
+        // The command runs once the menu has closed and its click is over:
+        // the command may switch pages, and the menu goes as it closes.
         connect(item, &QAction::triggered, this, [this, tag] {
-            if (Page_Host* main = Host())
-                main->action_COMMAND(tag);
+            QMetaObject::invokeMethod(
+                this,
+                [this, tag] {
+                    if (Page_Host* main = Host())
+                        main->action_COMMAND(tag);
+                },
+                Qt::QueuedConnection);
         });
     };
     add(QStringLiteral("Edit/View current record"), QStringLiteral("CUR_REC"), "small_edit", kDeleteButton);

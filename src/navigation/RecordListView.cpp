@@ -78,21 +78,18 @@ public:
     }
 
     // The membership box changes on a click anywhere in its cell, or the
-    // space bar; a double click there opens nothing.
+    // space bar. The press is the list's, as anywhere on the row: it makes
+    // the row's record the one in force, which a double click opens.
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override
     {
         if (!index.flags().testFlag(Qt::ItemIsUserCheckable))
             return false;
         switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
         case QEvent::MouseButtonRelease: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() != Qt::LeftButton || !option.rect.contains(mouse->position().toPoint()))
                 return false;
-            if (event->type() != QEvent::MouseButtonRelease)
-                return true;
             break;
         }
         case QEvent::KeyPress:

@@ -22,7 +22,6 @@
 #include "store/screen_rows.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,11 +129,6 @@ Tool_Layout RecordEntryPage::Tools() const
     tools.logo = false;
     tools.record_tools = true;
     return tools;
-}
-
-void RecordEntryPage::Page_Shown()
-{
-    QCoreApplication::processEvents();
 }
 
 bool RecordEntryPage::May_Leave_Record()

@@ -58,9 +58,6 @@ public:
     // The record tools, the record's printout and FAV_ADD from the left,
     // HOME and PAGE from the right; the Records menu.
     Tool_Layout Tools() const override;
-    // Lets what the opening set off run (a click queued meanwhile may ask
-    // for yet another page) before the window titles the page.
-    void Page_Shown() override;
     // Saves the record when it was changed (RECORD_SAVE).
     bool May_Leave_Record() override;
 

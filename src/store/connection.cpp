@@ -272,7 +272,10 @@ bool DB_Connect()
     }
     Module1::reload_record_screen = true;
     Module1::reload_category_screen = true;
-    // A list or a search of the file left behind is none of this one's.
+    // A record, list or search of the file left behind is none of this
+    // one's: an id of that file would name another record here.
+    Module1::Record_ID = {-1, -1};
+    Module1::Record_Pointer = -1;
     Module1::Set_Current_List(QString());
     modSEARCH::Reset_Search(true);
     return true;

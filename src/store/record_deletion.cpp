@@ -34,34 +34,34 @@ QVector<Dependent> Dependents(const QString& table)
 
 // With a record's own row first: when it is gone nothing is deleted, and
 // the user is told.
-bool Run_In_One_Transaction(const QVector<std::pair<QString, QStringList>>& statements, bool record_row_first = false)
+Deletion Run_In_One_Transaction(const QVector<std::pair<QString, QStringList>>& statements, bool record_row_first = false)
 {
     Transaction group;
     for (qsizetype at = 0; at < statements.size(); ++at) {
         const auto& [statement, values] = statements.at(at);
         if (!DB_Execute_Bound(statement, values)) {
             group.Rollback();
-            return false;
+            return Deletion::Refused;
         }
         if (at == 0 && record_row_first && DB->Changes() == 0) {
             group.Rollback();
             Module1::msgRecordMissing();
-            return false;
+            return Deletion::Gone;
         }
     }
     if (!group.Commit()) {
         group.Rollback();
-        return false;
+        return Deletion::Refused;
     }
-    return true;
+    return Deletion::Deleted;
 }
 
 } // namespace
 
-bool Delete_Record(const QString& table, int id)
+Deletion Delete_Record(const QString& table, int id)
 {
     if (id < 0 || !Is_Registered_Category(table))
-        return false;
+        return Deletion::Refused;
     const QString record = QString::number(id);
     QVector<std::pair<QString, QStringList>> statements = {
         {QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ID=?1"), {record}}};
@@ -80,7 +80,7 @@ bool Delete_All_Records(const QString& table)
     for (const Dependent& dependent : Dependents(table))
         statements.append({QStringLiteral("DELETE FROM ") + dependent.table, {}});
     statements.append({QStringLiteral("DELETE FROM ZSYS_FAVORITES WHERE lower(Table_Name)=lower(?1)"), {table}});
-    return Run_In_One_Transaction(statements);
+    return Run_In_One_Transaction(statements) == Deletion::Deleted;
 }
 
 Write_Result Delete_Records_For_Replacement(const QString& table)

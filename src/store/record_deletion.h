@@ -6,11 +6,21 @@
 
 namespace modDATABASE {
 
+// What became of a record asked to be deleted.
+enum class Deletion
+{
+    Deleted,
+    // It was no longer there (deleted meanwhile); the user has been told.
+    Gone,
+    // A statement failed (the error has been shown), or there is no such
+    // category or saved record.
+    Refused,
+};
+
 // Deletes one record of a category with everything that hangs on it: its
 // sub-record rows, its favourites and its mailing-list or cookbook
-// memberships, in one transaction. False, with nothing deleted and the
-// error shown, when any statement fails or the record is no longer there.
-bool Delete_Record(const QString& table, int id);
+// memberships, in one transaction. Unless it is Deleted, nothing is.
+Deletion Delete_Record(const QString& table, int id);
 
 // Deletes every record of a category the same way.
 bool Delete_All_Records(const QString& table);

@@ -1,10 +1,13 @@
 #include "support/widgets/main_window_test.h"
 
 #include "configdialogs/ColumnChoosers.h"
+#include "fields/controls/FileBox.h"
 #include "fields/controls/myTextField.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"
 #include "mainwindow/Toolbar.h"
+#include "navigation/RecordListPage.h"
+#include "navigation/category_cells.h"
 #include "recordscreen/RecordEntryPage.h"
 #include "shell/core/command_registry.h"
 #include "store/SQLiteDatabase.h"
@@ -269,6 +272,70 @@ TEST_F(Commands, DeleteOfANewRecordOrADeclinedDeleteKeepsEveryRecord)
     window->action_DELETE_PRIMARY(-1);
     EXPECT_EQ(Column(QStringLiteral("SELECT ID FROM BANK_ACCOUNTS")), QStringList{QStringLiteral("1")});
     EXPECT_TRUE(messages.Texts().isEmpty());
+}
+
+// A record deleted behind the window (by an import, say) and then deleted
+// here is told, and is as gone as one deleted now: no list shows it or
+// counts it any more, and nothing typed into it is left to save.
+TEST_F(Commands, DeletingARecordThatIsGoneListsItNoMore)
+{
+    struct Case
+    {
+        const char* from;
+        bool on_list;
+        bool edited;
+        QStringList kept;
+    };
+    const Case cases[] = {
+        {"the record list", true, false, {QStringLiteral("1"), QStringLiteral("3")}},
+        {"the entry page", false, false, {QStringLiteral("1"), QStringLiteral("3")}},
+        {"the entry page, edited", false, true, {QStringLiteral("1"), QStringLiteral("3")}},
+        {"the category's last record", true, false, {}},
+    };
+    auto* list = window->findChild<RecordListPage*>();
+    const auto badge = [this] {
+        auto* categories = control<FileBox>("lb_CATEGORY");
+        for (int column = 0; column < categories->columnCount(); ++column) {
+            for (int row = 0; row < categories->rowCount(); ++row) {
+                if (CategoryCells::Table_Of(categories->item(row, column)) == QLatin1String("BANK_ACCOUNTS"))
+                    return CategoryCells::Count_Of(categories->item(row, column));
+            }
+        }
+        return -1;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        Run(QStringLiteral("DELETE FROM BANK_ACCOUNTS"));
+        for (const QString& id : c.kept + QStringList{QStringLiteral("2")})
+            Run(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, DESCRIPTION) VALUES(%1, 'r%1')").arg(id));
+        Module1::reload_category_screen = true;
+        window->Switch_Panel(Page::Category_List, true);
+        ASSERT_EQ(badge(), c.kept.size() + 1);
+        Open(QStringLiteral("BANK_ACCOUNTS"), 2);
+        if (c.on_list)
+            window->action_COMMAND(QStringLiteral("PAGE"));
+        if (c.edited)
+            Field(QStringLiteral("DESCRIPTION"))->setText(QStringLiteral("typed"));
+        Run(QStringLiteral("DELETE FROM BANK_ACCOUNTS WHERE ID=2"));
+        messages.Clear();
+        messages.Answer({Module1::kYes});
+        // As Records > Delete does: the edits of the record to delete are not saved first.
+        window->action_DELETE_PRIMARY(Module1::Record_ID[0]);
+        EXPECT_EQ(messages.Texts().size(), 2) << messages.Texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(messages.Saw(QStringLiteral("This record no longer exists.")));
+        EXPECT_FALSE(Module1::Record_Changed);
+        if (c.kept.isEmpty()) {
+            EXPECT_EQ(window->Current_Page(), Page::Category_List);
+        } else {
+            EXPECT_EQ(window->Current_Page(), Page::Record_List);
+            QStringList listed;
+            for (int row = 0; row < list->Row_Count(); ++row)
+                listed << QString::number(list->Record_ID(row));
+            EXPECT_EQ(listed, c.kept);
+        }
+        window->Switch_Panel(Page::Category_List, false);
+        EXPECT_EQ(badge(), c.kept.size());
+    }
 }
 
 TEST_F(Commands, DeleteAllEmptiesTheCategoryWithoutAskingAndKeepsTheOption)

@@ -536,6 +536,42 @@ TEST_F(MenuHandlers, MovingToAnotherDatabaseClosesTheOpenListAndTheSearch)
     }
 }
 
+// The record in force belongs to the file left behind, where its id names
+// another record than in the file opened: that file's list starts at its
+// first record.
+TEST_F(MenuHandlers, AnotherDatabasesListStartsAtItsFirstRecord)
+{
+    using modDATABASE::LocationButton;
+    const QString old_folder = modOPTIONS::optionDatabasePath;
+    QTemporaryDir target;
+    QList<LocationButton> answers = {LocationButton::Alternate, LocationButton::Alternate};
+    Scoped_Seam<LocationButton(const modDATABASE::LocationQuestion&)> question(
+        modDATABASE::Location_Question(), [&](const modDATABASE::LocationQuestion&) { return answers.takeFirst(); });
+    Scoped_Seam<QString(const modDATABASE::FolderRequest&)> chooser(
+        modDATABASE::Folder_Chooser(), [&](const modDATABASE::FolderRequest&) { return target.path(); });
+    const auto open_contacts = [this] {
+        Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("Personal Contacts")});
+        window->action_COMMAND(QStringLiteral("GO"));
+        ASSERT_EQ(window->Current_Page(), Page::Record_List);
+    };
+    ASSERT_TRUE(modDATABASE::DB_Execute(QStringLiteral("INSERT INTO CONTACTS (ID, NAME) VALUES (1, 'Ann'), (2, 'Ben'), (3, 'Cy')")));
+    open_contacts();
+    auto* list = window->findChild<RecordListPage*>();
+    list->Select_Row(2);
+    ASSERT_EQ(Module1::Record_ID[0], 3);
+
+    Script script(window->Lock(), {});
+    Choose("menu_MOVE_DB");
+    ASSERT_EQ(modOPTIONS::optionDatabasePath, target.path());
+    EXPECT_EQ(Module1::Record_ID[0], -1);
+    ASSERT_TRUE(modDATABASE::DB_Execute(QStringLiteral("INSERT INTO CONTACTS (ID, NAME) VALUES (5, 'Abe'), (3, 'Zed')")));
+    open_contacts();
+    EXPECT_EQ(list->Selected_Row(), 0);
+    EXPECT_EQ(Module1::Record_ID[0], 5);
+    modDATABASE::Reset();
+    modOPTIONS::optionDatabasePath = old_folder;
+}
+
 // Feedback is written to an address of the program's own domain, the
 // update server's, which is reserved for examples.
 TEST_F(MenuHandlers, FeedbackGoesToTheProgramsOwnDomain)

@@ -1,5 +1,6 @@
 #include "category_pages_fixture.h"
 
+#include "fields/messages.h"
 #include "navigation/ConfigurationPage.h"
 #include "shell/core/MenuBarItems.h"
 #include "store/category_queries.h"
@@ -276,8 +277,10 @@ TEST_F(Configuration, ResetDefaultsUndoesTitlesHiddenCategoriesAndOrder)
     Click("CONTACTS", 0);
     Click(6, 1);
     Drop_On_Top_Of(0);
+    messages.Answer({Module1::kYes});
     control<QPushButton>("pbDEFAULTS")->click();
-    EXPECT_TRUE(messages.Messages().isEmpty());
+    EXPECT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Saw(QStringLiteral("Reset Defaults?")));
     EXPECT_EQ(window->Current_Page(), Page::Category_List);
     EXPECT_FALSE(Module1::ReOrder);
     EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM zsys_categories WHERE active<>'TRUE' OR user_desc<>description")),
@@ -285,4 +288,43 @@ TEST_F(Configuration, ResetDefaultsUndoesTitlesHiddenCategoriesAndOrder)
     EXPECT_EQ(categories()->rowCount(), 12);
     EXPECT_EQ(CategoryCells::Table_Of(categories()->item(0, 0)), QStringLiteral("BANK_ACCOUNTS"));
     EXPECT_EQ(Item_Of(QStringLiteral("VEHICLES"))->text(), QStringLiteral("Vehicles"));
+}
+
+// Reset Defaults asks first: answered No, every title, hidden category and
+// the order stay as the user left them.
+TEST_F(Configuration, ResetDefaultsAnsweredNoKeepsEverything)
+{
+    Run(QStringLiteral("UPDATE zsys_categories SET user_desc='Cars' WHERE tablename='VEHICLES'"));
+    Run(QStringLiteral("UPDATE zsys_categories SET active='FALSE' WHERE tablename='CONTACTS'"));
+    Run(QStringLiteral("UPDATE zsys_categories SET display_order=99 WHERE tablename='BANK_ACCOUNTS'"));
+    const QString before = Value(QStringLiteral("SELECT group_concat(tablename||user_desc||active||display_order, ',') FROM zsys_categories"));
+    messages.Answer({Module1::kNo});
+    control<QPushButton>("pbDEFAULTS")->click();
+    EXPECT_TRUE(messages.Saw(QStringLiteral("Reset Defaults?")));
+    EXPECT_EQ(Value(QStringLiteral("SELECT group_concat(tablename||user_desc||active||display_order, ',') FROM zsys_categories")), before);
+    EXPECT_EQ(window->Current_Page(), Page::Configuration);
+}
+
+// The gear's double click, as the platform delivers it: the first click
+// opens this page, whose Reset Defaults then stands under the pointer, and
+// the second presses nothing of it. A double click on a page already shown
+// reaches its control.
+TEST_F(Configuration, TheClickThatOpensThePagePressesNoneOfItsControls)
+{
+    Run(QStringLiteral("UPDATE zsys_categories SET user_desc='Cars' WHERE tablename='VEHICLES'"));
+    Show_Categories();
+    QWidget* gear = tool(Toolbar::PREF);
+    ASSERT_TRUE(gear->isVisible());
+    const QPoint at = gear->mapTo(window, gear->rect().center());
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(window->Current_Page(), Page::Configuration);
+    auto* reset = control<QPushButton>("pbDEFAULTS");
+    ASSERT_EQ(window->childAt(at), reset) << "Reset Defaults stands where the gear was";
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Stored("user_desc", QStringLiteral("VEHICLES")), QStringLiteral("Cars"));
+
+    messages.Answer({Module1::kNo, Module1::kNo});
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(messages.Texts().size(), 2) << "both clicks on the shown page reach its button";
+    EXPECT_EQ(Stored("user_desc", QStringLiteral("VEHICLES")), QStringLiteral("Cars"));
 }

@@ -5,6 +5,7 @@
 #include "support/widgets/widget_snapshots.h"
 
 #include "fields/controls/ListBoxHeader.h"
+#include "fields/messages.h"
 #include "fields/run_state.h"
 #include "navigation/RecordListModel.h"
 #include "navigation/RecordListPage.h"
@@ -15,9 +16,12 @@
 
 #include <QAbstractItemModelTester>
 #include <QFontMetricsF>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
@@ -121,6 +125,13 @@ protected:
 
     QString Cell(int row, int column) const { return rows().index(row, column).data().toString(); }
 
+    static int Count(const QString& table)
+    {
+        std::unique_ptr<RecordSet> rs;
+        EXPECT_TRUE(modDATABASE::DB_Select(QStringLiteral("SELECT count(*) AS cnt FROM ") + table, rs));
+        return rs ? int(rs->Field(QStringLiteral("cnt")).IntegerValue()) : -1;
+    }
+
     void Add_Contacts(int count)
     {
         for (int id = 1; id <= count; ++id)
@@ -129,6 +140,56 @@ protected:
 };
 
 const QStringList kFields = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+
+// A click as the platform delivers it, through the window, without the
+// test's own pass over the pending events after it: what the click left
+// posted is still pending when it returns.
+void Click_Alone(QWindow& window, const QPoint& at)
+{
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    const QPointF global = window.mapToGlobal(QPointF(at));
+    qt_handleMouseEvent(&window, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {},
+                        ++QTest::lastMouseTimestamp);
+    qt_handleMouseEvent(&window, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, {},
+                        ++QTest::lastMouseTimestamp);
+}
+
+// Posts the object's deferred delete from two event handlers deep, as a
+// window that closes itself inside an event does: any pass over the posted
+// events from a shallower handler once those are over deletes it, as it
+// would delete a menu under the click that chose its item.
+void Delete_Later_From_A_Handler(QObject& object)
+{
+    class Poster : public QObject
+    {
+    public:
+        Poster(QObject& object, int depth)
+            : m_object(object)
+            , m_depth(depth)
+        {
+        }
+        bool event(QEvent* event) override
+        {
+            if (event->type() != QEvent::User)
+                return QObject::event(event);
+            if (m_depth > 1) {
+                Poster deeper(m_object, m_depth - 1);
+                QEvent post(QEvent::User);
+                QCoreApplication::sendEvent(&deeper, &post);
+            } else {
+                m_object.deleteLater();
+            }
+            return true;
+        }
+
+    private:
+        QObject& m_object;
+        int m_depth;
+    };
+    Poster poster(object, 2);
+    QEvent post(QEvent::User);
+    QCoreApplication::sendEvent(&poster, &post);
+}
 
 // ---------------------------------------------------------------- columns and order
 
@@ -594,6 +655,59 @@ TEST_F(RecordList, TickingTheBoxWritesTheMembershipAtOnce)
     EXPECT_EQ(rows().index(row, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
 }
 
+// A click on a row's box makes that row's record the one in force, as a
+// click anywhere on the row does, and a double click there opens the row
+// clicked, whatever row was selected before; the box keeps what the clicks
+// made of it.
+TEST_F(RecordList, AClickOnARowsBoxChoosesThatRowAndADoubleClickOpensIt)
+{
+    struct Case
+    {
+        const char* what;
+        int selected_before;  // -1: none
+        bool double_click;
+    };
+    const Case cases[] = {
+        {"a click, no row selected", -1, false},
+        {"a click, another row selected", 0, false},
+        {"a double click, no row selected", -1, true},
+        {"a double click, another row selected", 0, true},
+    };
+    window->show();
+    Add_Contacts(6);
+    const QString name = QStringLiteral("Brunch");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Run(QStringLiteral("DELETE FROM ZSYS_MAILING_LIST"));
+        window->Switch_Panel(Page::Category_List, false);
+        Open_List(QStringLiteral("CONTACTS"), name);
+        ASSERT_TRUE(rows().Has_Membership());
+        if (c.selected_before < 0)
+            list().clearSelection();
+        else
+            list().selectRow(c.selected_before);
+        messages.Clear();
+        const int row = 3;
+        const int id = rows().Record_ID(row);
+        const QPoint box = list().viewport()->mapTo(window, list().visualRect(rows().index(row, 0)).center());
+        if (c.double_click)
+            QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, box);
+        else
+            QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, box);
+        EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(Module1::Record_ID[0], id);
+        if (c.double_click) {
+            EXPECT_EQ(window->Current_Page(), Page::Record_Entry);
+            EXPECT_EQ(window->Entry_Page().Get_Field(QStringLiteral("NAME")), QStringLiteral("Person %1").arg(id, 2, 10, QLatin1Char('0')));
+        } else {
+            EXPECT_EQ(window->Current_Page(), Page::Record_List);
+            EXPECT_EQ(list().Selected_Row(), row);
+            EXPECT_EQ(rows().index(row, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+            EXPECT_EQ(Count(QStringLiteral("ZSYS_MAILING_LIST WHERE PC_ID=") + QString::number(id)), 1);
+        }
+    }
+}
+
 // ---------------------------------------------------------------- context menu
 
 TEST_F(RecordList, TheContextMenuCopiesTheToolbarAndSendsItsWord)
@@ -616,8 +730,108 @@ TEST_F(RecordList, TheContextMenuCopiesTheToolbarAndSendsItsWord)
     }
     EXPECT_TRUE(items.at(1)->isSeparator());
     items.at(2)->trigger();
+    // The word goes once the menu's own event is over.
+    EXPECT_EQ(window->Current_Page(), Page::Record_List);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     EXPECT_EQ(window->Current_Page(), Page::Record_Entry);
     EXPECT_EQ(Module1::Record_Mode, 0);
+}
+
+// Each item chosen by a click on the shown menu: its command runs once the
+// menu has closed and the click is over, so the menu is still there when its
+// own click returns, and no page the command shows runs the posted events
+// (such as the menu's own delete) under the click.
+TEST_F(RecordList, EachItemOfTheShownMenuRunsAfterItsClick)
+{
+    struct Case
+    {
+        const char* item;
+        bool by_key;
+        int answer;
+        Page page;
+        int records_left;
+        int record_mode;
+    };
+    const Case cases[] = {
+        {"Edit/View current record", false, 0, Page::Record_Entry, 3, 1},
+        {"Add a new record", true, 0, Page::Record_Entry, 3, 0},
+        {"Delete this record", false, Module1::kYes, Page::Record_List, 2, 1},
+        {"Delete this record", true, Module1::kNo, Page::Record_List, 3, 1},
+    };
+    window->show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.item << (c.by_key ? " (menu key)" : " (right click)") << " " << c.answer);
+        Run(QStringLiteral("DELETE FROM CONTACTS"));
+        Add_Contacts(3);
+        Open(QStringLiteral("CONTACTS"));
+        list().selectRow(1);
+        messages.Clear();
+        if (c.answer != 0)
+            messages.Answer({c.answer});
+
+        const QPoint cell = list().visualRect(rows().index(1, 0)).center();
+        if (c.by_key) {
+            QContextMenuEvent request(QContextMenuEvent::Keyboard, cell, list().viewport()->mapToGlobal(cell));
+            QCoreApplication::sendEvent(list().viewport(), &request);
+        } else {
+            QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, list().viewport()->mapTo(window, cell));
+        }
+        QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        QAction* chosen = nullptr;
+        for (QAction* item : menu->actions()) {
+            if (item->text() == QString::fromLatin1(c.item))
+                chosen = item;
+        }
+        ASSERT_TRUE(chosen);
+        ASSERT_TRUE(chosen->isEnabled());
+
+        QPointer<QObject> pending(new QObject);
+        Delete_Later_From_A_Handler(*pending);
+        Click_Alone(*menu->windowHandle(), menu->actionGeometry(chosen).center());
+        ASSERT_TRUE(menu) << "the menu was deleted under its own click";
+        EXPECT_FALSE(menu->isVisible());
+        EXPECT_EQ(window->Current_Page(), Page::Record_List) << "the command ran under the click";
+
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        EXPECT_TRUE(pending) << "the command's page switch ran the posted events";
+        EXPECT_EQ(window->Current_Page(), c.page);
+        EXPECT_EQ(Module1::Record_Mode, c.record_mode);
+        EXPECT_EQ(Count(QStringLiteral("CONTACTS")), c.records_left);
+        EXPECT_EQ(messages.Texts().size(), c.answer != 0 ? 1 : 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(menu) << "a closed menu is not kept";
+        window->Switch_Panel(Page::Category_List, false);
+    }
+}
+
+// Every page switch leaves the posted events to the event loop: one that
+// ran them would delete what the handler that asked for the page still uses.
+TEST_F(RecordList, APageSwitchRunsNoPostedEvents)
+{
+    struct Step
+    {
+        const char* word;
+        Page page;
+    };
+    const Step steps[] = {
+        {"GO", Page::Record_List},
+        {"CUR_REC", Page::Record_Entry},
+        {"HOME", Page::Category_List},
+        {"PREF", Page::Configuration},
+    };
+    Add_Contacts(3);
+    Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("CONTACTS")});
+    window->Switch_Panel(Page::Category_List, true);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.word);
+        QPointer<QObject> pending(new QObject);
+        Delete_Later_From_A_Handler(*pending);
+        window->action_COMMAND(QString::fromLatin1(step.word));
+        EXPECT_EQ(window->Current_Page(), step.page);
+        EXPECT_TRUE(pending);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // ---------------------------------------------------------------- stored values of every kind

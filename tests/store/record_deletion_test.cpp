@@ -40,7 +40,7 @@ TEST_F(RecordDeletion, ARecordGoesWithEverythingThatNamesItAndNothingElse)
 {
     for (const char* table : {"MEDICATIONS", "STOCK_401K", "CONTACTS", "RECIPES", "BANK_ACCOUNTS"}) {
         SCOPED_TRACE(table);
-        ASSERT_TRUE(modDATABASE::Delete_Record(QString::fromLatin1(table), 1));
+        ASSERT_EQ(modDATABASE::Delete_Record(QString::fromLatin1(table), 1), modDATABASE::Deletion::Deleted);
         EXPECT_EQ(Left(QString::fromLatin1(table)), QStringLiteral("2"));
         EXPECT_EQ(Favourites(QString::fromLatin1(table)), QStringLiteral("2"));
     }
@@ -70,7 +70,7 @@ TEST_F(RecordDeletion, AFailurePartWayDeletesNothing)
 {
     Run(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON ZREF_INFO_CONTACTS BEGIN SELECT RAISE(ABORT, 'kept'); END"));
     messages.Answer({1});
-    EXPECT_FALSE(modDATABASE::Delete_Record(QStringLiteral("MEDICATIONS"), 1));
+    EXPECT_EQ(modDATABASE::Delete_Record(QStringLiteral("MEDICATIONS"), 1), modDATABASE::Deletion::Refused);
     EXPECT_EQ(Left(QStringLiteral("MEDICATIONS")), QStringLiteral("1,2"));
     EXPECT_EQ(Left(QStringLiteral("ZREF_INFO_RX"), QStringLiteral("SUB_ID")), QStringLiteral("1,2"));
     EXPECT_EQ(Favourites(QStringLiteral("MEDICATIONS")), QStringLiteral("1,2"));
@@ -80,12 +80,12 @@ TEST_F(RecordDeletion, AFailurePartWayDeletesNothing)
 // Only a category's own table is emptied, and never for an unsaved id.
 TEST_F(RecordDeletion, RefusesWhatIsNoCategoryOrNoRecord)
 {
-    EXPECT_FALSE(modDATABASE::Delete_Record(QStringLiteral("CONTACTS"), -1));
+    EXPECT_EQ(modDATABASE::Delete_Record(QStringLiteral("CONTACTS"), -1), modDATABASE::Deletion::Refused);
     for (const char* table :
          {"ZSYS_FAVORITES", "ZREF_INFO_RX", "NO_SUCH_TABLE", "CONTACTS; DROP TABLE RECIPES", "CONTACTS WHERE 1", ""}) {
         SCOPED_TRACE(table);
         EXPECT_FALSE(modDATABASE::Delete_All_Records(QString::fromLatin1(table)));
-        EXPECT_FALSE(modDATABASE::Delete_Record(QString::fromLatin1(table), 1));
+        EXPECT_EQ(modDATABASE::Delete_Record(QString::fromLatin1(table), 1), modDATABASE::Deletion::Refused);
     }
     EXPECT_EQ(Left(QStringLiteral("CONTACTS")), QStringLiteral("1,2"));
     EXPECT_EQ(Left(QStringLiteral("RECIPES")), QStringLiteral("1,2"));
@@ -98,7 +98,7 @@ TEST_F(RecordDeletion, RefusesWhatIsNoCategoryOrNoRecord)
 TEST_F(RecordDeletion, ARecordThatIsGoneIsToldAndNothingElseIsDeleted)
 {
     Run(QStringLiteral("DELETE FROM MEDICATIONS WHERE ID=1"));
-    EXPECT_FALSE(modDATABASE::Delete_Record(QStringLiteral("MEDICATIONS"), 1));
+    EXPECT_EQ(modDATABASE::Delete_Record(QStringLiteral("MEDICATIONS"), 1), modDATABASE::Deletion::Gone);
     EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("This record no longer exists.")});
     EXPECT_EQ(Left(QStringLiteral("ZREF_INFO_RX"), QStringLiteral("SUB_ID")), QStringLiteral("1,2"));
     EXPECT_EQ(Favourites(QStringLiteral("MEDICATIONS")), QStringLiteral("1,2"));

@@ -254,11 +254,13 @@ TEST_F(Print_Command, TheRecordListsContextMenuPrintsThroughTheChooser)
     QAction* print = menu->actions().at(4);
     ASSERT_EQ(print->text(), QStringLiteral("Print"));
     EXPECT_TRUE(print->isEnabled());
+    // The word goes once the menu's own event is over, and asks there.
+    print->trigger();
     When_Shown<winREPORT_TYPE>([](winREPORT_TYPE& sheet) {
         EXPECT_TRUE(sheet.rbRPT_Type[0]->isChecked());
         sheet.pbOK->click();
     });
-    print->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     EXPECT_EQ(reports_run, std::vector<Report_Call>{Call(modREPORTS::kGenericReportSingle, 2)});
 }
 
