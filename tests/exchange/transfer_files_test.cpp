@@ -1,5 +1,6 @@
 #include "store/file_faults.h"
 #include "store/store_fixture.h"
+#include "support/plain_texts.h"
 #include "support/read_only_place.h"
 
 #include "exchange/core/modTOOLS.h"
@@ -32,14 +33,6 @@ using namespace modTOOLS;
 namespace {
 
 using Texts_Of = std::vector<const char*>;
-
-QStringList Texts(const Texts_Of& texts)
-{
-    QStringList list;
-    for (const char* text : texts)
-        list << QString::fromUtf8(text);
-    return list;
-}
 
 const QString kAwkward =
     QStringLiteral("O'Neil & <Sons> \"quoted\" `back` &lt;kept&gt;\tтекст 日本語 Ελληνικά  ");

@@ -18,14 +18,14 @@
 
 namespace {
 
-QString Read_File(const QString& path)
+QString Read_Text_File(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 // The plain text of a stored note; a note kept as plain text as it is.
-QString Note_Text(const QString& stored)
+QString Note_Plain_Text(const QString& stored)
 {
     const auto rtf = QByteArray::fromBase64Encoding(stored.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (stored.isEmpty() || !rtf || !rtf.decoded.startsWith("{\\rtf"))
@@ -60,7 +60,7 @@ protected:
             QStringList cells;
             for (int c = 0; c < rs->FieldCount(); ++c) {
                 const QString value = rs->IdxField(c).StringValue();
-                cells << (rs->ColumnName(c).compare(QLatin1String("NOTES"), Qt::CaseInsensitive) == 0 ? Note_Text(value) : value);
+                cells << (rs->ColumnName(c).compare(QLatin1String("NOTES"), Qt::CaseInsensitive) == 0 ? Note_Plain_Text(value) : value);
             }
             rows << cells.join(QLatin1Char('|'));
         }
@@ -151,7 +151,7 @@ TEST_F(VcardExchange, RefusedFilesChangeNothing)
         {"empty.vcf", "", "First line must be 'BEGIN:VCARD'"},
         {"end_only.vcf", "END:VCARD\n", "First line must be 'BEGIN:VCARD'"},
         {"begin_only.vcf", "BEGIN:VCARD\n", "Supports on Version 3.0, this reports As ''"},
-        {"old.vcf", Read_File(Vcard_Sample_Path("old_phone.vcf")).toUtf8(), "Supports on Version 3.0, this reports As 'VERSION:2.1'"},
+        {"old.vcf", Read_Text_File(Vcard_Sample_Path("old_phone.vcf")).toUtf8(), "Supports on Version 3.0, this reports As 'VERSION:2.1'"},
     };
     for (const auto& c : cases) {
         const QString path = QDir(Folder()).filePath(QString::fromLatin1(c.name));
@@ -197,7 +197,7 @@ TEST_F(VcardExchange, ExportThenImportGivesTheColumnsBack)
     modTOOLS::EXPORT_VCARD(-1, true, true);
     EXPECT_EQ(notices, Texts({"Export Complete"}));
     EXPECT_EQ(modTOOLS::Vcard_Export_File(), QDir(Desktop()).filePath(PGM_Name + QStringLiteral("_contacts.vcf")));
-    const QStringList lines = Read_File(modTOOLS::Vcard_Export_File()).split(QLatin1Char('\n'));
+    const QStringList lines = Read_Text_File(modTOOLS::Vcard_Export_File()).split(QLatin1Char('\n'));
     EXPECT_TRUE(lines.contains(QStringLiteral("NOTE:Saved in C\\:\\\\new & <b> ' \" `q`\\nline two")));
     EXPECT_TRUE(lines.contains(QStringLiteral("BDAY;value=date:1965-03")));
     Run(QStringLiteral("DELETE FROM CONTACTS"));
@@ -236,7 +236,7 @@ TEST_F(VcardExchange, ANoteOfManyLinesComesBackWholeAndNoLonger)
     // The header of the note the import writes is all it may add.
     EXPECT_LT(back[0].size(), stored.size() + 1024);
     // Compared whole, but not printed: it is megabytes long.
-    EXPECT_TRUE(Note_Text(back[0]) == Note_Text(stored));
+    EXPECT_TRUE(Note_Plain_Text(back[0]) == Note_Plain_Text(stored));
 }
 
 // A value too long to keep leaves the rest of its card, and the summary
@@ -312,7 +312,7 @@ TEST_F(VcardExchange, ValuesLeftOutAreNamedWithTheirContact)
                                   "YYYYMMDD"),
                    QStringLiteral("Contact \"Ann Lee\": ANNIVERSARY left out, \"31.12.2010\" is not a date of the form "
                                   "YYYYMMDD")})});
-    EXPECT_TRUE(Read_File(modTOOLS::Vcard_Export_File()).contains(QLatin1String("FN:Ann Lee")));
+    EXPECT_TRUE(Read_Text_File(modTOOLS::Vcard_Export_File()).contains(QLatin1String("FN:Ann Lee")));
 }
 
 // A date a card gives that no date column holds is told with what it
@@ -370,7 +370,7 @@ TEST_F(VcardExchange, OneContactOrAllInNameOrder)
     Run(QStringLiteral("INSERT INTO CONTACTS (ID, COMPANY) VALUES (99, 'Nameless Ltd')"));
     const auto names = [] {
         QStringList found;
-        for (const QString& line : Read_File(modTOOLS::Vcard_Export_File()).split(QLatin1Char('\n')))
+        for (const QString& line : Read_Text_File(modTOOLS::Vcard_Export_File()).split(QLatin1Char('\n')))
             if (line.startsWith(QLatin1String("FN:")))
                 found << line.mid(3);
         return found;
@@ -380,7 +380,7 @@ TEST_F(VcardExchange, OneContactOrAllInNameOrder)
     modTOOLS::EXPORT_VCARD(1, true, true);
     EXPECT_EQ(names(), Texts({"Zed Young"}));
     modTOOLS::EXPORT_VCARD(99, true, true);
-    EXPECT_EQ(Read_File(modTOOLS::Vcard_Export_File()), QString());
+    EXPECT_EQ(Read_Text_File(modTOOLS::Vcard_Export_File()), QString());
     EXPECT_EQ(notices, (Texts({"Export Complete", "Export Complete", "Export Complete"})));
 }
 
@@ -391,8 +391,8 @@ TEST_F(VcardExchange, AFailedExportKeepsTheEarlierFile)
     Insert(Texts({"Amy Adams", "", "", "", "", "", "", "", "", "", "", "", ""}));
     ASSERT_FALSE(QFileInfo::exists(Desktop()));
     modTOOLS::EXPORT_VCARD(-1, true, true);
-    ASSERT_TRUE(Read_File(modTOOLS::Vcard_Export_File()).contains(QLatin1String("FN:Amy Adams")));
-    const QString earlier = Read_File(modTOOLS::Vcard_Export_File());
+    ASSERT_TRUE(Read_Text_File(modTOOLS::Vcard_Export_File()).contains(QLatin1String("FN:Amy Adams")));
+    const QString earlier = Read_Text_File(modTOOLS::Vcard_Export_File());
 
     Run(QStringLiteral("ALTER TABLE CONTACTS RENAME TO CONTACTS_AWAY"));
     notices.clear();
@@ -401,7 +401,7 @@ TEST_F(VcardExchange, AFailedExportKeepsTheEarlierFile)
     EXPECT_TRUE(notices.isEmpty());
     ASSERT_EQ(messages.Texts().size(), 1);
     EXPECT_TRUE(messages.Texts().first().startsWith(QLatin1String("Database Error^")));
-    EXPECT_EQ(Read_File(modTOOLS::Vcard_Export_File()), earlier);
+    EXPECT_EQ(Read_Text_File(modTOOLS::Vcard_Export_File()), earlier);
     EXPECT_EQ(QDir(Desktop()).entryList(QDir::Files), QStringList{QFileInfo(modTOOLS::Vcard_Export_File()).fileName()});
 
     // A folder in the file's place: the file cannot be written.

@@ -53,7 +53,7 @@ struct Tool_Row
 };
 
 // The toolbar by index, with where each button stands until a page places it.
-const Tool_Row kTools[] = {
+const Tool_Row kToolRows[] = {
     {"PREV", "Previous", "Previous record.", {773, 0, 54, 50}},
     {"NEXT", "Next", "Next record.", {804, 0, 54, 50}},
     {"ADD", "Add", "Add a New Record", {321, 0, 54, 50}},
@@ -100,9 +100,9 @@ TEST_F(Frame, TheContentKeepsItsFixedSizeWhenTheWindowIsShown)
 
 TEST_F(Frame, ToolbarButtonsCarryTheirWordCaptionHelpAndPlace)
 {
-    for (int index = 0; index < int(std::size(kTools)); ++index) {
+    for (int index = 0; index < int(std::size(kToolRows)); ++index) {
         SCOPED_TRACE(index);
-        const Tool_Row& row = kTools[index];
+        const Tool_Row& row = kToolRows[index];
         classImageButton* button = tool(index);
         EXPECT_EQ(button->Command(), QString::fromLatin1(row.word));
         EXPECT_EQ(button->Caption(), QString::fromLatin1(row.caption));
@@ -127,7 +127,7 @@ TEST_F(Frame, PressingAToolbarButtonRunsItsCommand)
     window->show();
     window->Switch_Panel(Page::Category_List, true);
     for (const Case& c : cases) {
-        SCOPED_TRACE(kTools[c.index].word);
+        SCOPED_TRACE(kToolRows[c.index].word);
         window->Set_Button_State(c.index, true);
         Click(*tool(c.index));
         EXPECT_EQ(window->Current_Page(), c.page_after);

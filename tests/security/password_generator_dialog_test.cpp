@@ -21,7 +21,7 @@
 
 namespace {
 
-using Dialog = Open_Dialog<winPASS_GEN>;
+using Generator_Dialog = Open_Dialog<winPASS_GEN>;
 
 const QString kNoPassword = QStringLiteral("ERROR^Could not generate a Password with theses options");
 
@@ -64,7 +64,7 @@ TEST(PasswordGeneratorDialog, ModeArrangesTheWindow)
     for (const auto& c : cases) {
         Module1::Dialog_Setup = c.mode;
         Module1::Dialog_Answer = QString::fromLatin1(c.answer);
-        Dialog dialog;
+        Generator_Dialog dialog;
         EXPECT_EQ(dialog->windowTitle(), QString::fromLatin1(c.title)) << c.mode;
         EXPECT_EQ(dialog->size(), QSize(417, c.height)) << c.mode;
         EXPECT_EQ(dialog->lbl[1]->text(), QString::fromLatin1(c.caption)) << c.mode;
@@ -86,7 +86,7 @@ TEST(PasswordGeneratorDialog, ModeArrangesTheWindow)
 
 TEST(PasswordGeneratorDialog, OpensWithTheDesignOptions)
 {
-    Dialog dialog;
+    Generator_Dialog dialog;
     const bool ticked[] = {true, true, true, false, false, true, false};
     for (std::size_t i = 0; i < dialog->cbList.size(); ++i)
         EXPECT_EQ(dialog->cbList[i]->isChecked(), ticked[i]) << i;
@@ -115,7 +115,7 @@ TEST(PasswordGeneratorDialog, GenerateFillsTheFieldFromTheBoxesAndLength)
         {{6, 4}, 24, "!#$%+-", 0},
     };
     QRandomGenerator source(7);
-    Dialog dialog;
+    Generator_Dialog dialog;
     dialog->Random_Source(source);
     for (const auto& c : cases) {
         Tick(*dialog, c.boxes);
@@ -133,7 +133,7 @@ TEST(PasswordGeneratorDialog, GenerateFillsTheFieldFromTheBoxesAndLength)
 TEST(PasswordGeneratorDialog, NoClassTickedShowsTheErrorAndKeepsTheField)
 {
     MessageRecorder messages;
-    Dialog dialog;
+    Generator_Dialog dialog;
     QTest::keyClicks(dialog->inp_PW, QStringLiteral("Hello"));
     EXPECT_EQ(dialog->classSTRENGTH1->Strength(), 17);
     for (const std::vector<int>& boxes : {std::vector<int>{}, std::vector<int>{3, 4, 5}}) {
@@ -201,13 +201,13 @@ TEST(PasswordGeneratorDialog, SnapshotsOfBothModes)
 {
     QRandomGenerator source(3);
     {
-        Dialog dialog;
+        Generator_Dialog dialog;
         dialog->Random_Source(source);
         QTest::mouseClick(dialog->pbGEN, Qt::LeftButton);
         EXPECT_FALSE(Snapshot(*dialog, QStringLiteral("password_generator")).isNull());
     }
     Module1::Dialog_Setup = 1;
     Module1::Dialog_Answer = QStringLiteral("Notebook");
-    Dialog dialog;
+    Generator_Dialog dialog;
     EXPECT_FALSE(Snapshot(*dialog, QStringLiteral("password_checker")).isNull());
 }

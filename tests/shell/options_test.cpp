@@ -19,9 +19,9 @@
 namespace {
 
 // Every stored option by its key in the settings file.
-using Snapshot = QMap<QString, QVariant>;
+using Options_Snapshot = QMap<QString, QVariant>;
 
-Snapshot storedOptions()
+Options_Snapshot storedOptions()
 {
     using namespace modOPTIONS;
     return {
@@ -48,15 +48,15 @@ Snapshot storedOptions()
     };
 }
 
-Snapshot defaults()
+Options_Snapshot defaults()
 {
     modOPTIONS::Reset_Options();
     return storedOptions();
 }
 
-void expectStored(const Snapshot& expected)
+void expectStored(const Options_Snapshot& expected)
 {
-    const Snapshot actual = storedOptions();
+    const Options_Snapshot actual = storedOptions();
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         EXPECT_EQ(actual.value(it.key()).toString(), it.value().toString()) << it.key().toStdString();
 }
@@ -173,7 +173,7 @@ TEST_F(Options, FirstStartWritesTheDefaults)
 TEST_F(Options, EveryStoredOptionSurvivesSaveAndLoad)
 {
     using namespace modOPTIONS;
-    const Snapshot standard = defaults();
+    const Options_Snapshot standard = defaults();
     optionPrinterRez = 3;
     optionFONTReport = QStringLiteral("Times New Roman");
     optionCONFIRM_DELETE = false;
@@ -194,7 +194,7 @@ TEST_F(Options, EveryStoredOptionSurvivesSaveAndLoad)
     optionSTOCK_PRICE = true;
     optionSTOCK_SHARES = false;
     optionLASTNAME_FIRST = true;
-    const Snapshot changed = storedOptions();
+    const Options_Snapshot changed = storedOptions();
     for (auto it = changed.cbegin(); it != changed.cend(); ++it)
         EXPECT_NE(it.value(), standard.value(it.key())) << "not changed: " << it.key().toStdString();
 
@@ -220,7 +220,7 @@ TEST_F(Options, HostileFilesKeepTheValidValues)
     {
         const char* name;
         QByteArray content;
-        Snapshot changes;
+        Options_Snapshot changes;
     };
     const std::vector<Case> cases = {
         {"empty", QByteArray(), {}},
@@ -253,13 +253,13 @@ TEST_F(Options, HostileFilesKeepTheValidValues)
         {"empty values", "[OPTION]\nwebsite=\nmaillabel=   \n[FONT]\nreport= \n", {}},
         {"a lone lock-down of 0 (never)", "[OPTION]\nlockdown=0\n", {{QStringLiteral("lockdown"), 0}}},
     };
-    const Snapshot standard = defaults();
+    const Options_Snapshot standard = defaults();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Write(c.content);
         modOPTIONS::Reset_Options();
         modOPTIONS::Config_Load();
-        Snapshot expected = standard;
+        Options_Snapshot expected = standard;
         for (auto it = c.changes.cbegin(); it != c.changes.cend(); ++it)
             expected.insert(it.key(), it.value());
         expectStored(expected);
@@ -281,7 +281,7 @@ TEST_F(Options, NumbersOutsideTheirRangeKeepTheDefault)
         {"OPTION", "currency", 1, 4}, {"OPTION", "datefmt", 0, 4}, {"OPTION", "lockdown", 0, 24 * 60},
         {"STOCKS", "by", 0, 4},       {"FONT", "printer", 0, 3},
     };
-    const Snapshot standard = defaults();
+    const Options_Snapshot standard = defaults();
     for (const Range& range : ranges) {
         const QString key = QString::fromLatin1(range.key);
         const QVariant fallback = standard.value(key);

@@ -15,7 +15,7 @@
 
 namespace {
 
-enum Mode { kCondition = 3, kAllergy = 4 };
+enum Medical_Mode { kCondition = 3, kAllergy = 4 };
 
 class MedicalEditors : public SubRecordTest
 {

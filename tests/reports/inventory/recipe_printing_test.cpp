@@ -10,7 +10,7 @@ using Item = Recorded_Drawing::Item;
 
 namespace {
 
-bool Is_Red(QRgb pixel)
+bool Is_Red_Pixel(QRgb pixel)
 {
     return qRed(pixel) > 200 && qGreen(pixel) < 80 && qBlue(pixel) < 80;
 }
@@ -86,10 +86,10 @@ TEST_F(RecipeTest, RecipeWithPhotoRunsOverOntoAContinuationPage)
     const QImage page = Pdf::First_Page(
         Printout(), 72, QDir(TestEnvironment::Snapshot_Folder()).filePath(QStringLiteral("recipe_photo")));
     ASSERT_FALSE(page.isNull());
-    EXPECT_TRUE(Is_Red(page.pixel(int(7.0 * 72), int(band_top + 72))));
-    EXPECT_TRUE(Is_Red(page.pixel(int(5.8 * 72), int(band_top + 130))));
-    EXPECT_FALSE(Is_Red(page.pixel(int(5.7 * 72), int(band_top + 72))));
-    EXPECT_FALSE(Is_Red(page.pixel(int(7.0 * 72), int(band_top + 150))));
+    EXPECT_TRUE(Is_Red_Pixel(page.pixel(int(7.0 * 72), int(band_top + 72))));
+    EXPECT_TRUE(Is_Red_Pixel(page.pixel(int(5.8 * 72), int(band_top + 130))));
+    EXPECT_FALSE(Is_Red_Pixel(page.pixel(int(5.7 * 72), int(band_top + 72))));
+    EXPECT_FALSE(Is_Red_Pixel(page.pixel(int(7.0 * 72), int(band_top + 150))));
     EXPECT_GT(Pdf::Find_Word(words, QStringLiteral("Category"), 1).y_min, band_top + 140);
     EXPECT_GT(Pdf::Find_Word(words, QStringLiteral("Category"), 1).x_min, 5.75 * 72);
 }
