@@ -9,16 +9,16 @@ using namespace Module1;
 
 namespace {
 
-struct Typed
+struct Typed_Value
 {
     const char* typed;
     const char* result;    // nullptr: rejected
 };
 
 template <typename Validate>
-void expectAll(std::initializer_list<Typed> cases, Validate validate, const char* message)
+void expectAll(std::initializer_list<Typed_Value> cases, Validate validate, const char* message)
 {
-    for (const Typed& c : cases) {
+    for (const Typed_Value& c : cases) {
         ERROR_MESSAGE.clear();
         QString text = QString::fromUtf8(c.typed);
         const bool valid = validate(text);

@@ -12,7 +12,7 @@
 
 namespace {
 
-struct Placed
+struct Splash_Control
 {
     const char* name;
     QRect place;
@@ -59,14 +59,14 @@ TEST_F(Splash, ShowsTheProgramItsVersionAndTheRights)
     EXPECT_EQ(splash->StaticText2()->text(), QStringLiteral("All rights reserved."));
     EXPECT_EQ(splash->Label9()->text(), QStringLiteral("Quillmere - Holdvex"));
 
-    const Placed controls[] = {
+    const Splash_Control controls[] = {
         {"txtProgramName", {174, 28, 315, 24}, 20, true, false},
         {"txtVersion", {174, 54, 315, 16}, 12, true, false},
         {"txtRights", {174, 90, 315, 16}, 12, true, false},
         {"StaticText2", {174, 108, 315, 16}, 12, false, false},
         {"Label9", {174, 133, 315, 23}, 14, true, true},
     };
-    for (const Placed& c : controls) {
+    for (const Splash_Control& c : controls) {
         SCOPED_TRACE(c.name);
         QLabel* shown = label(splash, c.name);
         ASSERT_NE(shown, nullptr);

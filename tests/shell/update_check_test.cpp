@@ -27,7 +27,7 @@ void writeFile(const QString& path, const QByteArray& data)
     file.write(data);
 }
 
-QByteArray contents(const QString& path)
+QByteArray downloadedContents(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
@@ -247,7 +247,7 @@ TEST_F(UpdateCheck, CompleteDownloadIsOpenedAndEndsTheProgram)
     EXPECT_FALSE(App::Quit_Requested());  // the check returns once the download has started
 
     finishDownload();
-    EXPECT_EQ(contents(desktopFile("holdvex.zip")), QByteArray("PK new version"));
+    EXPECT_EQ(downloadedContents(desktopFile("holdvex.zip")), QByteArray("PK new version"));
     EXPECT_EQ(opened, QStringList{desktopFile("holdvex.zip")});
     EXPECT_TRUE(App::Quit_Requested());
     EXPECT_TRUE(labels.isEmpty());
@@ -319,7 +319,7 @@ TEST_F(UpdateCheck, DownloadChosenAgainStartsAfresh)
     finishDownload();
     EXPECT_EQ(firstGone.size(), 1);
     EXPECT_EQ(opened, QStringList{desktopFile("holdvex.dmg")});
-    EXPECT_EQ(contents(desktopFile("holdvex.dmg")), QByteArray("the image"));
+    EXPECT_EQ(downloadedContents(desktopFile("holdvex.dmg")), QByteArray("the image"));
 
 }
 
@@ -366,7 +366,7 @@ TEST_F(UpdateCheck, DownloadMakesAMissingDesktop)
     check();
     finishDownload();
     EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(contents(desktopFile("holdvex.tar.gz")), QByteArray("the archive"));
+    EXPECT_EQ(downloadedContents(desktopFile("holdvex.tar.gz")), QByteArray("the archive"));
     EXPECT_EQ(opened, QStringList{desktopFile("holdvex.tar.gz")});
 }
 
