@@ -42,6 +42,10 @@ constexpr int kSourceLeft = 5;
 
 const QColor kHiddenText(192, 192, 192);
 
+// The reset question: Yes and No, question mark, No the default, so that
+// Return undoes nothing.
+constexpr int kResetQuestionFlags = 292;
+
 QPushButton* Make_Push_Button(QWidget* parent, const QString& caption, const QRect& window_rect)
 {
     auto* button = new QPushButton(caption, parent);
@@ -372,9 +376,10 @@ void ConfigurationPage::Leave_Config_Screen()
 // reset asks first.
 void ConfigurationPage::pbDEFAULTS_Action()
 {
-    if (!Module1::msgConfirm(QStringLiteral("Reset Defaults?"),
-                             QStringLiteral("Every category gets back its own title and place and is shown again.")
-                                 + Module1::EOL() + QStringLiteral("Are you sure?")))
+    const QString question = QStringLiteral("Reset Defaults?^Every category gets back its own title and place and "
+                                            "is shown again.")
+        + Module1::EOL() + QStringLiteral("Are you sure?");
+    if (Module1::Show_Message(question, kResetQuestionFlags) != Module1::kYes)
         return;
     if (!modDATABASE::Reset_Categories())
         return;

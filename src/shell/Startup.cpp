@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 
 namespace App {
@@ -91,14 +92,16 @@ bool Initialize_App()
     const QString path = modDATABASE::Path_to_Database();
     if (path.isEmpty() || !QFileInfo::exists(path)) {
         bool cancelled = false;
-        modOPTIONS::optionDatabasePath = modDATABASE::MOVE_DATABASE(cancelled);
+        const QString folder = modDATABASE::MOVE_DATABASE(cancelled);
+        // A cancel keeps the location the user had.
         if (cancelled) {
             Quit(0);
             return false;
         }
+        modOPTIONS::optionDatabasePath = folder;
     }
-    if (modDATABASE::Path_to_Database().isEmpty())
-        return true;
+    // The program never goes on without its database: a folder that is not
+    // there is told, and ends it, by the connection.
     step("DB_Connect");
     if (!modDATABASE::DB_Connect())
         return false;
@@ -164,7 +167,13 @@ void Close_Down()
     if (modDATABASE::DB)
         modDATABASE::DB->Close();
     modDATABASE::DB_IS_CONNECTED = false;
-    modOPTIONS::Config_Save();
+    // A first start given up before its database was made leaves no
+    // settings behind: the next start is a first start again, rather than
+    // a search for a database in a folder the user never chose.
+    if (modOPTIONS::Brand_New && !QFileInfo::exists(modDATABASE::Path_to_Database()))
+        QFile::remove(modOPTIONS::Config_File());
+    else
+        modOPTIONS::Config_Save();
 }
 
 } // namespace App

@@ -158,23 +158,37 @@ QString MOVE_DATABASE(bool& cancelled)
              QStringLiteral("Create a New one"), QStringLiteral("Cancel"), true, QStringLiteral("Change Location"), true};
     }
 
+    // Until there is a database file to keep, a chooser left without a
+    // choice, or a folder that cannot be made, asks the question again:
+    // going on would leave the program without a database.
+    const bool fileKept = situation == Situation::FileFound;
     QString candidate;
-    switch (ask(q)) {
-    case LocationButton::Action:
-        if (situation == Situation::NoLocation)
+    for (bool answered = false; !answered;) {
+        answered = true;
+        candidate.clear();
+        switch (ask(q)) {
+        case LocationButton::Action:
+            if (situation == Situation::NoLocation) {
+                candidate = chooseFolder(startIn);
+                answered = !candidate.isEmpty();
+            } else if (!fileKept) {
+                candidate = folder;
+            }
+            // A folder made for the database is its owner's only.
+            if (situation == Situation::FirstStart && !App::Create_Private_Folder(folder)) {
+                Module1::myMsgBox(QStringLiteral("!Database Error^The folder for the database could not be made:^")
+                                  + native(folder) + QStringLiteral("^Please change the location to another folder."));
+                answered = false;
+            }
+            break;
+        case LocationButton::Cancel:
+            cancelled = true;
+            break;
+        case LocationButton::Alternate:
             candidate = chooseFolder(startIn);
-        else if (situation != Situation::FileFound)
-            candidate = folder;
-        // A folder made for the database is its owner's only.
-        if (situation == Situation::FirstStart)
-            App::Create_Private_Folder(folder);
-        break;
-    case LocationButton::Cancel:
-        cancelled = true;
-        break;
-    case LocationButton::Alternate:
-        candidate = chooseFolder(startIn);
-        break;
+            answered = fileKept || !candidate.isEmpty();
+            break;
+        }
     }
 
     // The current folder chosen again is no change.
@@ -205,7 +219,7 @@ QString MOVE_DATABASE(bool& cancelled)
         if (!candidate.isEmpty())
             return candidate;
     }
-    if (situation == Situation::NoLocation)
+    if (cancelled && situation == Situation::NoLocation)
         return QString();
     return folder;
 }

@@ -1,6 +1,7 @@
 #include "category_pages_fixture.h"
 
 #include "fields/messages.h"
+#include "fields/controls/winMsgBOX.h"
 #include "navigation/ConfigurationPage.h"
 #include "shell/core/MenuBarItems.h"
 #include "store/category_queries.h"
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace {
 
@@ -290,19 +292,36 @@ TEST_F(Configuration, ResetDefaultsUndoesTitlesHiddenCategoriesAndOrder)
     EXPECT_EQ(Item_Of(QStringLiteral("VEHICLES"))->text(), QStringLiteral("Vehicles"));
 }
 
-// Reset Defaults asks first: answered No, every title, hidden category and
-// the order stay as the user left them.
+// Reset Defaults asks first: answered No, or with Return, every title,
+// hidden category and the order stay as the user left them.
 TEST_F(Configuration, ResetDefaultsAnsweredNoKeepsEverything)
 {
+    struct Case
+    {
+        const char* what;
+        void (*answer)(winMsgBOX& box);
+    };
+    const Case cases[] = {
+        {"No pressed", [](winMsgBOX& box) { box.pb(1)->click(); }},
+        {"Return", [](winMsgBOX& box) { QTest::keyClick(&box, Qt::Key_Return); }},
+    };
     Run(QStringLiteral("UPDATE zsys_categories SET user_desc='Cars' WHERE tablename='VEHICLES'"));
     Run(QStringLiteral("UPDATE zsys_categories SET active='FALSE' WHERE tablename='CONTACTS'"));
     Run(QStringLiteral("UPDATE zsys_categories SET display_order=99 WHERE tablename='BANK_ACCOUNTS'"));
     const QString before = Value(QStringLiteral("SELECT group_concat(tablename||user_desc||active||display_order, ',') FROM zsys_categories"));
-    messages.Answer({Module1::kNo});
-    control<QPushButton>("pbDEFAULTS")->click();
-    EXPECT_TRUE(messages.Saw(QStringLiteral("Reset Defaults?")));
-    EXPECT_EQ(Value(QStringLiteral("SELECT group_concat(tablename||user_desc||active||display_order, ',') FROM zsys_categories")), before);
-    EXPECT_EQ(window->Current_Page(), Page::Configuration);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString asked;
+        Scoped_Seam shown(Module1::Message_Presenter(), [&](const QString& text, int flags) {
+            asked = text;
+            QTimer::singleShot(0, winMsgBOX::instance(), [&c] { c.answer(*winMsgBOX::instance()); });
+            return winMsgBOX::instance()->myMsgbox(text, flags);
+        });
+        control<QPushButton>("pbDEFAULTS")->click();
+        EXPECT_TRUE(asked.startsWith(QStringLiteral("Reset Defaults?"))) << asked.toStdString();
+        EXPECT_EQ(Value(QStringLiteral("SELECT group_concat(tablename||user_desc||active||display_order, ',') FROM zsys_categories")), before);
+        EXPECT_EQ(window->Current_Page(), Page::Configuration);
+    }
 }
 
 // The gear's double click, as the platform delivers it: the first click

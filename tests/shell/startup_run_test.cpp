@@ -1,5 +1,6 @@
 #include "support/test_environment.h"
 
+#include "fields/module_state.h"
 #include "fields/run_state.h"
 #include "mainwindow/winMAIN.h"
 #include "shell/MenuBar1.h"
@@ -59,7 +60,7 @@ protected:
         modDATABASE::Location_Question().Install([this](const modDATABASE::LocationQuestion& q) {
             questions << q.message;
             steps << QStringLiteral("question");
-            return answer;
+            return answers.isEmpty() ? answer : answers.takeFirst();
         });
         App::Startup_Step().Install([this](const QString& step) {
             steps << step;
@@ -88,7 +89,16 @@ protected:
     QStringList questions;
     bool locked_while_connecting = false;
     modDATABASE::LocationButton answer = modDATABASE::LocationButton::Action;
+    // The first answers, before answer.
+    QList<modDATABASE::LocationButton> answers;
 };
+
+// What the next start of the program starts from: the files, and nothing
+// of this run.
+void restart()
+{
+    Module_State::Reset_All();
+}
 
 QString caption(const char* code_name)
 {
@@ -151,7 +161,7 @@ TEST_F(StartupRun, ClosingTheWindowClosesTheDatabaseAndWritesTheSettings)
 }
 
 // A stop during start-up ends it at once: no event loop, but the window
-// still closes and writes the settings.
+// still closes. A first start given up leaves no settings behind.
 TEST_F(StartupRun, CancellingTheDatabaseLocationEndsWithoutAConnection)
 {
     App::Quit_Handler().Install([](int) {});
@@ -161,8 +171,56 @@ TEST_F(StartupRun, CancellingTheDatabaseLocationEndsWithoutAConnection)
     EXPECT_EQ(steps.mid(steps.indexOf(QStringLiteral("question"))), QStringList{QStringLiteral("question")});
     EXPECT_TRUE(App::Quit_Requested());
     EXPECT_FALSE(winMAIN::Instance()->isVisible());
-    EXPECT_TRUE(QFile::exists(modOPTIONS::Config_File()));
+    EXPECT_FALSE(QFile::exists(modOPTIONS::Config_File()));
     EXPECT_FALSE(QFile::exists(QDir(modOPTIONS::Documents_Folder()).filePath(QStringLiteral("QM_Holdvex.db"))));
+}
+
+// A new account without a documents folder: a first start given up, by the
+// question's Cancel or after leaving the folder chooser, makes nothing and
+// claims no folder; the next start asks the first start's question again
+// and makes the database where the user agrees.
+TEST_F(StartupRun, AFirstStartGivenUpIsAFirstStartAgain)
+{
+    using modDATABASE::LocationButton;
+    struct Case
+    {
+        const char* what;
+        QList<LocationButton> answers;
+    };
+    const Case cases[] = {
+        {"cancelled", {LocationButton::Cancel}},
+        {"chooser left, then cancelled", {LocationButton::Alternate, LocationButton::Cancel}},
+        {"chooser left twice, then cancelled", {LocationButton::Alternate, LocationButton::Alternate, LocationButton::Cancel}},
+    };
+    const QString documents = modOPTIONS::Documents_Folder();
+    const QString first = QStringLiteral("Looks like you are just getting started");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        ASSERT_TRUE(QDir(documents).removeRecursively());
+        questions.clear();
+        steps.clear();
+        answers = c.answers;
+        App::Quit_Handler().Install([](int) {});
+        run();
+        EXPECT_EQ(questions, QStringList(c.answers.size(), first));
+        EXPECT_FALSE(steps.contains(QStringLiteral("DB_Connect")));
+        EXPECT_FALSE(steps.contains(QStringLiteral("event loop")));
+        EXPECT_TRUE(App::Quit_Requested());
+        EXPECT_FALSE(QFileInfo::exists(documents));
+
+        restart();
+        questions.clear();
+        answers = {LocationButton::Action};
+        App::Quit_Handler().Restore_Default();
+        EXPECT_EQ(run(), 0);
+        EXPECT_EQ(questions, QStringList{first});
+        EXPECT_TRUE(QFile::exists(QDir(documents).filePath(QStringLiteral("QM_Holdvex.db"))));
+        modOPTIONS::Reset_Options();
+        modOPTIONS::Config_Load();
+        EXPECT_EQ(modOPTIONS::optionDatabasePath, documents);
+        TearDown();
+    }
 }
 
 TEST_F(StartupRun, AnOldSystemStopsBeforeAnyDatabaseQuestion)
@@ -210,7 +268,14 @@ TEST_F(StartupRun, AFolderThatCannotBeReachedIsNamedByItsPath)
         settings.write("[OPTION]\ndatabasepath=" + gone.toUtf8().toBase64() + "\n");
     }
     answer = modDATABASE::LocationButton::Cancel;
+    const QStringList asked{QStringLiteral("DATABASE LOCATION NOT FOUND\n") + gone + QStringLiteral(" is not available")};
     run();
-    EXPECT_EQ(questions, QStringList{QStringLiteral("DATABASE LOCATION NOT FOUND\n") + gone
-                                     + QStringLiteral(" is not available")});
+    EXPECT_EQ(questions, asked);
+
+    // Cancelled, it stays the user's folder: the next start asks about it
+    // again.
+    restart();
+    questions.clear();
+    run();
+    EXPECT_EQ(questions, asked);
 }

@@ -89,20 +89,93 @@ TEST_F(Startup, ClosingWritesTheOptionsChangedDuringTheRun)
 }
 
 // The folder could not be reached and the user gave no other: the next
-// start looks in the default folder again.
+// start asks about the same folder again.
 TEST_F(Startup, ClosingWithoutAConnectionStillWritesTheSettings)
 {
-    modOPTIONS::optionDatabasePath = QDir(m_folder.path()).filePath(QStringLiteral("unplugged"));
+    const QString unplugged = QDir(m_folder.path()).filePath(QStringLiteral("unplugged"));
+    modOPTIONS::optionDatabasePath = unplugged;
     answer = modDATABASE::LocationButton::Cancel;
     EXPECT_FALSE(App::Initialize_App());
-    EXPECT_TRUE(modOPTIONS::optionDatabasePath.isEmpty());
+    EXPECT_EQ(modOPTIONS::optionDatabasePath, unplugged);
     App::Close_Down();
     QFile file(modOPTIONS::Config_File());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray written = file.readAll();
-    EXPECT_TRUE(written.contains("lockdown=15"));
-    EXPECT_FALSE(written.contains("databasepath="));
+    EXPECT_TRUE(file.readAll().contains("lockdown=15"));
+    modOPTIONS::Reset_Options();
+    modOPTIONS::Config_Load();
+    EXPECT_EQ(modOPTIONS::optionDatabasePath, unplugged);
     file.remove();
+}
+
+// A first start on a new account without a documents folder: a folder
+// chooser left without a choice decides nothing, the question comes back,
+// and the start goes on only with a database.
+TEST_F(Startup, FirstStartGoesOnOnlyWithADatabase)
+{
+    using modDATABASE::LocationButton;
+    const QString documents = modOPTIONS::Documents_Folder();
+    const QString folder = m_folder.path();
+    const QString gone = QDir(folder).filePath(QStringLiteral("gone"));
+    struct Case
+    {
+        const char* what;
+        QList<LocationButton> answers;
+        QStringList choices; // an empty choice is the chooser left
+        bool connected;
+        QString location;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"chooser left, then another folder", {LocationButton::Alternate, LocationButton::Alternate}, {QString(), folder},
+         true, folder, nullptr},
+        {"chooser left, then the default folder", {LocationButton::Alternate, LocationButton::Action}, {QString()}, true,
+         documents, nullptr},
+        {"chooser left, then cancelled", {LocationButton::Alternate, LocationButton::Cancel}, {QString()}, false, documents,
+         nullptr},
+        {"a chosen folder gone before it is opened", {LocationButton::Alternate}, {gone}, false, gone,
+         "The database folder is not available"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        App::Reset_Quit();
+        questions.clear();
+        messages.Clear();
+        QFile::remove(modOPTIONS::Config_File());
+        modOPTIONS::Set_Defaults();
+        ASSERT_TRUE(modOPTIONS::Brand_New);
+        ASSERT_TRUE(QDir(documents).removeRecursively());
+        QList<LocationButton> answers = c.answers;
+        Scoped_Seam<LocationButton(const modDATABASE::LocationQuestion&)> question(
+            modDATABASE::Location_Question(), [&](const modDATABASE::LocationQuestion& q) {
+                questions << q.message;
+                return answers.isEmpty() ? LocationButton::Cancel : answers.takeFirst();
+            });
+        QStringList choices = c.choices;
+        Scoped_Seam<QString(const modDATABASE::FolderRequest&)> chooser(
+            modDATABASE::Folder_Chooser(),
+            [&](const modDATABASE::FolderRequest&) { return choices.isEmpty() ? QString() : choices.takeFirst(); });
+
+        EXPECT_EQ(App::Initialize_App(), c.connected);
+        EXPECT_EQ(App::Quit_Requested(), !c.connected);
+        EXPECT_EQ(modDATABASE::DB_IS_CONNECTED, c.connected);
+        EXPECT_TRUE(answers.isEmpty());
+        EXPECT_TRUE(choices.isEmpty());
+        EXPECT_EQ(questions.value(0), QStringLiteral("Looks like you are just getting started"));
+        EXPECT_EQ(questions.size(), c.answers.size());
+        // Nothing the user left or cancelled becomes the location.
+        EXPECT_EQ(modOPTIONS::optionDatabasePath, c.location);
+        EXPECT_EQ(QFile::exists(QDir(c.location).filePath(QStringLiteral("QM_Holdvex.db"))), c.connected);
+        if (!c.connected) {
+            EXPECT_FALSE(QFileInfo::exists(documents));
+        }
+        if (c.message != nullptr) {
+            EXPECT_TRUE(messages.Saw(QString::fromLatin1(c.message)));
+        }
+        modDATABASE::Reset();
+        SQLiteDatabase::Remove_Files(QDir(c.location).filePath(QStringLiteral("QM_Holdvex.db")));
+    }
+    QDir().mkpath(documents);
+    QFile::remove(modOPTIONS::Config_File());
 }
 
 // A new account may have no documents folder yet: it is made for the

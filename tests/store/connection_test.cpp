@@ -4,6 +4,7 @@
 
 #include "exchange/core/modTOOLS.h"
 #include "fields/messages.h"
+#include "fields/modSEARCH.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -35,6 +36,37 @@ TEST_F(StoreTest, UnavailableFolderCreatesNothing)
     EXPECT_TRUE(App::Quit_Requested());
     EXPECT_TRUE(messages.Saw(QStringLiteral("database folder is not available")));
     EXPECT_TRUE(QDir(Folder()).entryList(QDir::Files).isEmpty());
+}
+
+// An id, list or search of the file left behind names another record, or
+// none, in the file opened next, be it made new or opened as it was.
+TEST_F(StoreTest, AnotherFileStartsWithoutTheRecordListOrSearchOfTheLastOne)
+{
+    Create_Database();
+    QTemporaryDir other;
+    struct Case
+    {
+        const char* what;
+        QString folder;
+    };
+    const Case cases[] = {{"a new file", other.path()}, {"a file as it was", Folder()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Module1::Record_ID = {3, 4};
+        Module1::Record_Pointer = 2;
+        Module1::Set_Current_List(QStringLiteral("Brunch"));
+        modSEARCH::search_results = {3};
+        modSEARCH::last_search_index = 0;
+        modDATABASE::DB->Close();
+        modOPTIONS::optionDatabasePath = c.folder;
+        ASSERT_TRUE(modDATABASE::DB_Connect());
+        EXPECT_EQ(Module1::Record_ID, (std::array<int, 2>{-1, -1}));
+        EXPECT_EQ(Module1::Record_Pointer, -1);
+        EXPECT_TRUE(Module1::Current_List().isEmpty());
+        EXPECT_TRUE(modSEARCH::search_results.isEmpty());
+        EXPECT_EQ(modSEARCH::last_search_index, -1);
+    }
+    modDATABASE::Reset();
 }
 
 TEST_F(StoreTest, PlainFileAsksThePanelOnceAndStaysQuiet)

@@ -3,6 +3,7 @@
 #include "store/location_dialogs.h"
 
 #include "file_faults.h"
+#include "support/read_only_place.h"
 
 #include <QFile>
 
@@ -21,7 +22,7 @@ protected:
         });
         modDATABASE::Folder_Chooser().Install([this](const modDATABASE::FolderRequest& r) {
             chooserStart = r.start_in;
-            return chosen;
+            return choices.isEmpty() ? chosen : choices.takeFirst();
         });
         ASSERT_TRUE(m_other.isValid());
     }
@@ -33,6 +34,9 @@ protected:
     QList<LocationButton> buttons;
     QStringList questions;
     QString chosen;
+    // What the chooser answers first, before it answers chosen; an empty
+    // text is the chooser left without a choice.
+    QStringList choices;
     QString chooserStart;
 
 private:
@@ -48,34 +52,78 @@ TEST_F(Location, PathNeedsAnAvailableFolder)
     EXPECT_TRUE(modDATABASE::Path_to_Database().isEmpty());
 }
 
+// Without a database file a chooser left without a choice decides
+// nothing: the question comes back until a folder is chosen, the database
+// made, or the whole question cancelled.
 TEST_F(Location, OutcomesWithoutAFile)
 {
+    enum class Place { Folder, NeverMade, Offline, Unwritable };
+    enum class Answer { Folder, Other, Nothing };
     struct Case
     {
+        const char* what;
         bool brand_new;
+        Place place;
         QList<LocationButton> buttons;
-        bool choose_other;
-        bool expect_other;
-        bool expect_cancelled;
+        QStringList choices; // an empty choice is the chooser left
+        Answer answer;
+        bool cancelled;
+        int questions;
         const char* first_question;
     };
+    const char* const first = "Looks like you are just getting started";
+    const char* const missing = "Could not find database in specified directory";
+    const char* const offline = "DATABASE LOCATION NOT FOUND\noffline is not available";
+    const QString other = Other();
     const Case cases[] = {
-        {true, {LocationButton::Action}, false, false, false, "Looks like you are just getting started"},
-        {false, {LocationButton::Action}, false, false, false, "Could not find database in specified directory"},
-        {false, {LocationButton::Cancel}, false, false, true, "Could not find database in specified directory"},
-        {false, {LocationButton::Alternate}, true, true, false, "Could not find database in specified directory"},
-        {false, {LocationButton::Alternate}, false, false, false, "Could not find database in specified directory"},
+        {"first start, create", true, Place::Folder, {LocationButton::Action}, {}, Answer::Folder, false, 1, first},
+        {"file missing, create", false, Place::Folder, {LocationButton::Action}, {}, Answer::Folder, false, 1, missing},
+        {"file missing, cancel", false, Place::Folder, {LocationButton::Cancel}, {}, Answer::Folder, true, 1, missing},
+        {"file missing, another folder", false, Place::Folder, {LocationButton::Alternate}, {other}, Answer::Other,
+         false, 1, missing},
+        {"file missing, chooser left, then create", false, Place::Folder,
+         {LocationButton::Alternate, LocationButton::Action}, {QString()}, Answer::Folder, false, 2, missing},
+        {"first start without the folder, chooser left, then cancel", true, Place::NeverMade,
+         {LocationButton::Alternate, LocationButton::Cancel}, {QString()}, Answer::Folder, true, 2, first},
+        {"first start without the folder, chooser left twice, then another folder", true, Place::NeverMade,
+         {LocationButton::Alternate, LocationButton::Alternate, LocationButton::Alternate}, {QString(), QString(), other},
+         Answer::Other, false, 3, first},
+        {"first start, the folder cannot be made, then cancel", true, Place::Unwritable,
+         {LocationButton::Action, LocationButton::Cancel}, {}, Answer::Folder, true, 2, first},
+        {"folder offline, chooser left, then no", false, Place::Offline,
+         {LocationButton::Action, LocationButton::Cancel}, {QString()}, Answer::Nothing, true, 2, offline},
+        {"folder offline, chooser left, then another folder", false, Place::Offline,
+         {LocationButton::Action, LocationButton::Action}, {QString(), other}, Answer::Other, false, 2, offline},
     };
+    modDATABASE::Db_Path_String = QStringLiteral("offline");
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.first_question);
+        SCOPED_TRACE(c.what);
         modOPTIONS::Brand_New = c.brand_new;
+        switch (c.place) {
+        case Place::Folder: modOPTIONS::optionDatabasePath = Folder(); break;
+        case Place::NeverMade: modOPTIONS::optionDatabasePath = Folder() + QStringLiteral("/Documents"); break;
+        case Place::Offline: modOPTIONS::optionDatabasePath = Folder() + QStringLiteral("/offline"); break;
+        case Place::Unwritable: modOPTIONS::optionDatabasePath = Folder() + QStringLiteral("/locked/Documents"); break;
+        }
+        const QString folder = modOPTIONS::optionDatabasePath;
+        QDir(Folder()).mkdir(QStringLiteral("locked"));
+        const ReadOnlyPlace locked(Folder() + QStringLiteral("/locked"));
         buttons = c.buttons;
+        choices = c.choices;
         questions.clear();
-        chosen = c.choose_other ? Other() : QString();
+        messages.Clear();
         bool cancelled = false;
-        EXPECT_EQ(Move(cancelled), c.expect_other ? Other() : Folder());
-        EXPECT_EQ(cancelled, c.expect_cancelled);
-        EXPECT_EQ(questions, QStringList{QString::fromLatin1(c.first_question)});
+        const QString answer = Move(cancelled);
+        EXPECT_EQ(answer, c.answer == Answer::Other ? Other() : c.answer == Answer::Folder ? folder : QString());
+        EXPECT_EQ(cancelled, c.cancelled);
+        EXPECT_EQ(questions.size(), c.questions);
+        EXPECT_EQ(questions.value(0), QString::fromLatin1(c.first_question));
+        EXPECT_EQ(messages.Saw(QStringLiteral("could not be made")), c.place == Place::Unwritable);
+        // Nothing is made for a database that is not made there.
+        if (c.place == Place::NeverMade) {
+            EXPECT_FALSE(QFileInfo::exists(folder));
+        }
+        EXPECT_TRUE(choices.isEmpty());
     }
 }
 
