@@ -56,6 +56,12 @@ int Text_Left(int field_type, const QRect& cell, const QString& text, const QFon
     }
 }
 
+bool Turn_Over(QAbstractItemModel& model, const QModelIndex& box)
+{
+    const bool ticked = box.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    return model.setData(box, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+}
+
 class Record_Cell_Painter : public QStyledItemDelegate
 {
 public:
@@ -98,8 +104,7 @@ public:
             break;
         default: return false;
         }
-        const bool ticked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
-        return model->setData(index, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+        return Turn_Over(*model, index);
     }
 
 private:
@@ -197,6 +202,27 @@ void RecordListView::paintEvent(QPaintEvent* event)
     QPainter g(viewport());
     Paint_Empty_Rows(g);
     Paint_Column_Lines(g);
+}
+
+void RecordListView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPersistentModelIndex under = indexAt(event->position().toPoint());
+    const QVariant was = under.data(Qt::CheckStateRole);
+    QTableView::mouseReleaseEvent(event);
+    m_turned_box = was.isValid() && under.data(Qt::CheckStateRole) != was ? under : QPersistentModelIndex();
+}
+
+// A double click on a box opens the row's record and leaves the box as it
+// was. Its first click turned the box over at once, as a click does; the
+// double click turns it back before the record opens, so that the stored
+// list ends as it began and a single click never waits to see whether a
+// second one follows.
+void RecordListView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (m_turned_box.isValid() && m_turned_box == indexAt(event->position().toPoint()))
+        Turn_Over(*model(), m_turned_box);
+    m_turned_box = QPersistentModelIndex();
+    QTableView::mouseDoubleClickEvent(event);
 }
 
 // The rows below the last record have the records' ground, so the list
