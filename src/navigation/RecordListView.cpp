@@ -2,7 +2,6 @@
 
 #include "fields/controls/list_selection.h"
 #include "fields/list_colours.h"
-#include "fields/number_text.h"
 #include "fields/rating_stars.h"
 #include "fields/run_state.h"
 #include "navigation/RecordListModel.h"
@@ -75,7 +74,7 @@ public:
         Paint_Row_Ground(*g, option.rect, index.row(), selected);
         const int type = index.data(RecordListModel::kFieldTypeRole).toInt();
         if (type == FieldType::StarRating)
-            Module1::Draw_Rating(*g, int(NumberText::Whole_Value(index.data().toString())), option.rect.left(), option.rect.top());
+            Module1::Draw_Rating(*g, Module1::Stars_Of(index.data().toString()), option.rect.left(), option.rect.top());
         else if (type == RecordListModel::kMembershipType)
             Paint_Check_Box(*g, option, index);
         else
