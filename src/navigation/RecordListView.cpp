@@ -2,7 +2,6 @@
 
 #include "fields/controls/list_selection.h"
 #include "fields/list_colours.h"
-#include "fields/number_text.h"
 #include "fields/rating_stars.h"
 #include "fields/run_state.h"
 #include "navigation/RecordListModel.h"
@@ -56,6 +55,12 @@ int Text_Left(int field_type, const QRect& cell, const QString& text, const QFon
     }
 }
 
+bool Turn_Over(QAbstractItemModel& model, const QModelIndex& box)
+{
+    const bool ticked = box.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    return model.setData(box, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+}
+
 class Record_Cell_Painter : public QStyledItemDelegate
 {
 public:
@@ -69,7 +74,7 @@ public:
         Paint_Row_Ground(*g, option.rect, index.row(), selected);
         const int type = index.data(RecordListModel::kFieldTypeRole).toInt();
         if (type == FieldType::StarRating)
-            Module1::Draw_Rating(*g, int(NumberText::Whole_Value(index.data().toString())), option.rect.left(), option.rect.top());
+            Module1::Draw_Rating(*g, Module1::Stars_Of(index.data().toString()), option.rect.left(), option.rect.top());
         else if (type == RecordListModel::kMembershipType)
             Paint_Check_Box(*g, option, index);
         else
@@ -98,8 +103,7 @@ public:
             break;
         default: return false;
         }
-        const bool ticked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
-        return model->setData(index, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+        return Turn_Over(*model, index);
     }
 
 private:
@@ -197,6 +201,27 @@ void RecordListView::paintEvent(QPaintEvent* event)
     QPainter g(viewport());
     Paint_Empty_Rows(g);
     Paint_Column_Lines(g);
+}
+
+void RecordListView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPersistentModelIndex under = indexAt(event->position().toPoint());
+    const QVariant was = under.data(Qt::CheckStateRole);
+    QTableView::mouseReleaseEvent(event);
+    m_turned_box = was.isValid() && under.data(Qt::CheckStateRole) != was ? under : QPersistentModelIndex();
+}
+
+// A double click on a box opens the row's record and leaves the box as it
+// was. Its first click turned the box over at once, as a click does; the
+// double click turns it back before the record opens, so that the stored
+// list ends as it began and a single click never waits to see whether a
+// second one follows.
+void RecordListView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (m_turned_box.isValid() && m_turned_box == indexAt(event->position().toPoint()))
+        Turn_Over(*model(), m_turned_box);
+    m_turned_box = QPersistentModelIndex();
+    QTableView::mouseDoubleClickEvent(event);
 }
 
 // The rows below the last record have the records' ground, so the list

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPersistentModelIndex>
 #include <QTableView>
 
 class RecordListModel;
@@ -29,10 +30,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void Paint_Empty_Rows(QPainter& g) const;
     void Paint_Column_Lines(QPainter& g) const;
 
     RecordListModel* m_rows;
+    // The membership box the last release turned over.
+    QPersistentModelIndex m_turned_box;
 };

@@ -7,6 +7,7 @@
 #include "fields/controls/myTextField.h"
 #include "fields/field_types.h"
 #include "fields/messages.h"
+#include "fields/rating_stars.h"
 #include "fields/run_state.h"
 #include "fields/sql_literals.h"
 #include "fields/value_validators.h"
@@ -111,7 +112,8 @@ void RecordEntryPage::Fill_Controls(const RecordSet& row)
     }
     auto* rating = m_controls.Get<myRATING>(QStringLiteral("inp_RATE"));
     if (rating->isVisibleTo(this)) {
-        rating->Value(row.Field(rating->DataField).IntegerValue());
+        rating->Value(Module1::Stars_Of(row.Field(rating->DataField).StringValue()));
+        rating->Show_As_Stored();
         rating->Changed = false;
     }
     if (m_photo->isVisibleTo(this)) {
@@ -367,10 +369,11 @@ void RecordEntryPage::Refont_Notes(bool every_value)
     }
 }
 
-// Popups and the rating are always written; text fields, notes and the
-// photo only when every value is wanted (a new record) or they were edited.
-// A text field edited back to what it showed at the load keeps the stored
-// value, which its display form need not convert back into.
+// Popups are always written; text fields, notes, the rating and the photo
+// only when every value is wanted (a new record) or they were edited. A
+// text field edited back to what it showed at the load keeps the stored
+// value, which its display form need not convert back into; so does a
+// rating set back to the stars it showed.
 RecordEntryPage::Column_Values RecordEntryPage::Values_To_Write(bool every_value) const
 {
     Column_Values values;
@@ -388,7 +391,7 @@ RecordEntryPage::Column_Values RecordEntryPage::Values_To_Write(bool every_value
         values.append({popup->property("DataField").toString(), Module1::OUTPUT_VALUE(text, FieldType::Text)});
     }
     auto* rating = m_controls.Get<myRATING>(QStringLiteral("inp_RATE"));
-    if (rating->isVisibleTo(this))
+    if (rating->isVisibleTo(this) && (every_value || !rating->Shows_Stored()))
         values.append({rating->DataField, StoredValue::FromInteger(rating->Value())});
     // A record without a photo holds empty text, never NULL.
     if (m_photo->isVisibleTo(this) && (every_value || m_photo->Changed))
@@ -414,5 +417,7 @@ void RecordEntryPage::Clear_Changed_Marks()
     for (int i = 0; i < kNotes; ++i)
         m_controls.Get<myTextArea>(QStringLiteral("inp_NOTES"), i)->Changed = false;
     m_photo->Changed = false;
-    m_controls.Get<myRATING>(QStringLiteral("inp_RATE"))->Changed = false;
+    auto* rating = m_controls.Get<myRATING>(QStringLiteral("inp_RATE"));
+    rating->Show_As_Stored();
+    rating->Changed = false;
 }

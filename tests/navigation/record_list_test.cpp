@@ -657,53 +657,83 @@ TEST_F(RecordList, TickingTheBoxWritesTheMembershipAtOnce)
 
 // A click on a row's box makes that row's record the one in force, as a
 // click anywhere on the row does, and a double click there opens the row
-// clicked, whatever row was selected before; the box keeps what the clicks
-// made of it.
+// clicked, whatever row was selected before. A click changes the box and the
+// stored list; a double click leaves both as they were, driven through the
+// window as the platform delivers it or straight at the list.
 TEST_F(RecordList, AClickOnARowsBoxChoosesThatRowAndADoubleClickOpensIt)
 {
+    enum class Gesture { Click, Double_Click, Double_Click_On_The_List };
     struct Case
     {
         const char* what;
         int selected_before;  // -1: none
-        bool double_click;
+        bool ticked_before;
+        Gesture gesture;
     };
     const Case cases[] = {
-        {"a click, no row selected", -1, false},
-        {"a click, another row selected", 0, false},
-        {"a double click, no row selected", -1, true},
-        {"a double click, another row selected", 0, true},
+        {"a click, no row selected", -1, false, Gesture::Click},
+        {"a click on a ticked box, another row selected", 0, true, Gesture::Click},
+        {"a double click, no row selected", -1, false, Gesture::Double_Click},
+        {"a double click on a ticked box, another row selected", 0, true, Gesture::Double_Click},
+        {"a double click straight at the list", -1, false, Gesture::Double_Click_On_The_List},
+        {"a double click straight at the list on a ticked box", 0, true, Gesture::Double_Click_On_The_List},
     };
     window->show();
     Add_Contacts(6);
     const QString name = QStringLiteral("Brunch");
+    const auto members = [&name] {
+        QStringList ids;
+        std::unique_ptr<RecordSet> rs;
+        EXPECT_TRUE(modDATABASE::DB_Select_Bound(
+            QStringLiteral("SELECT pc_id FROM ZSYS_MAILING_LIST WHERE listname=?1 ORDER BY pc_id"), {name}, rs));
+        for (; rs && !rs->EOF_(); rs->MoveNext())
+            ids << rs->Field(QStringLiteral("pc_id")).StringValue();
+        return ids.join(QLatin1Char(','));
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const int row = 3;
         Run(QStringLiteral("DELETE FROM ZSYS_MAILING_LIST"));
+        Run(QStringLiteral("INSERT INTO ZSYS_MAILING_LIST VALUES (?1,1)"), {StoredValue::FromText(name)});
         window->Switch_Panel(Page::Category_List, false);
         Open_List(QStringLiteral("CONTACTS"), name);
         ASSERT_TRUE(rows().Has_Membership());
+        const int id = rows().Record_ID(row);
+        if (c.ticked_before) {
+            Run(QStringLiteral("INSERT INTO ZSYS_MAILING_LIST VALUES (?1,?2)"), {StoredValue::FromText(name), StoredValue::FromInteger(id)});
+            page().Listbox_SELECT_Load();
+        }
         if (c.selected_before < 0)
             list().clearSelection();
         else
             list().selectRow(c.selected_before);
         messages.Clear();
-        const int row = 3;
-        const int id = rows().Record_ID(row);
-        const QPoint box = list().viewport()->mapTo(window, list().visualRect(rows().index(row, 0)).center());
-        if (c.double_click)
-            QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, box);
-        else
-            QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, box);
+        const QString stored_before = members();
+        const QPoint box = list().visualRect(rows().index(row, 0)).center();
+        const QPoint box_in_window = list().viewport()->mapTo(window, box);
+        switch (c.gesture) {
+        case Gesture::Click: QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, box_in_window); break;
+        case Gesture::Double_Click: QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, box_in_window); break;
+        case Gesture::Double_Click_On_The_List:
+            QTest::mousePress(list().viewport(), Qt::LeftButton, {}, box);
+            QTest::mouseRelease(list().viewport(), Qt::LeftButton, {}, box);
+            QTest::mouseDClick(list().viewport(), Qt::LeftButton, {}, box);
+            QTest::mouseRelease(list().viewport(), Qt::LeftButton, {}, box);
+            break;
+        }
         EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(Module1::Record_ID[0], id);
-        if (c.double_click) {
-            EXPECT_EQ(window->Current_Page(), Page::Record_Entry);
-            EXPECT_EQ(window->Entry_Page().Get_Field(QStringLiteral("NAME")), QStringLiteral("Person %1").arg(id, 2, 10, QLatin1Char('0')));
-        } else {
+        const bool ticked = rows().index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        if (c.gesture == Gesture::Click) {
             EXPECT_EQ(window->Current_Page(), Page::Record_List);
             EXPECT_EQ(list().Selected_Row(), row);
-            EXPECT_EQ(rows().index(row, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
-            EXPECT_EQ(Count(QStringLiteral("ZSYS_MAILING_LIST WHERE PC_ID=") + QString::number(id)), 1);
+            EXPECT_EQ(ticked, !c.ticked_before);
+            EXPECT_EQ(Count(QStringLiteral("ZSYS_MAILING_LIST WHERE PC_ID=") + QString::number(id)), c.ticked_before ? 0 : 1);
+        } else {
+            EXPECT_EQ(window->Current_Page(), Page::Record_Entry);
+            EXPECT_EQ(window->Entry_Page().Get_Field(QStringLiteral("NAME")), QStringLiteral("Person %1").arg(id, 2, 10, QLatin1Char('0')));
+            EXPECT_EQ(ticked, c.ticked_before);
+            EXPECT_EQ(members(), stored_before);
         }
     }
 }

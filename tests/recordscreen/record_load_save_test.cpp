@@ -1,6 +1,7 @@
 #include "recordscreen/entry_page_fixture.h"
 #include "support/test_environment.h"
 #include "fields/field_settings.h"
+#include "fields/rating_stars.h"
 #include "support/widgets/main_window_test.h"
 #include "support/widgets/widget_snapshots.h"
 #include "support/widgets/event_loop_gaps.h"
@@ -19,6 +20,7 @@
 #include "mainwindow/Toolbar.h"
 #include "mainwindow/winMAIN.h"
 #include "navigation/FavoritesPage.h"
+#include "navigation/RecordListPage.h"
 #include "navigation/RecordListModel.h"
 #include "navigation/RecordListView.h"
 #include "recordscreen/RecordEntryPage.h"
@@ -33,6 +35,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -121,11 +124,11 @@ protected:
             return {[value] { return value; }, Module1::INPUT_TEXT(value.StringValue(), FieldType::Text)};
         }
         case FieldType::StarRating: {
+            // Text that is no rating shows no stars and is never written over.
             Store_In_File(table, column, 1, text);
             Open(table, 1);
-            const int stars = control<myRATING>("inp_RATE")->Value();
             Module1::Set_Record_Changed(true);
-            return {[stars] { return StoredValue::FromInteger(stars); }, QString::number(stars)};
+            return {[text] { return StoredValue::FromText(text); }, QStringLiteral("0")};
         }
         case FieldType::Photo:
             // Text that is no picture shows no photo and is never written over.
@@ -397,7 +400,7 @@ TEST_F(RecordLoadSave, CustomFieldTypesRoundTripThroughTheEntryScreen)
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
 }
 
-TEST_F(RecordLoadSave, SavingAnOpenedRecordWritesItsEditsPopupsRatingAndBothStamps)
+TEST_F(RecordLoadSave, SavingAnOpenedRecordWritesItsEditsPopupsAndBothStamps)
 {
     Run(QStringLiteral("INSERT INTO RECIPES (ID, TITLE, CUISINE, RATING, DT_CREATED) "
                        "VALUES(5, 'Soup', 'Thai', '9', '202001020304')"));
@@ -415,7 +418,8 @@ TEST_F(RecordLoadSave, SavingAnOpenedRecordWritesItsEditsPopupsRatingAndBothStam
     EXPECT_TRUE(Save());
     EXPECT_EQ(Stored(QStringLiteral("RECIPES"), QStringLiteral("TITLE"), 5), QStringLiteral("text:Stew"));
     EXPECT_EQ(Stored(QStringLiteral("RECIPES"), QStringLiteral("CUISINE"), 5), QStringLiteral("text:Lao"));
-    EXPECT_EQ(Stored(QStringLiteral("RECIPES"), QStringLiteral("RATING"), 5), QStringLiteral("text:5"));
+    // Shown as five stars, and kept as stored until the user sets another.
+    EXPECT_EQ(Stored(QStringLiteral("RECIPES"), QStringLiteral("RATING"), 5), QStringLiteral("text:9"));
     EXPECT_EQ(Stored(QStringLiteral("RECIPES"), QStringLiteral("DT_CREATED"), 5), QStringLiteral("text:202001020304"));
     EXPECT_EQ(Stored(QStringLiteral("RECIPES"), QStringLiteral("DT_UPDATED"), 5), QStringLiteral("text:202603041805"));
     EXPECT_EQ(Database_Stamp(), QStringLiteral("202603041805"));
@@ -955,6 +959,100 @@ TEST_F(RecordLoadSave, HostileTextStoresExactlyWhatTheConvertersSay)
         }
     }
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).left(300).toStdString();
+}
+
+// The five stars a strip shows from its top left corner: "*" for a gold one,
+// "." for a grey one, "?" for anything else; each is matched against a row of
+// stars drawn on white, leaving out the line along the top of a list row.
+QString Stars_In(const QImage& strip)
+{
+    const auto drawn = [](int rating) {
+        QImage stars(5 * Module1::kStarPitch, Module1::kStarPitch, QImage::Format_RGB32);
+        stars.fill(Qt::white);
+        QPainter g(&stars);
+        Module1::Draw_Rating(g, rating, 0, 0);
+        return stars;
+    };
+    const QImage gold = drawn(5);
+    const QImage grey = drawn(0);
+    const QImage shown = strip.convertToFormat(QImage::Format_RGB32);
+    QString stars;
+    for (int i = 0; i < 5; ++i) {
+        const QRect star(i * Module1::kStarPitch, 1, Module1::kStarPitch, Module1::kStarPitch - 1);
+        const QImage at = shown.copy(star);
+        stars += at == gold.copy(star) ? QLatin1Char('*') : at == grey.copy(star) ? QLatin1Char('.') : QLatin1Char('?');
+    }
+    return stars;
+}
+
+// A stored rating draws the stars of its whole reading, in the list and on
+// the page alike, and none when it does not read whole. A save of another
+// field leaves the stored rating as it was; a rating the user sets is written.
+TEST_F(RecordLoadSave, AStoredRatingDrawsItsWholeReadingAndStaysUntilTheUserSetsIt)
+{
+    const struct
+    {
+        const char* stored;
+        const char* stars;
+    } cases[] = {
+        {"3", "***.."},   {"3 stars", "....."}, {"", "....."},   {"abc", "....."}, {"7", "*****"},
+        {"-1", "....."},  {" 4.0 ", "****."},   {"2.5", "**..."}, {"nan", "....."}, {"inf", "....."},
+    };
+    window->show();
+    const QString table = QStringLiteral("RECIPES");
+    auto& list = *control<RecordListView>("lb_SELECT");
+    auto* rating = control<myRATING>("inp_RATE");
+    int id = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("<") + c.stored + ">");
+        const QString stored = QString::fromLatin1(c.stored);
+        ++id;
+        Run(QStringLiteral("INSERT INTO RECIPES (ID, TITLE) VALUES(%1, 'Dish')").arg(id));
+        Store_In_File(table, QStringLiteral("RATING"), id, stored);
+
+        Module1::Set_Current_Table({table, table});
+        window->Switch_Panel(Page::Record_List, false);
+        window->findChild<RecordListPage*>()->Listbox_SELECT_Load();
+        list.clearSelection();
+        const RecordListModel& rows = list.Rows();
+        int column = 0;
+        while (column < rows.columnCount() && rows.index(0, column).data(RecordListModel::kFieldTypeRole).toInt() != FieldType::StarRating)
+            ++column;
+        ASSERT_LT(column, rows.columnCount());
+        const QModelIndex cell = rows.index(rows.Row_Of_Record(id), column);
+        list.scrollTo(cell);
+        EXPECT_EQ(Stars_In(list.viewport()->grab(list.visualRect(cell)).toImage()), QString::fromLatin1(c.stars)) << "in the list";
+
+        Open(table, id);
+        ASSERT_EQ(window->Current_Page(), Page::Record_Entry);
+        QImage on_page(rating->size(), QImage::Format_RGB32);
+        on_page.fill(Qt::white);
+        rating->render(&on_page, QPoint(), QRegion(), QWidget::RenderFlags());
+        EXPECT_EQ(Stars_In(on_page), QString::fromLatin1(c.stars)) << "on the page";
+
+        Field(QStringLiteral("CUISINE"))->setText(QStringLiteral("Thai"));
+        ASSERT_TRUE(Save());
+        EXPECT_EQ(Stored(table, QStringLiteral("CUISINE"), id), QStringLiteral("text:Thai"));
+        EXPECT_EQ(Stored(table, QStringLiteral("RATING"), id), QStringLiteral("text:") + stored);
+
+        // A click on the fourth star sets four, or takes one off four.
+        const auto click_star = [rating](int star) {
+            QTest::mouseClick(rating, Qt::LeftButton, {}, QPoint((star - 1) * Module1::kStarPitch + 12, 12));
+        };
+        const int shown = int(QString::fromLatin1(c.stars).count(QLatin1Char('*')));
+        click_star(4);
+        ASSERT_TRUE(Save());
+        EXPECT_EQ(Stored(table, QStringLiteral("RATING"), id), QStringLiteral("text:%1").arg(shown == 4 ? 3 : 4));
+
+        // Set back to the stars it showed when opened, it is written again.
+        click_star(std::max(shown, 1));
+        if (rating->Value() != shown)
+            click_star(1);
+        ASSERT_EQ(rating->Value(), shown);
+        ASSERT_TRUE(Save());
+        EXPECT_EQ(Stored(table, QStringLiteral("RATING"), id), QStringLiteral("text:%1").arg(shown));
+    }
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
 }
 
 // An imported number with an extension is shown whole, and kept as it is

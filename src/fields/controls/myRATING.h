@@ -18,6 +18,11 @@ public:
 
     int Value() const { return xValue; }
     void Value(int n);
+    // The host has shown the stored rating: until the user sets another, it
+    // passes as stored, and a save leaves the stored text as it is.
+    void Show_As_Stored() { m_stored_value = xValue; }
+    // Whether the rating is still the one shown for the stored value.
+    bool Shows_Stored() const { return xValue == m_stored_value; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -26,4 +31,5 @@ protected:
 
 private:
     int xValue = 0;
+    int m_stored_value = 0;
 };

@@ -1,3 +1,4 @@
+#include "support/widgets/drawn_texts.h"
 #include "support/widgets/widget_snapshots.h"
 #include "support/widgets/recording_main_window.h"
 
@@ -220,6 +221,55 @@ TEST_F(EntryFieldTest, TheBubbleStandsByTheFocusedRefusedFieldWithItsOwnMessage)
         EXPECT_EQ(main_window.bubble_field, step.bubble_by);
         EXPECT_EQ(main_window.bubble_message, step.message);
         EXPECT_EQ(main_window.bubble.top(), step.bubble_by->geometry().bottom() + 4);
+    }
+}
+
+// Off the entry page a field shows the bubble of its own window. That bubble
+// paints the message of the field it stands by, whatever another field's
+// check said last, and a hide asked by another field leaves it standing.
+TEST_F(EntryFieldTest, TheWindowsBubblePaintsItsFieldsMessageAndOnlyThatFieldHidesIt)
+{
+    main_window.holds_fields = false;
+    load(FieldType::ZipCode, QStringLiteral("ZIP"));
+    auto* email = new myTextField(&window);
+    email->setGeometry(100, 100, 200, 22);
+    email->Can_Edit(true);
+    email->field_type = FieldType::Email;
+    email->show();
+    ErrorBubble& bubble = ErrorBubble::Of(window);
+    const QString zip_message = QStringLiteral("Invalid Zipcode format.");
+    const QString email_message = QStringLiteral("Invalid Email Address");
+    const struct
+    {
+        const char* what;
+        std::function<void()> act;
+        myTextField* bubble_by;   // nothing: no bubble
+        QString message;
+    } steps[] = {
+        {"a refused postcode, then a click on the e-mail", [&] {
+             focusField();
+             QTest::keyClicks(field, QStringLiteral("K1A 0B2"));
+             QTest::mouseClick(email, Qt::LeftButton);
+         }, field, zip_message},
+        {"a second click on the e-mail", [&] { QTest::mouseClick(email, Qt::LeftButton); }, nullptr, QString()},
+        {"a refused address, then a click on the postcode", [&] {
+             QTest::keyClicks(email, QStringLiteral("bad@@x"));
+             QTest::mouseClick(field, Qt::LeftButton);
+         }, email, email_message},
+        {"the postcode let go and checked again", [&] { EXPECT_FALSE(field->Is_Valid()); }, email, email_message},
+        {"an edit of the address", [&] { QTest::keyClick(email, Qt::Key_Backspace); }, nullptr, QString()},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        QApplication::processEvents();
+        EXPECT_FALSE(main_window.bubble_shown);
+        EXPECT_EQ(bubble.isVisible(), step.bubble_by != nullptr);
+        if (!step.bubble_by || !bubble.isVisible())
+            continue;
+        EXPECT_EQ(bubble.y(), step.bubble_by->geometry().bottom() + 4);
+        EXPECT_EQ(bubble.Message(), step.message);
+        EXPECT_EQ(Drawn_Texts(bubble), QStringList{step.message});
     }
 }
 

@@ -17,8 +17,9 @@ public:
     ~RecordingMainWindow() override { Set_Entry_Page_Host(nullptr); }
 
     void Focus_Landing_Zone() override { ++landings; }
-    // Every field under test counts as lying on the page.
-    bool Holds(const QWidget&) const override { return true; }
+    // Every field under test counts as lying on the page, unless the test
+    // has its fields show the bubble of their own window.
+    bool Holds(const QWidget&) const override { return holds_fields; }
     void Show_Error_Bubble(QWidget& field, const QString& message, int left, int top, int bubble_width) override
     {
         bubble = QRect(left, top, bubble_width, 0);
@@ -35,6 +36,7 @@ public:
     int Width() const override { return width; }
     myCANVAS* inp_PHOTO() override { return well; }
 
+    bool holds_fields = true;
     int landings = 0;
     bool bubble_shown = false;
     QRect bubble;
