@@ -87,7 +87,12 @@ TEST(NumberText, StoredNumbersReadWholeOrNotAtAll)
         {"", 0},
         {"   ", 0},
         {"1e400", infinite},
-        {"-inf", -infinite},
+        {"-1e400", -infinite},
+        {"inf", std::nullopt},
+        {"-inf", std::nullopt},
+        {"Infinity", std::nullopt},
+        {"nan", std::nullopt},
+        {"NaN", std::nullopt},
         {"1,000", std::nullopt},
         {"1.234,56", std::nullopt},
         {"€12.50", std::nullopt},
@@ -100,7 +105,4 @@ TEST(NumberText, StoredNumbersReadWholeOrNotAtAll)
     };
     for (const auto& c : cases)
         EXPECT_EQ(NumberText::Read_Whole(QString::fromUtf8(c.stored)), c.number) << c.stored;
-    const std::optional<double> nan = NumberText::Read_Whole(u"nan");
-    ASSERT_TRUE(nan);
-    EXPECT_TRUE(std::isnan(*nan));
 }
