@@ -318,17 +318,17 @@ TEST_F(ChartTest, EveryPlaceOrdersAndWorksOutAHoldingAlike)
         EXPECT_EQ(Query_Rows(u"SELECT quote(current_value) FROM STOCK_401K WHERE id=1"_s),
                   QStringList(QLatin1String(c.current)));
 
-        std::unique_ptr<Page_Surface> page = modREPORTS::Get_Printer_Graphic(2);
-        ASSERT_TRUE(page);
-        const Chart_Result pie = Draw_Pie(*page, true);
-        page.reset();
+        // The pie draws the account's current value, or has nothing to draw.
+        EXPECT_EQ(Has_Pie_Data(), *c.pie != '\0');
         if (*c.pie) {
-            EXPECT_EQ(pie, Chart_Result::Drawn);
+            {
+                std::unique_ptr<Page_Surface> page = modREPORTS::Get_Printer_Graphic(2);
+                ASSERT_TRUE(page);
+                EXPECT_EQ(Draw_Pie(*page, true), Chart_Result::Drawn);
+            }
             ASSERT_TRUE(Printed());
             printer.Keep(kept + u"pie"_s);
             EXPECT_EQ(Line_Starting(Printout(), u"Total"_s).toStdString(), c.pie);
-        } else {
-            EXPECT_EQ(pie, Chart_Result::No_Data);
         }
     }
     EXPECT_TRUE(messages.Messages().isEmpty());
