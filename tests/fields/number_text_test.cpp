@@ -70,7 +70,8 @@ TEST(NumberText, FitsWhereTheColumnGivesTheValueBack)
 }
 
 // A stored number reads whole or not at all: a text that only starts with
-// a number is none, so that nothing is worked out from a part of it.
+// a number is none, so that nothing is worked out from a part of it, and
+// the words of an infinite or not-a-number value name no number.
 TEST(NumberText, StoredNumbersReadWholeOrNotAtAll)
 {
     const double infinite = std::numeric_limits<double>::infinity();
