@@ -609,6 +609,10 @@ Import_Result Import_Records(const Record_Source& source)
         if (!run.Write(*item))
             return Nothing_Kept(run.Ended_By());
     const Import_Result result = run.Result();
+    // An account's current value follows its transactions, which the
+    // records may have brought: it is worked out again with them.
+    if (result.records > 0)
+        modDATABASE::Update_STOCK_Values();
     if (result.records > 0 && !import.Commit_Unreported())
         return Nothing_Kept(QStringLiteral("the records could not be stored: ") + modDATABASE::DB->ErrorMessage());
     return result;

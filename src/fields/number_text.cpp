@@ -270,11 +270,7 @@ bool Is_Whole_Number_Text(QStringView text)
 {
     const QStringView trimmed = text.trimmed();
     const LeadingNumber n = leadingNumber(trimmed);
-    if (!n.whole.isEmpty())
-        return n.end == trimmed.size();
-    bool ok = false;
-    const double number = trimmed.toDouble(&ok);
-    return ok && !std::isfinite(number);
+    return !n.whole.isEmpty() && n.end == trimmed.size();
 }
 
 std::optional<double> Read_Whole(QStringView stored)
@@ -286,7 +282,7 @@ std::optional<double> Read_Whole(QStringView stored)
         return std::nullopt;
     // A number too large for a double reads as infinite, but not as ok.
     const double whole = trimmed.toDouble();
-    if (std::isnan(whole) || std::isinf(whole))
+    if (std::isinf(whole))
         return whole;
     return Value(trimmed);
 }

@@ -46,14 +46,15 @@ std::optional<qint64> Currency_Amount(QStringView text);
 
 // Whether the whole text, blanks around it aside, is one number as a real
 // column gives it back: an optional sign, digits with at most one point and
-// an optional exponent, or an infinite or not-a-number value.
+// an optional exponent. The words of an infinite or not-a-number value
+// ("inf", "nan") name no number.
 bool Is_Whole_Number_Text(QStringView text);
 
 // A stored number as every list, report, chart and total reads it: the
-// whole text as Is_Whole_Number_Text() reads it, an empty text as 0; "inf",
-// "nan" and a number past a double's range as what they say. Nothing for any
-// other text ("1,000", "€12.50", "12 shares"): that shows as stored, and
-// nothing is worked out from it.
+// whole text as Is_Whole_Number_Text() reads it, an empty text as 0; a
+// number past a double's range as infinite, which no amount holds. Nothing
+// for any other text ("1,000", "€12.50", "12 shares", "inf", "nan"): that
+// shows as stored, and nothing is worked out from it.
 std::optional<double> Read_Whole(QStringView stored);
 
 // A stored amount as a total adds it up, read whole as Read_Whole() reads

@@ -21,6 +21,7 @@
 #include "subrecords/winTABLE_RX_CONTACTS.h"
 
 #include <QFocusEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -135,38 +136,37 @@ void SubRecordBlock::Ref_Record_LOAD()
         host->Button_Update();
 }
 
-// A failed query has shown its error and adds nothing. On the stock view
-// each row gives the newer row above it its growth.
+// A failed query has shown its error and adds nothing. The rows are read
+// whole before they are listed: the stock view orders its transactions as
+// they read, and works each growth out from the rows below.
 void SubRecordBlock::Add_Rows(const Query& query, int view)
 {
     std::unique_ptr<RecordSet> rs;
     if (!modDATABASE::DB_Select_Bound(query.statement, query.values, rs) || !rs)
         return;
+    QVector<QHash<QString, QString>> found;
+    found.reserve(rs->RecordCount());
     for (; !rs->EOF_(); rs->MoveNext()) {
-        const RecordSet& found = *rs;
-        const Stored_Row stored = [&found](const QString& column) { return found.Field(column).StringValue(); };
-        const int row = Add_Row(Row_Cells(view, query.stopped_group, stored), found.Field(QStringLiteral("ID")).IntegerValue());
-        if (view == kStockView && row >= 1)
-            m_list->item(row - 1, kColumns - 1)->setText(Growth_Text(Row_Texts(row - 1), Stock_Value(stored)));
+        QHash<QString, QString> columns;
+        for (int c = 0; c < rs->FieldCount(); ++c)
+            columns.insert(rs->ColumnName(c).toUpper(), rs->IdxField(c).StringValue());
+        found.append(std::move(columns));
     }
+    QVector<Stored_Row> stored;
+    stored.reserve(found.size());
+    for (const QHash<QString, QString>& columns : found)
+        stored.append([&columns](const QString& column) { return columns.value(column.toUpper()); });
+    for (const Listed_Row& row : Listed_Rows(view, query.stopped_group, stored))
+        Add_Row(row.cells, row.id);
 }
 
-int SubRecordBlock::Add_Row(const QStringList& cells, int id)
+void SubRecordBlock::Add_Row(const QStringList& cells, int id)
 {
     const int row = m_list->rowCount();
     m_list->insertRow(row);
     for (int column = 0; column < kColumns; ++column)
         m_list->setItem(row, column, new QTableWidgetItem(cells.value(column)));
     m_list->item(row, 0)->setData(Qt::UserRole, id);
-    return row;
-}
-
-QStringList SubRecordBlock::Row_Texts(int row) const
-{
-    QStringList texts;
-    for (int column = 0; column < kColumns; ++column)
-        texts << (m_list->item(row, column) ? m_list->item(row, column)->text() : QString());
-    return texts;
 }
 
 int SubRecordBlock::Selected_Row() const

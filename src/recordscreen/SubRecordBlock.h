@@ -78,8 +78,7 @@ private:
     void Show_Contextual_Menu(const QPoint& at);
     void Apply_Column_Widths();
     void Add_Rows(const SubRecordViews::Query& query, int view);
-    int Add_Row(const QStringList& cells, int id);
-    QStringList Row_Texts(int row) const;
+    void Add_Row(const QStringList& cells, int id);
     int Selected_Row() const;
     void Run_Editor(int view);
     Page_Host* Host() const;

@@ -6,7 +6,11 @@
 #include "fields/run_state.h"
 #include "store/run_state_queries.h"
 #include "shell/core/MenuBarItems.h"
-#include "subrecords/core/stock_amounts.h"
+#include "subrecords/core/stock_history.h"
+
+#include <cmath>
+#include <map>
+#include <vector>
 
 namespace modDATABASE {
 
@@ -145,27 +149,42 @@ void Update_Menu_Descriptions()
     MenuBarItems::Set_Text(MenuBarItems::menu_EXPORT_Vcard_Single, QStringLiteral("Selected Record only"));
 }
 
+namespace {
+
+// A current value as stored: a number past a double's range is written as
+// one, so that it reads back out of range as it was worked out, not as the
+// word "inf" that reads as no number.
+QString Stored_Current_Value(double value)
+{
+    if (std::isfinite(value))
+        return QString::number(value, 'g', 15);
+    return value < 0 ? QStringLiteral("-1e999") : QStringLiteral("1e999");
+}
+
+} // namespace
+
 void Update_STOCK_Values()
 {
     Transaction update;
     DB_Execute(QStringLiteral("UPDATE stock_401K set current_value=0"));
-    // The latest transaction of each account; on equal dates the last entered.
-    // Its shares and price are read as the transaction list reads them, so
-    // that a price stored as "inf" is an amount out of range, not 0, and a
-    // value the list cannot work out is not worked out here either: it stays
-    // empty.
-    SQL = QStringLiteral(
-        "SELECT s.id AS sub_id, b.shares, b.price FROM stock_401k s JOIN zref_info_401k b ON b.id ="
-        " (SELECT id FROM zref_info_401k WHERE sub_id=s.id ORDER BY dt_trans DESC, id DESC LIMIT 1)");
+    // Each account's newest transaction, as every list and report of it
+    // orders them; its shares and price read as the transaction list reads
+    // them. An account whose newest value cannot be worked out, or whose
+    // transactions have no date that reads whole, is left without a value.
+    SQL = QStringLiteral("SELECT sub_id, id, dt_trans, shares, price FROM zref_info_401k");
     std::unique_ptr<RecordSet> rs;
     if (DB_Select(SQL, rs)) {
-        for (; !rs->EOF_(); rs->MoveNext()) {
-            const std::optional<double> value = SubRecords::Transaction_Value(
-                rs->Field(QStringLiteral("shares")).StringValue(), rs->Field(QStringLiteral("price")).StringValue());
+        std::map<qint64, std::vector<SubRecords::Stock_Transaction>> accounts;
+        for (; !rs->EOF_(); rs->MoveNext())
+            accounts[rs->IdxField(0).Int64Value()].push_back(SubRecords::Read_Transaction(
+                rs->IdxField(1).Int64Value(), rs->IdxField(2).StringValue(), rs->IdxField(3).StringValue(),
+                rs->IdxField(4).StringValue()));
+        for (const auto& [account, transactions] : accounts) {
+            const SubRecords::Stock_Transaction* newest = SubRecords::Newest(transactions);
+            const std::optional<double> value = newest ? newest->value : std::nullopt;
             DB_Execute_Bound(QStringLiteral("UPDATE stock_401K set current_value=?1 WHERE id=?2"),
-                             QVector<StoredValue>{value ? StoredValue::FromText(QString::number(*value, 'g', 15))
-                                                        : StoredValue(),
-                                                  StoredValue::FromText(rs->Field(QStringLiteral("sub_id")).StringValue())});
+                             QVector<StoredValue>{value ? StoredValue::FromText(Stored_Current_Value(*value)) : StoredValue(),
+                                                  StoredValue::FromInteger(account)});
         }
     }
     update.Commit();

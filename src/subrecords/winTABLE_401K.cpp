@@ -7,9 +7,11 @@
 #include "store/modDATABASE.h"
 #include "subrecords/SubRecordParent.h"
 #include "subrecords/core/stock_date.h"
+#include "subrecords/core/stock_history.h"
 
 #include <QPushButton>
 #include <algorithm>
+#include <vector>
 
 namespace {
 enum { kDate = 0, kShares = 1, kPrice = 2 };
@@ -73,24 +75,29 @@ void winTABLE_401K::Prefill()
     if (!modOPTIONS::optionSTOCK_PRICE && !modOPTIONS::optionSTOCK_SHARES && !modOPTIONS::optionSTOCK_INC)
         return;
     std::unique_ptr<RecordSet> rs;
-    const QString latest = QStringLiteral(
-        "SELECT * FROM ZREF_INFO_401K a WHERE a.sub_id=? AND dt_trans=(SELECT MAX(dt_trans) FROM ZREF_INFO_401K b"
-        " WHERE b.sub_id=a.sub_id) ORDER BY id");
-    if (!modDATABASE::DB_Select_Bound(latest, {QString::number(Parent().Parent_ID())}, rs) || !rs
-        || rs->RecordCount() == 0)
+    if (!modDATABASE::DB_Select_Bound(QStringLiteral("SELECT id,dt_trans,shares,price FROM ZREF_INFO_401K WHERE sub_id=?1"),
+                                      {QString::number(Parent().Parent_ID())}, rs)
+        || !rs)
+        return;
+    std::vector<SubRecords::Stock_Transaction> transactions;
+    for (; !rs->EOF_(); rs->MoveNext())
+        transactions.push_back(SubRecords::Read_Transaction(rs->IdxField(0).Int64Value(), rs->IdxField(1).StringValue(),
+                                                            rs->IdxField(2).StringValue(), rs->IdxField(3).StringValue()));
+    // The newest transaction as the list shows it; none when no date reads
+    // whole, as a date from elsewhere gives no day to go on from.
+    const SubRecords::Stock_Transaction* latest = SubRecords::Newest(transactions);
+    if (!latest)
         return;
     if (modOPTIONS::optionSTOCK_PRICE)
-        Field(kPrice)->setText(Module1::INPUT_TEXT(rs->Field(QStringLiteral("PRICE")).StringValue(), FieldType::Currency));
+        Field(kPrice)->setText(Module1::INPUT_TEXT(latest->price, FieldType::Currency));
     if (modOPTIONS::optionSTOCK_SHARES)
-        Field(kShares)->setText(Module1::INPUT_TEXT(rs->Field(QStringLiteral("SHARES")).StringValue(), FieldType::Decimal));
+        Field(kShares)->setText(Module1::INPUT_TEXT(latest->shares, FieldType::Decimal));
     // The date is read from its stored digits, never through a display
     // format that could swap day and month.
-    QDate date = SubRecords::Stored_Date(rs->Field(QStringLiteral("DT_TRANS")).StringValue());
-    if (date.isValid()) {
-        if (modOPTIONS::optionSTOCK_INC)
-            date = SubRecords::Step_Stock_Date(date, modOPTIONS::optionSTOCK_BY);
-        Field(kDate)->setText(Module1::INPUT_TEXT(SubRecords::Stored_Text(date), FieldType::Date));
-    }
+    QDate date = *latest->day;
+    if (modOPTIONS::optionSTOCK_INC)
+        date = SubRecords::Step_Stock_Date(date, modOPTIONS::optionSTOCK_BY);
+    Field(kDate)->setText(Module1::INPUT_TEXT(SubRecords::Stored_Text(date), FieldType::Date));
     for (int i = 0; i < Field_Count(); ++i)
         Field(i)->Changed = false;
     Focus_After_Prefill();

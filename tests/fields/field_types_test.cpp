@@ -60,9 +60,6 @@ TEST(StoredToDisplay, AnAmountTheCurrencyCannotHoldShowsOutOfRange)
     FieldSettings settings;
     const char* out_of_range = "Out of range";
     const Shown cases[] = {
-        {FieldType::Currency, "inf", out_of_range},
-        {FieldType::Currency, "-inf", out_of_range},
-        {FieldType::Currency, "nan", out_of_range},
         {FieldType::Currency, "1e309", out_of_range},
         {FieldType::Currency, "1e300", out_of_range},
         {FieldType::Currency, "-1e300", out_of_range},
@@ -73,8 +70,7 @@ TEST(StoredToDisplay, AnAmountTheCurrencyCannotHoldShowsOutOfRange)
         {FieldType::Currency, "-922337203685477", "-$922,337,203,685,477.00"},
         {FieldType::Currency, "1.5e3", "$1,500.00"},
         {FieldType::Decimal, "1e300", out_of_range},
-        {FieldType::Decimal, "-Inf", out_of_range},
-        {FieldType::Decimal, "NaN", out_of_range},
+        {FieldType::Decimal, "-1e309", out_of_range},
         {FieldType::Decimal, "1.5e+20", out_of_range},
         {FieldType::Decimal, "-922337203685477", "-922,337,203,685,477.00"},
     };
@@ -94,6 +90,11 @@ TEST(StoredToDisplay, AValueThatDoesNotReadWholeShowsAsStored)
         {FieldType::Currency, "1.234,56", "1.234,56"},
         {FieldType::Currency, "1e300 dollars", "1e300 dollars"},
         {FieldType::Currency, "abc", "abc"},
+        {FieldType::Currency, "inf", "inf"},
+        {FieldType::Currency, "-inf", "-inf"},
+        {FieldType::Currency, "nan", "nan"},
+        {FieldType::Decimal, "-Inf", "-Inf"},
+        {FieldType::Decimal, "NaN", "NaN"},
         {FieldType::Currency, "it`s 5", "it's 5"},
         {FieldType::Decimal, "50k", "50k"},
         {FieldType::Decimal, "1,000", "1,000"},

@@ -70,7 +70,8 @@ TEST(NumberText, FitsWhereTheColumnGivesTheValueBack)
 }
 
 // A stored number reads whole or not at all: a text that only starts with
-// a number is none, so that nothing is worked out from a part of it.
+// a number is none, so that nothing is worked out from a part of it, and
+// the words of an infinite or not-a-number value name no number.
 TEST(NumberText, StoredNumbersReadWholeOrNotAtAll)
 {
     const double infinite = std::numeric_limits<double>::infinity();
@@ -87,7 +88,12 @@ TEST(NumberText, StoredNumbersReadWholeOrNotAtAll)
         {"", 0},
         {"   ", 0},
         {"1e400", infinite},
-        {"-inf", -infinite},
+        {"-1e400", -infinite},
+        {"inf", std::nullopt},
+        {"-inf", std::nullopt},
+        {"Infinity", std::nullopt},
+        {"nan", std::nullopt},
+        {"NaN", std::nullopt},
         {"1,000", std::nullopt},
         {"1.234,56", std::nullopt},
         {"€12.50", std::nullopt},
@@ -100,7 +106,4 @@ TEST(NumberText, StoredNumbersReadWholeOrNotAtAll)
     };
     for (const auto& c : cases)
         EXPECT_EQ(NumberText::Read_Whole(QString::fromUtf8(c.stored)), c.number) << c.stored;
-    const std::optional<double> nan = NumberText::Read_Whole(u"nan");
-    ASSERT_TRUE(nan);
-    EXPECT_TRUE(std::isnan(*nan));
 }

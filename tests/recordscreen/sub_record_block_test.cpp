@@ -301,6 +301,21 @@ TEST_F(SubRecordBlockTest, AnOlderHoldingOfNoValueLeavesTheGrowthEmpty)
                                      QStringLiteral("01/01/2024|0.00|$10.00|$0.00|")}));
 }
 
+// The list orders the rows by the dates that read whole, newest first, and
+// lists a date an import left in another form after them as stored; a
+// holding that did not change shows no growth, however its cells round.
+TEST_F(SubRecordBlockTest, AnImportedDateListsLastAndAnUnchangedHoldingDoesNotFall)
+{
+    Insert_Transaction(1001, 7, "20240101", "10.004", "10");
+    Insert_Transaction(1002, 7, "20240110", "10.004", "10");
+    Run(QStringLiteral("INSERT INTO ZREF_INFO_401K (ID,SUB_ID,DT_TRANS,SHARES,PRICE) VALUES(1003,7,'31.12.1999','1','1')"));
+    window->show();
+    Open(QStringLiteral("STOCK_401K"), 7);
+    EXPECT_EQ(Listed(), (QStringList{QStringLiteral("01/10/2024|10.00|$10.00|$100.04|0.00%"),
+                                     QStringLiteral("01/01/2024|10.00|$10.00|$100.04|"),
+                                     QStringLiteral("31.12.1999|1.00|$1.00|$1.00|")}));
+}
+
 TEST_F(SubRecordBlockTest, AFailingQueryShowsItsErrorAndListsNothing)
 {
     Open(QStringLiteral("MEDICATIONS"), 5);

@@ -128,13 +128,19 @@ TEST_F(Helpers, StockValuesComeFromTheLatestTransaction)
                        "(1001,1,'20200101','10','2'),(1002,1,'20210101','10','3'),"
                        // two transactions on the latest date: the one entered last counts
                        "(1004,2,'20220505','4','5'),(1003,2,'20220505','1','1'),(1005,2,'20190101','100','100'),"
-                       // prices an import let in: read as what they say, never as 0
-                       "(1006,4,'20200101','10','inf'),(1007,5,'20200101','10','1e300'),(1008,6,'20200101','2','nan')"));
-    Run(QStringLiteral("INSERT INTO stock_401k (id, description, current_value) VALUES (4,'D','9'),(5,'E','9'),(6,'F','9')"));
+                       // prices an import let in: one past the currency's range is out of
+                       // range, never 0; one that is no finite number works out no value
+                       "(1006,4,'20200101','10','inf'),(1007,5,'20200101','10','1e300'),(1008,6,'20200101','2','nan'),"
+                       "(1009,7,'20200101','10','1e400'),"
+                       // a date that does not read whole is never the latest
+                       "(1010,8,'20200101','1','10'),(1011,8,'31.12.2019','1','99'),(1012,9,'31.12.2019','1','99')"));
+    Run(QStringLiteral("INSERT INTO stock_401k (id, description, current_value) VALUES (4,'D','9'),(5,'E','9'),(6,'F','9'),"
+                       "(7,'G','9'),(8,'H','9'),(9,'I','9')"));
     Update_STOCK_Values();
-    EXPECT_EQ(Rows(QStringLiteral("SELECT id, current_value FROM stock_401k ORDER BY id")),
-              (QStringList{QStringLiteral("1|30"), QStringLiteral("2|20"), QStringLiteral("3|0"), QStringLiteral("4|inf"),
-                           QStringLiteral("5|1e+301"), QStringLiteral("6|nan")}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT id, quote(current_value) FROM stock_401k ORDER BY id")),
+              (QStringList{QStringLiteral("1|'30'"), QStringLiteral("2|'20'"), QStringLiteral("3|'0'"), QStringLiteral("4|NULL"),
+                           QStringLiteral("5|'1e+301'"), QStringLiteral("6|NULL"), QStringLiteral("7|'1e999'"),
+                           QStringLiteral("8|'10'"), QStringLiteral("9|NULL")}));
 }
 
 TEST_F(Helpers, RefusedCommitOfStockValuesIsReportedAndKeepsTheOldValues)

@@ -4,6 +4,9 @@
 #include "fields/field_types.h"
 #include "subrecords/winTABLE_401K.h"
 
+#include <array>
+#include <vector>
+
 namespace {
 
 class StockEditor : public SubRecordTest
@@ -193,6 +196,43 @@ TEST_F(StockEditor, PrefillReadsTheStoredDigitsWhateverTheDateFormat)
         editor->pbCANCEL_Action();
     }
     modOPTIONS::optionDATEFMT = 0;
+}
+
+// The new transaction starts from the newest one whose date reads whole,
+// by the rule every list and report of the account orders them by: an
+// imported date that does not read whole is never the newest, and on one
+// day the transaction entered last is.
+TEST_F(StockEditor, PrefillStartsFromTheNewestTransactionWhoseDateReadsWhole)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<std::array<const char*, 3>> transactions;   // date, shares, price; entered in this order
+        const char* date;   // stored form of the date shown, "" for none
+        const char* shares;
+        const char* price;
+    } cases[] = {
+        {"an imported date after a stored one", {{"20200101", "1", "10"}, {"31.12.2019", "1", "99"}}, "20200201", "1", "10"},
+        {"an imported date among stored ones",
+         {{"20230110", "10", "100"}, {"20240110", "10", "100"}, {"31.12.1999", "1", "1"}}, "20240210", "10", "100"},
+        {"only an imported date", {{"31.12.1999", "1", "1"}}, "", "", ""},
+        {"two on one day", {{"20240131", "1", "1"}, {"20240131", "2", "2"}}, "20240302", "2", "2"},
+        {"a stored date with blanks around it", {{" 20240301 ", "3", "3"}, {"20240101", "1", "1"}}, "20240401", "3", "3"},
+    };
+    modOPTIONS::optionSTOCK_PRICE = modOPTIONS::optionSTOCK_SHARES = modOPTIONS::optionSTOCK_INC = true;
+    int id = 1000;
+    int account = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++account;
+        for (const auto& t : c.transactions)
+            Transaction(++id, account, t[0], t[1], t[2]);
+        winTABLE_401K* editor = Open<winTABLE_401K>(account, -1);
+        EXPECT_EQ(editor->Field(0)->text(), *c.date ? Shown_Date(c.date) : QString());
+        EXPECT_EQ(editor->Field(1)->text(), *c.shares ? Module1::INPUT_TEXT(QLatin1String(c.shares), FieldType::Decimal) : QString());
+        EXPECT_EQ(editor->Field(2)->text(), *c.price ? Module1::INPUT_TEXT(QLatin1String(c.price), FieldType::Currency) : QString());
+        editor->pbCANCEL_Action();
+    }
 }
 
 TEST_F(StockEditor, AnAccountWithoutTransactionsOpensEmpty)

@@ -6,8 +6,9 @@
 #include "fields/one_line_text.h"
 #include "fields/run_state.h"
 #include "fields/sql_literals.h"
-#include "subrecords/core/stock_amounts.h"
+#include "subrecords/core/stock_history.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace SubRecordViews {
@@ -76,19 +77,6 @@ QString Single_Text(float value)
     return QString::number(double(value), 'g', 7);
 }
 
-// A shown number read back through the converter that stores it.
-float Shown_Number(const QString& shown, FieldType::Code type)
-{
-    const StoredValue stored = Module1::OUTPUT_VALUE(shown, type);
-    switch (stored.ValueType()) {
-    case StoredValue::Type::Integer: return float(stored.Int64Value());
-    case StoredValue::Type::Real: return float(stored.DoubleValue());
-    case StoredValue::Type::Text: return Single(stored.StringValue()).value_or(0);
-    case StoredValue::Type::Null: break;
-    }
-    return 0;
-}
-
 QStringList Medical_Cells(int view, bool stopped_group, const Stored_Row& row)
 {
     const auto text = [&row](const char* column) { return Text_Cell(row(QString::fromLatin1(column))); };
@@ -111,12 +99,21 @@ QStringList Medical_Cells(int view, bool stopped_group, const Stored_Row& row)
     }
 }
 
+// A number at single precision as its field shows it; one past single
+// precision is past any range a field holds.
+QString Single_Cell(float value, FieldType::Code type)
+{
+    if (!std::isfinite(value))
+        return FieldType::kOutOfRange.toString();
+    return Module1::INPUT_TEXT(Single_Text(value), type);
+}
+
 // A number cell: the value at single precision, or the stored text as
 // written when it is no number whole.
 QString Number_Cell(const QString& stored, FieldType::Code type)
 {
     const std::optional<float> number = Single(stored);
-    return Module1::INPUT_TEXT(number ? Single_Text(*number) : stored, type);
+    return number ? Single_Cell(*number, type) : Module1::INPUT_TEXT(stored, type);
 }
 
 QStringList Stock_Cells(const Stored_Row& row)
@@ -127,7 +124,7 @@ QStringList Stock_Cells(const Stored_Row& row)
     const std::optional<float> paid = Single(price);
     return {Date_Cell(row(QStringLiteral("DT_TRANS")), {kNoStartDate}), Number_Cell(shares, FieldType::Decimal),
             Number_Cell(price, FieldType::Currency),
-            held && paid ? Module1::INPUT_TEXT(Single_Text(*held * *paid), FieldType::Currency) : QString(),
+            held && paid ? Single_Cell(*held * *paid, FieldType::Currency) : QString(),
             QString()};
 }
 
@@ -240,7 +237,8 @@ QVector<Query> Queries(int view, int parent_id)
                      .arg(Module1::Yes_No_Sql(QStringLiteral("is_allergy"))),
                  {parent}, false}};
     case kStockView:
-        return {{QStringLiteral("SELECT * FROM ZREF_INFO_401K WHERE sub_id=?1 ORDER BY dt_trans desc"), {parent}, false}};
+        // Ordered as the transactions read, not as their dates' texts sort.
+        return {{QStringLiteral("SELECT * FROM ZREF_INFO_401K WHERE sub_id=?1"), {parent}, false}};
     default:
         return {};
     }
@@ -255,30 +253,35 @@ QStringList Row_Cells(int view, bool stopped_group, const Stored_Row& row)
     return cells;
 }
 
-float Stock_Value(const Stored_Row& row)
+QVector<Listed_Row> Listed_Rows(int view, bool stopped_group, const QVector<Stored_Row>& rows)
 {
-    const std::optional<float> held = Single(row(QStringLiteral("SHARES")));
-    const std::optional<float> paid = Single(row(QStringLiteral("PRICE")));
-    return held && paid ? *held * *paid : 0;
-}
-
-QString Growth_Text(const QStringList& newer_cells, float older_value)
-{
-    // No growth from a holding whose value could not be worked out.
-    if (older_value == 0 || newer_cells.size() < 4 || newer_cells[3].isEmpty())
-        return QString();
-    const bool newer_held = newer_cells[2] != FieldType::kOutOfRange && newer_cells[3] != FieldType::kOutOfRange;
-    if (!newer_held || !SubRecords::Held_Amount(older_value))
-        return FieldType::kOutOfRange.toString();
-    const float newer_value = Shown_Number(newer_cells[1], FieldType::Decimal)
-                              * Shown_Number(newer_cells[2], FieldType::Currency);
-    const float ratio = float(double(newer_value) / double(older_value) - 1.0);
-    if (!std::isfinite(ratio))
-        return QString();
-    bool negative = false;
-    const QString percent = NumberText::Two_Decimals(QString::number(double(ratio) * 100, 'f', 8),
-                                                     Module1::thousand_sep, Module1::decimal_sep, negative);
-    return (negative ? QStringLiteral("-") : QString()) + percent + QLatin1Char('%');
+    QVector<Listed_Row> listed;
+    listed.reserve(rows.size());
+    const auto id_of = [](const Stored_Row& row) { return int(NumberText::Whole_Value(row(QStringLiteral("ID")))); };
+    if (view != kStockView) {
+        for (const Stored_Row& row : rows)
+            listed.append({id_of(row), Row_Cells(view, stopped_group, row)});
+        return listed;
+    }
+    // Each transaction keeps the index of its stored row, for its cells.
+    std::vector<std::pair<SubRecords::Stock_Transaction, qsizetype>> transactions;
+    transactions.reserve(size_t(rows.size()));
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const Stored_Row& row = rows[i];
+        transactions.emplace_back(SubRecords::Read_Transaction(id_of(row), row(QStringLiteral("DT_TRANS")),
+                                                               row(QStringLiteral("SHARES")), row(QStringLiteral("PRICE"))),
+                                  i);
+    }
+    std::sort(transactions.begin(), transactions.end(),
+              [](const auto& a, const auto& b) { return SubRecords::Lists_Above(a.first, b.first); });
+    for (size_t n = 0; n < transactions.size(); ++n) {
+        const SubRecords::Stock_Transaction& transaction = transactions[n].first;
+        QStringList cells = Row_Cells(view, stopped_group, rows[transactions[n].second]);
+        cells[kColumns - 1] = SubRecords::Growth_Text(
+            transaction, n + 1 < transactions.size() ? &transactions[n + 1].first : nullptr);
+        listed.append({int(transaction.id), cells});
+    }
+    return listed;
 }
 
 Cell_Look Look_Of(const Cell_State& cell)

@@ -65,16 +65,18 @@ using Stored_Row = std::function<QString(const QString& column)>;
 // each on one line (Module1::One_Line_Text).
 QStringList Row_Cells(int view, bool stopped_group, const Stored_Row& row);
 
-// A transaction's value, shares times price, at the single precision the
-// list keeps its numbers in; 0 when its shares or price is no number whole.
-float Stock_Value(const Stored_Row& row);
-
-// The growth of a newer transaction over the older one below it, from the
-// newer row's shares and price cells as shown and the older row's value:
-// "10.00%", "-10.00%"; empty when the older value is 0 (nothing to compare
-// with), the newer value could not be worked out or the ratio is no number;
-// "Out of range" when either value is an amount the currency cannot hold.
-QString Growth_Text(const QStringList& newer_cells, float older_value);
+// A row as the list shows it: its id and its cells.
+struct Listed_Row
+{
+    int id = 0;
+    QStringList cells;
+};
+// The rows a query of the view answered, as the list shows them. The stock
+// view lists its transactions newest first, as every place that shows the
+// account orders them (SubRecords::Lists_Above), each with its growth over
+// the one below it worked out from the stored numbers of both; the other
+// views keep the order of their queries.
+QVector<Listed_Row> Listed_Rows(int view, bool stopped_group, const QVector<Stored_Row>& rows);
 
 // How one cell of the list is painted.
 struct Cell_State

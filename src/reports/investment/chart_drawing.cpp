@@ -8,6 +8,7 @@
 #include "reports/investment/chart_geometry.h"
 #include "store/modDATABASE.h"
 #include "subrecords/core/stock_amounts.h"
+#include "subrecords/core/stock_history.h"
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -43,33 +44,39 @@ struct Trend_Point
     float value = 0;
 };
 
-// The transactions to chart, by account and date. A transaction whose date
-// does not read, whose value is not worked out (its shares or price do not
-// read whole) or whose value the currency cannot hold has no place on the
-// chart and is left out.
+// The transactions to chart, by account, oldest first as every place that
+// shows them orders them. A transaction whose date does not read whole,
+// whose value is not worked out (its shares or price do not read whole) or
+// whose value the currency cannot hold has no place on the chart and is
+// left out.
 bool Read_Trend(int account, std::vector<Trend_Point>& points)
 {
-    QString sql = QStringLiteral("SELECT sub_id,dt_trans,shares,price    FROM ZREF_INFO_401K");
+    QString sql = QStringLiteral("SELECT sub_id,id,dt_trans,shares,price    FROM ZREF_INFO_401K");
     QStringList values;
     if (account >= 0) {
         sql += QStringLiteral(" WHERE sub_id=?1");
         values.append(QString::number(account));
     }
-    sql += QStringLiteral(" ORDER BY sub_id,dt_trans");
     std::unique_ptr<RecordSet> rs;
     if (!modDATABASE::DB_Select_Bound(sql, values, rs) || !rs)
         return false;
-    points.clear();
-    points.reserve(size_t(rs->RecordCount()));
+    std::vector<std::pair<int, SubRecords::Stock_Transaction>> charted;
+    charted.reserve(size_t(rs->RecordCount()));
     for (; !rs->EOF_(); rs->MoveNext()) {
-        const std::optional<QDate> day = Read_Chart_Date(rs->IdxField(1).StringValue());
-        const std::optional<double> worked_out
-            = SubRecords::Transaction_Value(rs->IdxField(2).StringValue(), rs->IdxField(3).StringValue());
-        const std::optional<double> value = worked_out ? SubRecords::Held_Amount(*worked_out) : std::nullopt;
-        if (!day || !value)
+        SubRecords::Stock_Transaction transaction
+            = SubRecords::Read_Transaction(rs->IdxField(1).Int64Value(), rs->IdxField(2).StringValue(),
+                                           rs->IdxField(3).StringValue(), rs->IdxField(4).StringValue());
+        if (!transaction.day || !transaction.value || !SubRecords::Held_Amount(*transaction.value))
             continue;
-        points.push_back({rs->IdxField(0).IntegerValue(), *day, float(*value)});
+        charted.emplace_back(rs->IdxField(0).IntegerValue(), std::move(transaction));
     }
+    std::sort(charted.begin(), charted.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : SubRecords::Lists_Above(b.second, a.second);
+    });
+    points.clear();
+    points.reserve(charted.size());
+    for (const auto& [sub_id, transaction] : charted)
+        points.push_back({sub_id, *transaction.day, float(*transaction.value)});
     return true;
 }
 

@@ -59,20 +59,6 @@ Value_Axis Value_Axis_For(float lowest, float highest)
     return axis;
 }
 
-std::optional<QDate> Read_Chart_Date(QStringView stored)
-{
-    const QStringView text = stored.trimmed();
-    if (text.size() != 8 || !std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
-        return std::nullopt;
-    const int year = text.first(4).toInt();
-    const int month = text.sliced(4, 2).toInt();
-    const int day = std::max(1, text.sliced(6, 2).toInt());
-    const QDate date(year, month, day);
-    if (year < 1 || !date.isValid())
-        return std::nullopt;
-    return date;
-}
-
 QDate Quarter_Start(const QDate& day)
 {
     return QDate(day.year(), 3 * ((day.month() - 1) / 3) + 1, 1);

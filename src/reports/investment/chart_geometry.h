@@ -33,10 +33,6 @@ struct Value_Axis
 };
 Value_Axis Value_Axis_For(float lowest, float highest);
 
-// A stored date YYYYMMDD as a calendar day; day 00 (month only) is the
-// first of the month. Nothing for a text that is no such date.
-std::optional<QDate> Read_Chart_Date(QStringView stored);
-
 // The first and the last day of the date's calendar quarter (quarters begin
 // in January, April, July and October).
 QDate Quarter_Start(const QDate& day);

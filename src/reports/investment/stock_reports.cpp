@@ -6,10 +6,12 @@
 #include "reports/engine/page_framework.h"
 #include "store/modDATABASE.h"
 #include "subrecords/core/stock_amounts.h"
+#include "subrecords/core/stock_history.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace modREPORTS {
@@ -24,25 +26,19 @@ struct Column
     int points;   // 0: the flexible column
 };
 
-// The transactions of the detail report and the accounts of the summary
-// print newest first; on equal dates the last entered counts as newer, as
-// the accounts' current values are worked out.
+// The accounts of the summary by type and description; the transactions
+// of each are ordered after reading, as every place that shows them orders
+// them (SubRecords::Lists_Above).
 const QString kSummaryQuery = QStringLiteral(
-    "SELECT a.id,a.description,a.type,b.dt_trans,b.shares,b.price  FROM stock_401k a,       zref_info_401k b "
-    "where a.id=b.sub_id  ORDER BY a.type,a.description,a.id,b.dt_trans desc,b.id desc");
+    "SELECT a.id,a.description,a.type,b.id,b.dt_trans,b.shares,b.price  FROM stock_401k a,       zref_info_401k b "
+    "where a.id=b.sub_id  ORDER BY a.type,a.description,a.id");
 
-// A stored shares or price text and what it reads as whole.
-struct Stock_Number
+// An account of the summary and its transactions.
+struct Account_Holding
 {
-    QString stored;
-    std::optional<double> number;   // nothing when it does not read whole
-};
-
-struct Transaction_Row
-{
-    QString date;
-    Stock_Number shares;
-    Stock_Number price;
+    QString type;
+    QString description;
+    std::vector<SubRecords::Stock_Transaction> transactions;
 };
 
 // The columns of a report, their widths in device pixels of the job and
@@ -115,26 +111,31 @@ QString Amount(double value, FieldType::Code type)
     return Module1::INPUT_TEXT(Single_Text(float(value)), type);
 }
 
-Stock_Number Read(const RecordSet& rs, const char* column)
+// A transaction of a row whose columns from the first are its id, date,
+// shares and price.
+SubRecords::Stock_Transaction Read_Transaction(const RecordSet& rs, int first)
 {
-    const QString stored = rs.Field(QLatin1String(column)).StringValue();
-    return {stored, NumberText::Read_Whole(stored)};
+    return SubRecords::Read_Transaction(rs.IdxField(first).Int64Value(), rs.IdxField(first + 1).StringValue(),
+                                        rs.IdxField(first + 2).StringValue(), rs.IdxField(first + 3).StringValue());
 }
 
 // Shares or a price as the transaction list shows them: the number at
 // single precision, or the text as stored when it does not read whole.
-QString Number_Cell(const Stock_Number& n, FieldType::Code type)
+QString Number_Cell(const QString& stored, FieldType::Code type)
 {
-    return n.number ? Amount(float(*n.number), type) : Module1::INPUT_TEXT(n.stored, type);
+    const std::optional<double> number = NumberText::Read_Whole(stored);
+    return number ? Amount(float(*number), type) : Module1::INPUT_TEXT(stored, type);
 }
 
-// The value at single precision, as the list works it out; nothing when
-// the shares or the price do not read whole.
-std::optional<float> Value_Of(const Stock_Number& shares, const Stock_Number& price)
+// The value at single precision, as the list shows it; nothing when the
+// shares or the price do not read whole.
+std::optional<float> Value_Of(const SubRecords::Stock_Transaction& transaction)
 {
-    if (!shares.number || !price.number)
+    const std::optional<double> shares = NumberText::Read_Whole(transaction.shares);
+    const std::optional<double> price = NumberText::Read_Whole(transaction.price);
+    if (!shares || !price)
         return std::nullopt;
-    return float(*shares.number) * float(*price.number);
+    return float(*shares) * float(*price);
 }
 
 } // namespace
@@ -146,24 +147,6 @@ QString Single_Text(float value)
     char digits[128];
     const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
     return QString::fromLatin1(digits, end.ptr - digits);
-}
-
-QString Gain_Loss_Text(float value, double older_value)
-{
-    if (older_value == 0)
-        return QString();
-    if (!SubRecords::Held_Amount(value) || !SubRecords::Held_Amount(older_value))
-        return FieldType::kOutOfRange.toString();
-    float ratio = float(value / older_value);
-    ratio = ratio - 1.0f;
-    const QString percent = Single_Text(ratio * 100.0f);
-    if (percent.isEmpty())
-        return QString();
-    bool negative = false;
-    QString text = NumberText::Two_Decimals(percent, Module1::thousand_sep, Module1::decimal_sep, negative);
-    if (negative)
-        text.prepend(QLatin1Char('-'));
-    return text + QLatin1Char('%');
 }
 
 void PRINT_401K_Detail(int id)
@@ -197,23 +180,23 @@ void PRINT_401K_Detail(int id)
     }
     const QString heading = Module1::INPUT_TEXT(rs->Field(QStringLiteral("DESCRIPTION")).StringValue(), FieldType::Text);
     QString sub_heading = Module1::INPUT_TEXT(rs->Field(QStringLiteral("TYPE")).StringValue(), FieldType::Text);
-    if (modDATABASE::DB_Select_Bound(QStringLiteral("SELECT min(dt_trans) As date1,max(dt_trans) As date2 FROM "
-                                                    "zref_info_401k WHERE sub_id=?1"),
-                                     {account}, rs))
-        sub_heading += QStringLiteral(" from ")
-            + Module1::INPUT_TEXT(rs->Field(QStringLiteral("date1")).StringValue(), FieldType::Date) + QStringLiteral(" to ")
-            + Module1::INPUT_TEXT(rs->Field(QStringLiteral("date2")).StringValue(), FieldType::Date);
 
-    if (!modDATABASE::DB_Select_Bound(
-            QStringLiteral("SELECT dt_trans,shares,price FROM zref_info_401k WHERE sub_id=?1 ORDER BY dt_trans DESC,id DESC"),
-            {account}, rs)) {
+    if (!modDATABASE::DB_Select_Bound(QStringLiteral("SELECT id,dt_trans,shares,price FROM zref_info_401k WHERE sub_id=?1"),
+                                      {account}, rs)) {
         Report_End(*g);
         return;
     }
-    std::vector<Transaction_Row> rows;
+    std::vector<SubRecords::Stock_Transaction> rows;
     rows.reserve(size_t(rs->RecordCount()));
     for (; !rs->EOF_(); rs->MoveNext())
-        rows.push_back({rs->Field(QStringLiteral("dt_trans")).StringValue(), Read(*rs, "shares"), Read(*rs, "price")});
+        rows.push_back(Read_Transaction(*rs, 0));
+    SubRecords::Sort_Newest_First(rows);
+    // The dates the account's transactions span: those that read whole,
+    // which list first.
+    const auto undated = std::find_if(rows.begin(), rows.end(), [](const auto& row) { return !row.day; });
+    if (undated != rows.begin())
+        sub_heading += QStringLiteral(" from ") + Module1::INPUT_TEXT(std::prev(undated)->date, FieldType::Date)
+            + QStringLiteral(" to ") + Module1::INPUT_TEXT(rows.front().date, FieldType::Date);
 
     for (size_t n = 0; n < rows.size(); ++n) {
         if (Page_Check_Due(*g, false)) {
@@ -235,16 +218,13 @@ void PRINT_401K_Detail(int id)
         line_space = float(1.5 * g->Text_Height());
         g->Set_Bold(false);
 
-        const Transaction_Row& row = rows[n];
-        const std::optional<float> value = Value_Of(row.shares, row.price);
-        const Transaction_Row* older = n + 1 < rows.size() ? &rows[n + 1] : nullptr;
+        const SubRecords::Stock_Transaction& row = rows[n];
+        const std::optional<float> value = Value_Of(row);
         dat[0] = Module1::INPUT_TEXT(row.date, FieldType::Date);
         dat[1] = Number_Cell(row.shares, FieldType::Decimal);
         dat[2] = Number_Cell(row.price, FieldType::Currency);
         dat[3] = value ? Amount(*value, FieldType::Currency) : QString();
-        dat[4] = value && older && older->shares.number && older->price.number
-            ? Gain_Loss_Text(*value, *older->shares.number * *older->price.number)
-            : QString();
+        dat[4] = SubRecords::Growth_Text(row, n + 1 < rows.size() ? &rows[n + 1] : nullptr);
         Draw_Cells(*g, int(row_y), 2);
         Dotted_Line(*g, left_margin, left_margin + right_margin, int(row_y));
         row_y += line_space;
@@ -277,41 +257,44 @@ void PRINT_401K_Summary()
     page_num = 0;
 
     Nothing_To_Print_Reason(QStringLiteral("No account has transactions."));
-    int row = 0;   // the bottom edge of the line being printed
-    qint64 last_account = -1;
+    std::vector<Account_Holding> accounts;
     std::unique_ptr<RecordSet> rs;
     if (modDATABASE::DB_Select(kSummaryQuery, rs)) {
+        qint64 last_account = -1;
         for (; !rs->EOF_(); rs->MoveNext()) {
-            // Older transactions of an account already printed are passed
-            // over before the page check, so that no page holds only a heading.
-            const qint64 account = rs->Field(QStringLiteral("id")).Int64Value();
-            if (account == last_account)
-                continue;
+            const qint64 account = rs->IdxField(0).Int64Value();
+            if (accounts.empty() || account != last_account)
+                accounts.push_back({rs->IdxField(2).StringValue(), rs->IdxField(1).StringValue(), {}});
             last_account = account;
-            if (page_state != Page_State::Page_Open || row > g->Height()) {
-                if (page_state == Page_State::Page_Open) {
-                    Section_END(*g, row);
-                    Page_END(*g, false);
-                }
-                row = Page_START(*g, false, true);
-                row += int(line_space) / 2;
-                row = Page_HEADER(*g, row, QString(), -1);
-            }
-            g->Set_Text_Size(Font_Size(10));
-            g->Set_Bold(false);
-            const Stock_Number shares = Read(*rs, "shares");
-            const Stock_Number price = Read(*rs, "price");
-            const std::optional<float> value = Value_Of(shares, price);
-            dat[0] = Module1::INPUT_TEXT(rs->Field(QStringLiteral("type")).StringValue(), FieldType::Text);
-            dat[1] = Module1::INPUT_TEXT(rs->Field(QStringLiteral("description")).StringValue(), FieldType::Text);
-            dat[2] = Module1::INPUT_TEXT(rs->Field(QStringLiteral("dt_trans")).StringValue(), FieldType::Date);
-            dat[3] = Number_Cell(shares, FieldType::Decimal);
-            dat[4] = Number_Cell(price, FieldType::Currency);
-            dat[5] = value ? Amount(*value, FieldType::Currency) : QString();
-            Draw_Cells(*g, row, 1);
-            Dotted_Line(*g, left_margin, left_margin + right_margin, row);
-            row = int(row + line_space);
+            accounts.back().transactions.push_back(Read_Transaction(*rs, 3));
         }
+    }
+    int row = 0;   // the bottom edge of the line being printed
+    for (const Account_Holding& account : accounts) {
+        if (page_state != Page_State::Page_Open || row > g->Height()) {
+            if (page_state == Page_State::Page_Open) {
+                Section_END(*g, row);
+                Page_END(*g, false);
+            }
+            row = Page_START(*g, false, true);
+            row += int(line_space) / 2;
+            row = Page_HEADER(*g, row, QString(), -1);
+        }
+        g->Set_Text_Size(Font_Size(10));
+        g->Set_Bold(false);
+        // The holding as of the newest transaction; none when no date of
+        // the account reads whole.
+        const SubRecords::Stock_Transaction* newest = SubRecords::Newest(account.transactions);
+        const std::optional<float> value = newest ? Value_Of(*newest) : std::nullopt;
+        dat[0] = Module1::INPUT_TEXT(account.type, FieldType::Text);
+        dat[1] = Module1::INPUT_TEXT(account.description, FieldType::Text);
+        dat[2] = newest ? Module1::INPUT_TEXT(newest->date, FieldType::Date) : QString();
+        dat[3] = newest ? Number_Cell(newest->shares, FieldType::Decimal) : QString();
+        dat[4] = newest ? Number_Cell(newest->price, FieldType::Currency) : QString();
+        dat[5] = value ? Amount(*value, FieldType::Currency) : QString();
+        Draw_Cells(*g, row, 1);
+        Dotted_Line(*g, left_margin, left_margin + right_margin, row);
+        row = int(row + line_space);
     }
     Section_END(*g, row);
     Report_End(*g);

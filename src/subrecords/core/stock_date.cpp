@@ -18,6 +18,18 @@ QDate Stored_Date(const QString& stored)
     return QDate(stored.left(4).toInt(), stored.mid(4, 2).toInt(), stored.mid(6, 2).toInt());
 }
 
+std::optional<QDate> Transaction_Day(QStringView stored)
+{
+    const QStringView text = stored.trimmed();
+    if (text.size() != 8 || !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    const int day = text.sliced(6, 2).toInt();
+    const QDate date(text.first(4).toInt(), text.sliced(4, 2).toInt(), day == 0 ? 1 : day);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
 namespace {
 // Months are counted from the first of the month and the day added back,
 // so a day the target month lacks carries into the month after.

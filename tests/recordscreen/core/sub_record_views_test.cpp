@@ -81,9 +81,11 @@ const Cells_Case kCells[] = {
      {"", "-2.50", "$4.00", "-$10.00", ""}},
     {"a holding past single precision", kStockView, false, Transaction("20240115", "123456789", "1"),
      {"01/15/2024", "123,456,800.00", "$1.00", "$123,456,800.00", ""}},
-    {"an infinite price", kStockView, false, Transaction("20240115", "10", "inf"),
-     {"01/15/2024", "10.00", "Out of range", "Out of range", ""}},
+    {"an infinite price, which is no number", kStockView, false, Transaction("20240115", "10", "inf"),
+     {"01/15/2024", "10.00", "inf", "", ""}},
     {"a price that is no number", kStockView, false, Transaction("20240115", "10", "nan"),
+     {"01/15/2024", "10.00", "nan", "", ""}},
+    {"a price past a double's range", kStockView, false, Transaction("20240115", "10", "1e400"),
      {"01/15/2024", "10.00", "Out of range", "Out of range", ""}},
     {"a price past single precision", kStockView, false, Transaction("20240115", "10", "1e300"),
      {"01/15/2024", "10.00", "Out of range", "Out of range", ""}},
@@ -162,7 +164,7 @@ const Growth_Case kGrowth[] = {
     {"a thousandfold rise", "10", "1", "10000", "1", "99,900.00%"},
     {"an older holding of no shares", "0", "10", "100", "11", ""},
     {"an older holding at no price", "100", "0", "0", "0", ""},
-    {"an older price out of range", "10", "inf", "10", "11", "Out of range"},
+    {"an older price out of range", "10", "1e400", "10", "11", "Out of range"},
     {"a newer price out of range", "10", "10", "10", "1e300", "Out of range"},
     {"a newer value out of range", "10", "10", "1e10", "1e10", "Out of range"},
     {"newer shares that are no number whole", "100", "10", "1,000", "10", ""},
@@ -173,7 +175,7 @@ QString Growth(const Growth_Case& c)
 {
     const Stored older = Transaction("20240101", c.older_shares, c.older_price);
     const Stored newer = Transaction("20240201", c.newer_shares, c.newer_price);
-    return Growth_Text(Row_Cells(kStockView, false, From(newer)), Stock_Value(From(older)));
+    return Listed_Rows(kStockView, false, {From(older), From(newer)}).value(0).cells.value(4);
 }
 
 } // namespace
@@ -187,9 +189,8 @@ TEST(SubRecordViews, GrowthComparesTheNewerHoldingWithTheOlder)
     }
 }
 
-// The newer row is read back from its cells as shown, so the separators of
-// the locale must come back out of them.
-TEST(SubRecordViews, GrowthReadsTheShownCellsInTheLocalesNotation)
+// The growth is written in the locale's notation, as the cells are.
+TEST(SubRecordViews, GrowthIsWrittenInTheLocalesNotation)
 {
     FieldSettings settings(QStringLiteral("."), QStringLiteral(","));
     EXPECT_EQ(Growth({"", "1000", "10", "1100", "10", ""}), QStringLiteral("10,00%"));

@@ -60,27 +60,6 @@ TEST(ChartGeometryTest, Log10IsExactForPowersOfTenAndRadiansAreSingle)
     EXPECT_GT(odd.max, odd.min);
 }
 
-struct Date_Case
-{
-    const char* stored;
-    QDate read;   // invalid: skipped
-};
-
-TEST(ChartGeometryTest, StoredDatesReadWithDayZeroAsTheFirst)
-{
-    const Date_Case cases[] = {
-        {"20090215", QDate(2009, 2, 15)}, {"20090200", QDate(2009, 2, 1)}, {" 20101103 ", QDate(2010, 11, 3)},
-        {"00000000", QDate()},            {"99999999", QDate()},           {"", QDate()},
-        {"2009021", QDate()},             {"20090231", QDate()},           {"2009-2-1", QDate()},
-        {"00010100", QDate(1, 1, 1)},
-    };
-    for (const Date_Case& c : cases) {
-        const std::optional<QDate> read = Read_Chart_Date(QString::fromLatin1(c.stored));
-        EXPECT_EQ(read.value_or(QDate()), c.read) << c.stored;
-        EXPECT_EQ(read.has_value(), c.read.isValid()) << c.stored;
-    }
-}
-
 TEST(ChartGeometryTest, DateAxisRunsOverWholeQuartersWithATickOnEach)
 {
     struct Case

@@ -1,9 +1,13 @@
 #include "chart_test_fixture.h"
 
+#include "exchange/core/modTOOLS.h"
+#include "exchange/core/transfer_file.h"
+#include "exchange/transfer_import.h"
 #include "recordscreen/core/sub_record_views.h"
 #include "reports/investment/stock_reports.h"
 #include "support/recording_page_device.h"
 
+#include <QDir>
 #include <QHash>
 
 using namespace modCHARTS;
@@ -29,7 +33,8 @@ const Stock_Case kCases[] = {
     {"10", "€12.50", "10.00 €12.50", "", nullptr, false},
     {"12 shares", "2", "12 shares $2.00", "", nullptr, false},
     {" 4 ", "-5", "4.00 -$5.00 -$20.00", "-120.00%", "-20", true},
-    {"1e400", "2", "Out of range $2.00 Out of range", "Out of range", "inf", false},
+    {"1e400", "2", "Out of range $2.00 Out of range", "Out of range", "1e999", false},
+    {"inf", "2", "inf $2.00", "", nullptr, false},
 };
 
 // The cells of the transaction list for a stored row, its growth over the
@@ -39,9 +44,9 @@ QString List_Cells(const QHash<QString, QString>& newer, const QHash<QString, QS
     const auto row = [](const QHash<QString, QString>& columns) {
         return [columns](const QString& column) { return columns.value(column); };
     };
-    QStringList cells = SubRecordViews::Row_Cells(SubRecordViews::kStockView, false, row(newer));
-    cells[4] = SubRecordViews::Growth_Text(cells, SubRecordViews::Stock_Value(row(older)));
-    return cells.join(u' ').simplified();
+    const QVector<SubRecordViews::Listed_Row> listed
+        = SubRecordViews::Listed_Rows(SubRecordViews::kStockView, false, {row(newer), row(older)});
+    return listed.value(0).cells.join(u' ').simplified();
 }
 
 // The texts of a printout's lines that hold the date, headings aside.
@@ -143,5 +148,251 @@ TEST_F(ChartTest, APiesTotalSaysHowManyAccountsItLeftOut)
     }
     ASSERT_TRUE(printer.Printed(2));
     EXPECT_TRUE(Pdf::Text(printer.File(2)).contains(u"Total : Out of range (3 left out)"_s));
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+namespace {
+
+struct Stored_Transaction
+{
+    const char* date;
+    const char* shares;
+    const char* price;
+};
+
+// An account's transactions (entered in this order) and what every place
+// that shows its holding makes of them.
+struct History_Case
+{
+    const char* what;
+    std::vector<Stored_Transaction> transactions;
+    QStringList listed;      // the transaction list, newest first: "date|shares|price|value|growth"
+    const char* heading;     // the detail report's line under the account's name
+    QStringList detail;      // the detail report's rows
+    const char* summary;     // the summary's line of the account
+    const char* current;     // the current value as stored, quoted
+    const char* pie;         // the pie's total line; "" when it has no slice to draw
+};
+
+const History_Case kHistories[] = {
+    {"10.004 shares at $10 twice",
+     {{"20240101", "10.004", "10"}, {"20240201", "10.004", "10"}},
+     {u"02/01/2024|10.00|$10.00|$100.04|0.00%"_s, u"01/01/2024|10.00|$10.00|$100.04|"_s},
+     "IRA from 01/01/2024 to 02/01/2024",
+     {u"02/01/2024 10.00 $10.00 $100.04 0.00%"_s, u"01/01/2024 10.00 $10.00 $100.04"_s},
+     "IRA Fund 02/01/2024 10.00 $10.00 $100.04", "'100.04'", "Total : $100.04"},
+    {"3.333 shares at $3 twice",
+     {{"20240101", "3.333", "3"}, {"20240201", "3.333", "3"}},
+     {u"02/01/2024|3.33|$3.00|$10.00|0.00%"_s, u"01/01/2024|3.33|$3.00|$10.00|"_s},
+     "IRA from 01/01/2024 to 02/01/2024",
+     {u"02/01/2024 3.33 $3.00 $10.00 0.00%"_s, u"01/01/2024 3.33 $3.00 $10.00"_s},
+     "IRA Fund 02/01/2024 3.33 $3.00 $10.00", "'9.999'", "Total : $10.00"},
+    {"one share at $10.004, then at $10.005",
+     {{"20240101", "1", "10.004"}, {"20240201", "1", "10.005"}},
+     {u"02/01/2024|1.00|$10.01|$10.01|0.01%"_s, u"01/01/2024|1.00|$10.00|$10.00|"_s},
+     "IRA from 01/01/2024 to 02/01/2024",
+     {u"02/01/2024 1.00 $10.01 $10.01 0.01%"_s, u"01/01/2024 1.00 $10.00 $10.00"_s},
+     "IRA Fund 02/01/2024 1.00 $10.01 $10.01", "'10.005'", "Total : $10.01"},
+    {"an imported date after a stored one",
+     {{"20200101", "1", "10"}, {"31.12.2019", "1", "99"}},
+     {u"01/01/2020|1.00|$10.00|$10.00|"_s, u"31.12.2019|1.00|$99.00|$99.00|"_s},
+     "IRA from 01/01/2020 to 01/01/2020",
+     {u"01/01/2020 1.00 $10.00 $10.00"_s, u"31.12.2019 1.00 $99.00 $99.00"_s},
+     "IRA Fund 01/01/2020 1.00 $10.00 $10.00", "'10'", "Total : $10.00"},
+    {"an imported date among stored ones",
+     {{"20230110", "10", "100"}, {"20240110", "10", "100"}, {"31.12.1999", "1", "1"}},
+     {u"01/10/2024|10.00|$100.00|$1,000.00|0.00%"_s, u"01/10/2023|10.00|$100.00|$1,000.00|"_s,
+      u"31.12.1999|1.00|$1.00|$1.00|"_s},
+     "IRA from 01/10/2023 to 01/10/2024",
+     {u"01/10/2024 10.00 $100.00 $1,000.00 0.00%"_s, u"01/10/2023 10.00 $100.00 $1,000.00"_s,
+      u"31.12.1999 1.00 $1.00 $1.00"_s},
+     "IRA Fund 01/10/2024 10.00 $100.00 $1,000.00", "'1000'", "Total : $1,000.00"},
+    {"only imported dates",
+     {{"31.12.1999", "1", "1"}, {"2024", "2", "2"}},
+     {u"2024|2.00|$2.00|$4.00|"_s, u"31.12.1999|1.00|$1.00|$1.00|"_s},
+     "IRA",
+     {u"2024 2.00 $2.00 $4.00"_s, u"31.12.1999 1.00 $1.00 $1.00"_s},
+     "IRA Fund", "NULL", ""},
+    {"a stored date with blanks around it",
+     {{"20240101", "1", "10"}, {" 20240301 ", "1", "11"}},
+     {u"03/01/2024|1.00|$11.00|$11.00|10.00%"_s, u"01/01/2024|1.00|$10.00|$10.00|"_s},
+     "IRA from 01/01/2024 to 03/01/2024",
+     {u"03/01/2024 1.00 $11.00 $11.00 10.00%"_s, u"01/01/2024 1.00 $10.00 $10.00"_s},
+     "IRA Fund 03/01/2024 1.00 $11.00 $11.00", "'11'", "Total : $11.00"},
+    {"a month without its day",
+     {{"20240115", "1", "6"}, {"20240100", "1", "5"}},
+     {u"01/15/2024|1.00|$6.00|$6.00|20.00%"_s, u"01/2024|1.00|$5.00|$5.00|"_s},
+     "IRA from 01/2024 to 01/15/2024",
+     {u"01/15/2024 1.00 $6.00 $6.00 20.00%"_s, u"01/2024 1.00 $5.00 $5.00"_s},
+     "IRA Fund 01/15/2024 1.00 $6.00 $6.00", "'6'", "Total : $6.00"},
+    {"shares and a price that are no finite number",
+     {{"20240101", "10", "10"}, {"20240201", "nan", "10"}, {"20240301", "10", "inf"}},
+     {u"03/01/2024|10.00|inf||"_s, u"02/01/2024|nan|$10.00||"_s, u"01/01/2024|10.00|$10.00|$100.00|"_s},
+     "IRA from 01/01/2024 to 03/01/2024",
+     {u"03/01/2024 10.00 inf"_s, u"02/01/2024 nan $10.00"_s, u"01/01/2024 10.00 $10.00 $100.00"_s},
+     "IRA Fund 03/01/2024 10.00 inf", "NULL", ""},
+};
+
+// The account's transaction list as the record's page lists it.
+QStringList Listed(int account)
+{
+    QList<QHash<QString, QString>> found;
+    for (const SubRecordViews::Query& query : SubRecordViews::Queries(SubRecordViews::kStockView, account)) {
+        std::unique_ptr<RecordSet> rs;
+        EXPECT_TRUE(modDATABASE::DB_Select_Bound(query.statement, query.values, rs));
+        for (; rs && !rs->EOF_(); rs->MoveNext()) {
+            QHash<QString, QString> columns;
+            for (int c = 0; c < rs->FieldCount(); ++c)
+                columns.insert(rs->ColumnName(c).toUpper(), rs->IdxField(c).StringValue());
+            found.append(columns);
+        }
+    }
+    QVector<SubRecordViews::Stored_Row> stored;
+    for (const QHash<QString, QString>& columns : found)
+        stored.append([&columns](const QString& column) { return columns.value(column.toUpper()); });
+    QStringList listed;
+    for (const SubRecordViews::Listed_Row& row : SubRecordViews::Listed_Rows(SubRecordViews::kStockView, false, stored))
+        listed << row.cells.join(u'|');
+    return listed;
+}
+
+// The lines of a printout under its column band, the page's foot aside.
+QStringList Rows_Under(const QString& printout, const QString& band_end)
+{
+    QStringList rows;
+    bool under = false;
+    for (const QString& line : Pdf::Text(printout).split(u'\n', Qt::SkipEmptyParts)) {
+        if (line.contains(u"Page : "_s))
+            under = false;
+        if (under && !line.simplified().isEmpty())
+            rows << line.simplified();
+        if (line.simplified().endsWith(band_end))
+            under = true;
+    }
+    return rows;
+}
+
+QString Line_Starting(const QString& printout, const QString& start)
+{
+    for (const QString& line : Pdf::Text(printout).split(u'\n', Qt::SkipEmptyParts))
+        if (line.simplified().startsWith(start))
+            return line.simplified();
+    return QString();
+}
+
+} // namespace
+
+// Every place that shows an account's holding orders its transactions by
+// the one reading of their dates and works its figures out from the stored
+// numbers alike: a date that does not read whole lists after the dated
+// rows as stored and is never the newest or oldest, and an unchanged
+// holding shows no growth, however its cells round.
+TEST_F(ChartTest, EveryPlaceOrdersAndWorksOutAHoldingAlike)
+{
+    int n = 0;
+    for (const History_Case& c : kHistories) {
+        SCOPED_TRACE(c.what);
+        const QString kept = u"stock-history-%1-"_s.arg(++n);
+        Run(u"DELETE FROM ZREF_INFO_401K"_s);
+        Run(u"DELETE FROM STOCK_401K"_s);
+        Account(1, u"IRA"_s, u"Fund"_s);
+        int id = 0;
+        for (const Stored_Transaction& t : c.transactions)
+            StockReportTest::Transaction(++id, 1, QString::fromUtf8(t.date), QString::fromUtf8(t.shares),
+                                         QString::fromUtf8(t.price));
+        modDATABASE::Update_STOCK_Values();
+
+        EXPECT_EQ(Listed(1), c.listed);
+
+        modREPORTS::PRINT_401K_Detail(1);
+        ASSERT_TRUE(Printed());
+        printer.Keep(kept + u"detail"_s);
+        EXPECT_EQ(Line_Starting(Printout(), u"IRA"_s).toStdString(), c.heading);
+        EXPECT_EQ(Rows_Under(Printout(), u"Gain/Loss"_s), c.detail);
+
+        modREPORTS::PRINT_401K_Summary();
+        ASSERT_TRUE(Printed());
+        printer.Keep(kept + u"summary"_s);
+        EXPECT_EQ(Line_Starting(Printout(), u"IRA Fund"_s).toStdString(), c.summary);
+
+        EXPECT_EQ(Query_Rows(u"SELECT quote(current_value) FROM STOCK_401K WHERE id=1"_s),
+                  QStringList(QLatin1String(c.current)));
+
+        // The pie draws the account's current value, or has nothing to draw.
+        EXPECT_EQ(Has_Pie_Data(), *c.pie != '\0');
+        if (*c.pie) {
+            {
+                std::unique_ptr<Page_Surface> page = modREPORTS::Get_Printer_Graphic(2);
+                ASSERT_TRUE(page);
+                EXPECT_EQ(Draw_Pie(*page, true), Chart_Result::Drawn);
+            }
+            ASSERT_TRUE(Printed());
+            printer.Keep(kept + u"pie"_s);
+            EXPECT_EQ(Line_Starting(Printout(), u"Total"_s).toStdString(), c.pie);
+        }
+    }
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+namespace {
+
+// A stock account of a transfer file with its current value as another
+// database had it, and its transactions: date, shares, price.
+QStringList Stock_Record(const char* description, const char* current_value,
+                         const std::vector<Stored_Transaction>& transactions)
+{
+    QStringList lines{u"<RECORD>"_s, u"<FIELD name='DESCRIPTION' kind=0 value='%1' />"_s.arg(QLatin1String(description)),
+                      u"<FIELD name='CURRENT_VALUE' kind=12 value='%1' />"_s.arg(QLatin1String(current_value))};
+    if (transactions.empty())
+        return lines << u"</RECORD>"_s;
+    lines << u"<SUBTABLE name='ZREF_INFO_401K' records=%1>"_s.arg(transactions.size());
+    for (const Stored_Transaction& t : transactions)
+        lines << u"<RECORD>"_s << u"<FIELD name='DT_TRANS' kind=2 value='%1' />"_s.arg(QLatin1String(t.date))
+              << u"<FIELD name='SHARES' kind=4 value='%1' />"_s.arg(QLatin1String(t.shares))
+              << u"<FIELD name='PRICE' kind=12 value='%1' />"_s.arg(QLatin1String(t.price)) << u"</RECORD>"_s;
+    return lines << u"</SUBTABLE>"_s << u"</RECORD>"_s;
+}
+
+} // namespace
+
+// An import changes the transactions, so the accounts' current values are
+// worked out again as it ends: the pie drawn right after it shows what the
+// transactions give, not the values the file brought along.
+TEST_F(ChartTest, AnImportWorksOutTheCurrentValuesOfItsAccounts)
+{
+    QStringList lines{modTOOLS::XML_Header(), u"<TABLE name='STOCK_401K' records=5>"_s};
+    lines << Stock_Record("Kappa", "131.25", {{"20240101", "1 share", "10"}})
+          << Stock_Record("Lambda", "0", {{"20240101", "100", "3"}})
+          << Stock_Record("Moonshot", "5", {{"20240101", "1e300", "10"}})
+          << Stock_Record("Nu", "7", {{"20240101", "2", "2"}, {"31.12.2029", "9", "9"}})
+          << Stock_Record("Omicron", "8", {});
+    lines << u"</TABLE>"_s << u"</XML>"_s;
+    const QString file = QDir(TestEnvironment::Home()).filePath(u"stocks.qmholdvex"_s);
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(lines.join(u'\n').toUtf8() + '\n');
+    }
+    QStringList notices;
+    Scoped_Seam<void(const QString&)> notice{modTOOLS::Completion_Notice(), [&notices](const QString& text) { notices << text; }};
+    Scoped_Seam<void()> refresh{modTOOLS::Refresh_After_Import(), [] {}};
+    modTOOLS::Import_Transfer_File(file);
+    EXPECT_EQ(notices, QStringList{u"Data Import Complete"_s});
+
+    EXPECT_EQ(Query_Rows(u"SELECT description, quote(current_value) FROM STOCK_401K ORDER BY description"_s),
+              (QStringList{u"Kappa|NULL"_s, u"Lambda|'300'"_s, u"Moonshot|'1e+301'"_s, u"Nu|'4'"_s, u"Omicron|'0'"_s}));
+    {
+        std::unique_ptr<Page_Surface> page = modREPORTS::Get_Printer_Graphic(2);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(Draw_Pie(*page, true), Chart_Result::Drawn);
+    }
+    ASSERT_TRUE(Printed());
+    printer.Keep(u"pie-after-import"_s);
+    const QString pie = Pdf::Text(Printout());
+    EXPECT_TRUE(pie.contains(u"Total : Out of range (1 left out)"_s)) << pie.toStdString();
+    for (const char* slice : {"Lambda", "$300.00", "Nu", "$4.00"})
+        EXPECT_TRUE(pie.contains(QLatin1String(slice))) << slice;
+    for (const char* left_out : {"Kappa", "131.25", "Moonshot", "Omicron"})
+        EXPECT_FALSE(pie.contains(QLatin1String(left_out))) << left_out;
     EXPECT_TRUE(messages.Messages().isEmpty());
 }

@@ -46,6 +46,30 @@ TEST(StockDate, StoredDigitsGiveTheDayOrNothing)
         EXPECT_FALSE(Stored_Date(QString::fromLatin1(bad)).isValid()) << bad;
 }
 
+// A transaction's date reads whole as the lists show it as a date, day 00
+// (a month alone) as the month's first day; any other text has no day.
+TEST(StockDate, TransactionDatesReadWholeWithDayZeroAsTheFirst)
+{
+    const struct
+    {
+        const char* stored;
+        QDate read;   // invalid: none
+    } cases[] = {
+        {"20090215", QDate(2009, 2, 15)}, {"20090200", QDate(2009, 2, 1)}, {" 20101103 ", QDate(2010, 11, 3)},
+        {"00000000", QDate()},            {"99999999", QDate()},           {"", QDate()},
+        {"2009021", QDate()},             {"20090231", QDate()},           {"2009-2-1", QDate()},
+        {"00010100", QDate(1, 1, 1)},     {"31.12.1999", QDate()},         {"2024", QDate()},
+        {"20240101x", QDate()},           {"2024 0101", QDate()},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QDate> read = Transaction_Day(QString::fromLatin1(c.stored));
+        EXPECT_EQ(read.value_or(QDate()), c.read) << c.stored;
+        EXPECT_EQ(read.has_value(), c.read.isValid()) << c.stored;
+    }
+    // Digits of another script are no stored date.
+    EXPECT_FALSE(Transaction_Day(QStringLiteral("\u0662\u0660\u0662\u0664\u0660\u0661\u0660\u0661")));
+}
+
 TEST(StockDate, StoredTextRoundTrips)
 {
     EXPECT_EQ(Stored_Text(QDate(2024, 3, 2)), QStringLiteral("20240302"));

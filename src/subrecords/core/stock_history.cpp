@@ -1,0 +1,61 @@
+#include "subrecords/core/stock_history.h"
+
+#include "fields/field_types.h"
+#include "fields/number_text.h"
+#include "fields/run_state.h"
+#include "subrecords/core/stock_amounts.h"
+#include "subrecords/core/stock_date.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace SubRecords {
+
+Stock_Transaction Read_Transaction(qint64 id, const QString& date, const QString& shares, const QString& price)
+{
+    return {id, date, shares, price, Transaction_Day(date), Transaction_Value(shares, price)};
+}
+
+bool Lists_Above(const Stock_Transaction& a, const Stock_Transaction& b)
+{
+    if (a.day.has_value() != b.day.has_value())
+        return a.day.has_value();
+    if (a.day && *a.day != *b.day)
+        return *a.day > *b.day;
+    return a.id > b.id;
+}
+
+void Sort_Newest_First(std::vector<Stock_Transaction>& transactions)
+{
+    std::sort(transactions.begin(), transactions.end(), Lists_Above);
+}
+
+const Stock_Transaction* Newest(const std::vector<Stock_Transaction>& transactions)
+{
+    const auto newest = std::min_element(transactions.begin(), transactions.end(), Lists_Above);
+    return newest != transactions.end() && newest->day ? &*newest : nullptr;
+}
+
+QString Growth_Text(const Stock_Transaction& newer, const Stock_Transaction* older)
+{
+    if (!older || !newer.day || !older->day || !newer.value || !older->value)
+        return QString();
+    return Growth_Text(*newer.value, *older->value);
+}
+
+QString Growth_Text(double newer_value, double older_value)
+{
+    if (older_value == 0)
+        return QString();
+    if (!Held_Amount(newer_value) || !Held_Amount(older_value))
+        return FieldType::kOutOfRange.toString();
+    const float percent = float((newer_value / older_value - 1.0) * 100.0);
+    if (!std::isfinite(percent))
+        return QString();
+    bool negative = false;
+    const QString text = NumberText::Two_Decimals(QString::number(double(percent), 'f', 8), Module1::thousand_sep,
+                                                  Module1::decimal_sep, negative);
+    return (negative ? QStringLiteral("-") : QString()) + text + QLatin1Char('%');
+}
+
+} // namespace SubRecords
