@@ -5,6 +5,7 @@
 #include "fields/key_text.h"
 #include "fields/run_state.h"
 #include "fields/controls/entry_page_host.h"
+#include "fields/controls/field_bubble.h"
 #include "fields/field_types.h"
 #include "fields/rtf_reader.h"
 #include "fields/state_events.h"
@@ -22,6 +23,7 @@
 #include <QTextDocumentFragment>
 #include <QThread>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -173,6 +175,7 @@ void myTextArea::keyPressEvent(QKeyEvent* event)
     const QString typed = new_line ? QStringLiteral("\n") : event->text();
     const bool types = !typed.isEmpty() && (new_line || typed.at(0).unicode() >= 32) && typed.at(0).unicode() != 127;
     if (types && typed.size() > Room()) {
+        Refuse_Input();
         event->accept();
         return;
     }
@@ -189,10 +192,15 @@ void myTextArea::inputMethodEvent(QInputMethodEvent* event)
     QInputMethodEvent cut(event->preeditString(), event->attributes());
     cut.setCommitString(event->commitString().left(room), event->replacementStart(), event->replacementLength());
     QPlainTextEdit::inputMethodEvent(&cut);
+    Refuse_Input();
 }
 
+// Every paste comes here, by key, menu or command: where typing does
+// nothing (read-only, or a note still loading), neither does a paste.
 void myTextArea::insertFromMimeData(const QMimeData* source)
 {
+    if (isReadOnly())
+        return;
     const qsizetype room = Room();
     const QString plain = source->text();
     if (plain.size() <= room) {
@@ -209,6 +217,20 @@ void myTextArea::insertFromMimeData(const QMimeData* source)
     }
     // Too long: what fits goes in as plain text.
     textCursor().insertText(plain.left(room));
+    Refuse_Input();
+}
+
+void myTextArea::Refuse_Input()
+{
+    m_refusal_shown = true;
+    // Centred, clear of the note's tools under the area's ends.
+    Show_Field_Bubble(*this, tr("A note takes at most %1 typed or pasted characters").arg(LimitText), true);
+}
+
+void myTextArea::Hide_Refusal()
+{
+    if (std::exchange(m_refusal_shown, false))
+        Hide_Field_Bubble(*this);
 }
 
 void myTextArea::focusInEvent(QFocusEvent* event)
@@ -221,8 +243,12 @@ void myTextArea::focusInEvent(QFocusEvent* event)
 void myTextArea::focusOutEvent(QFocusEvent* event)
 {
     QPlainTextEdit::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason)
-        Rewrite_Units();
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
+    // The word stays while the window is away, not once the user moves on.
+    if (event->reason() != Qt::ActiveWindowFocusReason)
+        Hide_Refusal();
+    Rewrite_Units();
 }
 
 void myTextArea::mousePressEvent(QMouseEvent* event)
@@ -233,6 +259,7 @@ void myTextArea::mousePressEvent(QMouseEvent* event)
 
 void myTextArea::TextChange()
 {
+    Hide_Refusal();
     if (!xCan_Edit || m_filling || Loading())
         return;
     Module1::Set_Record_Changed(true);

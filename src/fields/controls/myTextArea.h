@@ -8,8 +8,8 @@
 // The styled notes area of the entry page. Editable or read-only like the
 // entry field; every edit while editable marks the record changed. The
 // ingredients area (index 1) writes cooking-unit abbreviations out in words
-// when it loses the focus. Typing and pasting stop at the text limit; a
-// longer note set by the host is kept whole. A note's sizes are in points,
+// when it loses the focus. Typing and pasting stop at the text limit, and
+// the error bubble says so; a longer note set by the host is kept whole. A note's sizes are in points,
 // the area's font in pixels: the area shows a point as one pixel. The area
 // lays out only the lines it shows, so that a note of millions of lines
 // opens and scrolls as quickly as a short one; its runs keep their styles.
@@ -65,12 +65,17 @@ private:
     void Rewrite_Units();
     // How many more characters typing or pasting may add, replacing the selection.
     qsizetype Room() const;
+    // Says that input was refused at the text limit, until the text changes
+    // or the focus leaves.
+    void Refuse_Input();
+    void Hide_Refusal();
 
     void Drop_Reading();
     void Take_Note(QTextDocument* note);
 
     bool xCan_Edit = false;
     bool m_filling = false;   // showing a note or emptying the area is no edit
+    bool m_refusal_shown = false;
     // Set to stop the read under way; a newer read has its own.
     std::shared_ptr<std::atomic<bool>> m_reading;
 };
