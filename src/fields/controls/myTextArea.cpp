@@ -76,13 +76,26 @@ void myTextArea::Can_Edit(bool editable)
 
 void myTextArea::Show_Stored(const QString& stored)
 {
+    if (stored.size() >= kReadAsideFrom) {
+        Read_Aside([stored](const std::atomic<bool>&) { return std::optional<QString>(stored); });
+        return;
+    }
     Drop_Reading();
     const QScopedValueRollback<bool> no_edit(m_filling, true);
     Changed = false;
-    if (stored.size() < kReadAsideFrom) {
-        Rtf::Read(Module1::INPUT_NOTE(stored), *document());
-        return;
-    }
+    Rtf::Read(Module1::INPUT_NOTE(stored), *document());
+}
+
+void myTextArea::Show_Stored_Later(Stored_Source source)
+{
+    Read_Aside(std::move(source));
+}
+
+void myTextArea::Read_Aside(Stored_Source source)
+{
+    Drop_Reading();
+    const QScopedValueRollback<bool> no_edit(m_filling, true);
+    Changed = false;
     auto stop = std::make_shared<std::atomic<bool>>(false);
     m_reading = stop;
     document()->clear();
@@ -92,9 +105,12 @@ void myTextArea::Show_Stored(const QString& stored)
     // hands it to the window's thread; a dropped one goes with the worker.
     auto read = std::make_shared<std::unique_ptr<QTextDocument>>();
     QThread* window = thread();
-    QThread* reader = QThread::create([stored, stop, read, window] {
+    QThread* reader = QThread::create([source = std::move(source), stop, read, window] {
+        const std::optional<QString> stored = source(*stop);
+        if (!stored || stop->load())
+            return;
         auto note = std::make_unique<QTextDocument>();
-        Rtf::Read(Module1::INPUT_NOTE(stored), *note, stop.get());
+        Rtf::Read(Module1::INPUT_NOTE(*stored), *note, stop.get());
         if (stop->load())
             return;
         note->moveToThread(window);
@@ -102,8 +118,12 @@ void myTextArea::Show_Stored(const QString& stored)
     });
     reader->setParent(this);
     connect(reader, &QThread::finished, this, [this, stop, read] {
-        if (stop == m_reading && *read)
+        if (stop != m_reading)
+            return;
+        if (*read)
             Take_Note(read->release());
+        else
+            setPlaceholderText(tr("The note could not be read. Open the record again to try once more."));
     });
     connect(reader, &QThread::finished, reader, &QObject::deleteLater);
     reader->start();

@@ -3,7 +3,9 @@
 #include <QPlainTextEdit>
 
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <optional>
 
 // The styled notes area of the entry page. Editable or read-only like the
 // entry field; every edit while editable marks the record changed. The
@@ -41,8 +43,16 @@ public:
     // once; a long one arrives later (Note_Arrived), and until then the area
     // is empty, read-only and says that the note is loading.
     void Show_Stored(const QString& stored);
+    // What gives a stored note on a worker thread: nothing when it cannot,
+    // or once stop is set, which it looks at often.
+    using Stored_Source = std::function<std::optional<QString>(const std::atomic<bool>& stop)>;
+    // Shows a long note that the source gives, read on the worker as well,
+    // as a long stored note shows. A note the source cannot give never
+    // shows: the area stays empty and read-only, and says so.
+    void Show_Stored_Later(Stored_Source source);
     // Empties the area, unmarked; a note still being read is dropped.
     void Clear_Note();
+    // The stored note is not shown yet: it is being read, or could not be.
     bool Loading() const { return m_reading != nullptr; }
 
 Q_SIGNALS:
@@ -70,6 +80,7 @@ private:
     void Refuse_Input();
     void Hide_Refusal();
 
+    void Read_Aside(Stored_Source source);
     void Drop_Reading();
     void Take_Note(QTextDocument* note);
 
