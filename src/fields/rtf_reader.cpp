@@ -1,11 +1,13 @@
 #include "fields/rtf_reader.h"
 
+#include "fields/rtf_breaks.h"
 #include "fields/rtf_charset.h"
 
 #include <QColor>
 #include <QFont>
 #include <QHash>
 #include <QList>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVarLengthArray>
@@ -30,9 +32,9 @@ constexpr int kTableLimit = 4096;
 // its size. Past this many paragraphs the breaks become line breaks: the
 // text and its lines stay, the memory stays near the note's own size.
 constexpr int kParagraphLimit = 100'000;
-// A paragraph is laid out whole, and one of many thousand lines never ends
-// its layout once it passes the layout's page bottom (about 8.4 million
-// pixels down); past this many lines a line break starts a paragraph.
+// A paragraph is laid out whole as soon as any of it shows, so one of many
+// thousand lines would hold the window; past this many lines a line break
+// starts a paragraph.
 constexpr int kLinesPerParagraph = 100;
 
 enum class Word {
@@ -591,7 +593,8 @@ private:
 // Fills the document inside one edit block: outside one, the cursor finds
 // its new on-screen place after every insertion by laying out its whole
 // paragraph, which makes a paragraph of many runs quadratic to read and
-// leaves a layout behind for every paragraph.
+// leaves a layout behind for every paragraph. Breaks past the limits are
+// held in other forms and marked, so that the note writes back as it was.
 class DocumentSink : public Sink
 {
 public:
@@ -607,8 +610,10 @@ public:
     {
         if (m_paragraphs < kParagraphLimit) {
             flush();    // counts the breaks it holds
-            if (takeParagraph()) {
-                m_cursor.insertBlock(QTextBlockFormat(), charFormat());
+            if (m_paragraphs < kParagraphLimit) {
+                ++m_paragraphs;
+                m_lines = 0;
+                startBlock(Block_Kind{}, charFormat());
                 return;
             }
         }
@@ -631,14 +636,14 @@ public:
     }
 
 private:
-    bool takeParagraph()
+    // What a block's format says of the breaks around it.
+    struct Block_Kind
     {
-        if (m_paragraphs >= kParagraphLimit)
-            return false;
-        ++m_paragraphs;
-        m_lines = 0;
-        return true;
-    }
+        bool joined = false;          // its line breaks stand for paragraph breaks
+        bool opens_at_line = false;   // it begins at a line break
+
+        bool operator==(const Block_Kind&) const = default;
+    };
 
     // The characters that the cursor turns into paragraph breaks when they
     // come in text.
@@ -648,34 +653,108 @@ private:
         return u == u'\n' || u == u'\r' || u == QChar::ParagraphSeparator || u == 0xFDD0 || u == 0xFDD1;
     }
 
-    // Counts the breaks that the cursor will make of the pending text, as it
-    // makes them: those past the paragraph limit become line breaks, and a
-    // line break past the lines a paragraph may hold starts one instead.
-    void limitParagraphs()
-    {
-        qsizetype kept = 0;
-        for (qsizetype i = 0; i < m_pending.size(); ++i) {
-            QChar c = m_pending[i];
-            if (c == u'\r' && i + 1 < m_pending.size() && m_pending[i + 1] == u'\n')
-                c = m_pending[++i];    // one break, as the cursor takes it
-            if (breaksParagraph(c) && !takeParagraph())
-                c = QChar::LineSeparator;
-            if (c == QChar::LineSeparator && ++m_lines >= kLinesPerParagraph) {
-                c = QChar::ParagraphSeparator;
-                m_lines = 0;
-            }
-            m_pending[kept++] = c;
-        }
-        m_pending.truncate(kept);
-    }
-
+    // Puts the pending text in with its breaks counted as the cursor makes
+    // them: those past the paragraph limit join their paragraphs into lines,
+    // and a line past the lines a paragraph may hold starts one instead. The
+    // text is kept in place, ahead of what is still to be read.
     void flush()
     {
         if (m_pending.isEmpty())
             return;
-        limitParagraphs();
-        m_cursor.insertText(m_pending, charFormat());
+        const QTextCharFormat format = charFormat();
+        m_kept = 0;
+        for (qsizetype i = 0; i < m_pending.size(); ++i) {
+            QChar c = m_pending[i];
+            if (c == u'\r' && i + 1 < m_pending.size() && m_pending[i + 1] == u'\n')
+                c = m_pending[++i];    // one break, as the cursor takes it
+            if (breaksParagraph(c) && m_paragraphs < kParagraphLimit) {
+                ++m_paragraphs;
+                breakBlock(Block_Kind{}, format);
+            } else if (breaksParagraph(c) || c == QChar::LineSeparator) {
+                lineBreak(c == QChar::LineSeparator, format);
+            } else {
+                m_pending[m_kept++] = c;
+            }
+        }
+        m_pending.truncate(m_kept);
+        if (!m_pending.isEmpty())
+            m_cursor.insertText(m_pending, format);
         m_pending.clear();
+        m_kept = 0;
+    }
+
+    // A line break of the note's own, or a paragraph break held as one.
+    void lineBreak(bool own, const QTextCharFormat& format)
+    {
+        if (++m_lines >= kLinesPerParagraph) {
+            breakBlock(Block_Kind{m_paragraphs >= kParagraphLimit, own}, format);
+        } else if (!own) {
+            joinParagraphs(format);
+            m_pending[m_kept++] = QChar::LineSeparator;
+        } else if (m_block.joined) {
+            insertKept(format);
+            QTextCharFormat marked = format;
+            marked.setProperty(kOwnLineBreak, true);
+            m_cursor.insertText(QString(QChar::LineSeparator), marked);
+        } else {
+            m_pending[m_kept++] = QChar::LineSeparator;
+        }
+    }
+
+    // A block of the kind of the one before starts in the text, as the
+    // cursor starts it; any other on its own.
+    void breakBlock(const Block_Kind& kind, const QTextCharFormat& format)
+    {
+        m_lines = 0;
+        if (kind == m_block) {
+            m_pending[m_kept++] = QChar::ParagraphSeparator;
+            return;
+        }
+        insertKept(format);
+        startBlock(kind, format);
+    }
+
+    void startBlock(const Block_Kind& kind, const QTextCharFormat& format)
+    {
+        QTextBlockFormat block;
+        if (kind.joined)
+            block.setProperty(kJoinedParagraphs, true);
+        if (kind.opens_at_line)
+            block.setProperty(kOpensAtLineBreak, true);
+        m_cursor.insertBlock(block, format);
+        m_block = kind;
+    }
+
+    // The block takes paragraphs joined into lines from here on: the line
+    // breaks it already holds are marked as its own.
+    void joinParagraphs(const QTextCharFormat& format)
+    {
+        if (m_block.joined)
+            return;
+        insertKept(format);
+        const QTextBlock block = m_cursor.block();
+        const QString text = block.text();
+        QTextCharFormat own;
+        own.setProperty(kOwnLineBreak, true);
+        for (qsizetype at = text.indexOf(QChar::LineSeparator); at >= 0; at = text.indexOf(QChar::LineSeparator, at + 1)) {
+            QTextCursor line(m_cursor.document());
+            line.setPosition(block.position() + int(at));
+            line.setPosition(block.position() + int(at) + 1, QTextCursor::KeepAnchor);
+            line.mergeCharFormat(own);
+        }
+        QTextBlockFormat joined;
+        joined.setProperty(kJoinedParagraphs, true);
+        m_cursor.mergeBlockFormat(joined);
+        m_block.joined = true;
+    }
+
+    // Puts in the text kept so far, ahead of a break of its own.
+    void insertKept(const QTextCharFormat& format)
+    {
+        if (m_kept == 0)
+            return;
+        m_cursor.insertText(m_pending.first(m_kept), format);
+        m_kept = 0;
     }
 
     QTextCharFormat charFormat() const
@@ -703,8 +782,10 @@ private:
     const Tables* m_tables = nullptr;
     CharState m_state;
     QString m_pending;
+    qsizetype m_kept = 0;    // characters of m_pending kept while it is put in
     int m_paragraphs = 0;
     int m_lines = 0;    // line breaks in the paragraph being filled
+    Block_Kind m_block;  // of the paragraph being filled
 };
 
 qsizetype rtfStart(QStringView text)

@@ -18,7 +18,9 @@ bool Is_Rtf(QStringView text);
 // names). Unknown control words and groups are skipped; damaged RTF gives
 // what could be read; a text that is not RTF is taken as plain text.
 // Reading is no edit that can be undone. A note of more paragraphs than any
-// real one has keeps its text, with the excess breaks as line breaks. A
+// real one has keeps its text, with the excess breaks as line breaks, and a
+// paragraph of very many lines is split; both are marked in the document
+// (fields/rtf_breaks.h), so that Write gives every break back as it was. A
 // read on another thread ends early, with part of the text, once stop is set.
 void Read(QStringView rtf, QTextDocument& document, const std::atomic<bool>* stop = nullptr);
 

@@ -1,5 +1,6 @@
 #include "fields/rtf_writer.h"
 
+#include "fields/rtf_breaks.h"
 #include "fields/rtf_charset.h"
 
 #include <QColor>
@@ -49,6 +50,7 @@ public:
     void Reserve(qsizetype size) { m_text.reserve(m_text.size() + size); }
 
     void Paragraph_Break() { m_text += QLatin1String("\\par\n"); }
+    void Line_Break() { m_text += QLatin1String("\\line "); }
 
     // The run's text is appended after this.
     QString& Run(const QString& opening)
@@ -85,7 +87,9 @@ bool isPlain(char16_t u)
     return u >= 0x20 && u < 0x7F && u != u'\\' && u != u'{' && u != u'}';
 }
 
-void appendSpecial(QString& out, QChar c)
+// A line separator is a line break, or a paragraph break in a block of
+// paragraphs joined into lines.
+void appendSpecial(QString& out, QChar c, bool separator_ends_paragraph)
 {
     const char16_t u = c.unicode();
     if (u == u'\\' || u == u'{' || u == u'}') {
@@ -93,6 +97,8 @@ void appendSpecial(QString& out, QChar c)
         out += c;
     } else if (u == u'\t') {
         out += QLatin1String("\\tab ");
+    } else if (u == QChar::LineSeparator && separator_ends_paragraph) {
+        out += QLatin1String("\\par\n");
     } else if (u == QChar::LineSeparator || u == u'\n' || u == u'\r') {
         out += QLatin1String("\\line ");
     } else if (u == QChar::Nbsp) {
@@ -113,7 +119,7 @@ void appendSpecial(QString& out, QChar c)
     }
 }
 
-void appendEscaped(QString& out, QStringView text)
+void appendEscaped(QString& out, QStringView text, bool separator_ends_paragraph = false)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         // Plain text goes out a stretch at a time.
@@ -122,7 +128,7 @@ void appendEscaped(QString& out, QStringView text)
             ++i;
         out += text.sliced(stretch, i - stretch);
         if (i < text.size())
-            appendSpecial(out, text[i]);
+            appendSpecial(out, text[i], separator_ends_paragraph);
     }
 }
 
@@ -137,13 +143,19 @@ public:
     {
         Body body;
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-            if (block != document.begin())
+            const QTextBlockFormat kind = block.blockFormat();
+            if (block != document.begin() && kind.boolProperty(kOpensAtLineBreak))
+                body.Line_Break();
+            else if (block != document.begin())
                 body.Paragraph_Break();
+            const bool joined = kind.boolProperty(kJoinedParagraphs);
             const QString text = wholeCharacters(block.text());
             for (auto it = block.begin(); !it.atEnd(); ++it) {
                 const QTextFragment fragment = it.fragment();
-                appendEscaped(body.Run(Run_Opening(fragment.charFormat())),
-                              QStringView(text).sliced(fragment.position() - block.position(), fragment.length()));
+                const QTextCharFormat format = fragment.charFormat();
+                appendEscaped(body.Run(Run_Opening(format)),
+                              QStringView(text).sliced(fragment.position() - block.position(), fragment.length()),
+                              joined && !format.boolProperty(kOwnLineBreak));
             }
         }
         // The header last: the runs fill its tables.

@@ -13,7 +13,8 @@ namespace Rtf {
 // underline and text colour. The result is
 // 7-bit ASCII: control characters are written as \'hh escapes and those
 // beyond ASCII as \uN escapes, so every character reads back as it was; a
-// surrogate without its other half is written as U+FFFD.
+// surrogate without its other half is written as U+FFFD. Breaks that the
+// reader held in another form (fields/rtf_breaks.h) go out as they were read.
 QString Write(const QTextDocument& document);
 
 // Plain texts in one font as RTF: what Write gives for a document of that

@@ -14,6 +14,7 @@
 #include "recordscreen/SubRecordBlock.h"
 #include "shell/core/modOPTIONS.h"
 #include "store/SQLiteDatabase.h"
+#include "store/long_values.h"
 #include "store/modDATABASE.h"
 #include "store/record_writer.h"
 
@@ -40,6 +41,14 @@ bool Shown(const modDATABASE::Write_Result& result)
     else
         modDATABASE::Show_Write_Error(result);
     return result.Ok();
+}
+
+bool Has_Column(const RecordSet& row, const QString& column)
+{
+    for (int i = 0; i < row.FieldCount(); ++i)
+        if (row.ColumnName(i).compare(column, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 void Enable_Icon(const ControlSet& controls, int index, bool enabled)
@@ -75,8 +84,17 @@ bool RecordEntryPage::RECORD_LOAD()
     Clear_Entry_Screen();
     m_record_table = Module1::current_table;
     m_record_id = Module1::Record_ID[0];
+    // A long note is left to its area, which has it read away from the window.
+    QStringList notes_columns;
+    for (int i = 0; i < kNotes; ++i) {
+        const auto* notes = m_controls.Get<myTextArea>(QStringLiteral("inp_NOTES"), i);
+        if (notes->isVisibleTo(this))
+            notes_columns << notes->DataField;
+    }
     std::unique_ptr<RecordSet> rs;
-    const bool found = Select_Record(Module1::current_table, Module1::Record_ID[0], rs, QStringLiteral("*"));
+    const bool found = Select_Record(
+        m_record_table, m_record_id, rs,
+        modDATABASE::Columns_Without_Long_Values(m_record_table, notes_columns, myTextArea::kReadAsideFrom));
     if (found) {
         Fill_Controls(*rs);
         m_sub_records->Ref_Record_LOAD();
@@ -102,7 +120,14 @@ void RecordEntryPage::Fill_Controls(const RecordSet& row)
         auto* notes = m_controls.Get<myTextArea>(QStringLiteral("inp_NOTES"), i);
         if (!notes->isVisibleTo(this))
             continue;
-        notes->Show_Stored(row.Field(notes->DataField).StringValue());
+        const DatabaseField stored = row.Field(notes->DataField);
+        if (stored.IsNull() && Has_Column(row, notes->DataField)) {
+            // Too long to be read here.
+            notes->Show_Stored_Later([reader = modDATABASE::Value_Reader(m_record_table, notes->DataField, m_record_id)](
+                                         const std::atomic<bool>& stop) { return reader.Read(stop); });
+        } else {
+            notes->Show_Stored(stored.StringValue());
+        }
         notes->Changed = false;
     }
     for (int i = 0; i < kPopups; ++i) {

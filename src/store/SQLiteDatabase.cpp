@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
+#include <algorithm>
 #include <utility>
 
 #include <fcntl.h>
@@ -345,6 +347,51 @@ std::unique_ptr<RecordSet> SQLiteDatabase::run(const QString& sql, const QVector
     m_kept = stmt;
     m_keptText = text;
     return std::make_unique<RecordSet>(std::move(columns), std::move(rows));
+}
+
+bool SQLiteDatabase::Read_Text(const QString& table, const QString& column, qint64 id, QString& text,
+                               const std::atomic<bool>& stop)
+{
+    text.clear();
+    const auto row = SQLSelect(QStringLiteral("SELECT rowid FROM ") + Quoted_Name(table) + QStringLiteral(" WHERE ID=?1"),
+                               {QString::number(id)});
+    if (!row)
+        return false;
+    if (row->EOF_()) {
+        SetError(SQLITE_NOTFOUND, QStringLiteral("the record is no longer in the database"));
+        return false;
+    }
+    // The statement kept from the query would hold its read open.
+    dropKept();
+    sqlite3_blob* blob = nullptr;
+    if (sqlite3_blob_open(m_db, "main", table.toUtf8().constData(), column.toUtf8().constData(),
+                          row->IdxField(0).Int64Value(), 0, &blob)
+        != SQLITE_OK) {
+        takeError();
+        sqlite3_blob_close(blob);
+        return false;
+    }
+    constexpr int kPiece = 1 << 20;
+    const int size = sqlite3_blob_bytes(blob);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QByteArray piece(std::min(size, kPiece), Qt::Uninitialized);
+    text.reserve(size);
+    for (int at = 0; at < size; at += kPiece) {
+        const int length = std::min(kPiece, size - at);
+        if (stop.load()) {
+            SetError(SQLITE_INTERRUPT, QStringLiteral("interrupted"));
+        } else if (sqlite3_blob_read(blob, piece.data(), length, at) != SQLITE_OK) {
+            takeError();
+        } else {
+            text += utf8(QByteArrayView(piece.constData(), length));
+            continue;
+        }
+        sqlite3_blob_close(blob);
+        text.clear();
+        return false;
+    }
+    sqlite3_blob_close(blob);
+    return true;
 }
 
 QString SQLiteDatabase::Quoted_Name(const QString& name)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <atomic>
 #include <memory>
 
 struct sqlite3;
@@ -122,6 +123,12 @@ public:
     // count of every table) and flushed to the disk; a copy that fails any
     // of this is deleted and the error state tells why.
     bool ExportCopy(const QString& target, const QString& key);
+
+    // The text of one column of the row whose ID is id, read a piece at a
+    // time, so that a value of tens of megabytes stops soon once stop is
+    // set. False, with the error state, when the row is gone, the value is
+    // neither text nor bytes, the read failed or stop was set.
+    bool Read_Text(const QString& table, const QString& column, qint64 id, QString& text, const std::atomic<bool>& stop);
 
     // The rows that the last INSERT, UPDATE or DELETE changed.
     int Changes() const;

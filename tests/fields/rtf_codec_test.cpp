@@ -7,6 +7,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace {
 
@@ -338,6 +339,60 @@ TEST(RtfCodec, EndlessBreaksKeepTheirLinesNotAParagraphEach)
         EXPECT_EQ(plain.count(QLatin1Char('\n')), kBreaks) << note.left(12).toStdString();
         EXPECT_TRUE(plain.endsWith(QStringLiteral("\nend"))) << note.left(12).toStdString();
         EXPECT_LT(document.blockCount(), kBreaks) << note.left(12).toStdString();
+    }
+}
+
+// A note of more paragraphs, or of longer paragraphs, than its document
+// holds as they are read keeps every break it was read with: a save after
+// an edit elsewhere writes what a note of the edited text would be written
+// as, read from RTF or from plain text. The line separator is a line break.
+TEST(RtfCodec, AnEditedLongNoteKeepsItsBreaks)
+{
+    const QString line_break(QChar::LineSeparator);
+    const auto lines = [&line_break](const char* line, int count) { return (QLatin1String(line) + line_break).repeated(count); };
+    struct Case
+    {
+        const char* what;
+        QString text;
+    };
+    const Case cases[] = {
+        {"a paragraph of more lines than a paragraph holds", QStringLiteral("first\n") + lines("x", 250) + QStringLiteral("end\nlast")},
+        // Line breaks where the limit is reached and after it, more than a
+        // paragraph holds of either.
+        {"more paragraphs than the document holds",
+         QStringLiteral("x\n").repeated(100'000) + QStringLiteral("a") + line_break + QStringLiteral("b\nc")
+             + QStringLiteral("\nd").repeated(20) + lines("e", 3) + QStringLiteral("f\n") + lines("g", 150)
+             + QStringLiteral("h\n").repeated(150) + QStringLiteral("end")},
+    };
+    const QFont font(QStringLiteral("Arial"), 12);
+    const Rtf::Plain_Writer writer(font);
+    const QString stamp = QStringLiteral(" 12/14/2026 8:05 AM");
+    for (const Case& c : cases) {
+        for (const bool as_rtf : {true, false}) {
+            const std::string what = std::string(c.what) + (as_rtf ? " (RTF)" : " (plain text)");
+            QTextDocument document;
+            document.setDefaultFont(font);
+            Rtf::Read(as_rtf ? writer.Write(c.text) : c.text, document);
+            QTextCursor edit(&document);
+            edit.deleteChar();
+            edit.movePosition(QTextCursor::End);
+            edit.insertText(stamp);
+            const QString saved = Rtf::Write(document);
+            const QString expected = writer.Write(c.text.sliced(1) + stamp);
+            const qsizetype differs = std::mismatch(saved.cbegin(), saved.cend(), expected.cbegin(), expected.cend()).first - saved.cbegin();
+            const auto around = [differs](const QString& rtf) {
+                return rtf.mid(std::max<qsizetype>(0, differs - 30), 60).replace(QLatin1Char('\n'), QLatin1Char('|')).toStdString();
+            };
+            EXPECT_TRUE(saved == expected) << what << ": saved \"" << around(saved) << "\", expected \"" << around(expected) << '"';
+
+            // Read back and saved untouched, it stays as it was saved.
+            if (!as_rtf)
+                continue;
+            QTextDocument again;
+            again.setDefaultFont(font);
+            Rtf::Read(saved, again);
+            EXPECT_TRUE(Rtf::Write(again) == saved) << what;
+        }
     }
 }
 

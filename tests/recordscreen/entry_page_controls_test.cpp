@@ -1,17 +1,28 @@
 #include "recordscreen/entry_page_fixture.h"
+#include "support/widgets/event_loop_gaps.h"
+#include "support/widgets/widget_snapshots.h"
 
+#include "fields/controls/error_bubble.h"
 #include "fields/controls/myTextArea.h"
 #include "fields/controls/myTextField.h"
 #include "fields/run_state.h"
+#include "fields/sql_literals.h"
 #include "recordscreen/EntryPageControls.h"
 #include "recordscreen/EntryPageDialogs.h"
 #include "shell/DesktopServices.h"
+#include "shell/MenuBar1.h"
 #include "shell/core/modOPTIONS.h"
 
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -147,6 +158,157 @@ TEST_F(EntryControls, EditItemsRunOnTheControlThatOpenedTheMenu)
     Right_Click(*title);
     EXPECT_EQ(title->text(), QStringLiteral("Soup words"));
     EXPECT_TRUE(title->Changed);
+}
+
+// Chooses the item of the popup menu shown by a click on it, as the user does.
+void Click_Shown_Item(const QString& caption)
+{
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu) << "no menu is shown";
+    for (QAction* item : menu->actions()) {
+        if (item->text() == caption) {
+            QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(item).center());
+            return;
+        }
+    }
+    ADD_FAILURE() << "the menu shows no " << caption.toStdString();
+}
+
+// The two ways of pasting besides the key: the notes' own menu, and the
+// Edit menu of the window's menu bar, each chosen by clicks on the menus shown.
+enum class Paste_Way { Context_Menu, Edit_Menu };
+
+void Paste_By(Paste_Way way, myTextArea& notes, QMainWindow& window)
+{
+    if (way == Paste_Way::Context_Menu) {
+        const Scoped_Seam<QAction*(QMenu&, const QPoint&)> shown(EntryPageDialogs::Context_Menu(), [](QMenu& menu, const QPoint& at) {
+            QTimer::singleShot(0, &menu, [] { Click_Shown_Item(QStringLiteral("&Paste")); });
+            return menu.exec(at);
+        });
+        Right_Click(*notes.viewport());
+        return;
+    }
+    QMenuBar* bar = window.menuBar();
+    QAction* edit = MenuBar1::Item(QStringLiteral("EditMenu"));
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, bar->mapTo(&window, bar->actionGeometry(edit).center()));
+    Click_Shown_Item(QStringLiteral("&Paste"));
+}
+
+// A paste goes in only where typing does: not while the note is loading,
+// not while the area is read-only, and not past the text limit, where the
+// area says why. The way of pasting makes no difference.
+TEST_F(EntryControls, APasteGoesInOnlyWhereTypingWould)
+{
+    enum class State { Editable, Loading, Read_Only, At_Limit };
+    struct Case
+    {
+        const char* what;
+        State state;
+        Paste_Way way;
+    };
+    const Case cases[] = {
+        {"editable, the notes' menu", State::Editable, Paste_Way::Context_Menu},
+        {"editable, Edit > Paste", State::Editable, Paste_Way::Edit_Menu},
+        {"loading, the notes' menu", State::Loading, Paste_Way::Context_Menu},
+        {"loading, Edit > Paste", State::Loading, Paste_Way::Edit_Menu},
+        {"read-only, the notes' menu", State::Read_Only, Paste_Way::Context_Menu},
+        {"read-only, Edit > Paste", State::Read_Only, Paste_Way::Edit_Menu},
+        {"at the limit, the notes' menu", State::At_Limit, Paste_Way::Context_Menu},
+        {"at the limit, Edit > Paste", State::At_Limit, Paste_Way::Edit_Menu},
+    };
+    const QString long_note = QStringLiteral("x\n").repeated(40'000) + QStringLiteral("end");
+    const QString full_note(myTextArea::kNotesLimit, QLatin1Char('a'));
+    Run(QStringLiteral("INSERT INTO CONTACTS (ID) VALUES(1), (2), (3)"));
+    const QStringList stored = {Module1::OUTPUT_NOTE(long_note), Module1::OUTPUT_NOTE(QStringLiteral("stored")),
+                                Module1::OUTPUT_NOTE(full_note)};
+    for (int id = 1; id <= 3; ++id)
+        ASSERT_TRUE(modDATABASE::DB_Execute_Bound(QStringLiteral("UPDATE CONTACTS SET NOTES=? WHERE ID=?"),
+                                                  QStringList{stored[id - 1], QString::number(id)}));
+    ASSERT_GE(stored[0].size(), myTextArea::kReadAsideFrom);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* bubble = control<ErrorBubble>("canvasERROR");
+    myTextArea* notes = Notes(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(QStringLiteral("CONTACTS"), c.state == State::Loading ? 1 : c.state == State::At_Limit ? 3 : 2);
+        ASSERT_EQ(notes->DataField, QStringLiteral("NOTES"));
+        ASSERT_EQ(notes->Loading(), c.state == State::Loading);
+        notes->Can_Edit(c.state != State::Read_Only);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        notes->setFocus(Qt::MouseFocusReason);
+        // A read-only area hands the focus on.
+        ASSERT_EQ(QApplication::focusWidget() == notes, c.state != State::Read_Only);
+        notes->moveCursor(QTextCursor::End);
+        const QString before = notes->toPlainText();
+        auto* styled = new QMimeData;
+        styled->setHtml(QStringLiteral("<b>Pasted</b> text"));
+        styled->setText(QStringLiteral("Pasted text"));
+        QGuiApplication::clipboard()->setMimeData(styled);
+
+        Paste_By(c.way, *notes, *window);
+        const bool pasted = c.state == State::Editable;
+        EXPECT_EQ(notes->toPlainText(), pasted ? before + QStringLiteral("Pasted text") : before);
+        EXPECT_EQ(notes->Changed, pasted);
+        EXPECT_EQ(Module1::Record_Changed, pasted);
+        EXPECT_EQ(bubble->isVisible(), c.state == State::At_Limit);
+        if (c.state == State::At_Limit) {
+            EXPECT_EQ(bubble->Message(), QStringLiteral("A note takes at most 4096 typed or pasted characters"));
+        }
+
+        // A note that was loading arrives as it was stored.
+        const auto read_ended = [notes] { return !notes->Loading() && notes->findChildren<QThread*>().isEmpty(); };
+        Event_Loop_Gaps(c.what).Run([](int) {}, read_ended);
+        if (c.state == State::Loading) {
+            EXPECT_EQ(notes->toPlainText(), long_note);
+            EXPECT_FALSE(notes->Changed);
+        }
+        notes->Can_Edit(true);
+        Module1::Set_Record_Changed(false);
+    }
+}
+
+// Typing into a full note is refused, and the bubble under the area says
+// why until the text changes or the focus leaves.
+TEST_F(EntryControls, TypingIntoAFullNoteIsRefusedWithAWord)
+{
+    Open_New(QStringLiteral("CONTACTS"));
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    myTextArea* notes = Notes(0);
+    notes->Show_Stored(Module1::OUTPUT_NOTE(QString(myTextArea::kNotesLimit + 10, QLatin1Char('a'))));
+    auto* bubble = control<ErrorBubble>("canvasERROR");
+    notes->setFocus();
+    notes->moveCursor(QTextCursor::End);
+    QTest::keyClicks(notes, QStringLiteral("b"));
+    EXPECT_EQ(notes->toPlainText(), QString(myTextArea::kNotesLimit + 10, QLatin1Char('a')));
+    EXPECT_FALSE(notes->Changed);
+    ASSERT_TRUE(bubble->isVisible());
+    EXPECT_EQ(bubble->Message(), QStringLiteral("A note takes at most 4096 typed or pasted characters"));
+    const QRect area(notes->mapTo(&page, QPoint(0, 0)), notes->size());
+    EXPECT_GT(bubble->y(), area.bottom());
+    // Clear of the note's tools below the area.
+    for (int index = 0; index < RecordEntryPage::kNoteTools; ++index) {
+        QWidget* tool = control("btn_note", index);
+        EXPECT_FALSE(QRect(tool->mapTo(&page, QPoint(0, 0)), tool->size()).intersects(bubble->geometry())) << index;
+    }
+    Snapshot(page, QStringLiteral("notes_typing_refused"));
+
+    for (int key = 0; key < 11; ++key)
+        QTest::keyClick(notes, Qt::Key_Backspace);
+    EXPECT_EQ(notes->toPlainText().size(), myTextArea::kNotesLimit - 1);
+    EXPECT_FALSE(bubble->isVisible());
+    QTest::keyClicks(notes, QStringLiteral("b"));
+    EXPECT_TRUE(notes->toPlainText().endsWith(QStringLiteral("ab")));
+    EXPECT_FALSE(bubble->isVisible());
+
+    QTest::keyClicks(notes, QStringLiteral("c"));
+    ASSERT_TRUE(bubble->isVisible());
+    Field(QStringLiteral("COMPANY"))->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(bubble->isVisible());
 }
 
 TEST_F(EntryControls, APickedLocationReplacesADifferentTextOnly)

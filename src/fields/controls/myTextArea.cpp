@@ -5,6 +5,7 @@
 #include "fields/key_text.h"
 #include "fields/run_state.h"
 #include "fields/controls/entry_page_host.h"
+#include "fields/controls/field_bubble.h"
 #include "fields/field_types.h"
 #include "fields/rtf_reader.h"
 #include "fields/state_events.h"
@@ -22,6 +23,7 @@
 #include <QTextDocumentFragment>
 #include <QThread>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -74,13 +76,26 @@ void myTextArea::Can_Edit(bool editable)
 
 void myTextArea::Show_Stored(const QString& stored)
 {
+    if (stored.size() >= kReadAsideFrom) {
+        Read_Aside([stored](const std::atomic<bool>&) { return std::optional<QString>(stored); });
+        return;
+    }
     Drop_Reading();
     const QScopedValueRollback<bool> no_edit(m_filling, true);
     Changed = false;
-    if (stored.size() < kReadAsideFrom) {
-        Rtf::Read(Module1::INPUT_NOTE(stored), *document());
-        return;
-    }
+    Rtf::Read(Module1::INPUT_NOTE(stored), *document());
+}
+
+void myTextArea::Show_Stored_Later(Stored_Source source)
+{
+    Read_Aside(std::move(source));
+}
+
+void myTextArea::Read_Aside(Stored_Source source)
+{
+    Drop_Reading();
+    const QScopedValueRollback<bool> no_edit(m_filling, true);
+    Changed = false;
     auto stop = std::make_shared<std::atomic<bool>>(false);
     m_reading = stop;
     document()->clear();
@@ -90,9 +105,12 @@ void myTextArea::Show_Stored(const QString& stored)
     // hands it to the window's thread; a dropped one goes with the worker.
     auto read = std::make_shared<std::unique_ptr<QTextDocument>>();
     QThread* window = thread();
-    QThread* reader = QThread::create([stored, stop, read, window] {
+    QThread* reader = QThread::create([source = std::move(source), stop, read, window] {
+        const std::optional<QString> stored = source(*stop);
+        if (!stored || stop->load())
+            return;
         auto note = std::make_unique<QTextDocument>();
-        Rtf::Read(Module1::INPUT_NOTE(stored), *note, stop.get());
+        Rtf::Read(Module1::INPUT_NOTE(*stored), *note, stop.get());
         if (stop->load())
             return;
         note->moveToThread(window);
@@ -100,8 +118,12 @@ void myTextArea::Show_Stored(const QString& stored)
     });
     reader->setParent(this);
     connect(reader, &QThread::finished, this, [this, stop, read] {
-        if (stop == m_reading && *read)
+        if (stop != m_reading)
+            return;
+        if (*read)
             Take_Note(read->release());
+        else
+            setPlaceholderText(tr("The note could not be read. Open the record again to try once more."));
     });
     connect(reader, &QThread::finished, reader, &QObject::deleteLater);
     reader->start();
@@ -173,6 +195,7 @@ void myTextArea::keyPressEvent(QKeyEvent* event)
     const QString typed = new_line ? QStringLiteral("\n") : event->text();
     const bool types = !typed.isEmpty() && (new_line || typed.at(0).unicode() >= 32) && typed.at(0).unicode() != 127;
     if (types && typed.size() > Room()) {
+        Refuse_Input();
         event->accept();
         return;
     }
@@ -189,10 +212,15 @@ void myTextArea::inputMethodEvent(QInputMethodEvent* event)
     QInputMethodEvent cut(event->preeditString(), event->attributes());
     cut.setCommitString(event->commitString().left(room), event->replacementStart(), event->replacementLength());
     QPlainTextEdit::inputMethodEvent(&cut);
+    Refuse_Input();
 }
 
+// Every paste comes here, by key, menu or command: where typing does
+// nothing (read-only, or a note still loading), neither does a paste.
 void myTextArea::insertFromMimeData(const QMimeData* source)
 {
+    if (isReadOnly())
+        return;
     const qsizetype room = Room();
     const QString plain = source->text();
     if (plain.size() <= room) {
@@ -209,6 +237,20 @@ void myTextArea::insertFromMimeData(const QMimeData* source)
     }
     // Too long: what fits goes in as plain text.
     textCursor().insertText(plain.left(room));
+    Refuse_Input();
+}
+
+void myTextArea::Refuse_Input()
+{
+    m_refusal_shown = true;
+    // Centred, clear of the note's tools under the area's ends.
+    Show_Field_Bubble(*this, tr("A note takes at most %1 typed or pasted characters").arg(LimitText), true);
+}
+
+void myTextArea::Hide_Refusal()
+{
+    if (std::exchange(m_refusal_shown, false))
+        Hide_Field_Bubble(*this);
 }
 
 void myTextArea::focusInEvent(QFocusEvent* event)
@@ -221,8 +263,12 @@ void myTextArea::focusInEvent(QFocusEvent* event)
 void myTextArea::focusOutEvent(QFocusEvent* event)
 {
     QPlainTextEdit::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason)
-        Rewrite_Units();
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
+    // The word stays while the window is away, not once the user moves on.
+    if (event->reason() != Qt::ActiveWindowFocusReason)
+        Hide_Refusal();
+    Rewrite_Units();
 }
 
 void myTextArea::mousePressEvent(QMouseEvent* event)
@@ -233,6 +279,7 @@ void myTextArea::mousePressEvent(QMouseEvent* event)
 
 void myTextArea::TextChange()
 {
+    Hide_Refusal();
     if (!xCan_Edit || m_filling || Loading())
         return;
     Module1::Set_Record_Changed(true);

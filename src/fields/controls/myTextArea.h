@@ -3,13 +3,15 @@
 #include <QPlainTextEdit>
 
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <optional>
 
 // The styled notes area of the entry page. Editable or read-only like the
 // entry field; every edit while editable marks the record changed. The
 // ingredients area (index 1) writes cooking-unit abbreviations out in words
-// when it loses the focus. Typing and pasting stop at the text limit; a
-// longer note set by the host is kept whole. A note's sizes are in points,
+// when it loses the focus. Typing and pasting stop at the text limit, and
+// the error bubble says so; a longer note set by the host is kept whole. A note's sizes are in points,
 // the area's font in pixels: the area shows a point as one pixel. The area
 // lays out only the lines it shows, so that a note of millions of lines
 // opens and scrolls as quickly as a short one; its runs keep their styles.
@@ -41,8 +43,16 @@ public:
     // once; a long one arrives later (Note_Arrived), and until then the area
     // is empty, read-only and says that the note is loading.
     void Show_Stored(const QString& stored);
+    // What gives a stored note on a worker thread: nothing when it cannot,
+    // or once stop is set, which it looks at often.
+    using Stored_Source = std::function<std::optional<QString>(const std::atomic<bool>& stop)>;
+    // Shows a long note that the source gives, read on the worker as well,
+    // as a long stored note shows. A note the source cannot give never
+    // shows: the area stays empty and read-only, and says so.
+    void Show_Stored_Later(Stored_Source source);
     // Empties the area, unmarked; a note still being read is dropped.
     void Clear_Note();
+    // The stored note is not shown yet: it is being read, or could not be.
     bool Loading() const { return m_reading != nullptr; }
 
 Q_SIGNALS:
@@ -65,12 +75,18 @@ private:
     void Rewrite_Units();
     // How many more characters typing or pasting may add, replacing the selection.
     qsizetype Room() const;
+    // Says that input was refused at the text limit, until the text changes
+    // or the focus leaves.
+    void Refuse_Input();
+    void Hide_Refusal();
 
+    void Read_Aside(Stored_Source source);
     void Drop_Reading();
     void Take_Note(QTextDocument* note);
 
     bool xCan_Edit = false;
     bool m_filling = false;   // showing a note or emptying the area is no edit
+    bool m_refusal_shown = false;
     // Set to stop the read under way; a newer read has its own.
     std::shared_ptr<std::atomic<bool>> m_reading;
 };

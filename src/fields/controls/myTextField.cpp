@@ -3,7 +3,7 @@
 #include "fields/date_validators.h"
 #include "fields/controls/edit_look.h"
 #include "fields/field_types.h"
-#include "fields/controls/error_bubble.h"
+#include "fields/controls/field_bubble.h"
 #include "fields/key_text.h"
 #include "fields/person_names.h"
 #include "fields/run_state.h"
@@ -331,24 +331,13 @@ void myTextField::ERROR_SET()
 }
 
 // Under the field in its own window (over it in an editor where under it
-// would hide a button), kept inside that window's right edge.
+// would hide a button).
 void myTextField::Show_Bubble()
 {
-    const int w = ErrorBubble::Width_For(m_error_message);
-    const bool on_page = entryPage().Holds(*this);
-    const QPoint at = mapTo(window(), QPoint(0, 0));
-    const int window_width = on_page ? entryPage().Width() : window()->width();
-    const int left = window_width < w + at.x() + 3 ? window_width - w - 3 : at.x() + 3;
-    if (on_page)
-        entryPage().Show_Error_Bubble(*this, m_error_message, left, at.y() + height() + 3, w);
-    else
-        ErrorBubble::Of(*window()).Show_By(*this, m_error_message, left, w);
+    Show_Field_Bubble(*this, m_error_message);
 }
 
 void myTextField::Hide_Bubble()
 {
-    if (entryPage().Holds(*this))
-        entryPage().Hide_Error_Bubble(*this);
-    else
-        ErrorBubble::Of(*window()).Hide_For(*this);
+    Hide_Field_Bubble(*this);
 }

@@ -336,3 +336,33 @@ TEST_F(NotesAreaTest, ALongStoredNoteArrivesWholeWhileTheEventLoopTurns)
         EXPECT_TRUE(notes->Changed) << c.what;
     }
 }
+
+// A read that has ended on its worker, its note not yet handed over, when
+// a newer note is set is dropped all the same: the newer note shows, and
+// only it arrives.
+TEST_F(NotesAreaTest, AReadEndedButNotHandedOverGivesWayToANewerNote)
+{
+    const auto long_note = [](const QString& last) { return QStringLiteral("x\n").repeated(40'000) + last; };
+    struct Case
+    {
+        const char* what;
+        QString newer;
+        int arrivals;
+    };
+    const Case cases[] = {
+        {"a short note after it", QStringLiteral("newer"), 0},
+        {"a long note after it", long_note(QStringLiteral("newer")), 1},
+    };
+    for (const Case& c : cases) {
+        notes->Show_Stored(Module1::OUTPUT_NOTE(long_note(QStringLiteral("older"))));
+        ASSERT_TRUE(notes->Loading()) << c.what;
+        QSignalSpy arrived(notes, &myTextArea::Note_Arrived);
+        // The worker ends; what it read waits for the event loop.
+        for (QThread* reader : notes->findChildren<QThread*>())
+            reader->wait();
+        notes->Show_Stored(Module1::OUTPUT_NOTE(c.newer));
+        Event_Loop_Gaps(c.what).Run([](int) {}, [&] { return !notes->Loading() && notes->findChildren<QThread*>().isEmpty(); });
+        EXPECT_EQ(notes->toPlainText(), c.newer) << c.what;
+        EXPECT_EQ(arrived.count(), c.arrivals) << c.what;
+    }
+}
