@@ -69,6 +69,14 @@ void classSEARCH_INPUT::Found(int n)
         update();
 }
 
+void classSEARCH_INPUT::Searching(bool running)
+{
+    if (running == m_searching)
+        return;
+    m_searching = running;
+    update();
+}
+
 void classSEARCH_INPUT::paintEvent(QPaintEvent*)
 {
     const QImage strip = Pictures::named(QStringLiteral("spotlight"));
@@ -84,12 +92,13 @@ void classSEARCH_INPUT::paintEvent(QPaintEvent*)
         Module1::Draw_Picture(g, QRect(W - kClearColumn, 0, kRightEndWidth, g_height), strip,
                               QRect(end_x, 0, kRightEndWidth, g_height));
     }
-    if (Has_Text() && xFound >= 0) {
-        const QString count = QString::number(std::min(xFound, 999)) + QStringLiteral(" Found");
+    if (Has_Text() && (m_searching || xFound >= 0)) {
+        const QString said
+            = m_searching ? tr("Searching…") : QString::number(std::min(xFound, 999)) + QStringLiteral(" Found");
         const QFontMetrics fm = g.fontMetrics();
         g.setPen(QColor(0xC8, 0xC8, 0xC8));
-        g.drawText((W - kClearColumn) - fm.horizontalAdvance(count) - 5,
-                   (g_height - fm.height()) / 2 + fm.ascent(), count);
+        g.drawText((W - kClearColumn) - fm.horizontalAdvance(said) - 5,
+                   (g_height - fm.height()) / 2 + fm.ascent(), said);
     }
     Adjust_TextSize();
 }
