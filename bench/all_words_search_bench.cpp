@@ -3,6 +3,13 @@
 // columns, joined, are LIKE every word, in the record list's order. The
 // search also turns dates into the chosen date format and notes into their
 // plain text before comparing, which the tool's scan does not.
+//
+// Then the search over 14 contacts with about 128 MB of notes in an
+// encrypted database, as the window runs it: the pass at once on the
+// window's thread (the window waits for all of it), beside the pass that
+// reads a slice per turn of the event loop and matches on a worker. Each
+// gives the time to the result and the longest wait between two turns of
+// the event loop (what a click waits for).
 #include "bench_main.h"
 
 #include "fields/messages.h"
@@ -15,9 +22,11 @@
 #include "store/record_search.h"
 #include "store/run_state_queries.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -138,8 +147,96 @@ void BM_CommandLineToolLikeScan(benchmark::State& state)
     state.counters["hits"] = answer.trimmed().toDouble();
 }
 
+// 14 contacts, each with a note of about 9 MB as stored; 9 of the notes
+// end with the word searched for, so every note is read to its end.
+constexpr int kNotedContacts = 14;
+constexpr int kNoteLines = 155000;
+
+void openLongNotes()
+{
+    static QTemporaryDir folder;
+    if (modDATABASE::DB_IS_CONNECTED && modDATABASE::DB->DatabaseFile.startsWith(folder.path()))
+        return;
+    modDATABASE::Reset();
+    Module1::Message_Presenter().Install([](const QString&, int) { return 1; });
+    App::Quit_Handler().Install([](int) {});
+    modCRYPTO::DB_Password_Prompt().Install([] { return modCRYPTO::kPlainDatabaseAnswer; });
+    modOPTIONS::optionDatabasePath = folder.path();
+    modDATABASE::DB_Connect();
+    const QByteArray lines = QByteArray("Lorem ipsum dolor sit amet, consectetur\\par ").repeated(kNoteLines);
+    const QString notes[] = {
+        QString::fromLatin1((QByteArray("{\\rtf1\\ansi ") + lines + "\\par}").toBase64()),
+        QString::fromLatin1((QByteArray("{\\rtf1\\ansi ") + lines + "{\\b omega}\\par}").toBase64()),
+    };
+    for (int n = 0; n < kNotedContacts; ++n) {
+        modDATABASE::DB->SQLExecute(QStringLiteral("INSERT INTO CONTACTS (NAME,CITY,NOTES) VALUES (?1,?2,?3)"),
+                                    QVector<StoredValue>{StoredValue::FromText(QStringLiteral("Lee %1").arg(n)),
+                                                         StoredValue::FromText(QString::fromUtf8(kCities[n % 8])),
+                                                         StoredValue::FromText(notes[n % 3 != 2 && n < 13])});
+    }
+    modDATABASE::DB_Set_Encrypt(QStringLiteral("a key in force"));
+}
+
+const QStringList kOmega{QStringLiteral("omega")};
+
+void longNotesCounters(benchmark::State& state, qint64 longest_gap, const QVector<int>& hits)
+{
+    state.counters["longest_gap_ms"] = double(longest_gap);
+    state.counters["hits"] = double(hits.size());
+    const auto rs = modDATABASE::DB->SQLSelect(QStringLiteral("SELECT sum(length(NOTES)) FROM CONTACTS"));
+    state.counters["notes_MB"] = rs ? rs->IdxField(0).DoubleValue() / 1e6 : 0;
+}
+
+// As the window searched before: the event loop does not turn until the
+// hits are there.
+void BM_LongNotesSearchAtOnce(benchmark::State& state)
+{
+    openLongNotes();
+    QVector<modDATABASE::Sort_Key> keys;
+    modDATABASE::Read_Sort_Keys(QStringLiteral("CONTACTS"), keys);
+    QVector<int> hits;
+    qint64 longest = 0;
+    for (auto _ : state) {
+        QElapsedTimer waited;
+        waited.start();
+        modDATABASE::Find_All_Words(QStringLiteral("CONTACTS"), kOmega, keys, hits);
+        longest = std::max(longest, waited.elapsed());
+    }
+    longNotesCounters(state, longest, hits);
+}
+
+// As the window searches now: a timer ticks at every turn of the event loop
+// while the pass runs.
+void BM_LongNotesSearchAway(benchmark::State& state)
+{
+    openLongNotes();
+    QVector<modDATABASE::Sort_Key> keys;
+    modDATABASE::Read_Sort_Keys(QStringLiteral("CONTACTS"), keys);
+    QVector<int> hits;
+    qint64 longest = 0;
+    modDATABASE::Search_Pass pass;
+    for (auto _ : state) {
+        bool done = false;
+        QElapsedTimer since_turn;
+        QTimer ticks;
+        QObject::connect(&ticks, &QTimer::timeout, [&] { longest = std::max(longest, since_turn.restart()); });
+        since_turn.start();
+        ticks.start(0);
+        pass.Start(QStringLiteral("CONTACTS"), kOmega, keys, [&](const QVector<int>& found) {
+            hits = found;
+            done = true;
+        });
+        while (!done)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        longest = std::max(longest, since_turn.elapsed());
+    }
+    longNotesCounters(state, longest, hits);
+}
+
 BENCHMARK(BM_AllWordsSearch)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CommandLineToolLikeScan)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongNotesSearchAtOnce)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongNotesSearchAway)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

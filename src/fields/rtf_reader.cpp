@@ -839,13 +839,13 @@ void Read(QStringView rtf, QTextDocument& document, const std::atomic<bool>* sto
     document.setUndoRedoEnabled(undo);
 }
 
-QString Plain_Text(QStringView rtf)
+QString Plain_Text(QStringView rtf, const std::atomic<bool>* stop)
 {
     const qsizetype start = rtfStart(rtf);
     if (start < 0)
         return rtf.toString();
     PlainTextSink sink(rtf.size());
-    Parser parser(rtf.sliced(start), sink);
+    Parser parser(rtf.sliced(start), sink, stop);
     parser.Run();
     return sink.Result();
 }

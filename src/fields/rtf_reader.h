@@ -27,6 +27,7 @@ void Read(QStringView rtf, QTextDocument& document, const std::atomic<bool>* sto
 // The plain text of an RTF text without building a document (for search
 // and reports); paragraphs and line breaks become line feeds, as in the
 // document's own plain text. A text that is not RTF is returned as it is.
-QString Plain_Text(QStringView rtf);
+// Ends early, with part of the text, once stop is set.
+QString Plain_Text(QStringView rtf, const std::atomic<bool>* stop = nullptr);
 
 } // namespace Rtf

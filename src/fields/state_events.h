@@ -18,6 +18,8 @@ Q_SIGNALS:
     void Search_Reset(bool clear_text);
     // Hits of the search were dropped: found is how many are left.
     void Search_Hits(int found);
+    // The shown record is about to be left (the record gate is passed).
+    void Leaving_Record();
     // The entry page's password fields are to be masked, or shown.
     void Password_Masking(bool masked);
     // A button beside the entry fields is to be enabled or disabled

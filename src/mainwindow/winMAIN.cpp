@@ -530,8 +530,12 @@ QDateTime winMAIN::Lockdown_Time() const
     return m_lock->Lockdown_Time();
 }
 
+// Nothing goes on behind the doors: a search under way would open its hit
+// under them.
 void winMAIN::Show_Pages(bool show)
 {
+    if (!show)
+        m_record_list_page->Drop_Search();
     m_pages->setVisible(show);
 }
 

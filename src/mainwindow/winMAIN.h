@@ -103,6 +103,7 @@ public:
     void Load_Current_Record() override;
     void Update_Search_Box() override;
     void Show_Search_Hits(int found) override;
+    void Show_Search_Running(bool running) override;
     void Repaint_Banner() override;
 
     // A key that no control took. Return or Enter open the selected

@@ -402,6 +402,11 @@ void winMAIN::Show_Search_Hits(int found)
     m_controls.Get<classSEARCH_INPUT>(QStringLiteral("mySpotlight"))->Found(found);
 }
 
+void winMAIN::Show_Search_Running(bool running)
+{
+    m_controls.Get<classSEARCH_INPUT>(QStringLiteral("mySpotlight"))->Searching(running);
+}
+
 void winMAIN::Repaint_Banner()
 {
     m_controls.Get<QWidget>(QStringLiteral("canvas_page_top"))->update();

@@ -5,19 +5,24 @@
 #include "fields/messages.h"
 #include "fields/modSEARCH.h"
 #include "fields/run_state.h"
+#include "fields/state_events.h"
 #include "navigation/core/all_words_match.h"
-#include "store/record_search.h"
 
 AllWordsSearch::AllWordsSearch(const Hosted_Page& owner, Show_In_List show_in_list)
     : m_owner(owner)
     , m_show_in_list(std::move(show_in_list))
 {
+    // Hits of another text, category or database, or for a record the user
+    // has left meanwhile, would open what was not asked for.
+    QObject::connect(&Module1::Events(), &Module1::State_Events::Search_Reset, &m_pass, [this] { Drop(); });
+    QObject::connect(&Module1::Events(), &Module1::State_Events::Leaving_Record, &m_pass, [this] { Drop(); });
 }
 
 // last_search_index is left as it is, so that the same search again moves
 // on to the next hit.
 void AllWordsSearch::Search_FOR(const QString& text)
 {
+    Drop();
     Page_Host* host = m_owner.Host();
     if (!host)
         return;
@@ -27,9 +32,31 @@ void AllWordsSearch::Search_FOR(const QString& text)
         return;
     // The hits come in the order of the record list.
     QVector<modDATABASE::Sort_Key> keys;
-    if (modDATABASE::Read_Sort_Keys(Module1::current_table, keys))
-        modDATABASE::Find_All_Words(Module1::current_table, words, keys, modSEARCH::search_results);
-    const int found = int(modSEARCH::search_results.size());
+    if (!modDATABASE::Read_Sort_Keys(Module1::current_table, keys)
+        || !m_pass.Start(Module1::current_table, words, keys, [this](const QVector<int>& hits) { Show_Hits(hits); })) {
+        Show_Hits({});
+        return;
+    }
+    host->Show_Search_Running(true);
+}
+
+void AllWordsSearch::Drop()
+{
+    if (!m_pass.Running())
+        return;
+    m_pass.Stop();
+    if (Page_Host* host = m_owner.Host())
+        host->Show_Search_Running(false);
+}
+
+void AllWordsSearch::Show_Hits(const QVector<int>& hits)
+{
+    Page_Host* host = m_owner.Host();
+    if (!host)
+        return;
+    host->Show_Search_Running(false);
+    modSEARCH::search_results = hits;
+    const int found = int(hits.size());
     host->Show_Search_Hits(found);
     if (found > 0)
         Search_Next();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/record_search.h"
+
 #include <QString>
 #include <functional>
 
@@ -10,6 +12,10 @@ class Hosted_Page;
 // after another on the record-entry page, in the order of the record list,
 // the first again after the last. The search state is modSEARCH's. It
 // reaches the window through its owner's host; without one it does nothing.
+// The records are searched away from the window, which answers meanwhile;
+// a new search, a reset of the search (its text edited, another category
+// or database) or the shown record left for anything else drops the one
+// under way, whose hits never arrive.
 class AllWordsSearch
 {
 public:
@@ -19,15 +25,22 @@ public:
 
     AllWordsSearch(const Hosted_Page& owner, Show_In_List show_in_list);
 
-    // Searches the current category for the words of the text, shows the hit
-    // count and opens the next hit, or tells that nothing was found. A text
-    // without words (empty or only blanks) is ignored.
+    // Starts a search of the current category for the words of the text;
+    // the search box says that it runs. Once it has run, the box shows the
+    // hit count and the next hit opens, or the user is told that nothing
+    // was found. A text without words (empty or only blanks) is ignored.
     void Search_FOR(const QString& text);
     // Opens the hit after the one opened last; the first after the last.
     // Hits whose records are gone are dropped on the way.
     void Search_Next();
+    // Drops the search under way, if any.
+    void Drop();
+    bool Running() const { return m_pass.Running(); }
 
 private:
+    void Show_Hits(const QVector<int>& hits);
+
     const Hosted_Page& m_owner;
     Show_In_List m_show_in_list;
+    modDATABASE::Search_Pass m_pass;
 };

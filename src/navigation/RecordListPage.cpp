@@ -369,6 +369,11 @@ void RecordListPage::Search_Next()
     m_search.Search_Next();
 }
 
+void RecordListPage::Drop_Search()
+{
+    m_search.Drop();
+}
+
 // The list's rows come with the reading of the categories' records; until
 // then no record has a row to show.
 bool RecordListPage::Show_Record(int record_id)

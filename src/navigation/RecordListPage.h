@@ -60,6 +60,8 @@ public:
     void Search_FOR(const QString& text);
     // Opens the next hit of the last search, the first after the last.
     void Search_Next();
+    // Drops the search under way, if any: its hits never arrive.
+    void Drop_Search();
 
     // The selection changed: it becomes the current record (none when the
     // selection is empty), which the record-entry page loads while shown.

@@ -512,6 +512,7 @@ TEST_F(MenuHandlers, MovingToAnotherDatabaseClosesTheOpenListAndTheSearch)
         auto* search = control<QLineEdit>("SRCHText");
         search->setText(QStringLiteral("Amy"));
         QTest::keyClick(search, Qt::Key_Return);
+        Finish_Search();
         ASSERT_EQ(control<classSEARCH_INPUT>("mySpotlight")->Found(), 1);
 
         Script script(window->Lock(), {});

@@ -110,6 +110,7 @@ TEST_F(RecordGate, ARefusedSaveKeepsTheRecordWhicheverWayItIsLeft)
              auto* search = control<QLineEdit>("SRCHText");
              search->setText(QStringLiteral("three"));
              QTest::keyClick(search, Qt::Key_Return);
+             Finish_Search();
          }},
         {QStringLiteral("Control-G"),
          [this] {

@@ -123,6 +123,7 @@ TEST_F(RecordInForce, TheHighlightedRowIsTheRecordInForceOnEveryPath)
              auto* field = control<QLineEdit>("SRCHText");
              field->setText(QStringLiteral("Clark"));
              QTest::keyClick(field, Qt::Key_Return);
+             Finish_Search();
              ASSERT_EQ(Module1::Record_ID[0], 3);
              window->action_COMMAND(QStringLiteral("DEL"));
              EXPECT_EQ(control<classSEARCH_INPUT>("mySpotlight")->Found(), 0);

@@ -106,6 +106,7 @@ protected:
         search()->setText(QStringLiteral("alice"));
         search()->setFocus();
         QTest::keyClick(search(), Qt::Key_Return);
+        Finish_Search();
         ASSERT_EQ(modSEARCH::search_results.size(), 2);
         ASSERT_EQ(window->Current_Page(), Page::Record_Entry);
     }
@@ -173,6 +174,7 @@ TEST_F(WindowKeys, EachKeyHasOneEffectWhereItIsPressed)
         messages.Clear();
 
         QTest::sendKeyEvent(QTest::Click, focused, c.key, Platform_Text(c.key, c.modifiers), c.modifiers);
+        Finish_Search();
 
         const Outcome& expected = c.outcome;
         EXPECT_EQ(window->Current_Page(), expected.page);

@@ -1,5 +1,7 @@
 #include "navigation/core/category_records.h"
 #include "support/test_environment.h"
+#include "support/widgets/drawn_texts.h"
+#include "support/widgets/event_loop_gaps.h"
 #include "support/widgets/main_window_test.h"
 
 #include "fields/controls/classSEARCH_INPUT.h"
@@ -8,10 +10,17 @@
 #include "fields/run_state.h"
 #include "navigation/AllWordsSearch.h"
 #include "navigation/RecordListView.h"
+#include "security/ProgramLock.h"
+#include "shell/MenuBar1.h"
+#include "store/database_key.h"
 
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -31,6 +40,33 @@ protected:
     int Add_Contact(const char* name, const char* city)
     {
         return Add_Record(QStringLiteral("CONTACTS"), Values_Of({{"NAME", name}, {"CITY", city}}));
+    }
+
+    // Contacts of long notes, a slice of the search each, so that a search
+    // over them takes many turns of the event loop; every third note ends
+    // with "omega". Answers those contacts in the list's order.
+    QVector<int> Add_Long_Noted_Contacts()
+    {
+        const QByteArray lines = QByteArray("{\\rtf1\\ansi ") + QByteArray("Lorem ipsum dolor sit amet\\par ").repeated(25'000);
+        const QString notes[] = {QString::fromLatin1((lines + "\\par}").toBase64()),
+                                 QString::fromLatin1((lines + "Omega\\par}").toBase64())};
+        QVector<int> omega;
+        for (int n = 0; n < 8; ++n) {
+            const int id = Add_Record(QStringLiteral("CONTACTS"),
+                                      {{QStringLiteral("NAME"), QStringLiteral("Lee %1").arg(n)},
+                                       {QStringLiteral("CITY"), QStringLiteral("Oslo")},
+                                       {QStringLiteral("NOTES"), notes[n % 3 == 1]}});
+            if (n % 3 == 1)
+                omega << id;
+        }
+        return omega;
+    }
+
+    // Turns the event loop until the search under way has shown its hits.
+    void Search_All(const QString& text)
+    {
+        search.Search_FOR(text);
+        Finish_Search();
     }
 
     classSEARCH_INPUT* box() const { return control<classSEARCH_INPUT>("mySpotlight"); }
@@ -53,7 +89,7 @@ TEST_F(AllWordsSearchTest, TheHitsOpenOneAfterAnotherInTheListsOrderAndWrapAroun
     const int a = Add_Contact("Ann Bank", "Austin");
     window->Switch_Panel(Page::Record_List, false);
 
-    search.Search_FOR(QStringLiteral(" bank  "));
+    Search_All(QStringLiteral(" bank  "));
     EXPECT_EQ(modSEARCH::search_results, (QVector<int>{c, b, a}));
     EXPECT_EQ(box()->Found(), 3);
     EXPECT_EQ(window->Current_Page(), Page::Record_Entry);
@@ -61,7 +97,7 @@ TEST_F(AllWordsSearchTest, TheHitsOpenOneAfterAnotherInTheListsOrderAndWrapAroun
     EXPECT_FALSE(Module1::no_switch);
 
     // Return again searches again and moves on; Control-G moves on alone.
-    search.Search_FOR(QStringLiteral(" bank  "));
+    Search_All(QStringLiteral(" bank  "));
     EXPECT_EQ(Module1::Record_ID[0], b);
     search.Search_Next();
     EXPECT_EQ(Module1::Record_ID[0], a);
@@ -76,7 +112,7 @@ TEST_F(AllWordsSearchTest, NothingFoundIsToldAndThePageStays)
     Add_Contact("Smith", "Denver");
     window->Switch_Panel(Page::Record_List, false);
     messages.Clear();
-    search.Search_FOR(QStringLiteral("smith boston"));
+    Search_All(QStringLiteral("smith boston"));
     EXPECT_EQ(box()->Found(), 0);
     EXPECT_EQ(window->Current_Page(), Page::Record_List);
     ASSERT_EQ(messages.Messages().size(), 1);
@@ -107,7 +143,7 @@ TEST_F(AllWordsSearchTest, AHitWhoseRecordIsGoneIsDroppedOnTheWay)
     const int paris = Add_Contact("Lee", "Paris");
     const int oslo = Add_Contact("Lee", "Oslo");
     window->Switch_Panel(Page::Record_List, false);
-    search.Search_FOR(QStringLiteral("lee"));
+    Search_All(QStringLiteral("lee"));
     ASSERT_EQ(Module1::Record_ID[0], rome);
     ASSERT_TRUE(modDATABASE::DB_Execute(QStringLiteral("DELETE FROM CONTACTS WHERE ID=%1").arg(paris)));
     search.Search_Next();
@@ -133,6 +169,7 @@ TEST_F(AllWordsSearchTest, ReturnInTheSearchBoxSearchesAndControlGStepsOn)
     field()->setFocus();
     QTest::keyClicks(field(), QStringLiteral("lee"));
     QTest::keyClick(field(), Qt::Key_Return);
+    Finish_Search();
     EXPECT_EQ(Module1::Record_ID[0], first);
     EXPECT_EQ(box()->Found(), 2);
     EXPECT_TRUE(window->Event_KeyDown(QStringLiteral("G"), true));
@@ -153,14 +190,128 @@ TEST_F(AllWordsSearchTest, SqlInTheSearchTextFindsWhatItShouldAndChangesNothing)
     Add_Contact("Alice", "Rome");
     window->Switch_Panel(Page::Record_List, false);
     const int changes = Total_Changes();
-    search.Search_FOR(QStringLiteral("Robert'); DROP TABLE CONTACTS; --"));
+    Search_All(QStringLiteral("Robert'); DROP TABLE CONTACTS; --"));
     EXPECT_EQ(modSEARCH::search_results, QVector<int>{id});
     QString ten_kb;
     while (ten_kb.size() < 10240)
         ten_kb += QStringLiteral("rome' OR '1'='1 ");
-    search.Search_FOR(ten_kb);
+    Search_All(ten_kb);
     EXPECT_EQ(box()->Found(), 0);
     EXPECT_EQ(Total_Changes(), changes);
+}
+
+// A search over long notes runs while the window answers: the search box
+// says that it runs, the File menu opens at a click, and then the hits
+// arrive as the search at once would find them.
+TEST_F(AllWordsSearchTest, TheWindowAnswersWhileASearchOverLongNotesRuns)
+{
+    const QVector<int> omega = Add_Long_Noted_Contacts();
+    QVector<int> at_once;
+    ASSERT_TRUE(modDATABASE::Find_All_Words(QStringLiteral("CONTACTS"), {QStringLiteral("omega")},
+                                            {{QStringLiteral("CITY"), true}}, at_once));
+    ASSERT_EQ(at_once, omega);
+    window->show();
+    window->Switch_Panel(Page::Record_List, false);
+    field()->setFocus();
+    QTest::keyClicks(field(), QStringLiteral("omega"));
+    QTest::keyClick(field(), Qt::Key_Return);
+    EXPECT_TRUE(modSEARCH::search_results.isEmpty());
+    EXPECT_EQ(window->Current_Page(), Page::Record_List);
+    EXPECT_TRUE(Drawn_Texts(*box()).contains(QStringLiteral("Searching…"))) << Drawn_Texts(*box()).join(u'|').toStdString();
+
+    QMenuBar* bar = MenuBar1::Bar();
+    QAction* file = MenuBar1::Item(QStringLiteral("menuFILE"));
+    bool opened_while_searching = false;
+    Event_Loop_Gaps gaps("an all-words search over long notes");
+    gaps.Run(
+        [&](int turn) {
+            if (turn == 0) {
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file).center());
+            } else if (turn == 2) {
+                opened_while_searching = file->menu()->isVisible() && box()->Searching();
+                file->menu()->close();
+            }
+        },
+        [&] { return !box()->Searching(); });
+    EXPECT_TRUE(opened_while_searching);
+    EXPECT_EQ(modSEARCH::search_results, at_once);
+    EXPECT_EQ(box()->Found(), int(at_once.size()));
+    EXPECT_EQ(window->Current_Page(), Page::Record_Entry);
+    EXPECT_EQ(Module1::Record_ID[0], at_once.first());
+    EXPECT_FALSE(Drawn_Texts(*box()).contains(QStringLiteral("Searching…")));
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+// Return again before the hits came: only the newer search shows its hits.
+TEST_F(AllWordsSearchTest, ANewSearchDropsTheOneUnderWay)
+{
+    Add_Long_Noted_Contacts();
+    const int bank = Add_Contact("Bank", "Oslo");
+    window->Switch_Panel(Page::Record_List, false);
+    search.Search_FOR(QStringLiteral("omega"));
+    Search_All(QStringLiteral("bank"));
+    Event_Loop_Gaps gaps("after a search dropped for a newer one");
+    gaps.Run([](int) {}, [] { return true; });
+    EXPECT_EQ(shown_in_list, QVector<int>{bank});
+    EXPECT_EQ(modSEARCH::search_results, QVector<int>{bank});
+    EXPECT_EQ(box()->Found(), 1);
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+// Whatever leaves the list, or the record shown, while a search runs
+// drops the search: its hits never arrive, nothing is opened or told, and
+// the box no longer says that a search runs.
+TEST_F(AllWordsSearchTest, LeavingTheListDropsTheSearchUnderWay)
+{
+    Add_Long_Noted_Contacts();
+    const int other = Add_Contact("Other", "Oslo");
+    window->show();
+    Open_Doors();
+    struct Case
+    {
+        const char* what;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"another page", [&] { window->action_COMMAND(QStringLiteral("HOME")); }},
+        {"a record opened from the list",
+         [&] {
+             Module1::Record_ID[0] = other;
+             window->action_CURRENT_RECORD();
+         }},
+        {"the search text edited", [&] { field()->setText(QStringLiteral("omeg")); }},
+        {"another category", [&] { Module1::Set_Current_Table({QStringLiteral("WEBSITES"), QStringLiteral("Websites")}); }},
+        {"the lock",
+         [&] {
+             modCRYPTO::Cypher_Key = modCRYPTO::kPlainDatabaseAnswer;
+             window->Lock().lockdown_program(true, false);
+         }},
+        {"another database", [&] { ASSERT_TRUE(TestEnvironment::Connect_New_Database()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("Personal Contacts")});
+        window->Switch_Panel(Page::Record_List, false);
+        field()->setText(QStringLiteral("omega"));
+        messages.Clear();
+        QTest::keyClick(field(), Qt::Key_Return);
+        ASSERT_TRUE(box()->Searching());
+        c.leave();
+        EXPECT_FALSE(box()->Searching());
+        const Page page = window->Current_Page();
+        const int record = Module1::Record_ID[0];
+        Event_Loop_Gaps gaps(c.what);
+        gaps.Run([](int) {}, [] { return true; });
+        EXPECT_EQ(window->Current_Page(), page);
+        EXPECT_EQ(Module1::Record_ID[0], record);
+        EXPECT_TRUE(modSEARCH::search_results.isEmpty());
+        EXPECT_EQ(box()->Found(), -1);
+        EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Texts().join(u'|').toStdString();
+        if (window->Doors_Closed()) {
+            modCRYPTO::Cypher_Key.clear();
+            Open_Doors();
+        }
+    }
 }
 
 } // namespace

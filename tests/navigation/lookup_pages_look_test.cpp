@@ -108,6 +108,7 @@ TEST_F(LookupPagesLook, ASearchHitOnTheRecordEntryPage)
     field->setFocus();
     QTest::keyClicks(field, QStringLiteral("boston bank"));
     QTest::keyClick(field, Qt::Key_Return);
+    Finish_Search();
     Snapshot(*window->centralWidget(), QStringLiteral("lookup_search_hit"));
     EXPECT_EQ(window->Current_Page(), Page::Record_Entry);
     EXPECT_EQ(control<classSEARCH_INPUT>("mySpotlight")->Found(), 2);

@@ -698,6 +698,7 @@ TEST_F(RecordLoadSave, AFailedSaveKeepsTheRecordOpenWhicheverWayTheUserMovesOn)
              auto* search = control<QLineEdit>("SRCHText");
              search->setText(QStringLiteral("three"));
              QTest::keyClick(search, Qt::Key_Return);
+             Finish_Search();
          }},
         {"Control-G",
          [this] {

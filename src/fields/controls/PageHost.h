@@ -54,9 +54,10 @@ public:
     // The record-entry page loads the current record.
     virtual void Load_Current_Record() = 0;
     // The search box shows while the record list has a selected row; it
-    // tells how many records the last search found.
+    // tells how many records the last search found, or that one runs.
     virtual void Update_Search_Box() = 0;
     virtual void Show_Search_Hits(int found) = 0;
+    virtual void Show_Search_Running(bool running) = 0;
     // The page banner is drawn again (the open list's name changed).
     virtual void Repaint_Banner() = 0;
     // The idle lock comes due its full time from now.

@@ -1,7 +1,10 @@
 #include "fields/controls/RecordGate.h"
 
+#include "fields/state_events.h"
+
 bool Record_Gate::May_Leave()
 {
+    Q_EMIT Module1::Events().Leaving_Record();
     return Saver()();
 }
 

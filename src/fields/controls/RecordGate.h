@@ -11,6 +11,8 @@ class Record_Gate
 {
 public:
     // True when the shown record may be left: it is unchanged, or saved now.
+    // Announced first, whatever the answer: what was under way for the
+    // record shown gives way.
     static bool May_Leave();
 
     // How the shown record is saved: the record-entry page installs its own

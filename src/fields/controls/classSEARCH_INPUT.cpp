@@ -69,6 +69,14 @@ void classSEARCH_INPUT::Found(int n)
         update();
 }
 
+void classSEARCH_INPUT::Searching(bool running)
+{
+    if (running == m_searching)
+        return;
+    m_searching = running;
+    update();
+}
+
 void classSEARCH_INPUT::paintEvent(QPaintEvent*)
 {
     const QImage strip = Pictures::named(QStringLiteral("spotlight"));
@@ -84,12 +92,26 @@ void classSEARCH_INPUT::paintEvent(QPaintEvent*)
         Module1::Draw_Picture(g, QRect(W - kClearColumn, 0, kRightEndWidth, g_height), strip,
                               QRect(end_x, 0, kRightEndWidth, g_height));
     }
-    if (Has_Text() && xFound >= 0) {
-        const QString count = QString::number(std::min(xFound, 999)) + QStringLiteral(" Found");
-        const QFontMetrics fm = g.fontMetrics();
+    if (Has_Text() && (m_searching || xFound >= 0)) {
+        const QString said
+            = m_searching ? tr("Searching…") : QString::number(std::min(xFound, 999)) + QStringLiteral(" Found");
+        const int right = (W - kClearColumn) - 5;
+        // The words end where the count ends and start after the field,
+        // which would cover them: a longer text is drawn smaller.
+        const int room = right - (txt ? txt->geometry().right() + 2 : 0);
+        QFont font = g.font();
+        while (QFontMetrics(font).horizontalAdvance(said) > room) {
+            if (font.pixelSize() > 6)
+                font.setPixelSize(font.pixelSize() - 1);
+            else if (font.pointSizeF() > 5)
+                font.setPointSizeF(font.pointSizeF() - 0.5);
+            else
+                break;
+        }
+        g.setFont(font);
+        const QFontMetrics fm(font);
         g.setPen(QColor(0xC8, 0xC8, 0xC8));
-        g.drawText((W - kClearColumn) - fm.horizontalAdvance(count) - 5,
-                   (g_height - fm.height()) / 2 + fm.ascent(), count);
+        g.drawText(right - fm.horizontalAdvance(said), (g_height - fm.height()) / 2 + fm.ascent(), said);
     }
     Adjust_TextSize();
 }

@@ -23,6 +23,9 @@ public:
     // The hit count shown; -1 shows none.
     int Found() const { return xFound; }
     void Found(int n);
+    // Whether the box says that a search runs, in place of the count.
+    bool Searching() const { return m_searching; }
+    void Searching(bool running);
 
 Q_SIGNALS:
     void TextChanged(const QString& text);
@@ -37,4 +40,5 @@ private:
 
     QPointer<QLineEdit> txt;
     int xFound = 0;
+    bool m_searching = false;
 };

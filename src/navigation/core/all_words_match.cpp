@@ -160,9 +160,11 @@ const QString& All_Words_Matcher::Shown_Date(QStringView stored)
     return *shown;
 }
 
-All_Words_Matcher::All_Words_Matcher(const QStringList& words, const QVector<Column_Kind>& kinds, int date_format)
+All_Words_Matcher::All_Words_Matcher(const QStringList& words, const QVector<Column_Kind>& kinds, int date_format,
+                                     const std::atomic<bool>* stop)
     : m_kinds(kinds)
     , m_date_format(date_format)
+    , m_stop(stop)
 {
     const QString in_dates = dateCharacters(date_format);
     m_words.reserve(words.size());
@@ -235,7 +237,7 @@ const QString& All_Words_Matcher::Notes(const QVector<QByteArrayView>& values)
         const qsizetype start = Append_Trimmed(m_notes, values.at(i), false);
         if (start < 0)
             continue;
-        const QString plain = Rtf::Plain_Text(Module1::INPUT_NOTE(QStringView(m_notes).sliced(start).toString()));
+        const QString plain = Rtf::Plain_Text(Module1::INPUT_NOTE(QStringView(m_notes).sliced(start).toString()), m_stop);
         m_notes.resize(start);
         m_notes.append(plain);
         makeSearchable(m_notes, start, false);

@@ -8,6 +8,8 @@
 #include <QStringMatcher>
 #include <QVector>
 
+#include <atomic>
+
 // The matching half of the all-words search: which words a search text
 // holds, how each column of a record is shown for the comparison, and
 // whether a record holds every word. Nothing here reads the database.
@@ -39,8 +41,11 @@ Column_Kind Kind_By_Name(const QString& name);
 class All_Words_Matcher
 {
 public:
-    // kinds: one per value handed to Matches(), none of them Skipped.
-    All_Words_Matcher(const QStringList& words, const QVector<Column_Kind>& kinds, int date_format);
+    // kinds: one per value handed to Matches(), none of them Skipped. A
+    // matcher on another thread gives up on a note once stop is set; its
+    // answers are then of no worth.
+    All_Words_Matcher(const QStringList& words, const QVector<Column_Kind>& kinds, int date_format,
+                      const std::atomic<bool>* stop = nullptr);
 
     // values: a record's stored texts (UTF-8) in the order of the kinds; a
     // null view for NULL.
@@ -63,6 +68,7 @@ private:
     QVector<Word> m_words;
     QVector<Column_Kind> m_kinds;
     int m_date_format;
+    const std::atomic<bool>* m_stop;
     // Working texts of the record in hand, case-folded like the words, kept
     // between records so that their room is reused: the text columns, the
     // dates shown and the notes' plain text, the latter two made only when

@@ -5,6 +5,7 @@
 #include "store/record_search.h"
 #include "store/run_state_queries.h"
 
+#include <QEventLoop>
 #include <gtest/gtest.h>
 
 namespace {
@@ -173,6 +174,62 @@ TEST_F(RecordSearch, TheSortKeysAreTheRecordListsDisplaySortRows)
 
     Module1::src_table = QStringLiteral("zsys_category_display");
     EXPECT_EQ(Module1::Get_Sort_Order(QStringLiteral("CONTACTS")), QStringLiteral("ORDER BY lower(NAME),lower(CITY) DESC"));
+}
+
+// The pass away from the window finds what the pass at once finds, in the
+// list's order, however the records fall into slices: an address of a
+// megabyte fills a slice, so hits, ties of the sort key and NULL keys lie
+// in different slices.
+TEST_F(RecordSearch, ThePassAwayFromTheWindowFindsWhatThePassAtOnceFinds)
+{
+    const QString filler(1 << 20, QLatin1Char('q'));
+    const auto contact = [&](const char* name, const char* city, const char* company, const char* note) {
+        return Add_Record(QStringLiteral("CONTACTS"),
+                          {{QStringLiteral("NAME"), QString::fromLatin1(name)},
+                           {QStringLiteral("CITY"), city ? QString::fromLatin1(city) : QString()},
+                           {QStringLiteral("COMPANY"), QString::fromLatin1(company)},
+                           {QStringLiteral("ADDRESS"), filler},
+                           {QStringLiteral("NOTES"), Note(QStringLiteral("{\\rtf1\\ansi Met {\\b ") + QString::fromLatin1(note)
+                                                          + QStringLiteral("}\\par}"))}});
+    };
+    const int ann = contact("Ann Bank", "Boston", "", "at home");
+    const int bob = contact("Bob", nullptr, "First Bank", "at work");
+    const int cy = contact("Cy", "boston", "", "at the omega fair");
+    const int di = contact("Di", "Austin", "", "Omega bank");
+    const int ed = contact("Ed", "BOSTON", "", "the omega");
+    const QVector<modDATABASE::Sort_Key> by_city{{QStringLiteral("CITY"), false}};
+    struct Case
+    {
+        const char* search;
+        QVector<int> hits;
+    };
+    const Case cases[] = {
+        {"bank", {bob, di, ann}},          // a name, a field and a note
+        {"omega", {di, cy, ed}},           // notes only; Boston ties keep table order
+        {"omega bank", {di}},              // both in one note
+        {"boston", {ann, cy, ed}},         // ties in table order
+        {"nobody", {}},
+        {"met", {bob, di, ann, cy, ed}},   // all, the NULL city first
+    };
+    modDATABASE::Search_Pass pass;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.search);
+        const QStringList words = modSEARCH::Search_Words(QString::fromLatin1(c.search));
+        QVector<int> at_once;
+        ASSERT_TRUE(modDATABASE::Find_All_Words(QStringLiteral("CONTACTS"), words, by_city, at_once));
+        QVector<int> away{-1};
+        QEventLoop loop;
+        ASSERT_TRUE(pass.Start(QStringLiteral("CONTACTS"), words, by_city, [&](const QVector<int>& hits) {
+            away = hits;
+            loop.quit();
+        }));
+        EXPECT_TRUE(pass.Running());
+        loop.exec();
+        EXPECT_FALSE(pass.Running());
+        EXPECT_EQ(away, c.hits);
+        EXPECT_EQ(at_once, c.hits);
+    }
+    EXPECT_TRUE(messages.Messages().isEmpty());
 }
 
 TEST_F(RecordSearch, AQueryThatFailsIsShownAndFindsNothing)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fields/controls/classImageButton.h"
+#include "fields/controls/classSEARCH_INPUT.h"
 #include "fields/run_state.h"
 #include "mainwindow/winMAIN.h"
 #include "security/LockDoors.h"
@@ -11,6 +12,7 @@
 #include "support/test_environment.h"
 #include "support/widgets/page_trace.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -44,6 +46,15 @@ protected:
     {
         Module1::Set_Current_Table({table, table});
         window->action_ADD();
+    }
+
+    // Turns the event loop, as the window's own does, until the search
+    // under way has shown what it found.
+    void Finish_Search() const
+    {
+        const auto* box = control<classSEARCH_INPUT>("mySpotlight");
+        while (box->Searching())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 
     // Opens the doors as a start does and runs their slide to its end.
