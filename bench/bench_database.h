@@ -24,7 +24,7 @@ struct Bench_Database
 
     explicit Bench_Database(const std::function<bool()>& fill)
     {
-        Module1::Message_Presenter().Install([](const QString&, int) { return Module1::kOk; });
+        Module1::Message_Presenter().Install([](const Module1::Message&, int) { return Module1::kOk; });
         modOPTIONS::Set_Defaults();
         modOPTIONS::optionDatabasePath = folder.path();
         ready = modDATABASE::DB_Connect() && fill();

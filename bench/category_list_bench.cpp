@@ -57,7 +57,7 @@ class Filled_Database
 public:
     Filled_Database()
     {
-        Module1::Message_Presenter().Install([](const QString&, int) { return Module1::kOk; });
+        Module1::Message_Presenter().Install([](const Module1::Message&, int) { return Module1::kOk; });
         App::Quit_Handler().Install([](int) {});
         modOPTIONS::optionDatabasePath = m_folder.path();
         modDATABASE::DB_Connect();

@@ -60,7 +60,7 @@ bool Shows_Last_Line(const myTextArea& notes)
 void Open_Recipe(benchmark::State& state, qsizetype lines)
 {
     QTemporaryDir folder;
-    Module1::Message_Presenter().Install([](const QString&, int) { return Module1::kOk; });
+    Module1::Message_Presenter().Install([](const Module1::Message&, int) { return Module1::kOk; });
     modOPTIONS::Set_Defaults();
     modOPTIONS::optionDatabasePath = folder.path();
     modDATABASE::DB_Connect();

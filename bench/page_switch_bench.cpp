@@ -19,7 +19,7 @@ namespace {
 
 void BM_SwitchCategoryListAndEntryPage(benchmark::State& state)
 {
-    Module1::Message_Presenter().Install([](const QString&, int) { return Module1::kOk; });
+    Module1::Message_Presenter().Install([](const Module1::Message&, int) { return Module1::kOk; });
     QTemporaryDir folder;
     modOPTIONS::Set_Defaults();
     modOPTIONS::optionDatabasePath = folder.path();

@@ -25,7 +25,7 @@ class Shown_Window
 public:
     Shown_Window()
     {
-        Module1::Message_Presenter().Install([](const QString&, int) { return Module1::kOk; });
+        Module1::Message_Presenter().Install([](const Module1::Message&, int) { return Module1::kOk; });
         modOPTIONS::Set_Defaults();
         modOPTIONS::optionDatabasePath = m_folder.path();
         modDATABASE::DB_Connect();

@@ -19,7 +19,7 @@ namespace {
 
 void quiet()
 {
-    Module1::Message_Presenter().Install([](const QString&, int) { return Module1::kOk; });
+    Module1::Message_Presenter().Install([](const Module1::Message&, int) { return Module1::kOk; });
     App::Quit_Handler().Install([](int) {});
 }
 

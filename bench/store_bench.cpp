@@ -18,7 +18,7 @@ namespace {
 
 void quiet()
 {
-    Module1::Message_Presenter().Install([](const QString&, int) { return 1; });
+    Module1::Message_Presenter().Install([](const Module1::Message&, int) { return 1; });
     App::Quit_Handler().Install([](int) {});
 }
 

@@ -2,17 +2,24 @@
 // empty table, beside the same rows bulk-inserted in one transaction by the
 // sqlcipher command-line tool, in the same run. The transfer run reports its
 // time as a ratio to the tool's and the program's peak resident memory (MB).
+//
+// Then the same contacts imported from a file whose every record holds a
+// value of a column this database lacks, beside the file without it: the
+// summary names each of the 100,000 values left out, and its cost in CPU
+// time and in peak memory is reported as a ratio to the plain import's.
 #include "bench_database.h"
 #include "bench_main.h"
 #include "peak_memory.h"
 
 #include "exchange/core/modTOOLS.h"
+#include "exchange/core/transfer_file.h"
 #include "exchange/transfer_export.h"
 #include "exchange/transfer_import.h"
 #include "store/modDATABASE.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <ctime>
 #include <QFile>
 #include <QProcess>
 #include <benchmark/benchmark.h>
@@ -134,6 +141,99 @@ void BM_TransferExportThenImport(benchmark::State& state)
         state.counters["ratio_to_tool"] = (export_seconds + import_seconds) / runs / g_tool_seconds;
 }
 BENCHMARK(BM_TransferExportThenImport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The process's CPU time so far, in seconds: the import's own work, whatever
+// else the machine runs.
+double Cpu_Seconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// The plain import's CPU time and peak memory growth, for the ratios.
+double g_plain_cpu_seconds = 0;
+double g_plain_growth_mb = 0;
+
+// The contacts as a transfer file writes them; with extra_column each
+// holds a HOBBY as well, a column the database lacks.
+bool Write_Contacts_File(const QString& path, bool extra_column)
+{
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    modTOOLS::Transfer_Writer writer(out, QString());
+    writer.Begin();
+    writer.Begin_Table(QStringLiteral("CONTACTS"), kContacts);
+    for (int id = 1; id <= kContacts; ++id) {
+        modTOOLS::Transfer_Record record;
+        record.fields << modTOOLS::Transfer_Field{QStringLiteral("ID"), 0, QString::number(id)};
+        const QStringList values = Contact(id);
+        for (qsizetype c = 0; c < kColumns.size(); ++c)
+            record.fields << modTOOLS::Transfer_Field{kColumns[c], 0, values[c]};
+        if (extra_column)
+            record.fields << modTOOLS::Transfer_Field{QStringLiteral("HOBBY"), 0,
+                                                      QStringLiteral("Birdwatching %1").arg(id)};
+        writer.Write_Record(record);
+    }
+    writer.End_Table();
+    return writer.Finish() && !writer.Failed();
+}
+
+// The import of the contacts' file into an empty table; arg 1: each record
+// of the file holds a value of a column the database lacks.
+void BM_TransferImportWithColumnLeftOut(benchmark::State& state)
+{
+    const bool extra_column = state.range(0) != 0;
+    Bench_Database empty([] { return true; });
+    if (!empty.ready) {
+        state.SkipWithError("the database could not be made");
+        return;
+    }
+    const QString path = empty.folder.filePath(QStringLiteral("contacts.qmholdvex"));
+    if (!Write_Contacts_File(path, extra_column)) {
+        state.SkipWithError("the file could not be written");
+        return;
+    }
+    qsizetype details = 0;
+    Module1::Message_Presenter().Install([&details](const Module1::Message& message, int) {
+        details = message.details.size();
+        return Module1::kOk;
+    });
+    double cpu_seconds = 0;
+    long growth_kb = 0;
+    long peak_kb = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        modDATABASE::DB_Execute(QStringLiteral("DELETE FROM CONTACTS"));
+        details = 0;
+        const long start_kb = Restart_Peak_Resident_KB();
+        state.ResumeTiming();
+        const double cpu_start = Cpu_Seconds();
+        modTOOLS::Import_Transfer_File(path);
+        cpu_seconds += Cpu_Seconds() - cpu_start;
+        growth_kb = std::max(growth_kb, Peak_Resident_KB() - start_kb);
+        peak_kb = std::max(peak_kb, Peak_Resident_KB());
+    }
+    if (modDATABASE::Get_Rowcount(QStringLiteral("CONTACTS")) != kContacts
+        || details != (extra_column ? kContacts : 0))
+        state.SkipWithError("the contacts or the summary did not come whole");
+    const double cpu = cpu_seconds / double(state.iterations());
+    const double growth_mb = double(growth_kb) / 1024.0;
+    state.counters["file_MB"] = QFile(path).size() / 1e6;
+    state.counters["values_left_out"] = double(details);
+    state.counters["cpu_ms"] = cpu * 1000;
+    state.counters["peak_growth_MB"] = growth_mb;
+    state.counters["peak_rss_MB"] = double(peak_kb) / 1024.0;
+    if (!extra_column) {
+        g_plain_cpu_seconds = cpu;
+        g_plain_growth_mb = growth_mb;
+    } else if (g_plain_cpu_seconds > 0 && g_plain_growth_mb > 0) {
+        state.counters["cpu_ratio_to_plain"] = cpu / g_plain_cpu_seconds;
+        state.counters["growth_ratio_to_plain"] = growth_mb / g_plain_growth_mb;
+    }
+}
+BENCHMARK(BM_TransferImportWithColumnLeftOut)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

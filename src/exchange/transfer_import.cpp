@@ -563,7 +563,7 @@ bool Import_Result::Clean() const
         && left_out_columns.isEmpty() && !unreadable && skipped_lines == 0 && left_out.isEmpty() && stopped_by.isEmpty();
 }
 
-QString Import_Result::Summary() const
+Module1::Message Import_Result::Summary() const
 {
     // What was read of the file before does not matter: none of it stays.
     if (!stopped_by.isEmpty())
@@ -597,8 +597,9 @@ QString Import_Result::Summary() const
         lines << QStringLiteral("The file could not be read to its end.");
     if (!left_out.isEmpty())
         lines << QStringLiteral("Each thing left out is named below.");
-    // Each on a line of its own: a reason may hold commas.
-    return Module1::With_Details(lines.join(QLatin1Char('^')), left_out);
+    // Each on a line of its own: a reason may hold commas. The list is
+    // shared with the result, not copied.
+    return Module1::Message(lines.join(QLatin1Char('^')), left_out);
 }
 
 Import_Result Import_Records(const Record_Source& source)
@@ -620,10 +621,13 @@ Import_Result Import_Records(const Record_Source& source)
 
 void Finish_Import(const Import_Result& result)
 {
-    if (result.Clean())
+    if (result.Clean()) {
         Task_Complete(QStringLiteral("Data Import Complete"));
-    else
-        Module1::myMsgBox(QLatin1Char(result.stopped_by.isEmpty() ? '*' : '!') + result.Summary(), 0);
+    } else {
+        Module1::Message summary = result.Summary();
+        summary.text.prepend(QLatin1Char(result.stopped_by.isEmpty() ? '*' : '!'));
+        Module1::myMsgBox(std::move(summary), 0);
+    }
     Module1::reload_category_screen = true;
     Module1::reload_record_screen = true;
     Refresh_After_Import()();

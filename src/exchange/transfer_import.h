@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/core/transfer_file.h"
+#include "fields/messages.h"
 
 #include <QHash>
 #include <QList>
@@ -56,9 +57,9 @@ struct Import_Result
 
     // Whether anything was left out or broke off.
     bool Clean() const;
-    // The text of the warning: what was imported and left out, counted, in
-    // a few lines, with every left-out thing named in its details.
-    QString Summary() const;
+    // The warning: what was imported and left out, counted, in a few
+    // lines, with every left-out thing named in its details.
+    Module1::Message Summary() const;
 };
 
 // The next record to import and its table; nothing at the end.

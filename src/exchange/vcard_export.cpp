@@ -82,14 +82,14 @@ void Write_Cards(Card_File& out, int id)
 void Finish(Card_File& out)
 {
     if (!out.failed && out.file->Commit()) {
-        if (out.left_out.isEmpty())
+        if (out.left_out.isEmpty()) {
             Task_Complete(QStringLiteral("Export Complete"));
-        else
-            Module1::myMsgBox(Module1::With_Details(QStringLiteral("*Not everything was exported^%L1 of the contacts' "
-                                                                   "values were left out; each is named below.")
-                                                        .arg(out.left_out.size()),
-                                                    out.left_out),
-                              0);
+            return;
+        }
+        const QString text = QStringLiteral("*Not everything was exported^%L1 of the contacts' values were left out; "
+                                            "each is named below.")
+                                 .arg(out.left_out.size());
+        Module1::myMsgBox(Module1::Message(text, std::move(out.left_out)), 0);
         return;
     }
     if (!out.told)

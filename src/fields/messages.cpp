@@ -18,14 +18,14 @@ bool controlKeyHeld()
 }
 
 // What stands between a message's text and its details, and between two
-// lines of its details: characters that no line of text holds, so that a
-// detail that quotes a "^" stays one line.
+// lines of its details, in a message as one string: characters that no line
+// of text holds, so that a detail that quotes a "^" stays one line.
 constexpr char16_t kDetailsMark = u'\x1d';
 constexpr char16_t kDetailMark = u'\x1e';
 
-int toErrorOutput(const QString& text, int flags)
+int toErrorOutput(const Message& message, int flags)
 {
-    qWarning().noquote() << QString(text).replace(QChar(kDetailsMark), QLatin1Char('^')).replace(QChar(kDetailMark), QLatin1Char('^'));
+    qWarning().noquote() << (QStringList(message.text) + message.details).join(QLatin1Char('^'));
     return Safe_Answer(flags);
 }
 
@@ -55,12 +55,22 @@ Seam<bool()>& Delete_Key_Held()
 
 int Show_Message(const QString& text, int flags)
 {
-    return Message_Presenter()(text, flags);
+    return Message_Presenter()(Message(text), flags);
+}
+
+int Show_Message(const Message& message, int flags)
+{
+    return Message_Presenter()(message, flags);
 }
 
 void myMsgBox(const QString& text, int flags)
 {
-    QString t = text;
+    myMsgBox(Message(text), flags);
+}
+
+void myMsgBox(Message message, int flags)
+{
+    QString& t = message.text;
     if (t.startsWith(QLatin1Char('!'))) {
         t = QStringLiteral("ERROR^") + t.mid(1);
         if (flags == 0)
@@ -71,7 +81,7 @@ void myMsgBox(const QString& text, int flags)
         if (flags == 0)
             flags = 48;
     }
-    Show_Message(t, flags);
+    Show_Message(message, flags);
 }
 
 bool msgConfirm(const QString& title, const QString& text)

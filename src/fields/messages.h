@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 // Messages to the user. A message text is one string whose lines are
 // separated by "^": the first line is the title, the rest the body.
@@ -12,7 +13,25 @@ namespace Module1 {
 
 enum MessageResult { kOk = 1, kCancel = 2, kAbort = 3, kRetry = 4, kIgnore = 5, kYes = 6, kNo = 7 };
 
+// A message and its details: lines that the box lists below its body in a
+// list of their own, which scrolls when they are more than it shows, so
+// that a list of any length can be read whole in a box that fits the
+// screen. The details go as a list from whoever tells them to the box:
+// however many there are, they are never joined into one text.
+struct Message
+{
+    Message(QString message_text = QString(), QStringList message_details = QStringList())
+        : text(std::move(message_text))
+        , details(std::move(message_details))
+    {
+    }
+
+    QString text;
+    QStringList details;
+};
+
 void myMsgBox(const QString& text, int flags = 0);
+void myMsgBox(Message message, int flags = 0);
 bool msgConfirm(const QString& title, const QString& text);
 bool msgConfirmDelete();
 // Tells that the record asked for (to open, to delete) is no longer stored.
@@ -20,9 +39,9 @@ void msgRecordMissing();
 void not_compatible(const QString& running, const QString& required);
 QString EOL();
 
-// A message with details: lines that the box lists below its body in an
-// area of their own, which scrolls when they are more than it shows, so
-// that a list of any length can be read whole in a box that fits the screen.
+// A message with its details as one string, for the error output and for a
+// test to compare whole: the text, then each detail after a mark that no
+// line of text holds. Read back by the two below.
 QString With_Details(const QString& text, const QStringList& details);
 // A message's text without its details, and its details (none without).
 QString Without_Details(const QString& text);
@@ -31,6 +50,7 @@ QStringList Details_Of(const QString& text);
 // Shows a message in the program's message box and answers the result code
 // of the pressed button. Every message goes through here.
 int Show_Message(const QString& text, int flags);
+int Show_Message(const Message& message, int flags);
 
 // The answer that does nothing destructive for a message's buttons: Ok
 // for a plain message, otherwise No, Cancel or Abort.
@@ -38,7 +58,7 @@ int Safe_Answer(int flags);
 
 // Who shows the messages. The program installs its message box at start;
 // without it a message goes to the error output and gets the safe answer.
-using Message_Presenter_Seam = Seam<int(const QString& text, int flags)>;
+using Message_Presenter_Seam = Seam<int(const Message& message, int flags)>;
 Message_Presenter_Seam& Message_Presenter();
 
 // Whether the key that skips the delete question is held (the Control key).

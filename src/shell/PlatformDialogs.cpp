@@ -113,7 +113,7 @@ void Install_Exchange()
 void Install_Platform_Dialogs()
 {
     Module1::Message_Presenter().Install(
-        [](const QString& text, int flags) { return winMsgBOX::instance()->myMsgbox(text, flags); });
+        [](const Module1::Message& message, int flags) { return winMsgBOX::instance()->myMsgbox(message, flags); });
     modDATABASE::Location_Question().Install(askLocation);
     modDATABASE::Folder_Chooser().Install(chooseFolder);
     Module1::Photo_File_Chooser().Install(choosePicture);

@@ -178,8 +178,8 @@ TEST_F(MainWindow, ACloseRequestedWhileQuitAsksIsRefused)
     window->show();
     QStringList asked;
     bool second_accepted = true;
-    Scoped_Seam<int(const QString&, int)> answers(Module1::Message_Presenter(), [&](const QString& text, int) {
-        asked << text;
+    Scoped_Seam<int(const Module1::Message&, int)> answers(Module1::Message_Presenter(), [&](const Module1::Message& message, int) {
+        asked << message.text;
         QCloseEvent request;
         QCoreApplication::sendEvent(window->windowHandle(), &request);
         second_accepted = request.isAccepted();

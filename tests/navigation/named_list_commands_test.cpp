@@ -92,9 +92,9 @@ TEST_F(NamedListCommands, NewTakesATrimmedCapitalNameUnusedInItsOwnTable)
         // Again, in any case: the warning, then the prompt once more.
         {
             QVector<std::pair<QString, int>> shown;
-            Scoped_Seam<int(const QString&, int)> warning(Module1::Message_Presenter(),
-                                                          [&shown, kind](const QString& text, int flags) {
-                                                              shown.append({text, flags});
+            Scoped_Seam<int(const Module1::Message&, int)> warning(Module1::Message_Presenter(),
+                                                          [&shown, kind](const Module1::Message& message, int flags) {
+                                                              shown.append({message.text, flags});
                                                               Type_Name(QStringLiteral("walkers"), kind);
                                                               return int(Module1::kOk);
                                                           });

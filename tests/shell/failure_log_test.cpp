@@ -92,8 +92,8 @@ class UnhandledFailure : public ::testing::Test
 protected:
     UnhandledFailure()
         : m_opener(App::Error_Log_Opener(), [this](const QString& path) { events << QStringLiteral("open ") + path; })
-        , m_box(Module1::Message_Presenter(), [this](const QString& text, int flags) {
-            events << QStringLiteral("box %1|").arg(flags) + text;
+        , m_box(Module1::Message_Presenter(), [this](const Module1::Message& message, int flags) {
+            events << QStringLiteral("box %1|").arg(flags) + message.text;
             return int(Module1::kOk);
         })
     {
@@ -104,7 +104,7 @@ protected:
 
 private:
     Scoped_Seam<void(const QString&)> m_opener;
-    Scoped_Seam<int(const QString&, int)> m_box;
+    Scoped_Seam<int(const Module1::Message&, int)> m_box;
 };
 
 TEST_F(UnhandledFailure, LogsTellsOpensAndQuits)

@@ -65,8 +65,8 @@ QString Home() { return g_home->path(); }
 
 void Refuse_Messages()
 {
-    Module1::Message_Presenter().Install([](const QString& text, int flags) {
-        ADD_FAILURE() << "message shown with no recorder: " << text.toStdString() << " flags " << flags;
+    Module1::Message_Presenter().Install([](const Module1::Message& message, int flags) {
+        ADD_FAILURE() << "message shown with no recorder: " << message.text.toStdString() << " flags " << flags;
         return Module1::Safe_Answer(flags);
     });
 }
@@ -103,7 +103,8 @@ Test_Clock::Test_Clock(const QDateTime& start)
 }
 
 MessageRecorder::MessageRecorder()
-    : m_installed(Module1::Message_Presenter(), [this](const QString& text, int flags) { return present(text, flags); })
+    : m_installed(Module1::Message_Presenter(),
+                  [this](const Module1::Message& message, int flags) { return present(message, flags); })
 {
 }
 
@@ -130,14 +131,14 @@ bool MessageRecorder::Saw(const QString& part) const
     return false;
 }
 
-int MessageRecorder::present(const QString& text, int flags)
+int MessageRecorder::present(const Module1::Message& message, int flags)
 {
-    m_messages.append({text, flags});
+    m_messages.append({Module1::With_Details(message.text, message.details), flags});
     if (!m_answers.isEmpty())
         return m_answers.takeFirst();
     const int buttons = flags & 7;
     if (buttons == 0 || buttons >= 6)
         return Module1::kOk;
-    ADD_FAILURE() << "unanswered question: " << text.toStdString();
+    ADD_FAILURE() << "unanswered question: " << message.text.toStdString();
     return Module1::Safe_Answer(flags);
 }

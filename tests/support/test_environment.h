@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fields/messages.h"
 #include "fields/seam.h"
 
 #include <QDateTime>
@@ -88,7 +89,7 @@ public:
 
     struct Message
     {
-        QString text;
+        QString text;   // with its details, as Module1::With_Details puts them
         int flags;
     };
 
@@ -102,9 +103,9 @@ public:
     void Clear() { m_messages.clear(); }
 
 private:
-    int present(const QString& text, int flags);
+    int present(const Module1::Message& message, int flags);
 
     QVector<Message> m_messages;
     QVector<int> m_answers;
-    Scoped_Seam<int(const QString&, int)> m_installed;
+    Scoped_Seam<int(const Module1::Message&, int)> m_installed;
 };

@@ -183,7 +183,7 @@ int main(int argc, char** argv)
     {
         // A new database of its own, every message answered Ok.
         QTemporaryDir folder;
-        Module1::Message_Presenter().Install([](const QString&, int) { return Module1::kOk; });
+        Module1::Message_Presenter().Install([](const Module1::Message&, int) { return Module1::kOk; });
         modOPTIONS::Set_Defaults();
         modOPTIONS::optionDatabasePath = folder.path();
         if (!modDATABASE::DB_Connect()) {

@@ -1,6 +1,7 @@
 #include "fields/controls/winMsgBOX.h"
 
 #include "fields/banner.h"
+#include "fields/controls/details_list.h"
 #include "fields/messages.h"
 #include "shell/core/InterfacePictures.h"
 #include "shell/core/modOPTIONS.h"
@@ -10,11 +11,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QTextDocument>
 #include <QTextLayout>
 #include <cmath>
 
@@ -26,9 +25,7 @@ constexpr int kButtonHeight = 20;
 // The box never grows wider than the screen: longer lines wrap.
 constexpr int kScreenMargin = 40;
 constexpr int kBannerIconSize = 48;
-// The details list shows this many lines at most, and is never narrower
-// than this while the screen allows.
-constexpr int kDetailsLines = 12;
+// The details list is never narrower than this while the screen allows.
 constexpr int kDetailsWidth = 560;
 // The title's shadow lies this far right of it.
 constexpr int kTitleShadow = 2;
@@ -124,12 +121,6 @@ winMsgBOX::winMsgBOX()
     m_explain->setStyleSheet(QStringLiteral("color: black"));
     m_explain->setTextFormat(Qt::PlainText);
 
-    m_details = new QPlainTextEdit(this);
-    m_details->setReadOnly(true);
-    m_details->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_details->setFont(screenFont(QStringLiteral("System"), 14));
-    m_details->hide();
-
     const int lefts[3] = {348, 246, 142};
     for (int i = 0; i < 3; ++i) {
         auto* button = new QPushButton(QStringLiteral("#%1").arg(i + 1), this);
@@ -145,11 +136,11 @@ winMsgBOX* winMsgBOX::instance()
     return One_Window<winMsgBOX>();
 }
 
-int winMsgBOX::myMsgbox(const QString& text, int flags)
+int winMsgBOX::myMsgbox(const Module1::Message& message, int flags)
 {
     // The box is deleted when it closes, inside its modal loop: the answer is
     // what that loop hands back, never a member read afterwards.
-    return Show_It(text, flags);
+    return Show_It(message, flags);
 }
 
 void winMsgBOX::myMsgbox(const QString& text)
@@ -157,13 +148,13 @@ void winMsgBOX::myMsgbox(const QString& text)
     myMsgbox(text, 0);
 }
 
-int winMsgBOX::Show_It(const QString& text, int flags)
+int winMsgBOX::Show_It(const Module1::Message& message, int flags)
 {
-    Lay_Out(text, flags);
+    Lay_Out(message, flags);
     return exec();
 }
 
-void winMsgBOX::Lay_Out(const QString& text, int flags)
+void winMsgBOX::Lay_Out(const Module1::Message& message, int flags)
 {
     def_btn = -1;
     const int buttonSet = flags & 7;
@@ -186,8 +177,10 @@ void winMsgBOX::Lay_Out(const QString& text, int flags)
 
     QString body;
     const QString eol = Module1::EOL();
-    const QStringList details = Module1::Details_Of(text);
-    xTitle = Module1::Without_Details(text);
+    const QStringList& details = message.details;
+    delete m_details;
+    m_details = details.isEmpty() ? nullptr : new Details_List(details, screenFont(QStringLiteral("System"), 14), this);
+    xTitle = message.text;
     xTitle.replace(QLatin1Char('^'), eol);
     xTitle.replace(QRegularExpression(QStringLiteral("\r\n|\r|\n")), eol);
     xTitle = xTitle.trimmed();
@@ -202,8 +195,8 @@ void winMsgBOX::Lay_Out(const QString& text, int flags)
     Measure(xTitle, modOPTIONS::optionFONTTitle, modOPTIONS::optionFONTTitleSize[0], w, h, 99999);
     int W = w + 90;
     const int maxWidth = std::max(300, screenWidth() - kScreenMargin);
-    if (!details.isEmpty())
-        W = std::max(W, std::min(kDetailsWidth, maxWidth));
+    if (m_details)
+        W = std::max(W, std::min(std::max(kDetailsWidth, m_details->Wanted_Width() + 24), maxWidth));
 
     m_explain->setText(body);
     int X = 0;
@@ -225,17 +218,12 @@ void winMsgBOX::Lay_Out(const QString& text, int flags)
 
     m_explain->setGeometry((W - X) / 2, kCanvasHeight + 8, X, H);
     int bottom = m_explain->y() + m_explain->height();
-    m_details->setVisible(!details.isEmpty());
-    if (!details.isEmpty()) {
-        // Up to a dozen lines, fewer when the screen is short: the list
-        // scrolls, and the buttons stay on the screen.
-        m_details->setPlainText(details.join(eol));
-        const int line = QFontMetrics(m_details->font()).lineSpacing();
-        const int frame = 2 * (m_details->frameWidth() + int(m_details->document()->documentMargin())) + 2;
+    if (m_details) {
+        // Fewer lines when the screen is short: the list scrolls, and the
+        // buttons stay on the screen.
         const int room = screenHeight() - kScreenMargin - bottom - 8 - 10 - 34;
-        const int shown = int(std::min<qsizetype>(details.size(), kDetailsLines));
-        const int height = std::max(3 * line + frame, std::min(shown * line + frame, room));
-        m_details->setGeometry(12, bottom + 8, W - 24, height);
+        m_details->Place(12, bottom + 8, W - 24, room);
+        m_details->show();
         bottom = m_details->y() + m_details->height();
     }
     setFixedWidth(W);

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "fields/controls/one_window.h"
+#include "fields/messages.h"
 
 #include <QDialog>
 #include <array>
 
+class Details_List;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 
 // The program's own message box: a banner with the title and an icon, the
@@ -20,11 +21,11 @@ class winMsgBOX : public QDialog
 public:
     static winMsgBOX* instance();
 
-    int myMsgbox(const QString& text, int flags);
+    int myMsgbox(const Module1::Message& message, int flags);
     void myMsgbox(const QString& text);
 
     // Lays the box out for a message without showing it.
-    void Lay_Out(const QString& text, int flags);
+    void Lay_Out(const Module1::Message& message, int flags);
 
     int icon_id = 0;
     std::array<int, 3> btn_code = {0, 0, 0};
@@ -39,9 +40,10 @@ public:
 
     QWidget* Canvas1() const { return m_canvas; }
     QLabel* lbl_EXPLAIN() const { return m_explain; }
-    // The details: shown only for a message that has them, never taller
-    // than the screen leaves room for; it scrolls through the rest.
-    QPlainTextEdit* Details() const { return m_details; }
+    // The details: a list made only for a message that has them (none
+    // otherwise), never taller than the screen leaves room for; it scrolls
+    // through the rest.
+    Details_List* Details() const { return m_details; }
     QPushButton* pb(int index) const { return m_pb.at(size_t(index)); }
 
 protected:
@@ -52,7 +54,7 @@ private:
     winMsgBOX();
     // Lays the box out and shows it modally; answers the pressed button's
     // code (0 when it closed otherwise). The box no longer exists then.
-    int Show_It(const QString& text, int flags);
+    int Show_It(const Module1::Message& message, int flags);
     void Set_Btn(int index, int code);
     void pb_Action(int index);
     void Canvas1_Paint(QPainter& g);
@@ -61,7 +63,7 @@ private:
 
     QWidget* m_canvas = nullptr;
     QLabel* m_explain = nullptr;
-    QPlainTextEdit* m_details = nullptr;
+    Details_List* m_details = nullptr;
     std::array<QPushButton*, 3> m_pb = {nullptr, nullptr, nullptr};
 
     friend class MessageBanner;

@@ -90,9 +90,9 @@ public:
             else
                 m_outer_page_end(painter, last);
         });
-        Module1::Message_Presenter().Install([this](const QString& text, int flags) {
+        Module1::Message_Presenter().Install([this](const Module1::Message& message, int flags) {
             m_told = true;
-            return m_outer_presenter(text, flags);
+            return m_outer_presenter(message, flags);
         });
     }
     ~Job_Surface() override
@@ -110,7 +110,7 @@ public:
 
 private:
     std::function<void(QPainter&, bool)> m_outer_page_end;
-    std::function<int(const QString&, int)> m_outer_presenter;
+    Module1::Message_Presenter_Seam::Function m_outer_presenter;
     bool m_told = false;
 };
 

@@ -2,6 +2,7 @@
 #include "support/widgets/widget_snapshots.h"
 
 #include "fields/messages.h"
+#include "fields/controls/details_list.h"
 #include "fields/controls/winMsgBOX.h"
 #include "shell/core/modOPTIONS.h"
 
@@ -9,7 +10,9 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QAbstractItemView>
+#include <QScrollBar>
+#include <QStyle>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -32,6 +35,15 @@ QString captions(winMsgBOX* box)
             shown << box->pb(i)->text();
     }
     return shown.join(QLatin1Char(','));
+}
+
+// The lines a details list holds, in order.
+QStringList listed(const QAbstractItemView& list)
+{
+    QStringList lines;
+    for (int row = 0; row < list.model()->rowCount(); ++row)
+        lines << list.model()->index(row, 0).data().toString();
+    return lines;
 }
 
 } // namespace
@@ -144,7 +156,7 @@ TEST(MessageBox, UnbrokenTitleAndLinesStayWithinTheScreen)
 
 // However many details a message has, the box fits the screen with its
 // buttons on it: the details scroll in a list the width of the box, which
-// holds every one of them; a message without details shows no list.
+// holds every one of them; a message without details makes no list.
 TEST(MessageBox, DetailsOfAnyLengthFitTheScreen)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -160,14 +172,14 @@ TEST(MessageBox, DetailsOfAnyLengthFitTheScreen)
             details << QStringLiteral("Contact \"Person %1\": BIRTHDAY left out, ").arg(i)
                            + QString(c.line_length, QLatin1Char('x'));
         winMsgBOX* box = winMsgBOX::instance();
-        box->Lay_Out(Module1::With_Details(QStringLiteral("Warning!^Not everything was exported^A few lines."), details),
-                     48);
+        box->Lay_Out({QStringLiteral("Warning!^Not everything was exported^A few lines."), details}, 48);
         EXPECT_EQ(box->lbl_EXPLAIN()->text(), QStringLiteral("Not everything was exported\nA few lines."));
-        EXPECT_EQ(box->Details()->isVisibleTo(box), c.details > 0);
+        EXPECT_EQ(box->Details() != nullptr, c.details > 0);
         EXPECT_LE(box->height(), screen.height());
         EXPECT_LE(box->width(), screen.width());
         if (c.details > 0) {
-            EXPECT_EQ(box->Details()->toPlainText().split(QLatin1Char('\n')), details);
+            EXPECT_TRUE(box->Details()->isVisibleTo(box));
+            EXPECT_EQ(listed(*box->Details()), details);
             EXPECT_LE(box->Details()->x() + box->Details()->width(), box->width());
             EXPECT_GE(box->Details()->y(), box->lbl_EXPLAIN()->y() + box->lbl_EXPLAIN()->height());
             EXPECT_GE(box->pb(0)->y(), box->Details()->y() + box->Details()->height());
@@ -182,10 +194,112 @@ TEST(MessageBox, DetailsOfAnyLengthFitTheScreen)
     }
 }
 
+// A message's details reach the box's list whole and in order, each one
+// line of it whatever it quotes; a message without details makes no list.
+TEST(MessageBox, DetailsArriveWholeAndInOrder)
+{
+    QStringList many;
+    for (int i = 0; i < 5000; ++i)
+        many << QStringLiteral("Record \"%1\": NOTE left out, \"a^b\x1e-c\" has no column to hold it").arg(i);
+    const QStringList cases[] = {
+        {},
+        {QStringLiteral("One line")},
+        {QStringLiteral("Tables left out: A\x1d" "B"), QStringLiteral("Value \"x\x1ey^z\"")},
+        many,
+    };
+    Scoped_Seam box_shows_it(Module1::Message_Presenter(), [](const Module1::Message& message, int flags) {
+        return winMsgBOX::instance()->myMsgbox(message, flags);
+    });
+    for (const QStringList& details : cases) {
+        SCOPED_TRACE(details.size());
+        QStringList shown;
+        bool listed_none = false;
+        QTimer::singleShot(0, [&] {
+            winMsgBOX* box = winMsgBOX::instance();
+            listed_none = box->Details() == nullptr && box->findChildren<QAbstractItemView*>().isEmpty();
+            if (box->Details())
+                shown = listed(*box->Details());
+            box->pb(0)->click();
+        });
+        Module1::myMsgBox(Module1::Message(QStringLiteral("*Not everything was imported^Each is named below."), details),
+                          0);
+        EXPECT_EQ(shown, details);
+        EXPECT_EQ(listed_none, details.isEmpty());
+    }
+}
+
+// A few details show whole: the list is as tall as its lines laid out,
+// wrapped ones counted, and as wide as an ordinary line where the screen
+// allows. Beyond a dozen lines it scrolls, and the box fits the screen.
+TEST(MessageBox, FewDetailsShowWholeMoreScroll)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto lines = [](int count, const QString& line) {
+        QStringList made;
+        for (int i = 0; i < count; ++i)
+            made << line.arg(i);
+        return made;
+    };
+    const QString card =
+        QStringLiteral("Contact \"Ann Lee %1\": Birthday left out, \"31.12.1960\" is not a date of the form YYYYMMDD");
+    const QString very_long = QStringLiteral("Line %1 ") + QStringList(60, QStringLiteral("word")).join(QLatin1Char(' '));
+    const struct
+    {
+        const char* name;
+        QStringList details;
+        bool scrolls;
+        bool unwrapped;   // each line shown on one line of its own
+    } cases[] = {
+        {"two short", lines(2, QStringLiteral("Short %1")), false, true},
+        {"two of a card import", lines(2, card), false, true},
+        {"twelve", lines(12, card), false, true},
+        {"thirteen", lines(13, card), true, true},
+        {"three hundred", lines(300, card), true, true},
+        {"two very long", lines(2, very_long), false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        winMsgBOX* box = winMsgBOX::instance();
+        box->Lay_Out({QStringLiteral("Warning!^Not everything was imported"), c.details}, 48);
+        box->show();
+        QCoreApplication::processEvents();
+        QAbstractItemView* list = box->Details();
+        ASSERT_NE(list, nullptr);
+        EXPECT_LE(box->width(), screen.width());
+        EXPECT_LE(box->height(), screen.height());
+        EXPECT_EQ(list->verticalScrollBar()->maximum() > 0, c.scrolls);
+        EXPECT_LE(list->height(), 12 * list->visualRect(list->model()->index(0, 0)).height() + 2 * list->frameWidth()
+                                      + list->horizontalScrollBar()->height());
+        const int one_line = list->fontMetrics().height();
+        // An item's text keeps a margin on either side.
+        const int margin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        for (int row = 0; row < (c.scrolls ? 0 : int(c.details.size())); ++row) {
+            // Wholly inside the viewport, and as tall as its text laid out.
+            const QRect item = list->visualRect(list->model()->index(row, 0));
+            EXPECT_TRUE(list->viewport()->rect().contains(item)) << row;
+            const QRect text = list->fontMetrics().boundingRect(QRect(0, 0, item.width() - margin, 1 << 20),
+                                                                Qt::TextWordWrap, c.details[row]);
+            EXPECT_LE(text.width(), item.width() - margin) << row;
+            EXPECT_GE(item.height(), text.height()) << row;
+            if (c.unwrapped) {
+                EXPECT_LT(text.height(), 2 * one_line) << row;
+            }
+        }
+        if (std::string(c.name) == "two of a card import")
+            Snapshot(*box, QStringLiteral("message_box_two_details"));
+        if (std::string(c.name) == "twelve")
+            Snapshot(*box, QStringLiteral("message_box_twelve_details"));
+        box->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST(MessageBox, PressedButtonIsTheAnswerAndEscapeIsNot)
 {
     Scoped_Seam box_shows_it(Module1::Message_Presenter(),
-                             [](const QString& text, int flags) { return winMsgBOX::instance()->myMsgbox(text, flags); });
+                             [](const Module1::Message& message, int flags) {
+                                 return winMsgBOX::instance()->myMsgbox(message, flags);
+                             });
     QTimer::singleShot(0, [] {
         winMsgBOX* box = winMsgBOX::instance();
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

@@ -66,8 +66,8 @@ int main(int argc, char** argv)
 {
     App::Install_Failure_Handlers();
     App::Application app(argc, argv);
-    Module1::Message_Presenter().Install([](const QString& text, int flags) {
-        report("box", QString::number(flags) + QLatin1Char('|') + text);
+    Module1::Message_Presenter().Install([](const Module1::Message& message, int flags) {
+        report("box", QString::number(flags) + QLatin1Char('|') + message.text);
         return int(Module1::kOk);
     });
     App::Error_Log_Opener().Install([](const QString& path) { report("open", path); });

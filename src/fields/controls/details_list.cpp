@@ -1,0 +1,135 @@
+#include "fields/controls/details_list.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QStringListModel>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Measuring a line costs far more than laying one out: of many lines, only
+// this many of the longest are measured for the widest.
+constexpr qsizetype kMeasuredLines = 32;
+
+// Every item as large as one row's when the list has one size for all,
+// asked once for the whole list.
+class Item_Sizes : public QStyledItemDelegate
+{
+public:
+    Item_Sizes(QObject* parent, const int& uniform_row)
+        : QStyledItemDelegate(parent)
+        , m_uniform_row(uniform_row)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, m_uniform_row < 0 ? index : index.siblingAtRow(m_uniform_row));
+    }
+
+private:
+    const int& m_uniform_row;
+};
+
+// The rows of the longest lines by characters.
+std::vector<int> Longest_Rows(const QStringList& lines)
+{
+    std::vector<int> rows(size_t(lines.size()));
+    for (size_t r = 0; r < rows.size(); ++r)
+        rows[r] = int(r);
+    if (lines.size() > kMeasuredLines) {
+        std::nth_element(rows.begin(), rows.begin() + kMeasuredLines, rows.end(),
+                         [&lines](int a, int b) { return lines[a].size() > lines[b].size(); });
+        rows.resize(size_t(kMeasuredLines));
+    }
+    return rows;
+}
+
+} // namespace
+
+Details_List::Details_List(const QStringList& lines, const QFont& font, QWidget* parent)
+    : QListView(parent)
+    , m_lines(new QStringListModel(lines, this))
+{
+    setFont(font);
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(ExtendedSelection);
+    setVerticalScrollMode(ScrollPerPixel);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setTextElideMode(Qt::ElideNone);
+    const QFontMetrics metrics(font);
+    int widest = -1;
+    for (const int row : Longest_Rows(lines)) {
+        const int width = metrics.horizontalAdvance(lines[row]);
+        if (width > widest) {
+            widest = width;
+            m_widest_row = row;
+        }
+    }
+    // Set before the model, which has the list laid out: many lines are all
+    // as large as the widest, and each of a few is as tall as it wraps.
+    const bool few = Few();
+    setUniformItemSizes(!few);
+    setWordWrap(few);
+    setHorizontalScrollBarPolicy(few ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    m_uniform_row = few ? -1 : m_widest_row;
+    setItemDelegate(new Item_Sizes(this, m_uniform_row));
+    setModel(m_lines);
+}
+
+bool Details_List::Few() const
+{
+    return m_lines->rowCount() <= kShownLines;
+}
+
+QSize Details_List::Item_Size(int row) const
+{
+    // Unwrapped: the option carries no width to wrap at.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    return QStyledItemDelegate().sizeHint(option, m_lines->index(row, 0));
+}
+
+int Details_List::Wanted_Width() const
+{
+    const int scroll_bar = Few() ? 0 : verticalScrollBar()->sizeHint().width();
+    return Item_Size(m_widest_row).width() + scroll_bar + 2 * frameWidth();
+}
+
+void Details_List::Place(int x, int y, int width, int max_height)
+{
+    const int frame = 2 * frameWidth();
+    const int line = Item_Size(0).height();
+    int most = kShownLines * line + frame;
+    if (!Few() && Wanted_Width() > width)
+        most += horizontalScrollBar()->sizeHint().height();
+    setGeometry(x, y, width, std::min(most, max_height));
+    int wanted = most;
+    if (Few()) {
+        // Laid out at this width, each line wrapped as it must be.
+        doItemsLayout();
+        wanted = std::min(most, contentsSize().height() + frame);
+    }
+    const int least = std::min(wanted, 3 * line + frame);
+    resize(width, std::max(least, std::min(wanted, max_height)));
+}
+
+void Details_List::keyPressEvent(QKeyEvent* event)
+{
+    // The chosen lines are copied as text, one a line.
+    if (event->matches(QKeySequence::Copy)) {
+        QModelIndexList rows = selectionModel()->selectedRows();
+        std::sort(rows.begin(), rows.end());
+        QStringList chosen;
+        for (const QModelIndex& row : rows)
+            chosen << row.data().toString();
+        QApplication::clipboard()->setText(chosen.join(QLatin1Char('\n')));
+        event->accept();
+        return;
+    }
+    QListView::keyPressEvent(event);
+}
