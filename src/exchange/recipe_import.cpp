@@ -12,6 +12,7 @@
 #include "store/modDATABASE.h"
 #include "store/record_deletion.h"
 #include "store/record_writer.h"
+#include "store/transfer_queries.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,12 +82,14 @@ Column_Values Stored_Row(const RecipeFile::Recipe& recipe)
 // What is told of the first value of the row that a transfer file could
 // not carry; empty when every value fits. A stored note is many times the
 // length of its text, so a recipe of a few megabytes can pass the limit.
-QString Too_Long_Value(const RecipeFile::Recipe& recipe, const Column_Values& row)
+QString Too_Long_Value(const RecipeFile::Recipe& recipe, const Column_Values& row,
+                       const modTOOLS::Field_Labels& labels)
 {
     for (const auto& [column, value] : row)
         if (!modTOOLS::Fits_Transfer_File(value.StringValue()))
             return modTOOLS::Left_Out(modTOOLS::Recipe_Record(recipe.title), QString(),
-                                      column + QStringLiteral(": ") + modTOOLS::Stored_Size_Over_Limit(value.StringValue()));
+                                      modTOOLS::Column_Label(labels, column) + QStringLiteral(": ")
+                                          + modTOOLS::Stored_Size_Over_Limit(value.StringValue()));
     return QString();
 }
 
@@ -97,9 +100,10 @@ bool Replace_Recipes(const QVector<RecipeFile::Recipe>& recipes, QStringList& le
     Transaction group;
     Write_Result result = Delete_Records_For_Replacement(kRecipeTable);
     int next_id = kFirstRecipeID;
+    const modTOOLS::Field_Labels labels = Field_Labels(kRecipeTable);
     for (qsizetype i = 0; result.Ok() && i < recipes.size(); ++i) {
         const Column_Values row = Stored_Row(recipes[i]);
-        const QString too_long = Too_Long_Value(recipes[i], row);
+        const QString too_long = Too_Long_Value(recipes[i], row, labels);
         if (too_long.isEmpty())
             result = Insert_Record(kRecipeTable, next_id++, row);
         else

@@ -3,6 +3,7 @@
 #include "exchange/core/left_out.h"
 #include "exchange/core/modTOOLS.h"
 #include "fields/messages.h"
+#include "fields/one_line_text.h"
 #include "fields/run_state.h"
 #include "shell/core/FileTypes.h"
 #include "store/category_queries.h"
@@ -35,6 +36,7 @@ struct Target
     QString name;
     QHash<QString, QString> columns;
     QSet<QString> yes_no;          // the yes/no columns, as columns names them
+    Field_Labels labels;           // the columns' captions, as the user sees them
     QString title;                 // the category's title, for a record of the top level
     QString naming_column;         // the record list's first column, in capitals
     FieldType::Code naming_kind = FieldType::Text;
@@ -103,7 +105,7 @@ private:
     {
         auto found = m_targets.find(table);
         if (found == m_targets.end()) {
-            Target target{table, {}, {}, {}, {}, FieldType::Text, std::nullopt, {}};
+            Target target{table, {}, {}, modDATABASE::Field_Labels(table), {}, {}, FieldType::Text, std::nullopt, {}};
             QStringList columns;
             modDATABASE::Table_Columns(table, columns);
             for (const QString& column : columns)
@@ -184,11 +186,17 @@ Column_Values Values_Of(const Transfer_Record& record, Target& target, QList<con
     return values;
 }
 
+// Why the database refused a statement, on one line: its message may
+// quote values of the file.
+QString Refusal_Reason(const Write_Result& written)
+{
+    return written.status == Write_Result::Status::Not_Connected ? QStringLiteral("no database is open")
+                                                                 : Module1::One_Line_Text(written.message);
+}
+
 QString Refusal_Text(const Write_Result& written, const QString& table)
 {
-    return table + QStringLiteral(": ")
-        + (written.status == Write_Result::Status::Not_Connected ? QStringLiteral("no database is open")
-                                                                  : written.message);
+    return table + QStringLiteral(": ") + Refusal_Reason(written);
 }
 
 // A sub-row as it is stored, the table it goes into, what names it and
@@ -199,6 +207,16 @@ struct Sub_Row
     Column_Values values;
     QString name;
     QList<const Transfer_Field*> unplaced;
+};
+
+// The rows a record leaves out of itself, told and counted only once the
+// record is written: each told, their count, and the lists (sub-tables)
+// left out with their rows.
+struct Unkept_Rows
+{
+    QStringList told;
+    int count = 0;
+    QList<std::pair<QString, int>> lists;
 };
 
 // The field of the record for a column (any case); none when the record
@@ -212,7 +230,8 @@ const Transfer_Field* Field_Of(const Transfer_Record& record, const QString& col
 }
 
 // The lists of a record's sub-rows as their editors name them: the list,
-// the column that names a row, and a row's noun by its yes/no column.
+// the column that names a row, and a row's noun by its yes/no column (or,
+// when that is neither, without a guess).
 struct Sub_List
 {
     const char* table;
@@ -221,20 +240,39 @@ struct Sub_List
     const char* yes_no;
     const char* yes;
     const char* no;
+    const char* either;
 };
 const Sub_List kSubLists[] = {
-    {"ZREF_INFO_RX", "medications", "DESCRIPTION", "", "medication", "medication"},
+    {"ZREF_INFO_RX", "medications", "DESCRIPTION", "", "medication", "medication", "medication"},
     {"ZREF_INFO_CONTACTS", "emergency contacts and healthcare providers", "NAME", "IS_DOCTOR", "healthcare provider",
-     "emergency contact"},
+     "emergency contact", "emergency contact or healthcare provider"},
     {"ZREF_INFO_MED_CONDITIONS", "medical conditions and allergies", "DESCRIPTION", "IS_ALLERGY", "allergy",
-     "medical condition"},
-    {"ZREF_INFO_401K", "transactions", "DT_TRANS", "", "transaction", "transaction"},
+     "medical condition", "medical condition or allergy"},
+    {"ZREF_INFO_401K", "transactions", "DT_TRANS", "", "transaction", "transaction", "transaction"},
 };
+
+// A yes/no value of a file as the program spells it ("True", "False"), from
+// 1/0, true/false or yes/no in any case; empty or none is "False", as a new
+// row in its editor starts. Nothing for any other value.
+std::optional<QString> Yes_No_Spelling(const QString& given)
+{
+    static const struct
+    {
+        const char* spelling;
+        const char* stored;
+    } kSpellings[] = {{"", "False"},     {"1", "True"},    {"true", "True"}, {"yes", "True"},
+                      {"0", "False"},    {"false", "False"}, {"no", "False"}};
+    const QString value = given.trimmed();
+    for (const auto& known : kSpellings)
+        if (value.compare(QLatin1String(known.spelling), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(known.stored);
+    return std::nullopt;
+}
 
 const Sub_List* Sub_List_Of(const QString& table)
 {
     for (const Sub_List& list : kSubLists)
-        if (table.compare(QLatin1String(list.table), Qt::CaseInsensitive) == 0)
+        if (table.trimmed().compare(QLatin1String(list.table), Qt::CaseInsensitive) == 0)
             return &list;
     return nullptr;
 }
@@ -243,7 +281,14 @@ const Sub_List* Sub_List_Of(const QString& table)
 QString List_Title(const QString& table)
 {
     const Sub_List* list = Sub_List_Of(table);
-    return list ? QString::fromLatin1(list->title) : table;
+    return list ? QString::fromLatin1(list->title) : Short_Value(table);
+}
+
+// A table of this database as a summary names it: a category by its title,
+// a sub-record table by its list.
+QString Table_Title(const Target& table)
+{
+    return table.title.isEmpty() ? List_Title(table.name) : table.title;
 }
 
 // A sub-row as a summary names it: its noun and its name, as in its editor
@@ -252,13 +297,12 @@ QString Row_Name(const Transfer_Record& row, const QString& table)
 {
     const Sub_List* list = Sub_List_Of(table);
     if (!list)
-        return QStringLiteral("a row of ") + table;
+        return QStringLiteral("a row of ") + Short_Value(table);
     const Transfer_Field* yes_no = *list->yes_no ? Field_Of(row, QLatin1String(list->yes_no)) : nullptr;
-    const bool yes = yes_no && QStringList{QStringLiteral("1"), QStringLiteral("true"), QStringLiteral("yes")}.contains(
-                                   yes_no->value.trimmed(), Qt::CaseInsensitive);
-    const QString noun = QLatin1String(yes ? list->yes : list->no);
+    const std::optional<QString> spelled = Yes_No_Spelling(yes_no ? yes_no->value : QString());
+    const QString noun = QLatin1String(!spelled ? list->either : *spelled == QLatin1String("True") ? list->yes : list->no);
     const Transfer_Field* naming = Field_Of(row, QLatin1String(list->naming));
-    const QString shown = naming ? Module1::INPUT_TEXT(naming->value, FieldType::Code(naming->kind)).trimmed() : QString();
+    const QString shown = naming ? Short_Value(Module1::INPUT_TEXT(naming->value, FieldType::Code(naming->kind))) : QString();
     if (!shown.isEmpty())
         return QStringLiteral("%1 \"%2\"").arg(noun, shown);
     return (QStringView(u"aeiou").contains(noun.front()) ? QStringLiteral("an ") : QStringLiteral("a ")) + noun
@@ -286,41 +330,34 @@ QString Record_Name(const Transfer_Record& record, const Target& table)
 }
 
 // Why the values cannot be kept: the first value that a transfer file
-// could not carry, named by its column; empty when every value fits.
-QString Overlong_Value(const Column_Values& values, const QString& row_name)
+// could not carry, named by its column's caption; empty when every value fits.
+QString Overlong_Value(const Column_Values& values, const Target& table, const QString& row_name)
 {
     for (const auto& [column, value] : values)
-        if (!Fits_Transfer_File(value.StringValue()))
-            return (row_name.isEmpty() ? column : QStringLiteral("%1 of %2").arg(column, row_name)) + QStringLiteral(": ")
+        if (!Fits_Transfer_File(value.StringValue())) {
+            const QString label = Column_Label(table.labels, column);
+            return (row_name.isEmpty() ? label : QStringLiteral("%1 of %2").arg(label, row_name)) + QStringLiteral(": ")
                 + Stored_Size_Over_Limit(value.StringValue());
+        }
     return QString();
 }
 
-// Puts every yes/no value in the program's own spelling ("True", "False",
-// as the sub-record editors write it) from 1/0, true/false or yes/no in any
-// case; answers why the values cannot be kept when one is none of these,
-// else empty. A value of another spelling would show under neither tab. A
-// yes/no that the record leaves empty or out is "False", as a new row in
-// its editor starts, and as the export writes a row stored without one.
+// Puts every yes/no value in the program's own spelling (as the sub-record
+// editors write it); answers why the values cannot be kept when one is
+// none of Yes_No_Spelling's, else empty. A value of another spelling would
+// show under neither tab. A yes/no that the record leaves out is "False",
+// as the export writes a row stored without one.
 QString Spell_Yes_No(Column_Values& values, const Target& table)
 {
-    static const struct
-    {
-        const char* spelling;
-        const char* stored;
-    } kSpellings[] = {{"", "False"},     {"1", "True"},    {"true", "True"}, {"yes", "True"},
-                      {"0", "False"},    {"false", "False"}, {"no", "False"}};
     QSet<QString> unset = table.yes_no;
     for (auto& [column, value] : values) {
         if (!unset.remove(column))
             continue;
-        const QString given = value.StringValue().trimmed();
-        const auto known = std::find_if(std::begin(kSpellings), std::end(kSpellings), [&given](const auto& spelling) {
-            return given.compare(QLatin1String(spelling.spelling), Qt::CaseInsensitive) == 0;
-        });
-        if (known == std::end(kSpellings))
-            return column + QStringLiteral(": ") + Not_A(given, QStringLiteral("yes or no"));
-        value = StoredValue::FromText(QString::fromLatin1(known->stored));
+        const QString given = value.StringValue();
+        const std::optional<QString> spelled = Yes_No_Spelling(given);
+        if (!spelled)
+            return Column_Label(table.labels, column) + QStringLiteral(": ") + Not_A(given, QStringLiteral("yes or no"));
+        value = StoredValue::FromText(*spelled);
     }
     for (const QString& column : std::as_const(unset))
         values.append({column, StoredValue::FromText(QStringLiteral("False"))});
@@ -344,9 +381,9 @@ public:
     {
         Target* table = m_targets.Top(item.table);
         if (!table) {
-            const QString foreign = item.table.trimmed();
+            const QString foreign = Short_Value(item.table);
             m_result.unknown_tables.Add(foreign, 1, "record");
-            m_result.left_out << Left_Out(Foreign_Record_Name(item.record, foreign), QString(),
+            m_result.left_out << Left_Out(Foreign_Record_Name(item.record, item.table), QString(),
                                           QStringLiteral("the database has no category %1").arg(foreign));
             ++m_result.skipped;
             return true;
@@ -354,14 +391,13 @@ public:
         QList<const Transfer_Field*> unplaced;
         Column_Values values = Values_Of(item.record, *table, unplaced);
         const QString name = Record_Name(item.record, *table);
-        QStringList sub_left_out;
-        int sub_rows_left_out = 0;
-        const QVector<Sub_Row> sub_rows = Sub_Rows_Of(item.record, *table, name, sub_left_out, sub_rows_left_out);
+        Unkept_Rows unkept_rows;
+        const QVector<Sub_Row> sub_rows = Sub_Rows_Of(item.record, *table, name, unkept_rows);
         // A file written by hand can hold a longer value than the writer
         // writes; kept, its record could never be exported again.
-        QString unkept = Overlong_Value(values, QString());
+        QString unkept = Overlong_Value(values, *table, QString());
         for (qsizetype r = 0; unkept.isEmpty() && r < sub_rows.size(); ++r)
-            unkept = Overlong_Value(sub_rows[r].values, sub_rows[r].name);
+            unkept = Overlong_Value(sub_rows[r].values, *sub_rows[r].table, sub_rows[r].name);
         if (unkept.isEmpty())
             unkept = Spell_Yes_No(values, *table);
         if (!unkept.isEmpty()) {
@@ -369,12 +405,6 @@ public:
             ++m_result.skipped;
             return true;
         }
-        // What the record keeps is written; what it does not is told.
-        m_result.left_out << sub_left_out;
-        m_result.skipped_rows += sub_rows_left_out;
-        Tell_Unplaced(name, QString(), *table, unplaced);
-        for (const Sub_Row& row : sub_rows)
-            Tell_Unplaced(name, row.name, *row.table, row.unplaced);
 
         std::optional<modDATABASE::Transaction> group;
         if (!sub_rows.isEmpty())
@@ -384,26 +414,35 @@ public:
         if (!table->next_id) {
             const Write_Result next = modDATABASE::Next_Record_ID(table->name);
             if (!next.Ok())
-                return Refused(next, table->name);
+                return Refused(next, *table, name, QString());
             table->next_id = int(next.id);
         }
         const Write_Result written = modDATABASE::Insert_Record(table->name, *table->next_id, values);
         if (!written.Ok())
-            return Refused(written, table->name);
+            return Refused(written, *table, name, QString());
         for (const Sub_Row& row : sub_rows) {
             const Write_Result sub_written = modDATABASE::Insert_Sub_Row(row.table->name, int(written.id), row.values);
             if (!sub_written.Ok())
-                return Refused(sub_written, row.table->name);
+                return Refused(sub_written, *row.table, name, row.name);
         }
         if (group && !group->Commit_Unreported()) {
             Write_Result refused;
             refused.status = Write_Result::Status::Failed;
             refused.message = modDATABASE::DB->ErrorMessage();
-            return Refused(refused, table->name);
+            return Refused(refused, *table, name, QString());
         }
         ++*table->next_id;
         ++m_result.records;
         m_result.sub_rows += int(sub_rows.size());
+        // What the record kept is written; what it did not is told, and
+        // counted, only now: a record left out whole is told once, whole.
+        m_result.left_out << unkept_rows.told;
+        m_result.skipped_rows += unkept_rows.count;
+        for (const auto& [list, rows] : std::as_const(unkept_rows.lists))
+            m_result.unknown_tables.Add(list, rows, "row");
+        Tell_Unplaced(name, QString(), *table, unplaced);
+        for (const Sub_Row& row : sub_rows)
+            Tell_Unplaced(name, row.name, *row.table, row.unplaced);
         return true;
     }
 
@@ -416,34 +455,32 @@ public:
 private:
     // The record's sub-rows as they are stored; a sub-table that does not
     // belong under the record's table is left out, and so is a row with a
-    // yes/no value that is neither: each row is told in left_out and
-    // counted in rows_left_out.
+    // yes/no value that is neither: each goes to unkept.
     QVector<Sub_Row> Sub_Rows_Of(const Transfer_Record& record, const Target& table, const QString& name,
-                                 QStringList& left_out, int& rows_left_out)
+                                 Unkept_Rows& unkept)
     {
         QVector<Sub_Row> rows;
         for (const Transfer_Sub_Table& sub : record.sub_tables) {
             Target* sub_table = m_targets.Sub(table.name, sub.name);
             if (!sub_table) {
-                const QString list = List_Title(sub.name.trimmed());
+                const QString list = List_Title(sub.name);
                 if (!sub.rows.isEmpty())
-                    m_result.unknown_tables.Add(QStringLiteral("%1 under %2").arg(list, table.title), int(sub.rows.size()),
-                                                "row");
+                    unkept.lists.append({QStringLiteral("%1 under %2").arg(list, table.title), int(sub.rows.size())});
                 for (const Transfer_Record& row : sub.rows)
-                    left_out << Left_Out(name, Row_Name(row, sub.name.trimmed()),
-                                         QStringLiteral("%1 keep no %2").arg(table.title, list));
-                rows_left_out += int(sub.rows.size());
+                    unkept.told << Left_Out(name, Row_Name(row, sub.name),
+                                            QStringLiteral("%1 keep no %2").arg(table.title, list));
+                unkept.count += int(sub.rows.size());
                 continue;
             }
             for (const Transfer_Record& row : sub.rows) {
                 Sub_Row kept{sub_table, {}, Row_Name(row, sub_table->name), {}};
                 kept.values = Values_Of(row, *sub_table, kept.unplaced);
-                const QString unkept = Spell_Yes_No(kept.values, *sub_table);
-                if (unkept.isEmpty()) {
+                const QString why = Spell_Yes_No(kept.values, *sub_table);
+                if (why.isEmpty()) {
                     rows.append(std::move(kept));
                 } else {
-                    left_out << Left_Out(name, kept.name, unkept);
-                    ++rows_left_out;
+                    unkept.told << Left_Out(name, kept.name, why);
+                    ++unkept.count;
                 }
             }
         }
@@ -456,8 +493,8 @@ private:
                        const QList<const Transfer_Field*>& unplaced)
     {
         for (const Transfer_Field* field : unplaced) {
-            const QString column = field->name.trimmed();
-            const QString of = table.title.isEmpty() ? List_Title(table.name) : table.title;
+            const QString column = Short_Value(field->name);
+            const QString of = Table_Title(table);
             m_result.left_out_columns.Add(QStringLiteral("%1 of %2").arg(column, of), 1, "value");
             m_result.left_out << Left_Out(name, row_name.isEmpty() ? column : QStringLiteral("%1 of %2").arg(column, row_name),
                                           No_Column_For(field->value));
@@ -465,18 +502,24 @@ private:
         }
     }
 
-    // Leaves the record out; false when the refusal ended the import's
-    // transaction as well.
-    bool Refused(const Write_Result& written, const QString& table)
+    // Leaves the record out, named with what of it (the record, or one of
+    // its rows) the database refused; false when the refusal ended the
+    // import's transaction as well.
+    bool Refused(const Write_Result& written, const Target& into, const QString& record, const QString& row)
     {
-        ++m_result.skipped;
-        const QString text = Refusal_Text(written, table);
+        const QString text = Refusal_Text(written, Table_Title(into));
         if (m_result.first_error.isEmpty())
             m_result.first_error = text;
-        if (m_import.Intact())
-            return true;
-        m_ended_by = text;
-        return false;
+        if (!m_import.Intact()) {
+            m_ended_by = text;
+            return false;
+        }
+        ++m_result.skipped;
+        m_result.left_out << Left_Out(record, QString(),
+                                      QStringLiteral("the database refused %1: %2")
+                                          .arg(row.isEmpty() ? QStringLiteral("it") : QStringLiteral("its ") + row,
+                                               Refusal_Reason(written)));
+        return true;
     }
 
     const modDATABASE::Transaction& m_import;
@@ -515,8 +558,10 @@ void Tell_Unread(Import_Result& result, const QVector<Transfer_Reader::Unread_Li
         const Target* top = lines.table.isEmpty() ? nullptr : targets.Top(lines.table);
         const QString name = top                      ? Record_Name(*lines.record, *top)
             : lines.table.isEmpty() ? QStringLiteral("A record outside any table")
-                                    : Foreign_Record_Name(*lines.record, lines.table.trimmed());
-        result.left_out << Left_Out(name, QString(), where + QStringLiteral(" not understood"));
+                                    : Foreign_Record_Name(*lines.record, lines.table);
+        result.left_out << Left_Out(name, QString(),
+                                    lines.cut_off ? QStringLiteral("the file ends inside it, begun on line %L1").arg(lines.first)
+                                                  : where + QStringLiteral(" not understood"));
         ++result.skipped;
     }
 }
@@ -548,9 +593,11 @@ void Tally::Add(const QString& name, int count, const char* noun)
 
 QString Tally::Text() const
 {
+    // A caret ends a line of the box's body: a name of the file shows the
+    // modifier letter that looks like it instead.
     QStringList shown;
     for (qsizetype i = 0; i < std::min<qsizetype>(names.size(), kNamesShown); ++i)
-        shown << QStringLiteral("%1 (%2)").arg(names[i], Counted(counts[i], nouns[i]));
+        shown << QStringLiteral("%1 (%2)").arg(QString(names[i]).replace(u'^', QChar(0x02C6)), Counted(counts[i], nouns[i]));
     QString text = shown.join(QStringLiteral(", "));
     if (names.size() > kNamesShown)
         text += QStringLiteral(" and %L1 more, named below").arg(names.size() - kNamesShown);
@@ -560,7 +607,7 @@ QString Tally::Text() const
 bool Import_Result::Clean() const
 {
     return skipped == 0 && skipped_rows == 0 && skipped_values == 0 && first_error.isEmpty() && unknown_tables.isEmpty()
-        && left_out_columns.isEmpty() && !unreadable && skipped_lines == 0 && left_out.isEmpty() && stopped_by.isEmpty();
+        && left_out_columns.isEmpty() && !unreadable && ending == Ending::Whole && skipped_lines == 0 && left_out.isEmpty() && stopped_by.isEmpty();
 }
 
 Module1::Message Import_Result::Summary() const
@@ -595,6 +642,10 @@ Module1::Message Import_Result::Summary() const
         lines << QStringLiteral("Lines of the file not understood: %L1").arg(skipped_lines);
     if (unreadable)
         lines << QStringLiteral("The file could not be read to its end.");
+    else if (ending == Ending::Inside_Record)
+        lines << QStringLiteral("The file ends inside a record: it was cut short.");
+    else if (ending == Ending::Cut_Short)
+        lines << QStringLiteral("The file ends before its last line: it may have been cut short.");
     if (!left_out.isEmpty())
         lines << QStringLiteral("Each thing left out is named below.");
     // Each on a line of its own: a reason may hold commas. The list is
@@ -658,7 +709,9 @@ void Import_Transfer_File(const QString& chosen)
         return;
     }
     Import_Result result = Import_Records([&reader] { return reader.Next(); });
-    result.unreadable = result.unreadable || reader.Damaged() || !reader.Complete();
+    result.unreadable = result.unreadable || reader.Damaged();
+    if (!result.unreadable && !reader.Complete())
+        result.ending = reader.Ends_In_Record() ? Import_Result::Ending::Inside_Record : Import_Result::Ending::Cut_Short;
     result.skipped_lines += reader.Skipped_Lines();
     Tell_Unread(result, reader.Unread());
     Finish_Import(result);

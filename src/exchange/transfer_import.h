@@ -46,7 +46,11 @@ struct Import_Result
     QString first_error;        // the first refused statement's message
     Tally unknown_tables;       // tables the database lacks, or not taken: records or rows of each
     Tally left_out_columns;     // columns the database lacks: values of each
-    bool unreadable = false;    // the file could not be read (or broke off)
+    bool unreadable = false;    // the file could not be read to its end
+    // How a file read to its end ended: with its final line, before it, or
+    // inside a record.
+    enum class Ending { Whole, Cut_Short, Inside_Record };
+    Ending ending = Ending::Whole;
     int skipped_lines = 0;      // lines of the file that were not understood
     // Values, rows and records left out, each named with its record and
     // why (as Left_Out tells it).

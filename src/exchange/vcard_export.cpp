@@ -8,6 +8,7 @@
 #include "shell/core/ProgramIdentity.h"
 #include "shell/core/modOPTIONS.h"
 #include "store/modDATABASE.h"
+#include "store/transfer_queries.h"
 
 #include <QDir>
 #include <memory>
@@ -58,12 +59,13 @@ void Write_Cards(Card_File& out, int id)
             out.cause = QStringLiteral("No database is open.");
         return;
     }
+    const Field_Labels labels = modDATABASE::Field_Labels(QStringLiteral("CONTACTS"));
     for (; !rows->EOF_(); rows->MoveNext()) {
         Vcard_Contact contact;
         for (qsizetype i = 0; i < columns.size(); ++i)
             *Vcard_Column(contact, columns[i]) = rows->IdxField(int(i)).StringValue();
         QString too_long;
-        const std::optional<QStringList> lines = Checked_Card_Lines(contact, too_long, &out.left_out);
+        const std::optional<QStringList> lines = Checked_Card_Lines(contact, too_long, &out.left_out, labels);
         if (!lines) {
             out.failed = true;
             out.cause = Longer_Than_Carried(too_long, QStringLiteral("a vCard file"));

@@ -8,6 +8,7 @@
 #include "fields/sql_literals.h"
 #include "shell/core/FileTypes.h"
 #include "shell/core/modOPTIONS.h"
+#include "store/transfer_queries.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -61,8 +62,8 @@ bool Import_Vcard_File(const QString& file)
     }
 
     in.seek(0);
-    Vcard_Card_Reader cards(in, Import_Stamp(), modOPTIONS::optionLASTNAME_FIRST);
     const QString table = QStringLiteral("CONTACTS");
+    Vcard_Card_Reader cards(in, Import_Stamp(), modOPTIONS::optionLASTNAME_FIRST, modDATABASE::Field_Labels(table));
     Import_Result result = Import_Records([&]() -> std::optional<Transfer_Reader::Item> {
         std::optional<Transfer_Record> record = cards.Next();
         if (!record)

@@ -1,6 +1,9 @@
 #include "store/transfer_queries.h"
 
+#include "fields/custom_fields.h"
+#include "fields/field_types.h"
 #include "store/modDATABASE.h"
+#include "subrecords/core/sub_record_captions.h"
 
 #include <optional>
 
@@ -63,6 +66,28 @@ Write_Result Field_Kinds(const QString& table, QHash<QString, int>& kinds)
             kinds.insert(column, rs->IdxField(1).IntegerValue());
     }
     return result;
+}
+
+QHash<QString, QString> Field_Labels(const QString& table)
+{
+    QHash<QString, QString> labels;
+    QStringList columns;
+    Table_Columns(table, columns);
+    for (const QString& column : std::as_const(columns))
+        if (const QString caption = SubRecords::Caption(table, column); !caption.isEmpty())
+            labels.insert(column.toUpper(), caption);
+    std::unique_ptr<RecordSet> rs;
+    Query(QStringLiteral("SELECT field_name, field_label FROM zsys_screens WHERE tablename=?1 COLLATE NOCASE"
+                         " AND field_name<>'*' AND inp_type<>%1 ORDER BY rowid")
+              .arg(int(FieldType::SectionHeading)),
+          {table}, rs);
+    for (; rs && !rs->EOF_(); rs->MoveNext()) {
+        const QString column = rs->IdxField(0).StringValue().trimmed().toUpper();
+        const QString label = Make_Safe(rs->IdxField(1).StringValue(), false);
+        if (!label.isEmpty() && label != CustomFields::Not_In_Use() && !labels.contains(column))
+            labels.insert(column, label);
+    }
+    return labels;
 }
 
 Write_Result Count_Rows(const QString& table, int id, qint64& count)

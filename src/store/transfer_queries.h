@@ -32,6 +32,12 @@ QStringList Yes_No_Columns(const QString& table);
 // by the column's name in capitals.
 Write_Result Field_Kinds(const QString& table, QHash<QString, int>& kinds);
 
+// The caption the user sees for each column of the table, by the column's
+// name in capitals: a category's on its entry page (its layout rows), a
+// sub-record table's in its editor. A column shown without a caption (a
+// photo, say) or not shown at all has none here.
+QHash<QString, QString> Field_Labels(const QString& table);
+
 // The rows of the table, or with an id above 0 only that record's.
 Write_Result Count_Rows(const QString& table, int id, qint64& count);
 

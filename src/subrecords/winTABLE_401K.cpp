@@ -8,10 +8,13 @@
 #include "subrecords/SubRecordParent.h"
 #include "subrecords/core/stock_date.h"
 #include "subrecords/core/stock_history.h"
+#include "subrecords/core/sub_record_captions.h"
 
 #include <QPushButton>
 #include <algorithm>
 #include <vector>
+
+using SubRecords::Caption;
 
 namespace {
 enum { kDate = 0, kShares = 1, kPrice = 2 };
@@ -25,11 +28,11 @@ winTABLE_401K::winTABLE_401K(SubRecordParent& parent)
     : SubRecordEditor(parent, QSize(300, 146), QStringLiteral("stockmkt"))
 {
     findChild<QWidget*>(QStringLiteral("Canvas1"))->move(11, 20);
-    Add_Field(QStringLiteral("As of Date"), QStringLiteral("DT_TRANS"), FieldType::Date, {80, 20, 90, 20},
+    Add_Field(Caption(u"ZREF_INFO_401K", u"DT_TRANS"), QStringLiteral("DT_TRANS"), FieldType::Date, {80, 20, 90, 20},
               {175, 20, 115, 24});
-    Add_Field(QStringLiteral("# of Shares"), QStringLiteral("SHARES"), FieldType::Decimal, {80, 48, 90, 20},
+    Add_Field(Caption(u"ZREF_INFO_401K", u"SHARES"), QStringLiteral("SHARES"), FieldType::Decimal, {80, 48, 90, 20},
               {175, 48, 80, 24});
-    Add_Field(QStringLiteral("Share Price"), QStringLiteral("PRICE"), FieldType::Currency, {80, 76, 90, 20},
+    Add_Field(Caption(u"ZREF_INFO_401K", u"PRICE"), QStringLiteral("PRICE"), FieldType::Currency, {80, 76, 90, 20},
               {175, 76, 115, 24});
     pbCANCEL = Add_Button(QStringLiteral("Cancel"), {118, 112, 80, 20});
     pbOK = Add_Button(QStringLiteral("Save"), {210, 112, 80, 20});

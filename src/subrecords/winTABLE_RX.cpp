@@ -2,9 +2,12 @@
 
 #include "fields/controls/myTextField.h"
 #include "fields/run_state.h"
+#include "subrecords/core/sub_record_captions.h"
 
 #include <QLabel>
 #include <QPushButton>
+
+using SubRecords::Caption;
 
 namespace {
 
@@ -22,15 +25,16 @@ enum { kAllergyMode = 4 };
 winTABLE_RX::winTABLE_RX(SubRecordParent& parent)
     : SubRecordEditor(parent, QSize(550, 148), QStringLiteral("pill_bottle"))
 {
-    Add_Field(QStringLiteral("Medication"), QStringLiteral("DESCRIPTION"), FieldType::Text, {80, 20, 90, 20},
-              {175, 20, 360, 24});
-    Add_Field(QStringLiteral("Dosage"), QStringLiteral("DOSE"), FieldType::Text, {80, 48, 90, 20}, {175, 48, 80, 24});
-    Add_Field(QStringLiteral("Frequency"), QStringLiteral("FREQUENCY"), FieldType::Text, {300, 48, 110, 20},
+    Add_Field(Caption(u"ZREF_INFO_RX", u"DESCRIPTION"), QStringLiteral("DESCRIPTION"), FieldType::Text,
+              {80, 20, 90, 20}, {175, 20, 360, 24});
+    Add_Field(Caption(u"ZREF_INFO_RX", u"DOSE"), QStringLiteral("DOSE"), FieldType::Text, {80, 48, 90, 20},
+              {175, 48, 80, 24});
+    Add_Field(Caption(u"ZREF_INFO_RX", u"FREQUENCY"), QStringLiteral("FREQUENCY"), FieldType::Text, {300, 48, 110, 20},
               {420, 48, 80, 24});
-    Add_Field(QStringLiteral("Date Began"), QStringLiteral("DT_STARTED"), FieldType::Date, {80, 76, 90, 20},
+    Add_Field(Caption(u"ZREF_INFO_RX", u"DT_STARTED"), QStringLiteral("DT_STARTED"), FieldType::Date, {80, 76, 90, 20},
               {175, 76, 115, 24});
-    Add_Field(QStringLiteral("Date Stopped"), QStringLiteral("DT_STOPPED"), FieldType::Date, {300, 76, 110, 20},
-              {420, 76, 115, 24});
+    Add_Field(Caption(u"ZREF_INFO_RX", u"DT_STOPPED"), QStringLiteral("DT_STOPPED"), FieldType::Date,
+              {300, 76, 110, 20}, {420, 76, 115, 24});
     pbCANCEL = Add_Button(QStringLiteral("Cancel"), {368, 114, 80, 20});
     pbOK = Add_Button(QStringLiteral("Save"), {460, 114, 80, 20});
     Open_Editor();
@@ -62,10 +66,11 @@ winTABLE_RX_CONDITION::winTABLE_RX_CONDITION(SubRecordParent& parent)
                       Module1::Dialog_Setup == kAllergyMode ? QStringLiteral("allergy") : QStringLiteral("med64"))
     , m_allergy(Module1::Dialog_Setup == kAllergyMode)
 {
-    Add_Field(m_allergy ? QStringLiteral("Allergy") : QStringLiteral("Condition"), QStringLiteral("DESCRIPTION"),
-              FieldType::Text, {80, 20, 90, 20}, {175, 20, 360, 24});
-    Add_Field(QStringLiteral("Date"), QStringLiteral("EVENT_DATE"), FieldType::Date, {80, 48, 90, 20},
-              {175, 48, 115, 24});
+    // An allergy is described under the caption of what makes it one.
+    Add_Field(Caption(u"ZREF_INFO_MED_CONDITIONS", m_allergy ? u"IS_ALLERGY" : u"DESCRIPTION"),
+              QStringLiteral("DESCRIPTION"), FieldType::Text, {80, 20, 90, 20}, {175, 20, 360, 24});
+    Add_Field(Caption(u"ZREF_INFO_MED_CONDITIONS", u"EVENT_DATE"), QStringLiteral("EVENT_DATE"), FieldType::Date,
+              {80, 48, 90, 20}, {175, 48, 115, 24});
     Field_Label(0)->setObjectName(QStringLiteral("lblDESC"));
     Field_Label(kEventDate)->setObjectName(QStringLiteral("lblDate"));
     Field_Label(kEventDate)->setVisible(!m_allergy);

@@ -4,10 +4,13 @@
 #include "fields/run_state.h"
 #include "store/SQLiteDatabase.h"
 #include "subrecords/core/care_contacts.h"
+#include "subrecords/core/sub_record_captions.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+
+using SubRecords::Caption;
 
 namespace {
 
@@ -41,13 +44,14 @@ winTABLE_RX_CONTACTS::winTABLE_RX_CONTACTS(SubRecordParent& parent)
                       Module1::Dialog_Setup == 2 ? QStringLiteral("hcp") : QStringLiteral("emer_contact"))
     , m_mode(Module1::Dialog_Setup == 2 ? 2 : 1)
 {
-    Add_Field(QStringLiteral("Name"), QStringLiteral("NAME"), FieldType::PersonName, {80, 20, 75, 20},
+    Add_Field(Caption(u"ZREF_INFO_CONTACTS", u"NAME"), QStringLiteral("NAME"), FieldType::PersonName, {80, 20, 75, 20},
               {160, 20, 345, 24});
-    Add_Field(QStringLiteral("Phone #1"), QStringLiteral("PHONE_1"), FieldType::Telephone, {80, 48, 75, 20},
-              {160, 48, 200, 24});
-    Add_Field(QStringLiteral("Phone #2"), QStringLiteral("PHONE_2"), FieldType::Telephone, {80, 76, 75, 20},
-              {160, 76, 200, 24});
-    for (const auto& [caption, top] : {std::pair{QStringLiteral("Relation"), 104}, std::pair{QStringLiteral("Order"), 132}}) {
+    Add_Field(Caption(u"ZREF_INFO_CONTACTS", u"PHONE_1"), QStringLiteral("PHONE_1"), FieldType::Telephone,
+              {80, 48, 75, 20}, {160, 48, 200, 24});
+    Add_Field(Caption(u"ZREF_INFO_CONTACTS", u"PHONE_2"), QStringLiteral("PHONE_2"), FieldType::Telephone,
+              {80, 76, 75, 20}, {160, 76, 200, 24});
+    for (const auto& [caption, top] : {std::pair{Caption(u"ZREF_INFO_CONTACTS", u"RELATION"), 104},
+                                       std::pair{Caption(u"ZREF_INFO_CONTACTS", u"REC_ORDER"), 132}}) {
         auto* label = new QLabel(caption, this);
         label->setGeometry(80, top, 75, 20);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

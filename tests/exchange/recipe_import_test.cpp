@@ -160,7 +160,7 @@ TEST_F(RecipeImport, ARecipeTooLongToExportIsLeftOutAndNamed)
     EXPECT_EQ(Recipes(), QStringList({QStringLiteral("100|Tomato Soup"), QStringLiteral("101|Grandma`s Apple Pie")}));
     EXPECT_EQ(messages.Texts(),
               QStringList({QStringLiteral("Warning!^Not every recipe was imported^2 recipes imported, 1 left out.^"
-                                          "Recipe \"Endless List\": the whole record left out, INGREDIENTS: "
+                                          "Recipe \"Endless List\": the whole record left out, Ingredients: "
                                           "52,000,120 bytes once stored, over the limit of 50,331,648")}));
     EXPECT_TRUE(notices.isEmpty());
 

@@ -564,7 +564,7 @@ TEST_F(TransferFiles, ImportTakesWholeRecordsOnlyAndSaysWhatItLeftOut)
           "<FIELD name='NAME' kind=13 value='Bob' />", "</RECORD>", "</TABLE>"},
          {{"CONTACTS", 2}},
          {"SELECT ID, NAME FROM CONTACTS ORDER BY ID|1|Ann,2|Bob"},
-         {"2 records imported, 1 record left out.", "First error: CONTACTS: refused"}},
+         {"2 records imported, 1 record left out.", "First error: Personal Contacts: refused"}},
         {"a sub-row whose insert fails",
          {"CREATE TRIGGER refuse BEFORE INSERT ON ZREF_INFO_CONTACTS WHEN NEW.NAME='refuse me' "
           "BEGIN SELECT RAISE(ABORT, 'refused'); END"},
@@ -579,7 +579,7 @@ TEST_F(TransferFiles, ImportTakesWholeRecordsOnlyAndSaysWhatItLeftOut)
          {{"MEDICATIONS", 1}, {"ZREF_INFO_RX", 2}},
          {"SELECT m.ID, m.NAME, r.DESCRIPTION FROM MEDICATIONS m JOIN ZREF_INFO_RX r ON r.SUB_ID=m.ID ORDER BY r.ID"
           "|1|Bob|B,1|Bob|C"},
-         {"1 record with 2 rows of its lists imported, 1 record left out.", "First error: ZREF_INFO_CONTACTS: refused"}},
+         {"1 record with 2 rows of its lists imported, 1 record left out.", "First error: emergency contacts and healthcare providers: refused"}},
         {"lines that are no tags, a record cut off",
          {},
          {"<TABLE name='CONTACTS' records=2>", "<RECORD>", "<FIELD name='NAME' kind=13 value='Ann' />",
@@ -607,9 +607,9 @@ TEST_F(TransferFiles, ImportTakesWholeRecordsOnlyAndSaysWhatItLeftOut)
           "<RECORD>", "<FIELD name='NAME' kind=13 value='Cut off' />", "CUT"},
          {{"CONTACTS", 1}},
          {"SELECT NAME FROM CONTACTS|Ann"},
-         {"1 record imported, 1 record left out.", "The file could not be read to its end.",
-          "\x1dPersonal Contacts record \"Cut off\": the whole record left out, lines 6 to 7 of the file not "
-          "understood"}},
+         {"1 record imported, 1 record left out.", "The file ends inside a record: it was cut short.",
+          "\x1dPersonal Contacts record \"Cut off\": the whole record left out, the file ends inside it, begun on "
+          "line 6"}},
         {"older expiry column, stored forms as they stand",
          {},
          {"<TABLE name='CREDIT_CARDS' records=1>", "<RECORD>", "<FIELD name='DT_EXPIRES' kind=2 value='20301200' />",
@@ -692,9 +692,9 @@ TEST_F(TransferFiles, AValueTooLongToExportAgainLeavesItsRecordOut)
     const QString shown = messages.Messages()[0].text;
     EXPECT_TRUE(shown.contains(QStringLiteral("2 records imported, 2 records left out."))) << shown.toStdString();
     EXPECT_EQ(Module1::Details_Of(shown),
-              QStringList({QStringLiteral("A Personal Contacts record without a name: the whole record left out, NOTES: "
+              QStringList({QStringLiteral("A Personal Contacts record without a name: the whole record left out, Notes: "
                                           "50,331,649 bytes once stored, over the limit of 50,331,648"),
-                           QStringLiteral("Medical Records record \"Cy\": the whole record left out, RELATION of an "
+                           QStringLiteral("Medical Records record \"Cy\": the whole record left out, Relation of an "
                                           "emergency contact without a name: 50,331,650 bytes once stored, over the "
                                           "limit of 50,331,648")}));
 }
@@ -722,7 +722,7 @@ TEST_F(TransferFiles, YesNoColumnsAreStoredInTheProgramsSpelling)
               QStringList{Module1::With_Details(
                   QStringLiteral("Warning!^Not everything was imported^1 record with 5 rows of its lists imported, 0 "
                                  "records and 1 row left out.^Each thing left out is named below."),
-                  {QStringLiteral("Medical Records record \"Cy\": emergency contact \"maybe\" left out, IS_DOCTOR: "
+                  {QStringLiteral("Medical Records record \"Cy\": emergency contact or healthcare provider \"maybe\" left out, Doctor: "
                                   "\"maybe\" is not yes or no")})});
 }
 
@@ -777,6 +777,123 @@ TEST_F(TransferFiles, TheSummaryCountsAndNamesEverythingLeftOut)
     details.sort();
     expected.sort();
     EXPECT_EQ(details, expected);
+}
+
+// A summary names things as the user sees them: a column by its caption, a
+// row whose yes/no is neither by no guess of its tab, the end of a file cut
+// short as such, a refused record once, with what of it was refused. Every
+// name and value of the file shows on one line, cut as a long value is, so
+// that no mark of the box inside it parts the box; what a record left out
+// whole holds is not counted again on its own.
+TEST_F(TransferFiles, TheSummaryNamesWhatTheUserSeesEachOnOneLine)
+{
+    const QString long_name = QStringLiteral("Carl&#10;Maybe ") + QString(200, QLatin1Char('x'));
+    const struct
+    {
+        const char* name;
+        Texts_Of setup;
+        QStringList lines;
+        Texts_Of body;      // the lines under the title
+        Texts_Of details;
+    } cases[] = {
+        {"yes/no values that are neither",
+         {},
+         Texts({"<TABLE name='MEDICATIONS' records=1>", "<RECORD>", "<FIELD name='NAME' kind=13 value='Cy' />",
+                "<SUBTABLE name='ZREF_INFO_CONTACTS' records=1>", "<RECORD>", "<FIELD name='NAME' kind=13 value='Carl' />",
+                "<FIELD name='IS_DOCTOR' kind=0 value='maybe' />", "</RECORD>", "</SUBTABLE>",
+                "<SUBTABLE name='ZREF_INFO_MED_CONDITIONS' records=1>", "<RECORD>",
+                "<FIELD name='DESCRIPTION' kind=0 value='Dust' />", "<FIELD name='IS_ALLERGY' kind=0 value='often' />",
+                "</RECORD>", "</SUBTABLE>", "</RECORD>", "</TABLE>"}),
+         {"1 record imported, 0 records and 2 rows left out.", "Each thing left out is named below."},
+         {"Medical Records record \"Cy\": emergency contact or healthcare provider \"Carl\" left out, Doctor: \"maybe\" "
+          "is not yes or no",
+          "Medical Records record \"Cy\": medical condition or allergy \"Dust\" left out, Allergy: \"often\" is not yes "
+          "or no"}},
+        {"a file that ends inside a record",
+         {},
+         Texts({"<TABLE name='CONTACTS' records=2>", "<RECORD>", "<FIELD name='NAME' kind=13 value='Ann' />",
+                "</RECORD>", "<RECORD>", "<FIELD name='NAME' kind=13 value='Cut off' />", "CUT"}),
+         {"1 record imported, 1 record left out.", "Lines of the file not understood: 2",
+          "The file ends inside a record: it was cut short.", "Each thing left out is named below."},
+         {"Personal Contacts record \"Cut off\": the whole record left out, the file ends inside it, begun on line 6"}},
+        {"a file that ends between records",
+         {},
+         Texts({"<TABLE name='CONTACTS' records=2>", "<RECORD>", "<FIELD name='NAME' kind=13 value='Ann' />",
+                "</RECORD>", "CUT"}),
+         {"1 record imported, 0 records left out.", "The file ends before its last line: it may have been cut short."},
+         {}},
+        {"a refused record with a list and a column the database lacks",
+         {"CREATE TRIGGER refuse BEFORE INSERT ON CONTACTS WHEN NEW.NAME='refuse me' "
+          "BEGIN SELECT RAISE(ABORT, 'refused'); END"},
+         Texts({"<TABLE name='CONTACTS' records=3>", "<RECORD>", "<FIELD name='NAME' kind=13 value='Ann' />",
+                "</RECORD>", "<RECORD>", "<FIELD name='NAME' kind=13 value='refuse me' />",
+                "<FIELD name='NICKNAME' kind=0 value='Ref' />", "<SUBTABLE name='ZREF_INFO_RX' records=1>", "<RECORD>",
+                "<FIELD name='DESCRIPTION' kind=0 value='Aspirin' />", "</RECORD>", "</SUBTABLE>", "</RECORD>",
+                "<RECORD>", "<FIELD name='NAME' kind=13 value='Bob' />", "</RECORD>", "</TABLE>"}),
+         {"2 records imported, 1 record left out.", "First error: Personal Contacts: refused",
+          "Each thing left out is named below."},
+         {"Personal Contacts record \"refuse me\": the whole record left out, the database refused it: refused"}},
+        {"a refused row",
+         {"CREATE TRIGGER refuse BEFORE INSERT ON ZREF_INFO_CONTACTS WHEN NEW.NAME='refuse me' "
+          "BEGIN SELECT RAISE(ABORT, 'refused'); END"},
+         Texts({"<TABLE name='MEDICATIONS' records=1>", "<RECORD>", "<FIELD name='NAME' kind=13 value='Ann' />",
+                "<FIELD name='BADGE' kind=0 value='7' />", "<SUBTABLE name='ZREF_INFO_CONTACTS' records=1>",
+                "<RECORD>", "<FIELD name='NAME' kind=13 value='refuse me' />",
+                "<FIELD name='IS_DOCTOR' kind=0 value='yes' />", "</RECORD>", "</SUBTABLE>", "</RECORD>", "</TABLE>"}),
+         {"0 records imported, 1 record left out.",
+          "First error: emergency contacts and healthcare providers: refused", "Each thing left out is named below."},
+         {"Medical Records record \"Ann\": the whole record left out, the database refused its healthcare provider "
+          "\"refuse me\": refused"}},
+        {"names and values with the box's own marks",
+         {},
+         Texts({"<TABLE name='GAD\x1d" "GETS' records=1>", "<RECORD>", "<FIELD name='LABEL' kind=0 value='Ra\x1e" "dio' />",
+                "</RECORD>", "</TABLE>", "<TABLE name='CONTACTS' records=1>", "<RECORD>",
+                "<FIELD name='NAME' kind=13 value='Ann\x1c" "Lee' />", "<FIELD name='NICK\x1f" "NAME' kind=0 value='P&#30;1' />",
+                "<FIELD name='MO^OD' kind=0 value='up' />",
+                "<SUBTABLE name='ZREF\x1e" "RX' records=1>", "<RECORD>", "<FIELD name='DESCRIPTION' kind=0 value='x' />",
+                "</RECORD>", "</SUBTABLE>", "</RECORD>", "</TABLE>"}),
+         {"1 record imported, 1 record, 1 row and 2 values left out.",
+          "Tables left out: GAD GETS (1 record), ZREF RX under Personal Contacts (1 row)",
+          "Columns this database does not have: NICK NAME of Personal Contacts (1 value), MO\u02c6OD of Personal "
+          "Contacts (1 value)",
+          "Each thing left out is named below."},
+         {"GAD GETS record \"Ra dio\": the whole record left out, the database has no category GAD GETS",
+          "Personal Contacts record \"Ann Lee\": a row of ZREF RX left out, Personal Contacts keep no ZREF RX",
+          "Personal Contacts record \"Ann Lee\": NICK NAME left out, \"P 1\" has no column to hold it",
+          "Personal Contacts record \"Ann Lee\": MO^OD left out, \"up\" has no column to hold it"}},
+        {"a row named on many lines and at length",
+         {},
+         QStringList{QStringLiteral("<TABLE name='MEDICATIONS' records=1>"), QStringLiteral("<RECORD>"),
+                     QStringLiteral("<FIELD name='NAME' kind=13 value='Cy' />"),
+                     QStringLiteral("<SUBTABLE name='ZREF_INFO_CONTACTS' records=1>"), QStringLiteral("<RECORD>"),
+                     QStringLiteral("<FIELD name='NAME' kind=13 value='%1' />").arg(long_name),
+                     QStringLiteral("<FIELD name='PAGER' kind=0 value='555 0101' />"), QStringLiteral("</RECORD>"),
+                     QStringLiteral("</SUBTABLE>"), QStringLiteral("</RECORD>"), QStringLiteral("</TABLE>")},
+         {"1 record with 1 row of its lists imported, 0 records and 1 value left out.",
+          "Columns this database does not have: PAGER of emergency contacts and healthcare providers (1 value)",
+          "Each thing left out is named below."},
+         {"Medical Records record \"Cy\": PAGER of emergency contact \"Carl Maybe "
+          "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\u2026\" left out, \"555 0101\" has no column to hold it"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Switch_To_New_Database();
+        for (const QString& statement : Texts(c.setup))
+            Run(statement);
+        const QString file = QDir(TestEnvironment::Home()).filePath(QStringLiteral("named.qmholdvex"));
+        QFile::remove(file);
+        QByteArray bytes = Plain_File(c.lines);
+        if (const qsizetype cut = bytes.indexOf("CUT\n"); cut >= 0)
+            bytes.truncate(cut);
+        ASSERT_TRUE(Write_File(file, bytes));
+        Import(file);
+
+        ASSERT_EQ(messages.Messages().size(), 1) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+        const QString shown = messages.Messages()[0].text;
+        EXPECT_EQ(Module1::Without_Details(shown).split(QLatin1Char('^')),
+                  QStringList({QStringLiteral("Warning!"), QStringLiteral("Not everything was imported")}) + Texts(c.body));
+        EXPECT_EQ(Module1::Details_Of(shown), Texts(c.details));
+    }
 }
 
 // A yes/no that a row leaves empty, or that it never had, reads as "no",
@@ -880,13 +997,13 @@ TEST_F(TransferFiles, AnImportThatTheDatabaseEndsKeepsNothingAndSaysWhy)
              Run(QStringLiteral("CREATE TRIGGER stop BEFORE INSERT ON CONTACTS WHEN NEW.NAME='stop' "
                                 "BEGIN SELECT RAISE(ROLLBACK, 'stopped here'); END"));
          },
-         contacts, "CONTACTS: stopped here"},
+         contacts, "Personal Contacts: stopped here"},
         {"a trigger that rolls back, on a sub-row",
          [this] {
              Run(QStringLiteral("CREATE TRIGGER stop BEFORE INSERT ON ZREF_INFO_RX WHEN NEW.DESCRIPTION='stop' "
                                 "BEGIN SELECT RAISE(ROLLBACK, 'stopped here'); END"));
          },
-         medications, "ZREF_INFO_RX: stopped here"},
+         medications, "medications: stopped here"},
         {"a full disk",
          [this] {
              const int pages = Query_Rows(QStringLiteral("PRAGMA page_count")).value(0).toInt();
@@ -903,7 +1020,7 @@ TEST_F(TransferFiles, AnImportThatTheDatabaseEndsKeepsNothingAndSaysWhy)
              other = std::make_unique<OtherProgram>(modDATABASE::DB->DatabaseFile);
              ASSERT_TRUE(other->Run("BEGIN IMMEDIATE"));
          },
-         contacts, "CONTACTS: database is locked"},
+         contacts, "Personal Contacts: database is locked"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -100,8 +100,8 @@ TEST_F(VcardExchange, CardsOfCommonAddressBooksLand)
           "Deva Zovorozez||19650312||14 Orchard Row|Fairview|OR|970241234|+1 (503) 555-0142|(503) 555-0177|"
           "deva@example.org|https://example.org/deva|||Met at the book fair. Prefers calls, not mail; evenings are "
           "best. This line is long enough to be folded by the writer."},
-         "Contact \"Deva Zovorozez\": ADR extended address left out, \"Apt 4\" has no column to hold it^"
-         "Contact \"Deva Zovorozez\": ADR country left out, \"USA\" has no column to hold it"},
+         "Contact \"Deva Zovorozez\": Extended address left out, \"Apt 4\" has no column to hold it^"
+         "Contact \"Deva Zovorozez\": Country of the address left out, \"USA\" has no column to hold it"},
         {"mixed_versions.vcf",
          {"Ada Park||||||||||||||",
           "J\u00fcrgen M\u00fcller||||Stra\u00dfe 1|Berlin||10115||(030) 123-4567|||||Erste Zeile\nZweite Zeile"},
@@ -252,9 +252,9 @@ TEST_F(VcardExchange, AValueTooLongIsToldInTheSummary)
         const char* left_out;
     } cases[] = {
         {"a line past the cap", "NOTE:" + QByteArray(modTOOLS::Vcard_Line_Reader::kLineCap, 'x') + "\r\nN:Lee;Ann;;;",
-         "NOTES left out, more than 50,335,744 bytes on its card line, over the limit of 50,331,648"},
+         "Notes left out, more than 50,335,744 bytes on its card line, over the limit of 50,331,648"},
         {"long once stored", "N:Lee;Ann;;;\r\nORG:" + QByteArray(modTOOLS::kLongestTransferValue / 5 + 1, '&'),
-         "COMPANY left out, 50,331,650 bytes once stored, over the limit of 50,331,648"},
+         "Company left out, 50,331,650 bytes once stored, over the limit of 50,331,648"},
     };
     const QString path = QDir(Folder()).filePath(QStringLiteral("long_value.vcf"));
     for (const auto& c : cases) {
@@ -294,10 +294,10 @@ TEST_F(VcardExchange, ValuesLeftOutAreNamedWithTheirContact)
               QStringList{Module1::With_Details(
                   QStringLiteral("Warning!^Not everything was imported^1 record imported, 0 records and 4 values left "
                                  "out.^Each thing left out is named below."),
-                  {QStringLiteral("Contact \"Paul Roux\": BIRTHDAY left out, \"--0307\" is not a date with a year"),
-                   QStringLiteral("Contact \"Paul Roux\": ADR country left out, \"France\" has no column to hold it"),
-                   QStringLiteral("Contact \"Paul Roux\": EMAIL left out, \"paul@example\" is not an e-mail address"),
-                   QStringLiteral("Contact \"Paul Roux\": WEBSITE left out, \"example.fr\" is not a web address")})});
+                  {QStringLiteral("Contact \"Paul Roux\": Birthday left out, \"--0307\" is not a date with a year"),
+                   QStringLiteral("Contact \"Paul Roux\": Country of the address left out, \"France\" has no column to hold it"),
+                   QStringLiteral("Contact \"Paul Roux\": Email left out, \"paul@example\" is not an e-mail address"),
+                   QStringLiteral("Contact \"Paul Roux\": Website left out, \"example.fr\" is not a web address")})});
 
     Run(QStringLiteral("DELETE FROM CONTACTS"));
     messages.Clear();
@@ -308,11 +308,61 @@ TEST_F(VcardExchange, ValuesLeftOutAreNamedWithTheirContact)
               QStringList{Module1::With_Details(
                   QStringLiteral("Warning!^Not everything was exported^2 of the contacts' values were left out; each is "
                                  "named below."),
-                  {QStringLiteral("Contact \"Ann Lee\": BIRTHDAY left out, \"2010-01-05\" is not a date of the form "
-                                  "YYYYMMDD"),
-                   QStringLiteral("Contact \"Ann Lee\": ANNIVERSARY left out, \"31.12.2010\" is not a date of the form "
-                                  "YYYYMMDD")})});
+                  {QStringLiteral("Contact \"Ann Lee\": Birthday left out, \"2010-01-05\" is not stored as a date"),
+                   QStringLiteral("Contact \"Ann Lee\": Anniversary left out, \"31.12.2010\" is not stored as a date")})});
     EXPECT_TRUE(Read_Text_File(modTOOLS::Vcard_Export_File()).contains(QLatin1String("FN:Ann Lee")));
+}
+
+// A value left out on the way in or out is named by the caption its
+// column has on the contact's page, a date in the user's words, and each
+// name and value on one line: a mark of the box inside one parts nothing.
+TEST_F(VcardExchange, WhatIsLeftOutIsNamedAsTheUserSeesItOnOneLine)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<const char*> setup;
+        const char* card;                   // imported; none: the contact below exported
+        std::vector<const char*> contact;   // in the order of kColumns
+        std::vector<const char*> details;
+    } cases[] = {
+        {"a card whose name and value hold the box's marks",
+         {},
+         "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Ro\x1e" "ux;Paul;;;\r\nEMAIL:paul\x1d" "example\r\nEND:VCARD\r\n",
+         {},
+         {"Contact \"Paul Ro ux\": Email left out, \"paul example\" is not an e-mail address"}},
+        {"a card's value under a caption of the user's",
+         {"UPDATE zsys_screens SET field_label='Mail`s Address' WHERE tablename='CONTACTS' AND field_name='EMAIL'"},
+         "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Roux;Paul;;;\r\nEMAIL:paul@example\r\nEND:VCARD\r\n",
+         {},
+         {"Contact \"Paul Roux\": Mail's Address left out, \"paul@example\" is not an e-mail address"}},
+        {"an exported date under a caption of the user's, the name with the box's marks",
+         {"UPDATE zsys_screens SET field_label='Born' WHERE tablename='CONTACTS' AND field_name='BIRTHDAY'"},
+         nullptr,
+         {"Ann\x1e" "Lee\x1f" "Ward", "", "", "", "", "", "", "", "", "", "31.12.1960", "", ""},
+         {"Contact \"Ann Lee Ward\": Born left out, \"31.12.1960\" is not stored as a date"}},
+    };
+    const QString path = QDir(Folder()).filePath(QStringLiteral("named.vcf"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Run(QStringLiteral("DELETE FROM CONTACTS"));
+        for (const QString& statement : Texts(c.setup))
+            Run(statement);
+        messages.Clear();
+        if (c.card) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.card);
+            file.close();
+            EXPECT_TRUE(modTOOLS::Import_Vcard_File(path));
+        } else {
+            Insert(Texts(c.contact));
+            modTOOLS::EXPORT_VCARD(-1, true, true);
+        }
+        ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_EQ(Module1::Details_Of(messages.Texts()[0]), Texts(c.details));
+        EXPECT_FALSE(Module1::Without_Details(messages.Texts()[0]).contains(QChar(0x1e)));
+    }
 }
 
 // A date a card gives that no date column holds is told with what it
@@ -342,7 +392,7 @@ TEST_F(VcardExchange, ADateLeftOutIsToldWhatItLacks)
         EXPECT_TRUE(modTOOLS::Import_Vcard_File(path));
         ASSERT_EQ(messages.Texts().size(), 1);
         EXPECT_EQ(Module1::Details_Of(messages.Texts()[0]),
-                  QStringList{QStringLiteral("Contact \"Paul Roux\": BIRTHDAY left out, \"%1\" is not %2")
+                  QStringList{QStringLiteral("Contact \"Paul Roux\": Birthday left out, \"%1\" is not %2")
                                   .arg(QLatin1String(c.given), QLatin1String(c.reason))});
     }
 }

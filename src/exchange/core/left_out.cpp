@@ -1,6 +1,8 @@
 #include "exchange/core/left_out.h"
 
 #include "exchange/core/transfer_file.h"
+#include "fields/one_line_text.h"
+#include "fields/value_validators.h"
 
 namespace modTOOLS {
 namespace {
@@ -12,10 +14,18 @@ constexpr qsizetype kQuotedLength = 60;
 
 QString Short_Value(const QString& value)
 {
-    QString shown = value.simplified();
+    QString shown = Module1::One_Line_Text(value).simplified();
     if (shown.size() > kQuotedLength)
         shown = shown.first(kQuotedLength - 1).trimmed() + QChar(0x2026);
     return shown;
+}
+
+QString Column_Label(const Field_Labels& labels, const QString& column)
+{
+    const QString label = labels.value(column.trimmed().toUpper());
+    if (!label.isEmpty())
+        return Short_Value(label);
+    return Short_Value(Module1::Title_Case_Words(QString(column).replace(QLatin1Char('_'), QLatin1Char(' '))));
 }
 
 QString Contact_Record(const QString& name)
@@ -32,8 +42,9 @@ QString Recipe_Record(const QString& title)
 QString Category_Record(const QString& category, const QString& shown)
 {
     const QString name = Short_Value(shown);
-    return name.isEmpty() ? QStringLiteral("A %1 record without a name").arg(category)
-                          : QStringLiteral("%1 record \"%2\"").arg(category, name);
+    const QString of = Short_Value(category);
+    return name.isEmpty() ? QStringLiteral("A %1 record without a name").arg(of)
+                          : QStringLiteral("%1 record \"%2\"").arg(of, name);
 }
 
 QString Left_Out(const QString& record, const QString& what, const QString& why)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
 
@@ -14,9 +15,18 @@ QString Contact_Record(const QString& name);
 QString Recipe_Record(const QString& title);
 QString Category_Record(const QString& category, const QString& shown);
 
-// A value as a summary quotes it: on one line, and no longer than a line
-// of the summary holds, cut with an ellipsis.
+// A value or a name as a summary quotes it: on one line, as the record
+// list shows a value (so no mark of the message box inside it parts it),
+// and no longer than a line of the summary holds, cut with an ellipsis.
 QString Short_Value(const QString& value);
+
+// The captions the user sees for a table's columns, by the column's name
+// in capitals.
+using Field_Labels = QHash<QString, QString>;
+
+// A column of the database as a summary names it: by its caption, or, for
+// a column shown without one, by its name in words ("Emer Name").
+QString Column_Label(const Field_Labels& labels, const QString& column);
 
 // One line of a summary: what of the record (a column, a row of a
 // sub-record table) was left out; empty what: the whole record.

@@ -624,7 +624,10 @@ std::optional<Transfer_Reader::Item> Transfer_Reader::Next()
     // A record that the end of the file cut off is left out.
     if (m_record)
         m_final_line = false;
+    m_ends_in_record = m_record && !m_damaged;
     dropRecord(m_this_line);
+    if (m_ends_in_record)
+        m_unread.last().cut_off = true;
     return std::nullopt;
 }
 

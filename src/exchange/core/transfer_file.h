@@ -148,18 +148,22 @@ public:
     int Skipped_Lines() const;
     // Those lines by their numbers in the file, in runs; a run that was a
     // record left out (not ended, or outside any table) holds its fields,
-    // each value cut to a line's length, and the table it stood in.
+    // each value cut to a line's length, and the table it stood in; one
+    // the end of the file cut off says so.
     struct Unread_Lines
     {
         int first = 0;
         int last = 0;
         QString table;
         std::optional<Transfer_Record> record;
+        bool cut_off = false;
     };
     const QVector<Unread_Lines>& Unread() const { return m_unread; }
     // Whether the final line was read with no record left open: a file
     // that was cut off lacks it.
     bool Complete() const;
+    // Whether the file, read whole, ends inside a record: it was cut short.
+    bool Ends_In_Record() const { return m_ends_in_record; }
 
 private:
     enum class Raw { Line, End, Too_Long, Failed };
@@ -186,6 +190,7 @@ private:
     bool m_salt_read = false;   // the last line was a salt line
     bool m_damaged = false;
     bool m_final_line = false;
+    bool m_ends_in_record = false;
     int m_skipped = 0;
     QVector<Unread_Lines> m_unread;
     int m_line_number = 0;      // of the last line read, blank or not

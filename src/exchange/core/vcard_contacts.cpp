@@ -152,7 +152,8 @@ QString Ordinal_Date(int year, int day)
     return date.year() == year ? Stored_Date(date) : QString();
 }
 
-// The column of the contact that a card's line fills.
+// The column of the contact that a card's line fills; empty for a line of
+// no column.
 QString Column_Of_Line(const QString& line)
 {
     static const QHash<QString, QString> kColumns{
@@ -161,7 +162,7 @@ QString Column_Of_Line(const QString& line)
         {QStringLiteral("TEL"), QStringLiteral("PHONE")},     {QStringLiteral("EMAIL"), QStringLiteral("EMAIL")},
         {QStringLiteral("URL"), QStringLiteral("WEBSITE")},   {QStringLiteral("BDAY"), QStringLiteral("BIRTHDAY")},
         {QStringLiteral("NOTE"), QStringLiteral("NOTES")}};
-    return kColumns.value(line, line);
+    return kColumns.value(line);
 }
 
 
@@ -242,7 +243,8 @@ QString Vcard_Note_Value(const QString& stored_note)
     return Vcard_Escape(note.trimmed(), u"\\,:");
 }
 
-std::optional<QStringList> Checked_Card_Lines(const Vcard_Contact& contact, QString& too_long, QStringList* left_out)
+std::optional<QStringList> Checked_Card_Lines(const Vcard_Contact& contact, QString& too_long, QStringList* left_out,
+                                              const Field_Labels& labels)
 {
     // A copy to take the columns by name from: it shares their texts.
     Vcard_Contact columns = contact;
@@ -253,7 +255,7 @@ std::optional<QStringList> Checked_Card_Lines(const Vcard_Contact& contact, QStr
         }
     }
     // Escapes can make a line longer than the value it was written from.
-    QStringList lines = Vcard_Card_Lines(contact, left_out);
+    QStringList lines = Vcard_Card_Lines(contact, left_out, labels);
     for (const QString& line : std::as_const(lines)) {
         const qsizetype colon = line.indexOf(u':');
         if (Utf8_Size(QStringView(line).sliced(colon + 1)) > kLongestTransferValue) {
@@ -264,7 +266,7 @@ std::optional<QStringList> Checked_Card_Lines(const Vcard_Contact& contact, QStr
     return lines;
 }
 
-QStringList Vcard_Card_Lines(const Vcard_Contact& contact, QStringList* left_out)
+QStringList Vcard_Card_Lines(const Vcard_Contact& contact, QStringList* left_out, const Field_Labels& labels)
 {
     QStringList lines{QStringLiteral("BEGIN:VCARD"), QStringLiteral("VERSION:3.0")};
 
@@ -291,11 +293,11 @@ QStringList Vcard_Card_Lines(const Vcard_Contact& contact, QStringList* left_out
     line("EMAIL;type=INTERNET;type=HOME:", contact.email);
     line("URL:", contact.website);
     // Each date is worked out once, for its line and for what is left out.
-    const auto date = [&contact, left_out](const QString& stored, const char* column) {
+    const auto date = [&contact, left_out, &labels](const QString& stored, const char* column) {
         const QString written = Card_Date(stored);
         if (written.isEmpty() && left_out && !stored.trimmed().isEmpty())
-            *left_out << Left_Out(Contact_Record(Written(contact.name)), QLatin1String(column),
-                                  Not_A(Written(stored), QStringLiteral("a date of the form YYYYMMDD")));
+            *left_out << Left_Out(Contact_Record(Written(contact.name)), Column_Label(labels, QLatin1String(column)),
+                                  Not_A(Written(stored), QStringLiteral("stored as a date")));
         return written;
     };
     const QString birthday = date(contact.birthday, "BIRTHDAY");
@@ -411,10 +413,16 @@ bool VCARD_FIELD(Transfer_Record& record, const QString& column, const QString& 
     return true;
 }
 
-Vcard_Card_Builder::Vcard_Card_Builder(const QString& stamp, bool last_name_first)
+Vcard_Card_Builder::Vcard_Card_Builder(const QString& stamp, bool last_name_first, Field_Labels labels)
     : m_stamp(stamp)
     , m_last_name_first(last_name_first)
+    , m_labels(std::move(labels))
 {
+}
+
+QString Vcard_Card_Builder::label(const QString& column) const
+{
+    return Column_Label(m_labels, column);
 }
 
 void Vcard_Card_Builder::start()
@@ -462,7 +470,8 @@ std::optional<Transfer_Record> Vcard_Card_Builder::Take(const Vcard_Property& pr
         return std::nullopt;
     if (property.value_dropped) {
         if (property.value_too_long)
-            m_unkept.append({Column_Of_Line(property.name),
+            m_unkept.append({Column_Of_Line(property.name).isEmpty() ? Short_Value(property.name)
+                                                                     : label(Column_Of_Line(property.name)),
                              QStringLiteral("more than ")
                                  + Size_Over_Limit(Vcard_Line_Reader::kLineCap, QStringLiteral("on its card line,"))});
         return std::nullopt;
@@ -555,7 +564,7 @@ void Vcard_Card_Builder::takeDate(QString& slot, const QString& column, const QS
     if (!date.isEmpty())
         slot = date;
     else if (!text.trimmed().isEmpty())
-        m_unkept.append({column, Not_A(text, Date_Lacks(text.trimmed()))});
+        m_unkept.append({label(column), Not_A(text, Date_Lacks(text.trimmed()))});
 }
 
 // A value of the card that its column cannot hold (an e-mail address or
@@ -564,7 +573,7 @@ void Vcard_Card_Builder::takeChecked(Transfer_Record& record, const QString& col
                                      const QString& kind_name)
 {
     if (!value.trimmed().isEmpty() && !VCARD_FIELD(record, column, value, kind))
-        m_unkept.append({column, Not_A(value, kind_name)});
+        m_unkept.append({label(column), Not_A(value, kind_name)});
 }
 
 Transfer_Record Vcard_Card_Builder::finish()
@@ -593,8 +602,8 @@ Transfer_Record Vcard_Card_Builder::finish()
     VCARD_FIELD(record, QStringLiteral("STATE"), Component(address, 4), FieldType::Text);
     VCARD_FIELD(record, QStringLiteral("ZIP"), Component(address, 5), FieldType::ZipCode);
     // The parts of the address that no column holds are told.
-    const std::pair<int, const char*> unheld_parts[] = {{0, "ADR post office box"}, {1, "ADR extended address"},
-                                                        {6, "ADR country"}};
+    const std::pair<int, const char*> unheld_parts[] = {{0, "Post office box of the address"},
+                                                        {1, "Extended address"}, {6, "Country of the address"}};
     for (const auto& [index, part] : unheld_parts)
         if (const QString value = Component(address, index); !value.isEmpty())
             m_unkept.append({QString::fromLatin1(part), No_Column_For(value)});
@@ -621,7 +630,7 @@ void Vcard_Card_Builder::leaveOutOverlong(Transfer_Record& record, const QString
     record.fields.removeIf([this](const Transfer_Field& field) {
         if (Fits_Transfer_File(field.value))
             return false;
-        m_unkept.append({field.name, Stored_Size_Over_Limit(field.value)});
+        m_unkept.append({label(field.name), Stored_Size_Over_Limit(field.value)});
         return true;
     });
     for (const auto& [what, why] : std::as_const(m_unkept))
@@ -652,9 +661,9 @@ QString Vcard_File_Problem(QIODevice& in)
     return QString();
 }
 
-Vcard_Card_Reader::Vcard_Card_Reader(QIODevice& in, const QString& stamp, bool last_name_first)
+Vcard_Card_Reader::Vcard_Card_Reader(QIODevice& in, const QString& stamp, bool last_name_first, Field_Labels labels)
     : m_lines(in)
-    , m_builder(stamp, last_name_first)
+    , m_builder(stamp, last_name_first, std::move(labels))
 {
 }
 

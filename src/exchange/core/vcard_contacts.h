@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/core/left_out.h"
 #include "exchange/core/transfer_file.h"
 #include "exchange/core/vcard_lines.h"
 #include "fields/sql_literals.h"
@@ -45,9 +46,10 @@ QStringList Vcard_Columns();
 QString* Vcard_Column(Vcard_Contact& contact, QStringView column);
 
 // The lines of one card, without their line ends. What of the contact the
-// card leaves out (a date not in the stored form) is added to left_out, when
-// given, as Left_Out tells it.
-QStringList Vcard_Card_Lines(const Vcard_Contact& contact, QStringList* left_out = nullptr);
+// card leaves out (a date not stored as one) is added to left_out, when
+// given, as Left_Out tells it, its column named by labels.
+QStringList Vcard_Card_Lines(const Vcard_Contact& contact, QStringList* left_out = nullptr,
+                             const Field_Labels& labels = {});
 // The value of a card's NOTE line for a stored note; empty for none.
 QString Vcard_Note_Value(const QString& stored_note);
 // The lines of a contact's card when it can come back whole; otherwise
@@ -57,7 +59,7 @@ QString Vcard_Note_Value(const QString& stored_note);
 // value passes that length, which the line reader could not take. What the
 // card leaves out goes to left_out as Vcard_Card_Lines tells it.
 std::optional<QStringList> Checked_Card_Lines(const Vcard_Contact& contact, QString& too_long,
-                                              QStringList* left_out = nullptr);
+                                              QStringList* left_out = nullptr, const Field_Labels& labels = {});
 
 // The stored date (YYYYMMDD, YYYYMM00 for a month alone) of an ISO 8601
 // date in any of its forms, with or without a time after it; empty when
@@ -76,7 +78,8 @@ bool VCARD_FIELD(Transfer_Record& record, const QString& column, const QString& 
 class Vcard_Card_Builder
 {
 public:
-    Vcard_Card_Builder(const QString& stamp, bool last_name_first);
+    // labels: the captions of CONTACTS, which name a column left out.
+    Vcard_Card_Builder(const QString& stamp, bool last_name_first, Field_Labels labels = {});
 
     // Takes the next content line; answers the record when it ended a card.
     std::optional<Transfer_Record> Take(const Vcard_Property& property);
@@ -93,9 +96,11 @@ private:
                      const QString& kind_name);
     Transfer_Record finish();
     void leaveOutOverlong(Transfer_Record& record, const QString& name);
+    QString label(const QString& column) const;
 
     QString m_stamp;
     bool m_last_name_first = false;
+    Field_Labels m_labels;
     Module1::Plain_Notes m_note_writer;
     bool m_in_card = false;
 
@@ -121,7 +126,7 @@ QString Vcard_File_Problem(QIODevice& in);
 class Vcard_Card_Reader
 {
 public:
-    Vcard_Card_Reader(QIODevice& in, const QString& stamp, bool last_name_first);
+    Vcard_Card_Reader(QIODevice& in, const QString& stamp, bool last_name_first, Field_Labels labels = {});
 
     std::optional<Transfer_Record> Next();
     bool Failed() const { return m_lines.Failed(); }
