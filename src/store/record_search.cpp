@@ -245,10 +245,9 @@ QVector<int> Sorted_Ids(QVector<Search_Hit> hits, const QVector<Sort_Key>& keys)
 
 // ------------------------------------------------------------------ the pass away from the window
 
-namespace {
-
 // What the matching threads share: the matcher goes from one to the next,
-// never used by two at once.
+// never used by two at once. Not in an anonymous namespace: the pass's own
+// state holds it.
 struct Matching
 {
     Matching(const QStringList& words, const QVector<modSEARCH::Column_Kind>& kinds)
@@ -258,8 +257,6 @@ struct Matching
     std::atomic<bool> stop{false};
     modSEARCH::All_Words_Matcher matcher;
 };
-
-} // namespace
 
 struct Search_Pass::Run
 {
