@@ -158,7 +158,7 @@ void openLongNotes()
     if (modDATABASE::DB_IS_CONNECTED && modDATABASE::DB->DatabaseFile.startsWith(folder.path()))
         return;
     modDATABASE::Reset();
-    Module1::Message_Presenter().Install([](const QString&, int) { return 1; });
+    Module1::Message_Presenter().Install([](const Module1::Message&, int) { return 1; });
     App::Quit_Handler().Install([](int) {});
     modCRYPTO::DB_Password_Prompt().Install([] { return modCRYPTO::kPlainDatabaseAnswer; });
     modOPTIONS::optionDatabasePath = folder.path();

@@ -312,10 +312,10 @@ TEST_F(Configuration, ResetDefaultsAnsweredNoKeepsEverything)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QString asked;
-        Scoped_Seam shown(Module1::Message_Presenter(), [&](const QString& text, int flags) {
-            asked = text;
+        Scoped_Seam shown(Module1::Message_Presenter(), [&](const Module1::Message& message, int flags) {
+            asked = message.text;
             QTimer::singleShot(0, winMsgBOX::instance(), [&c] { c.answer(*winMsgBOX::instance()); });
-            return winMsgBOX::instance()->myMsgbox(text, flags);
+            return winMsgBOX::instance()->myMsgbox(message, flags);
         });
         control<QPushButton>("pbDEFAULTS")->click();
         EXPECT_TRUE(asked.startsWith(QStringLiteral("Reset Defaults?"))) << asked.toStdString();
