@@ -250,6 +250,9 @@ protected:
         Insert_Row(QStringLiteral("ZREF_INFO_MED_CONDITIONS"), 1001, 21, 4);
         for (int n = 1; n <= 3; ++n)
             Insert_Row(QStringLiteral("ZREF_INFO_401K"), 1000 + n, 14, n);
+        // The accounts' current values follow their transactions, as the
+        // program keeps them and an import works them out.
+        modDATABASE::Update_STOCK_Values();
     }
 
     void Import(const QString& file)
@@ -329,6 +332,7 @@ TEST_F(TransferFiles, LineBreaksInValuesComeBackByteForByte)
         for (const QString& sub : Sub_Tables(table))
             Insert_Row_Of(sub, 1001, 7, value);
     }
+    modDATABASE::Update_STOCK_Values();
     const QStringList expected = Snapshot();
     EXPECT_TRUE(expected.join(QLatin1Char('\n')).contains(QStringLiteral("  ZREF_INFO_401K: ")));
 
