@@ -1237,6 +1237,42 @@ TEST_F(RecordLoadSave, ANoteStillLoadingIsNeitherEditedNorWritten)
     EXPECT_TRUE(Stored(table, column, 1) == QStringLiteral("text:") + long_note);
 }
 
+// A long note is read from the file away from the window, on a connection
+// of its own under the key in force.
+TEST_F(RecordLoadSave, ALongNoteIsReadFromTheFileAway)
+{
+    const QString plain = QStringLiteral("x\n").repeated(40'000) + QStringLiteral("caf\u00e9 end");
+    const QString long_note = Module1::OUTPUT_NOTE(plain);
+    ASSERT_GE(long_note.size(), myTextArea::kReadAsideFrom);
+    struct Case
+    {
+        const char* what;
+        QString key;   // empty: a plain file
+    };
+    const Case cases[] = {
+        {"a plain file", QString()},
+        {"an encrypted file", QStringLiteral("s3cret key")},
+    };
+    const QString column = QStringLiteral("NOTES");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.key.isEmpty()) {
+            ASSERT_TRUE(modDATABASE::DB_Set_Encrypt(c.key));
+        }
+        Run(QStringLiteral("DELETE FROM CONTACTS"));
+        Run(QStringLiteral("INSERT INTO CONTACTS (ID) VALUES(1)"));
+        Store_In_File(QStringLiteral("CONTACTS"), column, 1, long_note);
+        Open(QStringLiteral("CONTACTS"), 1);
+        myTextArea* notes = Notes_Of(column);
+        ASSERT_TRUE(notes->Loading());
+        const auto read_ended = [notes] { return notes->findChildren<QThread*>().isEmpty(); };
+        Event_Loop_Gaps(c.what).Run([](int) {}, read_ended);
+        EXPECT_FALSE(notes->Loading());
+        EXPECT_EQ(notes->toPlainText(), plain);
+        EXPECT_FALSE(notes->Changed);
+    }
+}
+
 // A note shows at one size whether it was typed, saved or read back from the
 // file; so do the two areas of a recipe, one typed and one read back.
 TEST_F(RecordLoadSave, NotesShowAtOneSizeTypedSavedOrRead)

@@ -1,4 +1,8 @@
 #include "store_fixture.h"
+#include "store/long_values.h"
+#include <atomic>
+#include <optional>
+#include <thread>
 
 #include "file_faults.h"
 
@@ -365,4 +369,46 @@ TEST_F(RefusedCommit, GroupIsRolledBackWholeAndReported)
         EXPECT_EQ(Committed("SELECT group_concat(id) FROM parent"), QStringLiteral("9"));
         Run(QStringLiteral("DELETE FROM parent"));
     }
+}
+
+// A record's long value is read on a connection of its own, under the key
+// in force, whole and as the window's would read it; a record that is gone
+// or a read told to stop gives nothing. The page reads the record with
+// the long value left out, a short one kept.
+TEST_F(StoreTest, ALongValueIsReadOnAConnectionOfItsOwn)
+{
+    Create_Database();
+    const QString long_value = QStringLiteral("caf\u00e9 \U0001F600 ").repeated(300'000);
+    ASSERT_TRUE(modDATABASE::DB_Execute_Bound(QStringLiteral("INSERT INTO CONTACTS (ID, NOTES, COMPANY) VALUES(1, ?1, 'Acme'), (2, 'short', NULL)"),
+                                              QStringList{long_value}));
+    struct Case
+    {
+        const char* what;
+        QString key;   // empty: a plain file
+        int id;
+        bool stopped;
+        std::optional<QString> read;
+    };
+    const Case cases[] = {
+        {"a plain file", QString(), 1, false, long_value},
+        {"an encrypted file", QStringLiteral("k3y"), 1, false, long_value},
+        {"a record that is gone", QStringLiteral("k3y"), 3, false, std::nullopt},
+        {"told to stop", QStringLiteral("k3y"), 1, true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        if (!c.key.isEmpty() && !modDATABASE::Database_Is_Encrypted) {
+            ASSERT_TRUE(modDATABASE::DB_Set_Encrypt(c.key)) << c.what;
+        }
+        const modDATABASE::Value_Reader reader(QStringLiteral("CONTACTS"), QStringLiteral("NOTES"), c.id);
+        const std::atomic<bool> stop(c.stopped);
+        std::optional<QString> read;
+        std::thread worker([&] { read = reader.Read(stop); });
+        worker.join();
+        EXPECT_TRUE(read == c.read) << c.what;
+    }
+
+    const QString columns = modDATABASE::Columns_Without_Long_Values(QStringLiteral("CONTACTS"), {QStringLiteral("notes")}, 1000);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT ID, NOTES, COMPANY FROM (SELECT %1 FROM CONTACTS) ORDER BY ID").arg(columns)),
+              (QStringList{QStringLiteral("1||Acme"), QStringLiteral("2|short|")}));
+    EXPECT_TRUE(Value(QStringLiteral("SELECT typeof(NOTES) FROM (SELECT %1 FROM CONTACTS) WHERE ID=1").arg(columns)) == QStringLiteral("null"));
 }

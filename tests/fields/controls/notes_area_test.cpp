@@ -366,3 +366,27 @@ TEST_F(NotesAreaTest, AReadEndedButNotHandedOverGivesWayToANewerNote)
         EXPECT_EQ(arrived.count(), c.arrivals) << c.what;
     }
 }
+
+// A long note that cannot be read never shows: the area stays empty and
+// read-only, says so, and takes no typing, so that nothing replaces the
+// note unseen; a newer note shows as ever.
+TEST_F(NotesAreaTest, ANoteThatCannotBeReadLeavesTheAreaReadOnly)
+{
+    notes->Can_Edit(true);
+    notes->LimitText = 0;
+    notes->Show_Stored_Later([](const std::atomic<bool>&) { return std::optional<QString>(); });
+    Event_Loop_Gaps("a note that cannot be read").Run([](int) {}, [&] { return notes->findChildren<QThread*>().isEmpty(); });
+    EXPECT_TRUE(notes->Loading());
+    EXPECT_TRUE(notes->isReadOnly());
+    EXPECT_TRUE(notes->placeholderText().startsWith(QStringLiteral("The note could not be read"))) << notes->placeholderText().toStdString();
+    notes->setFocus();
+    QTest::keyClicks(notes, QStringLiteral("typed"));
+    EXPECT_TRUE(notes->document()->isEmpty());
+    EXPECT_FALSE(notes->Changed);
+
+    notes->Show_Stored(Module1::OUTPUT_NOTE(QStringLiteral("newer")));
+    EXPECT_FALSE(notes->Loading());
+    EXPECT_FALSE(notes->isReadOnly());
+    EXPECT_TRUE(notes->placeholderText().isEmpty());
+    EXPECT_EQ(notes->toPlainText(), QStringLiteral("newer"));
+}
