@@ -254,7 +254,7 @@ TEST_F(RecordList, CellsShowTheDisplayFormOfTheirFieldType)
         {"", FieldType::Currency, 1, "$0.00"},
         {"$2,000", FieldType::Currency, 2, "$2,000"},
         {"1e300", FieldType::Currency, 1, "Out of range"},
-        {"inf", FieldType::Currency, 1, "Out of range"},
+        {"inf", FieldType::Currency, 1, "inf"},
         {"$1e309", FieldType::Currency, 1, "$1e309"},
         {"", FieldType::Decimal, 1, "0.00"},
         {"-2.5", FieldType::Decimal, 1, "-2.50"},

@@ -248,8 +248,9 @@ TEST_F(InventoryReportTest, TotalsOutOfTheCurrencysRangeSaySo)
         {"1e300", nullptr, nullptr},
         {"-1e300", nullptr, nullptr},
         {"9.3e18", nullptr, nullptr},
-        {"NaN", nullptr, nullptr},
-        {"inf", nullptr, nullptr},
+        // No number at all: left out of the totals, which say so under them.
+        {"NaN", "$0.00", "$10.00"},
+        {"inf", "$0.00", "$10.00"},
         {"", "$0.00", "$10.00"},
         // A sum of these fails in SQLite.
         {"9000000000000000000", nullptr, nullptr},

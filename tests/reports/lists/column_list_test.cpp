@@ -112,7 +112,8 @@ TEST_F(ColumnListTest, AmountsAlignRightAndPasswordsStayHidden)
 }
 
 // An amount the currency cannot hold prints as its totals do, in no more
-// room than that takes: the other columns print whole.
+// room than that takes, and one that is no number at all ("inf") as
+// stored: the other columns print whole.
 TEST_F(ColumnListTest, AnAmountOutOfRangeTakesTheRoomOfItsWords)
 {
     Module1::Set_Current_Table({QStringLiteral("SOFTWARE"), QStringLiteral("Software")});
@@ -123,7 +124,7 @@ TEST_F(ColumnListTest, AnAmountOutOfRangeTakesTheRoomOfItsWords)
     ASSERT_TRUE(Printed());
     Keep(QStringLiteral("column_list_out_of_range"));
     const QString text = Pdf::Text(Printout());
-    EXPECT_EQ(text.count(QStringLiteral("Out of range")), 2) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("Out of range")), 1) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("$12.50")));
     for (const char* cost : {"1e300", "inf", "12.5"})
         EXPECT_TRUE(text.contains(QStringLiteral("Compiler suite for ") + QString::fromLatin1(cost))) << cost;
