@@ -5,7 +5,7 @@
 #include "gui_bench_main.h"
 #include "peak_memory.h"
 
-#include "fields/controls/details_list.h"
+#include "fields/controls/DetailsList.h"
 #include "fields/controls/winMsgBOX.h"
 #include "fields/messages.h"
 

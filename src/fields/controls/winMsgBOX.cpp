@@ -1,7 +1,7 @@
 #include "fields/controls/winMsgBOX.h"
 
 #include "fields/banner.h"
-#include "fields/controls/details_list.h"
+#include "fields/controls/DetailsList.h"
 #include "fields/messages.h"
 #include "shell/core/InterfacePictures.h"
 #include "shell/core/modOPTIONS.h"

@@ -2,7 +2,7 @@
 #include "support/widgets/widget_snapshots.h"
 
 #include "fields/messages.h"
-#include "fields/controls/details_list.h"
+#include "fields/controls/DetailsList.h"
 #include "fields/controls/winMsgBOX.h"
 #include "shell/core/modOPTIONS.h"
 

@@ -1,6 +1,7 @@
 #include "reports/investment/stock_reports.h"
 
 #include "stock_report_fixture.h"
+#include "support/dot_decimal_test.h"
 
 #include "fields/field_types.h"
 #include "reports/engine/report_routines.h"
@@ -42,24 +43,8 @@ QImage First_Page_Beside(const QString& pdf)
 
 } // namespace
 
-// The texts of numbers with "," grouping thousands and "." before the cents.
-class StockTexts : public ::testing::Test
+class StockTexts : public Dot_Decimal_Test
 {
-protected:
-    void SetUp() override
-    {
-        Module1::thousand_sep = QStringLiteral(",");
-        Module1::decimal_sep = QStringLiteral(".");
-    }
-    void TearDown() override
-    {
-        Module1::thousand_sep = m_thousands;
-        Module1::decimal_sep = m_point;
-    }
-
-private:
-    QString m_thousands = Module1::thousand_sep;
-    QString m_point = Module1::decimal_sep;
 };
 
 TEST_F(StockTexts, SingleTextReadsBackAsTheNumber)

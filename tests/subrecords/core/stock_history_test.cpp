@@ -2,6 +2,8 @@
 
 #include "fields/run_state.h"
 
+#include "support/dot_decimal_test.h"
+
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -9,24 +11,8 @@ namespace {
 
 using namespace SubRecords;
 
-// The separators "," and ".", and back to what they were after.
-class StockHistory : public ::testing::Test
+class StockHistory : public Dot_Decimal_Test
 {
-protected:
-    void SetUp() override
-    {
-        Module1::thousand_sep = QStringLiteral(",");
-        Module1::decimal_sep = QStringLiteral(".");
-    }
-    void TearDown() override
-    {
-        Module1::thousand_sep = m_thousands;
-        Module1::decimal_sep = m_point;
-    }
-
-private:
-    QString m_thousands = Module1::thousand_sep;
-    QString m_point = Module1::decimal_sep;
 };
 
 // Newest first by the day each date reads as, on one day the last entered

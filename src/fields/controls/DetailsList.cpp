@@ -1,4 +1,4 @@
-#include "fields/controls/details_list.h"
+#include "fields/controls/DetailsList.h"
 
 #include <QApplication>
 #include <QClipboard>
