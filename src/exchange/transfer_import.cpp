@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <QStringBuilder>
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -180,7 +181,7 @@ Column_Values Values_Of(const Transfer_Record& record, Target& target, QList<con
     for (qsizetype f = 0; f < record.fields.size(); ++f) {
         if (plan.slots[f] >= 0)
             values[plan.slots[f]].second = StoredValue::FromText(record.fields[f].value);
-        else if (plan.slots[f] == kNoColumn && !record.fields[f].value.trimmed().isEmpty())
+        else if (plan.slots[f] == kNoColumn && !QStringView(record.fields[f].value).trimmed().isEmpty())
             unplaced << &record.fields[f];
     }
     return values;
@@ -492,11 +493,11 @@ private:
     void Tell_Unplaced(const QString& name, const QString& row_name, const Target& table,
                        const QList<const Transfer_Field*>& unplaced)
     {
+        const QString of = Table_Title(table);
         for (const Transfer_Field* field : unplaced) {
             const QString column = Short_Value(field->name);
-            const QString of = Table_Title(table);
-            m_result.left_out_columns.Add(QStringLiteral("%1 of %2").arg(column, of), 1, "value");
-            m_result.left_out << Left_Out(name, row_name.isEmpty() ? column : QStringLiteral("%1 of %2").arg(column, row_name),
+            m_result.left_out_columns.Add(column % u" of " % of, 1, "value");
+            m_result.left_out << Left_Out(name, row_name.isEmpty() ? column : QString(column % u" of " % row_name),
                                           No_Column_For(field->value));
             ++m_result.skipped_values;
         }

@@ -4,16 +4,38 @@
 #include "fields/one_line_text.h"
 #include "fields/value_validators.h"
 
+#include <QStringBuilder>
+
 namespace modTOOLS {
 namespace {
 
 // The longest value a summary quotes whole.
 constexpr qsizetype kQuotedLength = 60;
 
+// Whether a value is quoted as it is: short, on one line, and with single
+// blanks between its words only. Most values are, and a summary of a large
+// file quotes one for each value it leaves out.
+bool Quoted_As_Is(const QString& value)
+{
+    if (value.size() > kQuotedLength)
+        return false;
+    QChar before = u' ';
+    for (const QChar c : value) {
+        const bool kept = c == u' ' ? before != u' '
+                                    : c.unicode() >= 0x20 && (c.unicode() < 0x7F || !(c.isSpace() || Module1::Breaks_One_Line(c)));
+        if (!kept)
+            return false;
+        before = c;
+    }
+    return before != u' ' || value.isEmpty();
+}
+
 } // namespace
 
 QString Short_Value(const QString& value)
 {
+    if (Quoted_As_Is(value))
+        return value;
     QString shown = Module1::One_Line_Text(value).simplified();
     if (shown.size() > kQuotedLength)
         shown = shown.first(kQuotedLength - 1).trimmed() + QChar(0x2026);
@@ -49,7 +71,8 @@ QString Category_Record(const QString& category, const QString& shown)
 
 QString Left_Out(const QString& record, const QString& what, const QString& why)
 {
-    return QStringLiteral("%1: %2 left out, %3").arg(record, what.isEmpty() ? QStringLiteral("the whole record") : what, why);
+    const QString whole = QStringLiteral("the whole record");
+    return record % u": " % (what.isEmpty() ? whole : what) % u" left out, " % why;
 }
 
 QString Size_Over_Limit(qsizetype bytes, const QString& where)
@@ -69,7 +92,7 @@ QString Not_A(const QString& value, const QString& kind)
 
 QString No_Column_For(const QString& value)
 {
-    return QStringLiteral("\"%1\" has no column to hold it").arg(Short_Value(value));
+    return u'"' % Short_Value(value) % u"\" has no column to hold it";
 }
 
 } // namespace modTOOLS
