@@ -240,6 +240,8 @@ void winMAIN::menu_MOVE_DB_Action()
     if (Same_File(modDATABASE::Path_to_Database(), old_file))
         return;
 
+    // A note still being read for the page is of the file left behind.
+    m_entry_page->Clear_Entry_Screen();
     if (modDATABASE::DB)
         modDATABASE::DB->Close();
     Door_CLOSE();

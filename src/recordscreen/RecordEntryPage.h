@@ -154,6 +154,8 @@ private:
     // has already pointed the run state at the next record to open.
     QString m_record_table;
     int m_record_id = -1;
+    // The notes columns of the record on the page left to be read aside.
+    QStringList m_long_notes;
     QLineEdit* m_landing_zone = nullptr;
     myCANVAS* m_photo = nullptr;
     ErrorBubble* m_error = nullptr;

@@ -43,14 +43,6 @@ bool Shown(const modDATABASE::Write_Result& result)
     return result.Ok();
 }
 
-bool Has_Column(const RecordSet& row, const QString& column)
-{
-    for (int i = 0; i < row.FieldCount(); ++i)
-        if (row.ColumnName(i).compare(column, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
 void Enable_Icon(const ControlSet& controls, int index, bool enabled)
 {
     controls.Get<QWidget>(QStringLiteral("inp_ICON_BTN"), index)->setEnabled(enabled);
@@ -84,17 +76,19 @@ bool RecordEntryPage::RECORD_LOAD()
     Clear_Entry_Screen();
     m_record_table = Module1::current_table;
     m_record_id = Module1::Record_ID[0];
-    // A long note is left to its area, which has it read away from the window.
-    QStringList notes_columns;
+    // A long note is left out, to its area, which has it read away from the
+    // window; its size is known without reading it.
+    QStringList long_notes;
     for (int i = 0; i < kNotes; ++i) {
         const auto* notes = m_controls.Get<myTextArea>(QStringLiteral("inp_NOTES"), i);
-        if (notes->isVisibleTo(this))
-            notes_columns << notes->DataField;
+        if (notes->isVisibleTo(this)
+            && modDATABASE::Stored_Size(m_record_table, notes->DataField, m_record_id) >= myTextArea::kReadAsideFrom)
+            long_notes << notes->DataField;
     }
     std::unique_ptr<RecordSet> rs;
-    const bool found = Select_Record(
-        m_record_table, m_record_id, rs,
-        modDATABASE::Columns_Without_Long_Values(m_record_table, notes_columns, myTextArea::kReadAsideFrom));
+    const bool found = Select_Record(m_record_table, m_record_id, rs,
+                                     modDATABASE::Columns_Leaving_Out(m_record_table, long_notes));
+    m_long_notes = long_notes;
     if (found) {
         Fill_Controls(*rs);
         m_sub_records->Ref_Record_LOAD();
@@ -120,13 +114,12 @@ void RecordEntryPage::Fill_Controls(const RecordSet& row)
         auto* notes = m_controls.Get<myTextArea>(QStringLiteral("inp_NOTES"), i);
         if (!notes->isVisibleTo(this))
             continue;
-        const DatabaseField stored = row.Field(notes->DataField);
-        if (stored.IsNull() && Has_Column(row, notes->DataField)) {
+        if (m_long_notes.contains(notes->DataField)) {
             // Too long to be read here.
             notes->Show_Stored_Later([reader = modDATABASE::Value_Reader(m_record_table, notes->DataField, m_record_id)](
                                          const std::atomic<bool>& stop) { return reader.Read(stop); });
         } else {
-            notes->Show_Stored(stored.StringValue());
+            notes->Show_Stored(row.Field(notes->DataField).StringValue());
         }
         notes->Changed = false;
     }

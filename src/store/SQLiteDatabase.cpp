@@ -349,6 +349,24 @@ std::unique_ptr<RecordSet> SQLiteDatabase::run(const QString& sql, const QVector
     return std::make_unique<RecordSet>(std::move(columns), std::move(rows));
 }
 
+qint64 SQLiteDatabase::Stored_Size(const QString& table, const QString& column, qint64 id)
+{
+    const auto row = SQLSelect(QStringLiteral("SELECT rowid FROM ") + Quoted_Name(table) + QStringLiteral(" WHERE ID=?1"),
+                               {QString::number(id)});
+    if (!row || row->EOF_())
+        return -1;
+    dropKept();
+    sqlite3_blob* blob = nullptr;
+    const bool opened = sqlite3_blob_open(m_db, "main", table.toUtf8().constData(), column.toUtf8().constData(),
+                                          row->IdxField(0).Int64Value(), 0, &blob)
+                        == SQLITE_OK;
+    const qint64 size = opened ? sqlite3_blob_bytes(blob) : -1;
+    sqlite3_blob_close(blob);
+    // A value of no text is no failure here.
+    ClearError();
+    return size;
+}
+
 bool SQLiteDatabase::Read_Text(const QString& table, const QString& column, qint64 id, QString& text,
                                const std::atomic<bool>& stop)
 {

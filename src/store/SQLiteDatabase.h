@@ -124,6 +124,9 @@ public:
     // of this is deleted and the error state tells why.
     bool ExportCopy(const QString& target, const QString& key);
 
+    // The size in bytes of the text or bytes in one column of the row whose
+    // ID is id, from the row's header alone; -1 when it holds neither.
+    qint64 Stored_Size(const QString& table, const QString& column, qint64 id);
     // The text of one column of the row whose ID is id, read a piece at a
     // time, so that a value of tens of megabytes stops soon once stop is
     // set. False, with the error state, when the row is gone, the value is

@@ -4,7 +4,12 @@
 
 namespace modDATABASE {
 
-QString Columns_Without_Long_Values(const QString& table, const QStringList& long_columns, qsizetype from)
+qint64 Stored_Size(const QString& table, const QString& column, int id)
+{
+    return DB_Connected() ? DB->Stored_Size(table, column, id) : -1;
+}
+
+QString Columns_Leaving_Out(const QString& table, const QStringList& left_out)
 {
     std::unique_ptr<RecordSet> rs;
     if (!DB_Connected()
@@ -13,17 +18,10 @@ QString Columns_Without_Long_Values(const QString& table, const QStringList& lon
         return QStringLiteral("*");
     QStringList columns;
     for (; !rs->EOF_(); rs->MoveNext()) {
-        const QString name = rs->Field(QStringLiteral("name")).StringValue();
-        const QString quoted = SQLiteDatabase::Quoted_Name(name);
-        if (!long_columns.contains(name, Qt::CaseInsensitive)) {
-            columns << quoted;
-            continue;
-        }
-        // The length of a text is counted from the value itself, but it is
-        // never converted or copied out of the engine.
-        columns << QStringLiteral("CASE WHEN length(%1) >= %2 THEN NULL ELSE coalesce(%1, '') END AS %1")
-                       .arg(quoted)
-                       .arg(from);
+        const QString quoted = SQLiteDatabase::Quoted_Name(rs->Field(QStringLiteral("name")).StringValue());
+        columns << (left_out.contains(rs->Field(QStringLiteral("name")).StringValue(), Qt::CaseInsensitive)
+                        ? QStringLiteral("NULL AS ") + quoted
+                        : quoted);
     }
     return columns.join(QStringLiteral(", "));
 }

@@ -10,11 +10,13 @@
 // window reads a record without them and has them read by a worker.
 namespace modDATABASE {
 
-// The select list that reads every column of table, except that a column
-// of long_columns reads as NULL when its text is at least `from`
-// characters long (and as "" when it is NULL), so that the window never
-// waits for the value itself. "*" when the table's columns cannot be read.
-QString Columns_Without_Long_Values(const QString& table, const QStringList& long_columns, qsizetype from);
+// The size in bytes of a text value of the record, found without reading
+// the value itself; -1 when it holds none (NULL, a number, no such record).
+qint64 Stored_Size(const QString& table, const QString& column, int id);
+
+// The select list that reads every column of table, except those of
+// left_out, which read as NULL. "*" when the table's columns cannot be read.
+QString Columns_Leaving_Out(const QString& table, const QStringList& left_out);
 
 // One text value of one record, read on a connection of its own to the
 // database connected now (its file and key), so that a thread other than

@@ -1,5 +1,6 @@
 #include "support/widgets/lock_panel_script.h"
 #include "support/widgets/main_window_test.h"
+#include "support/widgets/event_loop_gaps.h"
 
 #include "exchange/core/modTOOLS.h"
 #include "exchange/recipe_import.h"
@@ -7,9 +8,11 @@
 #include "exchange/vcard_export.h"
 #include "fields/controls/FileBox.h"
 #include "fields/controls/classSEARCH_INPUT.h"
+#include "fields/controls/myTextArea.h"
 #include "fields/controls/myTextField.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"
+#include "fields/sql_literals.h"
 #include "mainwindow/StatusCanvases.h"
 #include "navigation/category_cells.h"
 #include "navigation/RecordListPage.h"
@@ -22,6 +25,7 @@
 #include "store/SQLiteDatabase.h"
 #include "store/database_key.h"
 #include "store/location_dialogs.h"
+#include "store/modDATABASE.h"
 #include "support/query_rows.h"
 
 #include <QAction>
@@ -34,6 +38,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -569,6 +574,41 @@ TEST_F(MenuHandlers, AnotherDatabasesListStartsAtItsFirstRecord)
     open_contacts();
     EXPECT_EQ(list->Selected_Row(), 0);
     EXPECT_EQ(Module1::Record_ID[0], 5);
+    modDATABASE::Reset();
+    modOPTIONS::optionDatabasePath = old_folder;
+}
+
+// A long note still being read when another database is opened is of the
+// file left behind: the hidden page never takes it.
+TEST_F(MenuHandlers, AnotherDatabaseDropsANoteStillBeingRead)
+{
+    using modDATABASE::LocationButton;
+    const QString old_folder = modOPTIONS::optionDatabasePath;
+    QTemporaryDir target;
+    QList<LocationButton> answers = {LocationButton::Alternate, LocationButton::Alternate};
+    Scoped_Seam<LocationButton(const modDATABASE::LocationQuestion&)> question(
+        modDATABASE::Location_Question(), [&](const modDATABASE::LocationQuestion&) { return answers.takeFirst(); });
+    Scoped_Seam<QString(const modDATABASE::FolderRequest&)> chooser(
+        modDATABASE::Folder_Chooser(), [&](const modDATABASE::FolderRequest&) { return target.path(); });
+    const QString long_note = Module1::OUTPUT_NOTE(QStringLiteral("left behind\n").repeated(30'000));
+    ASSERT_GE(long_note.size(), myTextArea::kReadAsideFrom);
+    ASSERT_TRUE(modDATABASE::DB_Execute_Bound(QStringLiteral("INSERT INTO CONTACTS (ID, NAME, NOTES) VALUES (1, 'Ann', ?1)"),
+                                              QStringList{long_note}));
+    Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("Personal Contacts")});
+    Module1::Record_ID[0] = 1;
+    window->action_CURRENT_RECORD();
+    myTextArea* notes = nullptr;
+    for (int i = 0; i < RecordEntryPage::kNotes; ++i)
+        if (control<myTextArea>("inp_NOTES", i)->DataField == QStringLiteral("NOTES"))
+            notes = control<myTextArea>("inp_NOTES", i);
+    ASSERT_NE(notes, nullptr);
+    ASSERT_TRUE(notes->Loading());
+
+    Script script(window->Lock(), {});
+    Choose("menu_MOVE_DB");
+    ASSERT_EQ(modOPTIONS::optionDatabasePath, target.path());
+    Event_Loop_Gaps("a note of the file left behind").Run([](int) {}, [notes] { return notes->findChildren<QThread*>().isEmpty(); });
+    EXPECT_FALSE(notes->toPlainText().contains(QStringLiteral("left behind")));
     modDATABASE::Reset();
     modOPTIONS::optionDatabasePath = old_folder;
 }

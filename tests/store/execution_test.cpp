@@ -407,8 +407,13 @@ TEST_F(StoreTest, ALongValueIsReadOnAConnectionOfItsOwn)
         EXPECT_TRUE(read == c.read) << c.what;
     }
 
-    const QString columns = modDATABASE::Columns_Without_Long_Values(QStringLiteral("CONTACTS"), {QStringLiteral("notes")}, 1000);
+    // The size of each is known without reading it, encrypted as well.
+    EXPECT_EQ(modDATABASE::Stored_Size(QStringLiteral("CONTACTS"), QStringLiteral("NOTES"), 1), long_value.toUtf8().size());
+    EXPECT_EQ(modDATABASE::Stored_Size(QStringLiteral("CONTACTS"), QStringLiteral("NOTES"), 2), 5);
+    EXPECT_EQ(modDATABASE::Stored_Size(QStringLiteral("CONTACTS"), QStringLiteral("COMPANY"), 2), -1);
+    EXPECT_EQ(modDATABASE::Stored_Size(QStringLiteral("CONTACTS"), QStringLiteral("NOTES"), 3), -1);
+    const QString columns = modDATABASE::Columns_Leaving_Out(QStringLiteral("CONTACTS"), {QStringLiteral("notes")});
     EXPECT_EQ(Rows(QStringLiteral("SELECT ID, NOTES, COMPANY FROM (SELECT %1 FROM CONTACTS) ORDER BY ID").arg(columns)),
-              (QStringList{QStringLiteral("1||Acme"), QStringLiteral("2|short|")}));
+              (QStringList{QStringLiteral("1||Acme"), QStringLiteral("2||")}));
     EXPECT_TRUE(Value(QStringLiteral("SELECT typeof(NOTES) FROM (SELECT %1 FROM CONTACTS) WHERE ID=1").arg(columns)) == QStringLiteral("null"));
 }
