@@ -15,10 +15,9 @@
 
 namespace {
 
-QStringList Details(int count)
+Module1::Message_Details Details(int count)
 {
-    QStringList lines;
-    lines.reserve(count);
+    Module1::Message_Details lines;
     for (int i = 0; i < count; ++i)
         lines << QStringLiteral("Personal Contacts record \"Surname%1, Anna\": HOBBY left out, \"Birdwatching %1\" has "
                                 "no column to hold it")
@@ -60,7 +59,10 @@ void BM_MessageBoxShown(benchmark::State& state)
     state.counters["lay_out_ms"] = lay_out_seconds / double(state.iterations()) * 1000;
     state.counters["shown_ms"] = seconds / double(state.iterations()) * 1000;
     state.counters["peak_growth_MB"] = double(growth_kb) / 1024.0;
-    state.counters["details_MB"] = double(message.details.size()) * double(message.details.value(0).size()) * 2 / 1e6;
+    double details_bytes = 0;
+    for (qsizetype row = 0; row < message.details.size(); ++row)
+        details_bytes += double(message.details.Bytes(row));
+    state.counters["details_MB"] = details_bytes / 1e6;
 }
 BENCHMARK(BM_MessageBoxShown)->Arg(0)->Arg(800000)->Unit(benchmark::kMillisecond)->Iterations(20);
 

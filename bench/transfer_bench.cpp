@@ -5,8 +5,8 @@
 //
 // Then the same contacts imported from a file whose every record holds a
 // value of a column this database lacks, beside the file without it: the
-// summary names each of the 100,000 values left out, and its cost in CPU
-// time and in peak memory is reported as a ratio to the plain import's.
+// summary names each of the 100,000 values left out, and its CPU time and
+// the process's peak memory are reported as ratios to the plain import's.
 #include "bench_database.h"
 #include "bench_main.h"
 #include "peak_memory.h"
@@ -151,9 +151,9 @@ double Cpu_Seconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-// The plain import's CPU time and peak memory growth, for the ratios.
+// The plain import's CPU time and peak memory, for the ratios.
 double g_plain_cpu_seconds = 0;
-double g_plain_growth_mb = 0;
+double g_plain_peak_mb = 0;
 
 // The contacts as a transfer file writes them; with extra_column each
 // holds a HOBBY as well, a column the database lacks.
@@ -219,18 +219,18 @@ void BM_TransferImportWithColumnLeftOut(benchmark::State& state)
         || details != (extra_column ? kContacts : 0))
         state.SkipWithError("the contacts or the summary did not come whole");
     const double cpu = cpu_seconds / double(state.iterations());
-    const double growth_mb = double(growth_kb) / 1024.0;
+    const double peak_mb = double(peak_kb) / 1024.0;
     state.counters["file_MB"] = QFile(path).size() / 1e6;
     state.counters["values_left_out"] = double(details);
     state.counters["cpu_ms"] = cpu * 1000;
-    state.counters["peak_growth_MB"] = growth_mb;
-    state.counters["peak_rss_MB"] = double(peak_kb) / 1024.0;
+    state.counters["peak_growth_MB"] = double(growth_kb) / 1024.0;
+    state.counters["peak_rss_MB"] = peak_mb;
     if (!extra_column) {
         g_plain_cpu_seconds = cpu;
-        g_plain_growth_mb = growth_mb;
-    } else if (g_plain_cpu_seconds > 0 && g_plain_growth_mb > 0) {
+        g_plain_peak_mb = peak_mb;
+    } else if (g_plain_cpu_seconds > 0 && g_plain_peak_mb > 0) {
         state.counters["cpu_ratio_to_plain"] = cpu / g_plain_cpu_seconds;
-        state.counters["growth_ratio_to_plain"] = growth_mb / g_plain_growth_mb;
+        state.counters["peak_rss_ratio_to_plain"] = peak_mb / g_plain_peak_mb;
     }
 }
 BENCHMARK(BM_TransferImportWithColumnLeftOut)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -54,7 +54,7 @@ struct Import_Result
     int skipped_lines = 0;      // lines of the file that were not understood
     // Values, rows and records left out, each named with its record and
     // why (as Left_Out tells it).
-    QStringList left_out;
+    Module1::Message_Details left_out;
     // Why the import stopped with nothing of the file kept: the database
     // ended its transaction, or refused its commit. Empty when it did not.
     QString stopped_by;

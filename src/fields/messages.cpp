@@ -25,7 +25,7 @@ constexpr char16_t kDetailMark = u'\x1e';
 
 int toErrorOutput(const Message& message, int flags)
 {
-    qWarning().noquote() << (QStringList(message.text) + message.details).join(QLatin1Char('^'));
+    qWarning().noquote() << (QStringList(message.text) + message.details.Lines()).join(QLatin1Char('^'));
     return Safe_Answer(flags);
 }
 
@@ -117,9 +117,9 @@ QString EOL()
     return QStringLiteral("\n");
 }
 
-QString With_Details(const QString& text, const QStringList& details)
+QString With_Details(const QString& text, const Message_Details& details)
 {
-    return details.isEmpty() ? text : text + QChar(kDetailsMark) + details.join(QChar(kDetailMark));
+    return details.isEmpty() ? text : text + QChar(kDetailsMark) + details.Lines().join(QChar(kDetailMark));
 }
 
 QString Without_Details(const QString& text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fields/message_details.h"
 #include "fields/seam.h"
 
 #include <QString>
@@ -20,14 +21,14 @@ enum MessageResult { kOk = 1, kCancel = 2, kAbort = 3, kRetry = 4, kIgnore = 5, 
 // however many there are, they are never joined into one text.
 struct Message
 {
-    Message(QString message_text = QString(), QStringList message_details = QStringList())
+    Message(QString message_text = QString(), Message_Details message_details = Message_Details())
         : text(std::move(message_text))
         , details(std::move(message_details))
     {
     }
 
     QString text;
-    QStringList details;
+    Message_Details details;
 };
 
 void myMsgBox(const QString& text, int flags = 0);
@@ -42,7 +43,7 @@ QString EOL();
 // A message with its details as one string, for the error output and for a
 // test to compare whole: the text, then each detail after a mark that no
 // line of text holds. Read back by the two below.
-QString With_Details(const QString& text, const QStringList& details);
+QString With_Details(const QString& text, const Message_Details& details);
 // A message's text without its details, and its details (none without).
 QString Without_Details(const QString& text);
 QStringList Details_Of(const QString& text);

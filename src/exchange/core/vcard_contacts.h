@@ -3,6 +3,7 @@
 #include "exchange/core/left_out.h"
 #include "exchange/core/transfer_file.h"
 #include "exchange/core/vcard_lines.h"
+#include "fields/message_details.h"
 #include "fields/sql_literals.h"
 
 #include <QString>
@@ -86,7 +87,7 @@ public:
     // The values left out of the cards so far, as Left_Out tells them: a
     // line past the reader's cap, a value its column cannot hold, or one
     // whose stored form a transfer file could not carry.
-    const QStringList& Left_Out_Values() const { return m_left_out; }
+    const Module1::Message_Details& Left_Out_Values() const { return m_left_out; }
 
 private:
     void start();
@@ -115,7 +116,7 @@ private:
     QString m_formatted_name, m_company, m_birthday, m_anniversary, m_pending_date;
     QStringList m_notes;
     QList<std::pair<QString, QString>> m_unkept;   // of this card: the column and why
-    QStringList m_left_out;
+    Module1::Message_Details m_left_out;
 };
 
 // The reason why a device does not hold a vCard 3.0 file ("First line must
@@ -130,7 +131,7 @@ public:
 
     std::optional<Transfer_Record> Next();
     bool Failed() const { return m_lines.Failed(); }
-    const QStringList& Left_Out_Values() const { return m_builder.Left_Out_Values(); }
+    const Module1::Message_Details& Left_Out_Values() const { return m_builder.Left_Out_Values(); }
 
 private:
     Vcard_Line_Reader m_lines;

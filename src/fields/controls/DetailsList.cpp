@@ -3,11 +3,38 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QAbstractListModel>
 #include <QScrollBar>
-#include <QStringListModel>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <vector>
+
+// The lines as the list's rows, each made a string only while it is shown
+// or measured.
+class Detail_Rows : public QAbstractListModel
+{
+public:
+    Detail_Rows(const Module1::Message_Details& lines, QObject* parent)
+        : QAbstractListModel(parent)
+        , m_lines(lines)
+    {
+    }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : int(m_lines.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return QVariant();
+        return m_lines[index.row()];
+    }
+
+private:
+    const Module1::Message_Details m_lines;
+};
 
 namespace {
 
@@ -35,15 +62,15 @@ private:
     const int& m_uniform_row;
 };
 
-// The rows of the longest lines by characters.
-std::vector<int> Longest_Rows(const QStringList& lines)
+// The rows of the longest lines by their bytes.
+std::vector<int> Longest_Rows(const Module1::Message_Details& lines)
 {
     std::vector<int> rows(size_t(lines.size()));
     for (size_t r = 0; r < rows.size(); ++r)
         rows[r] = int(r);
     if (lines.size() > kMeasuredLines) {
         std::nth_element(rows.begin(), rows.begin() + kMeasuredLines, rows.end(),
-                         [&lines](int a, int b) { return lines[a].size() > lines[b].size(); });
+                         [&lines](int a, int b) { return lines.Bytes(a) > lines.Bytes(b); });
         rows.resize(size_t(kMeasuredLines));
     }
     return rows;
@@ -51,9 +78,9 @@ std::vector<int> Longest_Rows(const QStringList& lines)
 
 } // namespace
 
-Details_List::Details_List(const QStringList& lines, const QFont& font, QWidget* parent)
+Details_List::Details_List(const Module1::Message_Details& lines, const QFont& font, QWidget* parent)
     : QListView(parent)
-    , m_lines(new QStringListModel(lines, this))
+    , m_lines(new Detail_Rows(lines, this))
 {
     setFont(font);
     setEditTriggers(NoEditTriggers);

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QListView>
-#include <QStringList>
+#include "fields/message_details.h"
 
-class QStringListModel;
+#include <QListView>
+
+class Detail_Rows;
 
 // A message's details, read-only, one item a line. A few lines wrap at the
 // list's width and show whole; more than it shows are one line each, all of
@@ -16,7 +17,7 @@ public:
     static constexpr int kShownLines = 12;
 
     // The lines are shared with the caller, not copied.
-    Details_List(const QStringList& lines, const QFont& font, QWidget* parent);
+    Details_List(const Module1::Message_Details& lines, const QFont& font, QWidget* parent);
 
     // The width that shows the lines unbroken: the widest one's, measured
     // on the longest lines when there are many.
@@ -33,7 +34,7 @@ private:
     bool Few() const;
     QSize Item_Size(int row) const;
 
-    QStringListModel* m_lines = nullptr;
+    Detail_Rows* m_lines = nullptr;
     int m_widest_row = 0;
     // The row whose size every item takes; -1 while each has its own.
     int m_uniform_row = -1;

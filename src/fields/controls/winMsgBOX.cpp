@@ -177,7 +177,7 @@ void winMsgBOX::Lay_Out(const Module1::Message& message, int flags)
 
     QString body;
     const QString eol = Module1::EOL();
-    const QStringList& details = message.details;
+    const Module1::Message_Details& details = message.details;
     delete m_details;
     m_details = details.isEmpty() ? nullptr : new Details_List(details, screenFont(QStringLiteral("System"), 14), this);
     xTitle = message.text;

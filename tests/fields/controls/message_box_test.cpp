@@ -195,7 +195,8 @@ TEST(MessageBox, DetailsOfAnyLengthFitTheScreen)
 }
 
 // A message's details reach the box's list whole and in order, each one
-// line of it whatever it quotes; a message without details makes no list.
+// line of it whatever it quotes or however empty; a message without
+// details makes no list.
 TEST(MessageBox, DetailsArriveWholeAndInOrder)
 {
     QStringList many;
@@ -205,6 +206,7 @@ TEST(MessageBox, DetailsArriveWholeAndInOrder)
         {},
         {QStringLiteral("One line")},
         {QStringLiteral("Tables left out: A\x1d" "B"), QStringLiteral("Value \"x\x1ey^z\"")},
+        {QString(), QStringLiteral("Contact \"Eşref Łukasz 🙂\": CITY left out"), QString()},
         many,
     };
     Scoped_Seam box_shows_it(Module1::Message_Presenter(), [](const Module1::Message& message, int flags) {

@@ -1,0 +1,67 @@
+#include "fields/message_details.h"
+
+#include <algorithm>
+
+namespace Module1 {
+
+namespace {
+
+// The room of a message's first block, and the most a block has: each new
+// block has twice the room of the one before up to that, so that a message
+// of a few lines takes little and one of many is in blocks that are small
+// beside it and large beside a line.
+constexpr qsizetype kFirstBlockBytes = 1024;
+constexpr qsizetype kBlockBytes = 256 * 1024;
+
+} // namespace
+
+Message_Details::Message_Details(const QStringList& lines)
+{
+    for (const QString& line : lines)
+        *this << line;
+}
+
+Message_Details& Message_Details::operator<<(QStringView line)
+{
+    const QByteArray bytes = line.toUtf8();
+    // A block shared with a copy is never written into; a line that does
+    // not fit starts a block, with room for the line where it is larger.
+    if (m_blocks.isEmpty() || !m_blocks.last().isDetached()
+        || m_blocks.last().size() + bytes.size() > m_blocks.last().capacity()) {
+        const qsizetype room = m_blocks.isEmpty() ? kFirstBlockBytes
+                                                  : std::min(kBlockBytes, 2 * m_blocks.last().capacity());
+        m_blocks.append(QByteArray());
+        m_blocks.last().reserve(std::max(room, bytes.size()));
+    }
+    QByteArray& block = m_blocks.last();
+    m_lines.append({m_blocks.size() - 1, block.size(), bytes.size()});
+    block += bytes;
+    return *this;
+}
+
+Message_Details& Message_Details::operator<<(const Message_Details& lines)
+{
+    const qsizetype first_block = m_blocks.size();
+    m_blocks += lines.m_blocks;
+    m_lines.reserve(m_lines.size() + lines.size());
+    for (const Place& place : lines.m_lines)
+        m_lines.append({first_block + place.block, place.start, place.size});
+    return *this;
+}
+
+QString Message_Details::operator[](qsizetype row) const
+{
+    const Place& place = m_lines[row];
+    return QString::fromUtf8(m_blocks[place.block].constData() + place.start, place.size);
+}
+
+QStringList Message_Details::Lines() const
+{
+    QStringList lines;
+    lines.reserve(size());
+    for (qsizetype row = 0; row < size(); ++row)
+        lines << (*this)[row];
+    return lines;
+}
+
+} // namespace Module1
