@@ -10,7 +10,6 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
-#include <QTextStream>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -199,15 +198,19 @@ void classINI_FILE::Load()
     if (!file.open(QIODevice::ReadOnly))
         return;
 
-    // Always UTF-8: stray bytes that look like a UTF-16 byte-order mark must
-    // not turn the rest of the file into noise. A UTF-8 one left by an
-    // editor is dropped.
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Utf8);
-    in.setAutoDetectUnicode(false);
+    // Read whole and cut into lines here: a stream grows a line of many
+    // megabytes a piece at a time, copying it at each piece. Always UTF-8:
+    // stray bytes that look like a UTF-16 byte-order mark must not turn the
+    // rest of the file into noise. A UTF-8 one left by an editor is dropped.
+    const QByteArray text = file.readAll();
     QString section;
-    QString line;
-    for (bool first = true; in.readLineInto(&line); first = false) {
+    qsizetype start = 0;
+    for (bool first = true; start < text.size(); first = false) {
+        qsizetype end = text.indexOf('\n', start);
+        if (end < 0)
+            end = text.size();
+        QString line = QString::fromUtf8(text.constData() + start, end - start);
+        start = end + 1;
         if (first && line.startsWith(QChar::ByteOrderMark))
             line.remove(0, 1);
         line = line.trimmed();
