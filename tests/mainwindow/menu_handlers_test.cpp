@@ -46,6 +46,25 @@ namespace {
 
 using Script = Lock_Panel_Script;
 
+// The database location question answered with the buttons given, in
+// order, and the folder chooser answering a new empty folder of its own.
+struct Location_Answers
+{
+    using LocationButton = modDATABASE::LocationButton;
+
+    explicit Location_Answers(QList<LocationButton> first_buttons = {})
+        : buttons(std::move(first_buttons))
+    {
+    }
+
+    QList<LocationButton> buttons;
+    QTemporaryDir folder;
+    Scoped_Seam<LocationButton(const modDATABASE::LocationQuestion&)> question{
+        modDATABASE::Location_Question(), [this](const modDATABASE::LocationQuestion&) { return buttons.takeFirst(); }};
+    Scoped_Seam<QString(const modDATABASE::FolderRequest&)> chooser{
+        modDATABASE::Folder_Chooser(), [this](const modDATABASE::FolderRequest&) { return folder.path(); }};
+};
+
 // The menu bar's items chosen on the real window over a new database.
 class MenuHandlers : public Connected_Main_Window_Test
 {
@@ -457,26 +476,22 @@ TEST_F(MenuHandlers, MoveDatabase)
     using modDATABASE::LocationButton;
     const QString old_file = modDATABASE::Path_to_Database();
     const QString old_folder = modOPTIONS::optionDatabasePath;
-    QTemporaryDir target;
-    QList<LocationButton> answers;
-    Scoped_Seam<LocationButton(const modDATABASE::LocationQuestion&)> question(
-        modDATABASE::Location_Question(), [&](const modDATABASE::LocationQuestion&) { return answers.takeFirst(); });
-    Scoped_Seam<QString(const modDATABASE::FolderRequest&)> chooser(
-        modDATABASE::Folder_Chooser(), [&](const modDATABASE::FolderRequest&) { return target.path(); });
+    Location_Answers answers;
 
-    answers = {LocationButton::Action};  // Use Current
+    answers.buttons = {LocationButton::Action};  // Use Current
     Choose("menu_MOVE_DB");
-    answers = {LocationButton::Alternate, LocationButton::Cancel};  // Change Location, then Cancel
+    answers.buttons = {LocationButton::Alternate, LocationButton::Cancel};  // Change Location, then Cancel
     Choose("menu_MOVE_DB");
     EXPECT_EQ(modOPTIONS::optionDatabasePath, old_folder);
     EXPECT_EQ(modDATABASE::DB->DatabaseFile, old_file);
 
-    answers = {LocationButton::Alternate, LocationButton::Action};  // Change Location, then Move
+    answers.buttons = {LocationButton::Alternate, LocationButton::Action};  // Change Location, then Move
     Script script(window->Lock(), {});
     Choose("menu_MOVE_DB");
-    EXPECT_EQ(modOPTIONS::optionDatabasePath, target.path());
+    EXPECT_EQ(modOPTIONS::optionDatabasePath, answers.folder.path());
     EXPECT_TRUE(QFileInfo::exists(old_file));
-    EXPECT_EQ(QDir::cleanPath(modDATABASE::DB->DatabaseFile), QDir(target.path()).filePath(QStringLiteral("QM_Holdvex.db")));
+    EXPECT_EQ(QDir::cleanPath(modDATABASE::DB->DatabaseFile),
+              QDir(answers.folder.path()).filePath(QStringLiteral("QM_Holdvex.db")));
     EXPECT_EQ(Kept_Record(), QStringLiteral("kept"));
     EXPECT_EQ(window->Current_Page(), Page::Category_List);
     EXPECT_FALSE(window->Doors_Closed());
@@ -499,12 +514,7 @@ TEST_F(MenuHandlers, MovingToAnotherDatabaseClosesTheOpenListAndTheSearch)
     const Case cases[] = {{"a new database", LocationButton::Alternate}, {"the database moved", LocationButton::Action}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.way);
-        QTemporaryDir target;
-        QList<LocationButton> answers = {LocationButton::Alternate, c.second};
-        Scoped_Seam<LocationButton(const modDATABASE::LocationQuestion&)> question(
-            modDATABASE::Location_Question(), [&](const modDATABASE::LocationQuestion&) { return answers.takeFirst(); });
-        Scoped_Seam<QString(const modDATABASE::FolderRequest&)> chooser(
-            modDATABASE::Folder_Chooser(), [&](const modDATABASE::FolderRequest&) { return target.path(); });
+        Location_Answers answers({LocationButton::Alternate, c.second});
         for (const char* sql : {"INSERT OR REPLACE INTO CONTACTS (ID, NAME) VALUES (3, 'Amy Adams')",
                                 "DELETE FROM ZSYS_MAILING_LIST",
                                 "INSERT INTO ZSYS_MAILING_LIST (ListName, PC_ID) VALUES ('XMAS', -999)"})
@@ -522,7 +532,7 @@ TEST_F(MenuHandlers, MovingToAnotherDatabaseClosesTheOpenListAndTheSearch)
 
         Script script(window->Lock(), {});
         Choose("menu_MOVE_DB");
-        ASSERT_EQ(modOPTIONS::optionDatabasePath, target.path());
+        ASSERT_EQ(modOPTIONS::optionDatabasePath, answers.folder.path());
         EXPECT_TRUE(Module1::Current_List().isEmpty());
         EXPECT_EQ(search->text(), QString());
         EXPECT_EQ(control<classSEARCH_INPUT>("mySpotlight")->Found(), -1);
@@ -549,12 +559,7 @@ TEST_F(MenuHandlers, AnotherDatabasesListStartsAtItsFirstRecord)
 {
     using modDATABASE::LocationButton;
     const QString old_folder = modOPTIONS::optionDatabasePath;
-    QTemporaryDir target;
-    QList<LocationButton> answers = {LocationButton::Alternate, LocationButton::Alternate};
-    Scoped_Seam<LocationButton(const modDATABASE::LocationQuestion&)> question(
-        modDATABASE::Location_Question(), [&](const modDATABASE::LocationQuestion&) { return answers.takeFirst(); });
-    Scoped_Seam<QString(const modDATABASE::FolderRequest&)> chooser(
-        modDATABASE::Folder_Chooser(), [&](const modDATABASE::FolderRequest&) { return target.path(); });
+    Location_Answers answers({LocationButton::Alternate, LocationButton::Alternate});
     const auto open_contacts = [this] {
         Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("Personal Contacts")});
         window->action_COMMAND(QStringLiteral("GO"));
@@ -568,7 +573,7 @@ TEST_F(MenuHandlers, AnotherDatabasesListStartsAtItsFirstRecord)
 
     Script script(window->Lock(), {});
     Choose("menu_MOVE_DB");
-    ASSERT_EQ(modOPTIONS::optionDatabasePath, target.path());
+    ASSERT_EQ(modOPTIONS::optionDatabasePath, answers.folder.path());
     EXPECT_EQ(Module1::Record_ID[0], -1);
     ASSERT_TRUE(modDATABASE::DB_Execute(QStringLiteral("INSERT INTO CONTACTS (ID, NAME) VALUES (5, 'Abe'), (3, 'Zed')")));
     open_contacts();
@@ -584,12 +589,7 @@ TEST_F(MenuHandlers, AnotherDatabaseDropsANoteStillBeingRead)
 {
     using modDATABASE::LocationButton;
     const QString old_folder = modOPTIONS::optionDatabasePath;
-    QTemporaryDir target;
-    QList<LocationButton> answers = {LocationButton::Alternate, LocationButton::Alternate};
-    Scoped_Seam<LocationButton(const modDATABASE::LocationQuestion&)> question(
-        modDATABASE::Location_Question(), [&](const modDATABASE::LocationQuestion&) { return answers.takeFirst(); });
-    Scoped_Seam<QString(const modDATABASE::FolderRequest&)> chooser(
-        modDATABASE::Folder_Chooser(), [&](const modDATABASE::FolderRequest&) { return target.path(); });
+    Location_Answers answers({LocationButton::Alternate, LocationButton::Alternate});
     const QString long_note = Module1::OUTPUT_NOTE(QStringLiteral("left behind\n").repeated(30'000));
     ASSERT_GE(long_note.size(), myTextArea::kReadAsideFrom);
     ASSERT_TRUE(modDATABASE::DB_Execute_Bound(QStringLiteral("INSERT INTO CONTACTS (ID, NAME, NOTES) VALUES (1, 'Ann', ?1)"),
@@ -606,7 +606,7 @@ TEST_F(MenuHandlers, AnotherDatabaseDropsANoteStillBeingRead)
 
     Script script(window->Lock(), {});
     Choose("menu_MOVE_DB");
-    ASSERT_EQ(modOPTIONS::optionDatabasePath, target.path());
+    ASSERT_EQ(modOPTIONS::optionDatabasePath, answers.folder.path());
     Event_Loop_Gaps("a note of the file left behind").Run([](int) {}, [notes] { return notes->findChildren<QThread*>().isEmpty(); });
     EXPECT_FALSE(notes->toPlainText().contains(QStringLiteral("left behind")));
     modDATABASE::Reset();

@@ -1,9 +1,9 @@
 #include "fields/controls/DetailsList.h"
 
+#include <QAbstractListModel>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
-#include <QAbstractListModel>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
