@@ -61,7 +61,7 @@ void BM_MessageBoxShown(benchmark::State& state)
     state.counters["peak_growth_MB"] = double(growth_kb) / 1024.0;
     double details_bytes = 0;
     for (qsizetype row = 0; row < message.details.size(); ++row)
-        details_bytes += double(message.details.Bytes(row));
+        details_bytes += double(message.details.Utf8(row).size());
     state.counters["details_MB"] = details_bytes / 1e6;
 }
 BENCHMARK(BM_MessageBoxShown)->Arg(0)->Arg(800000)->Unit(benchmark::kMillisecond)->Iterations(20);

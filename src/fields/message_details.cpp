@@ -51,8 +51,13 @@ Message_Details& Message_Details::operator<<(const Message_Details& lines)
 
 QString Message_Details::operator[](qsizetype row) const
 {
+    return QString::fromUtf8(Utf8(row));
+}
+
+QByteArrayView Message_Details::Utf8(qsizetype row) const
+{
     const Place& place = m_lines[row];
-    return QString::fromUtf8(m_blocks[place.block].constData() + place.start, place.size);
+    return QByteArrayView(m_blocks[place.block].constData() + place.start, place.size);
 }
 
 QStringList Message_Details::Lines() const

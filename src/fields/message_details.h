@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -32,9 +33,9 @@ public:
     qsizetype size() const { return m_lines.size(); }
     bool isEmpty() const { return m_lines.isEmpty(); }
     QString operator[](qsizetype row) const;
-    // A line's length in bytes of UTF-8: what finding the longest lines
-    // among many needs, without making any of them.
-    qsizetype Bytes(qsizetype row) const { return m_lines[row].size; }
+    // A line as it is kept, in UTF-8: what looking over many lines needs,
+    // without making a string of any of them.
+    QByteArrayView Utf8(qsizetype row) const;
     QStringList Lines() const;
 
 private:

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <array>
 #include <vector>
 
 // The lines as the list's rows, each made a string only while it is shown
@@ -39,7 +40,7 @@ private:
 namespace {
 
 // Measuring a line costs far more than laying one out: of many lines, only
-// this many of the longest are measured for the widest.
+// this many of those that look widest are measured for the widest.
 constexpr qsizetype kMeasuredLines = 32;
 
 // Every item as large as one row's when the list has one size for all,
@@ -62,15 +63,56 @@ private:
     const int& m_uniform_row;
 };
 
-// The rows of the longest lines by their bytes.
-std::vector<int> Longest_Rows(const Module1::Message_Details& lines)
+// How wide a line looks, near enough to choose the lines worth measuring:
+// the advances of its characters added up from its UTF-8, without making a
+// string of it. A character beyond ASCII counts as an average one, or as
+// one as wide as the line is tall where it takes three bytes or more (the
+// ideographs and most symbols).
+class Width_Guess
+{
+public:
+    explicit Width_Guess(const QFontMetrics& metrics)
+        : m_other(metrics.averageCharWidth())
+        , m_broad(metrics.height())
+    {
+        for (int c = 0; c < 128; ++c)
+            m_ascii[size_t(c)] = metrics.horizontalAdvance(QLatin1Char(char(c)));
+    }
+
+    int operator()(QByteArrayView utf8) const
+    {
+        int width = 0;
+        for (const char byte : utf8) {
+            const auto b = static_cast<unsigned char>(byte);
+            if (b < 0x80)
+                width += m_ascii[b];
+            else if (b >= 0xE0)
+                width += m_broad;
+            else if (b >= 0xC0)
+                width += m_other;
+        }
+        return width;
+    }
+
+private:
+    std::array<int, 128> m_ascii{};
+    int m_other;
+    int m_broad;
+};
+
+// The rows of the lines that look widest.
+std::vector<int> Widest_Looking_Rows(const Module1::Message_Details& lines, const QFontMetrics& metrics)
 {
     std::vector<int> rows(size_t(lines.size()));
     for (size_t r = 0; r < rows.size(); ++r)
         rows[r] = int(r);
     if (lines.size() > kMeasuredLines) {
+        const Width_Guess guess(metrics);
+        std::vector<int> widths(rows.size());
+        for (size_t r = 0; r < rows.size(); ++r)
+            widths[r] = guess(lines.Utf8(qsizetype(r)));
         std::nth_element(rows.begin(), rows.begin() + kMeasuredLines, rows.end(),
-                         [&lines](int a, int b) { return lines.Bytes(a) > lines.Bytes(b); });
+                         [&widths](int a, int b) { return widths[size_t(a)] > widths[size_t(b)]; });
         rows.resize(size_t(kMeasuredLines));
     }
     return rows;
@@ -90,7 +132,7 @@ Details_List::Details_List(const Module1::Message_Details& lines, const QFont& f
     setTextElideMode(Qt::ElideNone);
     const QFontMetrics metrics(font);
     int widest = -1;
-    for (const int row : Longest_Rows(lines)) {
+    for (const int row : Widest_Looking_Rows(lines, metrics)) {
         const int width = metrics.horizontalAdvance(lines[row]);
         if (width > widest) {
             widest = width;

@@ -245,6 +245,10 @@ TEST(MessageBox, FewDetailsShowWholeMoreScroll)
     const QString card =
         QStringLiteral("Contact \"Ann Lee %1\": Birthday left out, \"31.12.1960\" is not a date of the form YYYYMMDD");
     const QString very_long = QStringLiteral("Line %1 ") + QStringList(60, QStringLiteral("word")).join(QLatin1Char(' '));
+    // The widest line in pixels is not the longest in characters or bytes.
+    const QStringList narrow_and_one_wide = lines(150, QStringLiteral("Record %1: ") + QString(70, QLatin1Char('i')))
+                                            + lines(1, QStringLiteral("Record %1: ") + QString(40, QLatin1Char('W')))
+                                            + lines(149, QStringLiteral("Record %1: ") + QString(70, QLatin1Char('i')));
     const struct
     {
         const char* name;
@@ -258,6 +262,7 @@ TEST(MessageBox, FewDetailsShowWholeMoreScroll)
         {"thirteen", lines(13, card), true, true},
         {"three hundred", lines(300, card), true, true},
         {"two very long", lines(2, very_long), false, false},
+        {"the widest line not the longest", narrow_and_one_wide, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -287,6 +292,11 @@ TEST(MessageBox, FewDetailsShowWholeMoreScroll)
                 EXPECT_LT(text.height(), 2 * one_line) << row;
             }
         }
+        // However many lines, none is wider than the items laid out.
+        for (int row = 0; row < (c.unwrapped ? int(c.details.size()) : 0); ++row)
+            EXPECT_LE(list->fontMetrics().horizontalAdvance(c.details[row]),
+                      list->visualRect(list->model()->index(row, 0)).width() - margin)
+                << row;
         if (std::string(c.name) == "two of a card import")
             Snapshot(*box, QStringLiteral("message_box_two_details"));
         if (std::string(c.name) == "twelve")
