@@ -7,6 +7,7 @@
 #include "fields/controls/entry_page_host.h"
 #include "fields/controls/field_bubble.h"
 #include "fields/field_types.h"
+#include "fields/rtf_breaks.h"
 #include "fields/rtf_reader.h"
 #include "fields/state_events.h"
 
@@ -22,6 +23,7 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QThread>
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -199,7 +201,43 @@ void myTextArea::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    const int from = textCursor().selectionStart();
     QPlainTextEdit::keyPressEvent(event);
+    if (new_line)
+        Keep_Breaks_As_Put(from, textCursor().position());
+}
+
+// A block the reader started at a line break of a long paragraph, and a
+// block of paragraphs read joined into lines, lend their kind to what is
+// put into them: a paragraph break typed there would be stored as a line
+// break, and a line break as a paragraph break.
+void myTextArea::Keep_Breaks_As_Put(int from, int to)
+{
+    if (to <= from)
+        return;
+    QTextCursor marks(document());
+    marks.joinPreviousEditBlock();
+    for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() <= to; block = block.next()) {
+        QTextCursor in(block);
+        if (block.position() > from && block.blockFormat().hasProperty(Rtf::kOpensAtLineBreak)) {
+            QTextBlockFormat opened = block.blockFormat();
+            opened.clearProperty(Rtf::kOpensAtLineBreak);
+            in.setBlockFormat(opened);
+        }
+        if (!block.blockFormat().boolProperty(Rtf::kJoinedParagraphs))
+            continue;
+        const QString text = block.text();
+        for (int at = std::max(from, block.position()); at < std::min(to, block.position() + int(text.size())); ++at) {
+            if (text.at(at - block.position()) != QChar::LineSeparator)
+                continue;
+            in.setPosition(at);
+            in.setPosition(at + 1, QTextCursor::KeepAnchor);
+            QTextCharFormat own;
+            own.setProperty(Rtf::kOwnLineBreak, true);
+            in.mergeCharFormat(own);
+        }
+    }
+    marks.endEditBlock();
 }
 
 void myTextArea::inputMethodEvent(QInputMethodEvent* event)
@@ -221,23 +259,23 @@ void myTextArea::insertFromMimeData(const QMimeData* source)
 {
     if (isReadOnly())
         return;
+    const int from = textCursor().selectionStart();
     const qsizetype room = Room();
     const QString plain = source->text();
-    if (plain.size() <= room) {
+    if (plain.size() > room) {
+        // Too long: what fits goes in as plain text.
+        textCursor().insertText(plain.left(room));
+        Refuse_Input();
+    } else if (!source->hasHtml()) {
+        QPlainTextEdit::insertFromMimeData(source);
+    } else {
         // Styled text keeps its styles, as a note's own runs do.
-        if (!source->hasHtml()) {
-            QPlainTextEdit::insertFromMimeData(source);
-            return;
-        }
         QTextCursor at = textCursor();
         at.insertFragment(QTextDocumentFragment::fromHtml(source->html(), document()));
         setTextCursor(at);
         ensureCursorVisible();
-        return;
     }
-    // Too long: what fits goes in as plain text.
-    textCursor().insertText(plain.left(room));
-    Refuse_Input();
+    Keep_Breaks_As_Put(from, textCursor().position());
 }
 
 void myTextArea::Refuse_Input()

@@ -79,6 +79,9 @@ private:
     // or the focus leaves.
     void Refuse_Input();
     void Hide_Refusal();
+    // Marks the breaks that an edit put between from and to as the user's
+    // own, where the note was read with breaks of another kind.
+    void Keep_Breaks_As_Put(int from, int to);
 
     void Read_Aside(Stored_Source source);
     void Drop_Reading();

@@ -5,11 +5,13 @@
 #include "fields/cooking_units.h"
 #include "fields/controls/myTextArea.h"
 #include "fields/rtf_reader.h"
+#include "fields/rtf_writer.h"
 #include "fields/run_state.h"
 #include "fields/field_types.h"
 #include "fields/sql_literals.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <algorithm>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -225,6 +227,55 @@ TEST_F(NotesAreaTest, ALongNoteIsLaidOutWhole)
         EXPECT_GT(document.documentLayout()->blockBoundingRect(document.lastBlock()).height(), 0) << c.what;
         EXPECT_EQ(document.toPlainText().count(QLatin1Char('\n')) + 1, c.lines) << c.what;
         EXPECT_TRUE(document.toPlainText().endsWith(QStringLiteral("x\nend"))) << c.what;
+    }
+}
+
+// Where a note was read with breaks of another kind than the document holds
+// them (a block begun at a line break of a paragraph of many lines, and the
+// paragraphs past the document's hundred thousand joined into lines), a
+// break typed or pasted there is stored as it was put: Return and a pasted
+// line a paragraph break, Shift+Return a line break.
+TEST_F(NotesAreaTest, ABreakPutIntoALongNoteIsStoredAsPut)
+{
+    const QString line_break(QChar::LineSeparator);
+    const QString many_lines = QStringLiteral("first\n") + (QStringLiteral("g") + line_break).repeated(300) + QStringLiteral("end");
+    const QString many_paragraphs = QStringLiteral("x\n").repeated(100'000) + QStringLiteral("a\nb\nc\nend");
+    enum class Put { Return, Shift_Return, Paste };
+    struct Case
+    {
+        const char* what;
+        const QString& note;
+        int at;   // after the 251st "g", or after the "a"
+        Put put;
+        QString stored_as;
+    };
+    const Case cases[] = {
+        {"Return in a block begun at a line break", many_lines, 6 + 2 * 251 - 1, Put::Return, QStringLiteral("\n")},
+        {"a pasted line in a block begun at a line break", many_lines, 6 + 2 * 251 - 1, Put::Paste,
+         QStringLiteral("p\nq")},
+        {"Shift+Return among joined paragraphs", many_paragraphs, 200'001, Put::Shift_Return, line_break},
+        {"Return among joined paragraphs", many_paragraphs, 200'001, Put::Return, QStringLiteral("\n")},
+    };
+    notes->LimitText = 0;
+    const Rtf::Plain_Writer writer(notes->document()->defaultFont());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        notes->Can_Edit(true);
+        Rtf::Read(writer.Write(c.note), *notes->document());
+        QTextCursor at(notes->document());
+        at.setPosition(c.at);
+        notes->setTextCursor(at);
+        if (c.put == Put::Paste) {
+            QApplication::clipboard()->setText(c.stored_as);
+            notes->paste();
+        } else {
+            QTest::keyClick(notes, Qt::Key_Return, c.put == Put::Shift_Return ? Qt::ShiftModifier : Qt::NoModifier);
+        }
+        const QString expected = writer.Write(c.note.left(c.at) + c.stored_as + c.note.mid(c.at));
+        const QString saved = Rtf::Write(*notes->document());
+        const qsizetype differs = std::mismatch(saved.cbegin(), saved.cend(), expected.cbegin(), expected.cend()).first - saved.cbegin();
+        EXPECT_TRUE(saved == expected) << "saved \"" << saved.mid(std::max<qsizetype>(0, differs - 20), 40).toStdString()
+                                       << "\", expected \"" << expected.mid(std::max<qsizetype>(0, differs - 20), 40).toStdString() << '"';
     }
 }
 
