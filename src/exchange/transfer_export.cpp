@@ -1,8 +1,10 @@
 #include "exchange/transfer_export.h"
 
+#include "exchange/core/left_out.h"
 #include "exchange/core/line_cipher.h"
 #include "exchange/core/modTOOLS.h"
 #include "exchange/core/transfer_file.h"
+#include "exchange/record_naming.h"
 #include "fields/messages.h"
 #include "shell/core/PrivateSaveFile.h"
 #include "shell/core/ProgramIdentity.h"
@@ -136,18 +138,26 @@ private:
         }
         if (m_out.Write_Record(record))
             return true;
-        if (!m_out.Overlong_Field().isEmpty())
-            m_overlong = Overlong_Value(table, id, m_out.Overlong_Field());
+        if (const std::optional<Transfer_Value_Place>& place = m_out.Overlong_Value())
+            m_overlong = Overlong_Value(table, record, *place);
         return false;
     }
 
-    static QString Overlong_Value(const QString& table, std::optional<int> id, const QString& field)
+    // The value too long for the file, named as an import's summary names
+    // a value of its record: by its column's caption, in a sub-row with the
+    // row, after the record's name.
+    static QString Overlong_Value(const QString& table, const Transfer_Record& record,
+                                  const Transfer_Value_Place& place)
     {
-        QString category = modDATABASE::Get_Table_Description(table);
-        if (category.isEmpty())
-            category = table;
-        const QString record = id ? QStringLiteral("record %1").arg(*id) : QStringLiteral("a record");
-        return Longer_Than_Carried(QStringLiteral("%1 of %2 in %3").arg(field, record, category),
+        QString what;
+        if (place.sub_table < 0) {
+            what = Column_Label(modDATABASE::Field_Labels(table), place.field);
+        } else {
+            const Transfer_Sub_Table& sub = record.sub_tables[place.sub_table];
+            what = Of_Row(Column_Label(modDATABASE::Field_Labels(sub.name), place.field),
+                          Row_Name(sub.rows[place.row], sub.name));
+        }
+        return Longer_Than_Carried(Of_Record(Record_Name(record, Read_Record_Naming(table)), what),
                                    QStringLiteral("a transfer file"));
     }
 

@@ -2,13 +2,13 @@
 
 #include "exchange/core/left_out.h"
 #include "exchange/core/modTOOLS.h"
+#include "exchange/record_naming.h"
 #include "fields/messages.h"
 #include "fields/one_line_text.h"
 #include "fields/run_state.h"
 #include "shell/core/FileTypes.h"
 #include "store/category_queries.h"
 #include "store/modDATABASE.h"
-#include "store/record_list_rows.h"
 #include "store/record_writer.h"
 #include "store/transfer_queries.h"
 
@@ -38,9 +38,7 @@ struct Target
     QHash<QString, QString> columns;
     QSet<QString> yes_no;          // the yes/no columns, as columns names them
     Field_Labels labels;           // the columns' captions, as the user sees them
-    QString title;                 // the category's title, for a record of the top level
-    QString naming_column;         // the record list's first column, in capitals
-    FieldType::Code naming_kind = FieldType::Text;
+    Record_Naming naming;          // of a record of the top level; no title for a sub-record table
     std::optional<int> next_id;   // the id of the next record written into it
 
     struct Field_Plan
@@ -69,8 +67,8 @@ public:
     {
         const QString name = m_top.value(table.trimmed().toUpper());
         Target* top = name.isEmpty() ? nullptr : Columns_Of(name);
-        if (top && top->title.isEmpty())
-            Name_Records(*top);
+        if (top && top->naming.title.isEmpty())
+            top->naming = Read_Record_Naming(top->name);
         return top;
     }
 
@@ -85,28 +83,11 @@ public:
     }
 
 private:
-    // What names a record of the category in a summary.
-    static void Name_Records(Target& top)
-    {
-        top.title = modDATABASE::Category_Description(top.name);
-        if (const auto categories = modDATABASE::Read_Categories(false))
-            for (const modDATABASE::Category_Entry& category : *categories)
-                if (category.table.compare(top.name, Qt::CaseInsensitive) == 0)
-                    top.title = category.title;
-        if (top.title.isEmpty())
-            top.title = top.name;
-        QVector<modDATABASE::List_Column> list;
-        if (modDATABASE::Read_List_Columns(top.name, list) && !list.isEmpty()) {
-            top.naming_column = list.first().field_name.trimmed().toUpper();
-            top.naming_kind = list.first().inp_type;
-        }
-    }
-
     Target* Columns_Of(const QString& table)
     {
         auto found = m_targets.find(table);
         if (found == m_targets.end()) {
-            Target target{table, {}, {}, modDATABASE::Field_Labels(table), {}, {}, FieldType::Text, std::nullopt, {}};
+            Target target{table, {}, {}, modDATABASE::Field_Labels(table), {}, std::nullopt, {}};
             QStringList columns;
             modDATABASE::Table_Columns(table, columns);
             for (const QString& column : columns)
@@ -220,94 +201,11 @@ struct Unkept_Rows
     QList<std::pair<QString, int>> lists;
 };
 
-// The field of the record for a column (any case); none when the record
-// has none.
-const Transfer_Field* Field_Of(const Transfer_Record& record, const QString& column)
-{
-    for (const Transfer_Field& field : record.fields)
-        if (field.name.trimmed().compare(column, Qt::CaseInsensitive) == 0)
-            return &field;
-    return nullptr;
-}
-
-// The lists of a record's sub-rows as their editors name them: the list,
-// the column that names a row, and a row's noun by its yes/no column (or,
-// when that is neither, without a guess).
-struct Sub_List
-{
-    const char* table;
-    const char* title;
-    const char* naming;
-    const char* yes_no;
-    const char* yes;
-    const char* no;
-    const char* either;
-};
-const Sub_List kSubLists[] = {
-    {"ZREF_INFO_RX", "medications", "DESCRIPTION", "", "medication", "medication", "medication"},
-    {"ZREF_INFO_CONTACTS", "emergency contacts and healthcare providers", "NAME", "IS_DOCTOR", "healthcare provider",
-     "emergency contact", "emergency contact or healthcare provider"},
-    {"ZREF_INFO_MED_CONDITIONS", "medical conditions and allergies", "DESCRIPTION", "IS_ALLERGY", "allergy",
-     "medical condition", "medical condition or allergy"},
-    {"ZREF_INFO_401K", "transactions", "DT_TRANS", "", "transaction", "transaction", "transaction"},
-};
-
-// A yes/no value of a file as the program spells it ("True", "False"), from
-// 1/0, true/false or yes/no in any case; empty or none is "False", as a new
-// row in its editor starts. Nothing for any other value.
-std::optional<QString> Yes_No_Spelling(const QString& given)
-{
-    static const struct
-    {
-        const char* spelling;
-        const char* stored;
-    } kSpellings[] = {{"", "False"},     {"1", "True"},    {"true", "True"}, {"yes", "True"},
-                      {"0", "False"},    {"false", "False"}, {"no", "False"}};
-    const QString value = given.trimmed();
-    for (const auto& known : kSpellings)
-        if (value.compare(QLatin1String(known.spelling), Qt::CaseInsensitive) == 0)
-            return QString::fromLatin1(known.stored);
-    return std::nullopt;
-}
-
-const Sub_List* Sub_List_Of(const QString& table)
-{
-    for (const Sub_List& list : kSubLists)
-        if (table.trimmed().compare(QLatin1String(list.table), Qt::CaseInsensitive) == 0)
-            return &list;
-    return nullptr;
-}
-
-// The list of a sub-table as a summary names it.
-QString List_Title(const QString& table)
-{
-    const Sub_List* list = Sub_List_Of(table);
-    return list ? QString::fromLatin1(list->title) : Short_Value(table);
-}
-
 // A table of this database as a summary names it: a category by its title,
 // a sub-record table by its list.
 QString Table_Title(const Target& table)
 {
-    return table.title.isEmpty() ? List_Title(table.name) : table.title;
-}
-
-// A sub-row as a summary names it: its noun and its name, as in its editor
-// ("healthcare provider "Carl Maybe"").
-QString Row_Name(const Transfer_Record& row, const QString& table)
-{
-    const Sub_List* list = Sub_List_Of(table);
-    if (!list)
-        return QStringLiteral("a row of ") + Short_Value(table);
-    const Transfer_Field* yes_no = *list->yes_no ? Field_Of(row, QLatin1String(list->yes_no)) : nullptr;
-    const std::optional<QString> spelled = Yes_No_Spelling(yes_no ? yes_no->value : QString());
-    const QString noun = QLatin1String(!spelled ? list->either : *spelled == QLatin1String("True") ? list->yes : list->no);
-    const Transfer_Field* naming = Field_Of(row, QLatin1String(list->naming));
-    const QString shown = naming ? Short_Value(Module1::INPUT_TEXT(naming->value, FieldType::Code(naming->kind))) : QString();
-    if (!shown.isEmpty())
-        return QStringLiteral("%1 \"%2\"").arg(noun, shown);
-    return (QStringView(u"aeiou").contains(noun.front()) ? QStringLiteral("an ") : QStringLiteral("a ")) + noun
-        + QStringLiteral(" without a name");
+    return table.naming.title.isEmpty() ? List_Title(table.name) : table.naming.title;
 }
 
 // A record of a table the import does not take, named by its first value.
@@ -321,23 +219,13 @@ QString Foreign_Record_Name(const Transfer_Record& record, const QString& table)
     return Category_Record(table, QString());
 }
 
-// A record of a top-level table as a summary names it.
-QString Record_Name(const Transfer_Record& record, const Target& table)
-{
-    for (const Transfer_Field& field : record.fields)
-        if (field.name.trimmed().toUpper() == table.naming_column)
-            return Category_Record(table.title, Module1::INPUT_TEXT(field.value, table.naming_kind));
-    return Category_Record(table.title, QString());
-}
-
 // Why the values cannot be kept: the first value that a transfer file
 // could not carry, named by its column's caption; empty when every value fits.
 QString Overlong_Value(const Column_Values& values, const Target& table, const QString& row_name)
 {
     for (const auto& [column, value] : values)
         if (!Fits_Transfer_File(value.StringValue())) {
-            const QString label = Column_Label(table.labels, column);
-            return (row_name.isEmpty() ? label : QStringLiteral("%1 of %2").arg(label, row_name)) + QStringLiteral(": ")
+            return Of_Row(Column_Label(table.labels, column), row_name) + QStringLiteral(": ")
                 + Stored_Size_Over_Limit(value.StringValue());
         }
     return QString();
@@ -391,7 +279,7 @@ public:
         }
         QList<const Transfer_Field*> unplaced;
         Column_Values values = Values_Of(item.record, *table, unplaced);
-        const QString name = Record_Name(item.record, *table);
+        const QString name = Record_Name(item.record, table->naming);
         Unkept_Rows unkept_rows;
         const QVector<Sub_Row> sub_rows = Sub_Rows_Of(item.record, *table, name, unkept_rows);
         // A file written by hand can hold a longer value than the writer
@@ -466,10 +354,10 @@ private:
             if (!sub_table) {
                 const QString list = List_Title(sub.name);
                 if (!sub.rows.isEmpty())
-                    unkept.lists.append({QStringLiteral("%1 under %2").arg(list, table.title), int(sub.rows.size())});
+                    unkept.lists.append({QStringLiteral("%1 under %2").arg(list, table.naming.title), int(sub.rows.size())});
                 for (const Transfer_Record& row : sub.rows)
                     unkept.told << Left_Out(name, Row_Name(row, sub.name),
-                                            QStringLiteral("%1 keep no %2").arg(table.title, list));
+                                            QStringLiteral("%1 keep no %2").arg(table.naming.title, list));
                 unkept.count += int(sub.rows.size());
                 continue;
             }
@@ -497,7 +385,7 @@ private:
         for (const Transfer_Field* field : unplaced) {
             const QString column = Short_Value(field->name);
             m_result.left_out_columns.Add(column % u" of " % of, 1, "value");
-            m_result.left_out << Left_Out(name, row_name.isEmpty() ? column : QString(column % u" of " % row_name),
+            m_result.left_out << Left_Out(name, Of_Row(column, row_name),
                                           No_Column_For(field->value));
             ++m_result.skipped_values;
         }
@@ -557,7 +445,7 @@ void Tell_Unread(Import_Result& result, const QVector<Transfer_Reader::Unread_Li
             continue;
         }
         const Target* top = lines.table.isEmpty() ? nullptr : targets.Top(lines.table);
-        const QString name = top                      ? Record_Name(*lines.record, *top)
+        const QString name = top                      ? Record_Name(*lines.record, top->naming)
             : lines.table.isEmpty() ? QStringLiteral("A record outside any table")
                                     : Foreign_Record_Name(*lines.record, lines.table);
         result.left_out << Left_Out(name, QString(),

@@ -459,18 +459,28 @@ TEST_F(TransferFiles, AnExportThatFailsKeepsTheOldFile)
         {"no such table", "NO_SUCH", "Database Error"},
         {"a sub-record table gone", "MEDICATIONS", "no such table: ZREF_INFO_RX"},
         {"a photo longer than the file carries", "INVENTORY",
-         "/Holdvex_export_INVENTORY.qmholdvex\nPHOTO of record 9 in Home Inventory is longer than a transfer file can "
-         "carry (48 MB)."},
+         "/Holdvex_export_INVENTORY.qmholdvex\nHome Inventory record \"Music 'Room\": Photo is longer than a transfer file "
+         "can carry (48 MB)."},
+        {"a value of a sub-record row longer than the file carries", "STOCK_401K",
+         "/Holdvex_export_STOCK_401K.qmholdvex\nStocks and 401K record \"Pension\": Share Price of transaction "
+         "\"01/31/2020\" is longer than a transfer file can carry (48 MB)."},
     };
     modOPTIONS::option_encrypt_exports = false;
     Run(QStringLiteral("INSERT INTO CONTACTS (ID, NAME) VALUES (5, 'Ann')"));
     Run(QStringLiteral("INSERT INTO MEDICATIONS (ID, NAME) VALUES (1, 'Ann')"));
     Run(QStringLiteral("INSERT INTO INVENTORY (ID, DESCRIPTION) VALUES (3, 'Chair')"));
-    // A value one byte longer than a transfer file carries.
-    Run(QStringLiteral("INSERT INTO INVENTORY (ID, DESCRIPTION, PHOTO) VALUES (9, 'Piano', substr(hex(zeroblob(%1)), 1, %2))")
+    // A value one byte longer than a transfer file carries, in a record that
+    // the record list names by its first column, the location.
+    Run(QStringLiteral("INSERT INTO INVENTORY (ID, DESCRIPTION, LOCATION, PHOTO) VALUES (9, 'Piano', 'Music `Room', "
+                       "substr(hex(zeroblob(%1)), 1, %2))")
             .arg(kLongestTransferValue / 2 + 1)
             .arg(kLongestTransferValue + 1));
     Run(QStringLiteral("INSERT INTO MEDICATIONS (ID, NAME) VALUES (2, 'Bob')"));
+    Run(QStringLiteral("INSERT INTO STOCK_401K (ID, DESCRIPTION) VALUES (4, 'Pension')"));
+    Run(QStringLiteral("INSERT INTO ZREF_INFO_401K (ID, SUB_ID, DT_TRANS, PRICE) VALUES (1001, 4, '20200131', "
+                       "substr(hex(zeroblob(%1)), 1, %2))")
+            .arg(kLongestTransferValue / 2 + 1)
+            .arg(kLongestTransferValue + 1));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString table = QString::fromLatin1(c.table);

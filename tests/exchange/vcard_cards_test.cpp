@@ -295,8 +295,9 @@ TEST(VcardExport, ValuesEscapedDatesAndNotesWritten)
 
 // What the card writer writes, the card reader takes back whole, up to the
 // longest value of a transfer file (a line of 17 MB was once dropped); a
-// contact with a value past it gets no card, and the value is named with
-// the contact.
+// contact with a value past it gets no card, and the value is named by its
+// caption (a line of the card by the caption of the column it starts with)
+// after the contact, as a summary names them.
 TEST(VcardExport, TheLongestValuesComeBackAndLongerOnesAreNamed)
 {
     const qsizetype longest = kLongestTransferValue;
@@ -311,16 +312,30 @@ TEST(VcardExport, TheLongestValuesComeBackAndLongerOnesAreNamed)
         {"a company of the longest value", [&](Vcard_Contact& c) { c.company = QString(longest / 3, u'\u6771'); },
          "COMPANY", ""},
         {"a company a letter longer", [&](Vcard_Contact& c) { c.company = QString(longest / 3 + 1, u'\u6771'); }, nullptr,
-         "COMPANY of Deva Zovorozez"},
+         "Contact \"Deva Zovorozez\": Company"},
         {"a company that its escapes make longer", [&](Vcard_Contact& c) { c.company = QString(longest / 2 + 1, u','); },
-         nullptr, "ORG of Deva Zovorozez"},
+         nullptr, "Contact \"Deva Zovorozez\": Company"},
+        {"a contact without a name",
+         [&](Vcard_Contact& c) {
+             c.name = QStringLiteral(" ");
+             c.zip = QString(longest + 1, u'9');
+         },
+         nullptr, "A contact without a name: Postcode"},
+        {"a cell number that its escapes make longer", [&](Vcard_Contact& c) { c.cell = QString(longest / 2 + 1, u';'); },
+         nullptr, "Contact \"Deva Zovorozez\": Mobile"},
+        {"a city that its escapes make longer, on the address line",
+         [&](Vcard_Contact& c) { c.city = QString(longest / 2 + 1, u','); }, nullptr, "Contact \"Deva Zovorozez\": Street"},
     };
+    // Captions of the user's, which name the columns.
+    const Field_Labels labels{{QStringLiteral("ZIP"), QStringLiteral("Postcode")},
+                              {QStringLiteral("CELL"), QStringLiteral("Mobile")},
+                              {QStringLiteral("ADDRESS"), QStringLiteral("Street")}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Vcard_Contact contact = Deva();
         c.change(contact);
         QString too_long;
-        const std::optional<QStringList> lines = Checked_Card_Lines(contact, too_long);
+        const std::optional<QStringList> lines = Checked_Card_Lines(contact, too_long, nullptr, labels);
         EXPECT_EQ(too_long, QLatin1String(c.too_long));
         ASSERT_EQ(lines.has_value(), c.column != nullptr);
         if (!lines)

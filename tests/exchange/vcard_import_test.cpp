@@ -408,7 +408,7 @@ TEST_F(VcardExchange, AContactTooLongForItsCardIsRefusedByName)
     EXPECT_EQ(messages.Texts(),
               QStringList{QStringLiteral("ERROR^The contacts could not be exported.^")
                           + QDir::toNativeSeparators(modTOOLS::Vcard_Export_File())
-                          + QStringLiteral("^NOTES of Ann Lee is longer than a vCard file can carry (48 MB).")});
+                          + QStringLiteral("^Contact \"Ann Lee\": Notes is longer than a vCard file can carry (48 MB).")});
     EXPECT_FALSE(QFileInfo::exists(modTOOLS::Vcard_Export_File()));
     EXPECT_TRUE(notices.isEmpty());
 }

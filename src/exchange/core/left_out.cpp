@@ -30,6 +30,46 @@ bool Quoted_As_Is(const QString& value)
     return before != u' ' || value.isEmpty();
 }
 
+// The field of the record for a column (any case); none when the record
+// has none.
+const Transfer_Field* Field_Of(const Transfer_Record& record, const QString& column)
+{
+    for (const Transfer_Field& field : record.fields)
+        if (field.name.trimmed().compare(column, Qt::CaseInsensitive) == 0)
+            return &field;
+    return nullptr;
+}
+
+// The lists of a record's sub-rows as their editors name them: the list,
+// the column that names a row, and a row's noun by its yes/no column (or,
+// when that is neither, without a guess).
+struct Sub_List
+{
+    const char* table;
+    const char* title;
+    const char* naming;
+    const char* yes_no;
+    const char* yes;
+    const char* no;
+    const char* either;
+};
+const Sub_List kSubLists[] = {
+    {"ZREF_INFO_RX", "medications", "DESCRIPTION", "", "medication", "medication", "medication"},
+    {"ZREF_INFO_CONTACTS", "emergency contacts and healthcare providers", "NAME", "IS_DOCTOR", "healthcare provider",
+     "emergency contact", "emergency contact or healthcare provider"},
+    {"ZREF_INFO_MED_CONDITIONS", "medical conditions and allergies", "DESCRIPTION", "IS_ALLERGY", "allergy",
+     "medical condition", "medical condition or allergy"},
+    {"ZREF_INFO_401K", "transactions", "DT_TRANS", "", "transaction", "transaction", "transaction"},
+};
+
+const Sub_List* Sub_List_Of(const QString& table)
+{
+    for (const Sub_List& list : kSubLists)
+        if (table.trimmed().compare(QLatin1String(list.table), Qt::CaseInsensitive) == 0)
+            return &list;
+    return nullptr;
+}
+
 } // namespace
 
 QString Short_Value(const QString& value)
@@ -69,10 +109,65 @@ QString Category_Record(const QString& category, const QString& shown)
                           : QStringLiteral("%1 record \"%2\"").arg(of, name);
 }
 
+QString Record_Name(const Transfer_Record& record, const Record_Naming& naming)
+{
+    for (const Transfer_Field& field : record.fields)
+        if (field.name.trimmed().toUpper() == naming.column)
+            return Category_Record(naming.title, Module1::INPUT_TEXT(field.value, naming.kind));
+    return Category_Record(naming.title, QString());
+}
+
+QString Row_Name(const Transfer_Record& row, const QString& table)
+{
+    const Sub_List* list = Sub_List_Of(table);
+    if (!list)
+        return QStringLiteral("a row of ") + Short_Value(table);
+    const Transfer_Field* yes_no = *list->yes_no ? Field_Of(row, QLatin1String(list->yes_no)) : nullptr;
+    const std::optional<QString> spelled = Yes_No_Spelling(yes_no ? yes_no->value : QString());
+    const QString noun = QLatin1String(!spelled ? list->either : *spelled == QLatin1String("True") ? list->yes : list->no);
+    const Transfer_Field* naming = Field_Of(row, QLatin1String(list->naming));
+    const QString shown = naming ? Short_Value(Module1::INPUT_TEXT(naming->value, FieldType::Code(naming->kind))) : QString();
+    if (!shown.isEmpty())
+        return QStringLiteral("%1 \"%2\"").arg(noun, shown);
+    return (QStringView(u"aeiou").contains(noun.front()) ? QStringLiteral("an ") : QStringLiteral("a ")) + noun
+        + QStringLiteral(" without a name");
+}
+
+QString List_Title(const QString& table)
+{
+    const Sub_List* list = Sub_List_Of(table);
+    return list ? QString::fromLatin1(list->title) : Short_Value(table);
+}
+
+std::optional<QString> Yes_No_Spelling(const QString& given)
+{
+    static const struct
+    {
+        const char* spelling;
+        const char* stored;
+    } kSpellings[] = {{"", "False"},     {"1", "True"},    {"true", "True"}, {"yes", "True"},
+                      {"0", "False"},    {"false", "False"}, {"no", "False"}};
+    const QString value = given.trimmed();
+    for (const auto& known : kSpellings)
+        if (value.compare(QLatin1String(known.spelling), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(known.stored);
+    return std::nullopt;
+}
+
+QString Of_Row(const QString& what, const QString& row)
+{
+    return row.isEmpty() ? what : what % u" of " % row;
+}
+
+QString Of_Record(const QString& record, const QString& what)
+{
+    return record % u": " % what;
+}
+
 QString Left_Out(const QString& record, const QString& what, const QString& why)
 {
     const QString whole = QStringLiteral("the whole record");
-    return record % u": " % (what.isEmpty() ? whole : what) % u" left out, " % why;
+    return Of_Record(record, what.isEmpty() ? whole : what) % u" left out, " % why;
 }
 
 QString Size_Over_Limit(qsizetype bytes, const QString& where)

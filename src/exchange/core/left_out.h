@@ -1,8 +1,11 @@
 #pragma once
 
+#include "fields/field_types.h"
+
 #include <QHash>
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 // What an import or an export leaves out, told alike in every summary:
 // "<the record>: <what of it> left out, <why>", with the reason as measured.
@@ -14,6 +17,34 @@ namespace modTOOLS {
 QString Contact_Record(const QString& name);
 QString Recipe_Record(const QString& title);
 QString Category_Record(const QString& category, const QString& shown);
+
+struct Transfer_Record;
+
+// What names a record of a category: the category's title and the record
+// list's first column (its name in capitals), with that column's field type.
+struct Record_Naming
+{
+    QString title;
+    QString column;
+    FieldType::Code kind = FieldType::Text;
+};
+
+// A record of a file as a summary names it: by its category and its value
+// of the naming column, as the record list shows that value.
+QString Record_Name(const Transfer_Record& record, const Record_Naming& naming);
+
+// A row of a sub-record table (any case) as a summary names it: its noun
+// and its name, as in its editor ("healthcare provider "Carl Maybe""), or
+// for a table of no editor "a row of <table>".
+QString Row_Name(const Transfer_Record& row, const QString& table);
+
+// The list of a sub-record table as a summary names it ("medications").
+QString List_Title(const QString& table);
+
+// A yes/no value of a file as the program spells it ("True", "False"), from
+// 1/0, true/false or yes/no in any case; empty or none is "False", as a new
+// row in its editor starts. Nothing for any other value.
+std::optional<QString> Yes_No_Spelling(const QString& given);
 
 // A value or a name as a summary quotes it: on one line, as the record
 // list shows a value (so no mark of the message box inside it parts it),
@@ -27,6 +58,14 @@ using Field_Labels = QHash<QString, QString>;
 // A column of the database as a summary names it: by its caption, or, for
 // a column shown without one, by its name in words ("Emer Name").
 QString Column_Label(const Field_Labels& labels, const QString& column);
+
+// What of a sub-row (a column, named as Column_Label names it) as a summary
+// names it: "<what> of <row>"; empty row: what of the record itself.
+QString Of_Row(const QString& what, const QString& row);
+
+// A part of a record (a column, a column of one of its rows) as a summary
+// names it: "<the record>: <what of it>".
+QString Of_Record(const QString& record, const QString& what);
 
 // One line of a summary: what of the record (a column, a row of a
 // sub-record table) was left out; empty what: the whole record.

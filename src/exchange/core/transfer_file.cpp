@@ -195,15 +195,16 @@ bool Transfer_Writer::Begin_Table(const QString& table, qint64 rows)
 
 bool Transfer_Writer::Write_Record(const Transfer_Record& record)
 {
-    if (!writeLine(2, QStringLiteral("<RECORD>")) || !writeFields(record, 3, QString()))
+    if (!writeLine(2, QStringLiteral("<RECORD>")) || !writeFields(record, 3, -1, -1))
         return false;
-    for (const Transfer_Sub_Table& sub : record.sub_tables) {
+    for (qsizetype s = 0; s < record.sub_tables.size(); ++s) {
+        const Transfer_Sub_Table& sub = record.sub_tables[s];
         if (!writeLine(4, QStringLiteral("<SUBTABLE name='") + sub.name + QStringLiteral("' records=")
                               + QString::number(sub.rows.size()) + QLatin1Char('>')))
             return false;
         // Sub-record rows hold fields only; the format has no deeper level.
-        for (const Transfer_Record& row : sub.rows) {
-            if (!writeLine(5, QStringLiteral("<RECORD>")) || !writeFields(row, 6, sub.name)
+        for (qsizetype r = 0; r < sub.rows.size(); ++r) {
+            if (!writeLine(5, QStringLiteral("<RECORD>")) || !writeFields(sub.rows[r], 6, s, r)
                 || !writeLine(5, QStringLiteral("</RECORD>")))
                 return false;
         }
@@ -228,17 +229,17 @@ bool Transfer_Writer::Failed() const
     return m_failed;
 }
 
-QString Transfer_Writer::Overlong_Field() const
+const std::optional<Transfer_Value_Place>& Transfer_Writer::Overlong_Value() const
 {
     return m_overlong;
 }
 
-bool Transfer_Writer::writeFields(const Transfer_Record& record, int level, const QString& sub_table)
+bool Transfer_Writer::writeFields(const Transfer_Record& record, int level, qsizetype sub_table, qsizetype row)
 {
     for (const Transfer_Field& field : record.fields) {
         const QString escaped = XML_Safe(field.value);
         if (!m_failed && Utf8_Size(escaped) > kLongestTransferValue) {
-            m_overlong = sub_table.isEmpty() ? field.name : sub_table + QLatin1Char('.') + field.name;
+            m_overlong = Transfer_Value_Place{field.name, sub_table, row};
             m_failed = true;
             return false;
         }

@@ -70,6 +70,17 @@ qsizetype Utf8_Size(QStringView text);
 // can carry (48 MB)."
 QString Longer_Than_Carried(const QString& what, const QString& file);
 
+// Where a value stands in a record: its field, and in a sub-record row the
+// places of the row's sub-table and of the row in it.
+struct Transfer_Value_Place
+{
+    QString field;
+    qsizetype sub_table = -1;   // -1: a field of the record itself
+    qsizetype row = -1;
+
+    bool operator==(const Transfer_Value_Place&) const = default;
+};
+
 // Writes a transfer file onto a device, line by line as it goes, so that
 // no file is ever held whole. With a salt the salt line comes first and
 // every later line is enciphered under the line key of that salt; without
@@ -88,12 +99,12 @@ public:
     bool End_Table();
     bool Finish();  // the final line
     bool Failed() const;
-    // The field whose value was too long to write, when one stopped the
-    // writing: its name, after its sub-table's and a "." in a sub-row.
-    QString Overlong_Field() const;
+    // Where the value too long to write stood in its record, when one
+    // stopped the writing.
+    const std::optional<Transfer_Value_Place>& Overlong_Value() const;
 
 private:
-    bool writeFields(const Transfer_Record& record, int level, const QString& sub_table);
+    bool writeFields(const Transfer_Record& record, int level, qsizetype sub_table, qsizetype row);
     bool writeLine(int level, QStringView line);
     bool writeBytes(const QByteArray& bytes);
 
@@ -101,7 +112,7 @@ private:
     QString m_salt;
     Line_Cipher m_cipher;
     bool m_failed = false;
-    QString m_overlong;
+    std::optional<Transfer_Value_Place> m_overlong;
     // Reused for every line: a file has a line per column of every row.
     QString m_line;
     QByteArray m_bytes;

@@ -165,12 +165,15 @@ QString Column_Of_Line(const QString& line)
     return kColumns.value(line);
 }
 
-
-// "<what> of <the contact's name>", as a value of a contact is told.
-QString Of_Contact(const QString& what, const QString& name)
+// The column whose value starts a line that the card export writes (its
+// head: the name and parameters before the value): the cell number's
+// line is a TEL line too.
+QString Column_Of_Card_Line(QStringView head)
 {
-    const QString shown = name.trimmed();
-    return what + QStringLiteral(" of ") + (shown.isEmpty() ? QStringLiteral("a contact without a name") : shown);
+    const Vcard_Property line = Parse_Property(head);
+    if (line.name == QLatin1String("TEL") && Line_Types(line).cell)
+        return QStringLiteral("CELL");
+    return Column_Of_Line(line.name);
 }
 
 // The digits of a plain 7- or 10-digit number written in the usual groups
@@ -246,11 +249,14 @@ QString Vcard_Note_Value(const QString& stored_note)
 std::optional<QStringList> Checked_Card_Lines(const Vcard_Contact& contact, QString& too_long, QStringList* left_out,
                                               const Field_Labels& labels)
 {
+    const auto of_contact = [&](const QString& column) {
+        return Of_Record(Contact_Record(Written(contact.name)), Column_Label(labels, column));
+    };
     // A copy to take the columns by name from: it shares their texts.
     Vcard_Contact columns = contact;
     for (const QString& column : Vcard_Columns()) {
         if (!Fits_Transfer_File(*Vcard_Column(columns, column))) {
-            too_long = Of_Contact(column, Written(contact.name));
+            too_long = of_contact(column);
             return std::nullopt;
         }
     }
@@ -259,7 +265,7 @@ std::optional<QStringList> Checked_Card_Lines(const Vcard_Contact& contact, QStr
     for (const QString& line : std::as_const(lines)) {
         const qsizetype colon = line.indexOf(u':');
         if (Utf8_Size(QStringView(line).sliced(colon + 1)) > kLongestTransferValue) {
-            too_long = Of_Contact(line.first(colon).section(u';', 0, 0), Written(contact.name));
+            too_long = of_contact(Column_Of_Card_Line(QStringView(line).first(colon + 1)));
             return std::nullopt;
         }
     }

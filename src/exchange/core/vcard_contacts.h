@@ -54,11 +54,12 @@ QStringList Vcard_Card_Lines(const Vcard_Contact& contact, QStringList* left_out
 // The value of a card's NOTE line for a stored note; empty for none.
 QString Vcard_Note_Value(const QString& stored_note);
 // The lines of a contact's card when it can come back whole; otherwise
-// nothing, and too_long says what of the contact is too long, as "<what> of
-// <the contact's name>": a column (as Vcard_Columns names it) longer than a
-// transfer file carries, or else a line of the card (by its name) whose
-// value passes that length, which the line reader could not take. What the
-// card leaves out goes to left_out as Vcard_Card_Lines tells it.
+// nothing, and too_long names what of the contact is too long as a summary
+// names a value of a contact (the contact, then the column by its caption
+// in labels): a column longer than a transfer file carries, or else the
+// column that starts a line of the card whose value passes that length,
+// which the line reader could not take. What the card leaves out goes to
+// left_out as Vcard_Card_Lines tells it.
 std::optional<QStringList> Checked_Card_Lines(const Vcard_Contact& contact, QString& too_long,
                                               QStringList* left_out = nullptr, const Field_Labels& labels = {});
 

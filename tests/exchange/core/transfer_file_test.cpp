@@ -247,11 +247,14 @@ TEST(TransferFile, RecordsComeBackFromPlainAndEncipheredFiles)
 // The longest value that the writer takes comes back, also from an
 // enciphered file, whose lines are the longest; a longer one, counted in the
 // bytes that the file would hold, stops the writing before its line and is
-// named.
+// placed in its record.
 TEST(TransferFile, TheLongestValueTravelsAndALongerOneIsRefused)
 {
     const qsizetype longest = kLongestTransferValue;
     const QString salt = QStringLiteral("12345678");
+    const Transfer_Value_Place in_record{QStringLiteral("PHOTO"), -1, -1};
+    // The second row of the second sub-table.
+    const Transfer_Value_Place in_sub_row{QStringLiteral("PHOTO"), 1, 1};
     // The values are made one at a time: each is tens of megabytes.
     const struct
     {
@@ -259,18 +262,20 @@ TEST(TransferFile, TheLongestValueTravelsAndALongerOneIsRefused)
         qsizetype letters;
         char16_t letter;
         QString salt;
-        const char* refused;    // the field named; nothing: the value travels
+        std::optional<Transfer_Value_Place> refused;    // nothing: the value travels
     } cases[] = {
-        {"the longest value, enciphered", longest, u'Q', salt, nullptr},
-        {"one byte more", longest + 1, u'Q', QString(), "PHOTO"},
-        {"three-byte letters past it", longest / 3 + 1, u'\u6771', QString(), "PHOTO"},
-        {"short, but long once escaped", longest / 5 + 1, u'&', QString(), "ZREF_INFO_RX.PHOTO"},
+        {"the longest value, enciphered", longest, u'Q', salt, std::nullopt},
+        {"one byte more", longest + 1, u'Q', QString(), in_record},
+        {"three-byte letters past it", longest / 3 + 1, u'\u6771', QString(), in_record},
+        {"short, but long once escaped, in a sub-row", longest / 5 + 1, u'&', QString(), in_sub_row},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Transfer_Record photo = record({{"PHOTO", QString(c.letters, c.letter)}});
-        if (QByteArray(c.refused).contains('.'))
-            photo = record({{"NAME", QStringLiteral("Ann")}}, {{QStringLiteral("ZREF_INFO_RX"), {photo}}});
+        if (c.refused == in_sub_row)
+            photo = record({{"NAME", QStringLiteral("Ann")}},
+                           {{QStringLiteral("ZREF_INFO_CONTACTS"), {record({{"NAME", QStringLiteral("Bo")}})}},
+                            {QStringLiteral("ZREF_INFO_RX"), {record({{"PHOTO", QStringLiteral("small")}}), photo}}});
         if (!c.refused) {
             const Read read = readBack(written({{QStringLiteral("INVENTORY"), {photo}}}, c.salt));
             EXPECT_TRUE(read.complete);
@@ -286,7 +291,7 @@ TEST(TransferFile, TheLongestValueTravelsAndALongerOneIsRefused)
         const qint64 before = buffer.size();
         EXPECT_FALSE(writer.Write_Record(photo));
         EXPECT_TRUE(writer.Failed());
-        EXPECT_EQ(writer.Overlong_Field(), QString::fromLatin1(c.refused));
+        EXPECT_EQ(writer.Overlong_Value(), c.refused);
         EXPECT_FALSE(writer.Finish());
         EXPECT_LT(buffer.size() - before, 1024);
     }
