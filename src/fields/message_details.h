@@ -11,7 +11,7 @@
 namespace Module1 {
 
 // The details of a message: lines, kept as UTF-8 one after another in
-// blocks of a fixed size, each made a string only when it is asked for. An
+// blocks of at most 256 KB, each made a string only when it is asked for. An
 // import may name a hundred thousand things it left out; as strings of
 // their own they would take several times the memory of their text, and
 // one buffer grown as they come would be copied at each growth. Copies
