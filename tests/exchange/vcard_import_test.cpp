@@ -253,6 +253,9 @@ TEST_F(VcardExchange, AValueTooLongIsToldInTheSummary)
     } cases[] = {
         {"a line past the cap", "NOTE:" + QByteArray(modTOOLS::Vcard_Line_Reader::kLineCap, 'x') + "\r\nN:Lee;Ann;;;",
          "Notes left out, more than 50,335,744 bytes on its card line, over the limit of 50,331,648"},
+        {"a cell number's line past the cap",
+         "TEL;TYPE=CELL:" + QByteArray(modTOOLS::Vcard_Line_Reader::kLineCap, '5') + "\r\nN:Lee;Ann;;;",
+         "Cell left out, more than 50,335,744 bytes on its card line, over the limit of 50,331,648"},
         {"long once stored", "N:Lee;Ann;;;\r\nORG:" + QByteArray(modTOOLS::kLongestTransferValue / 5 + 1, '&'),
          "Company left out, 50,331,650 bytes once stored, over the limit of 50,331,648"},
     };

@@ -165,6 +165,16 @@ QString Column_Of_Line(const QString& line)
     return kColumns.value(line);
 }
 
+// The column a card's telephone line fills as the import takes it: a work
+// number the emergency number's, a cell number that is not also a home one
+// the cell's, any other the phone's.
+QString Column_Of_Phone(const Line_Types& types)
+{
+    if (types.work)
+        return QStringLiteral("EMER_PHONE");
+    return types.cell && !types.home ? QStringLiteral("CELL") : QStringLiteral("PHONE");
+}
+
 // The column whose value starts a line that the card export writes (its
 // head: the name and parameters before the value): the cell number's
 // line is a TEL line too.
@@ -454,7 +464,8 @@ void Vcard_Card_Builder::takePhone(const Vcard_Property& property, const QString
         for (QStringView other : {u"FAX", u"PAGER", u"MODEM", u"BBS"})
             if (property.Has_Type(other))
                 return;
-    Slot& slot = types.work ? m_work_phone : types.cell && !types.home ? m_cell : m_phone;
+    const QString column = Column_Of_Phone(types);
+    Slot& slot = column == QLatin1String("EMER_PHONE") ? m_work_phone : column == QLatin1String("CELL") ? m_cell : m_phone;
     if (slot.fixed)
         return;
     slot.value = value;
@@ -475,11 +486,12 @@ std::optional<Transfer_Record> Vcard_Card_Builder::Take(const Vcard_Property& pr
     if (!m_in_card)
         return std::nullopt;
     if (property.value_dropped) {
-        if (property.value_too_long)
-            m_unkept.append({Column_Of_Line(property.name).isEmpty() ? Short_Value(property.name)
-                                                                     : label(Column_Of_Line(property.name)),
+        if (property.value_too_long) {
+            const QString column = name == QLatin1String("TEL") ? Column_Of_Phone(Line_Types(property)) : Column_Of_Line(name);
+            m_unkept.append({column.isEmpty() ? Short_Value(name) : label(column),
                              QStringLiteral("more than ")
                                  + Size_Over_Limit(Vcard_Line_Reader::kLineCap, QStringLiteral("on its card line,"))});
+        }
         return std::nullopt;
     }
     if (name == QLatin1String("END")) {
