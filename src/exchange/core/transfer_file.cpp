@@ -626,9 +626,14 @@ std::optional<Transfer_Reader::Item> Transfer_Reader::Next()
     if (m_record)
         m_final_line = false;
     m_ends_in_record = m_record && !m_damaged;
+    const int skipped = m_skipped;
     dropRecord(m_this_line);
-    if (m_ends_in_record)
+    if (m_ends_in_record) {
+        // Its lines were understood: it is told as cut off, not as lines
+        // of the file not understood.
+        m_skipped = skipped;
         m_unread.last().cut_off = true;
+    }
     return std::nullopt;
 }
 

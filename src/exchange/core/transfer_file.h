@@ -155,7 +155,7 @@ public:
     // over the header cap only fails the header check).
     bool Damaged() const;
     // Lines that are no tags, tags out of place and the lines of records
-    // left out.
+    // left out, but for a record that the end of the file cut off.
     int Skipped_Lines() const;
     // Those lines by their numbers in the file, in runs; a run that was a
     // record left out (not ended, or outside any table) holds its fields,

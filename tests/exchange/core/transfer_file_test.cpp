@@ -403,7 +403,8 @@ TEST(TransferFile, AFailingDeviceIsReported)
 }
 
 // What the writer never writes is read without harm: each case gives the
-// records that stand whole in it.
+// records that stand whole in it and the lines not understood, among which
+// a record that the end of the file cuts off is not.
 TEST(TransferFile, DamagedStructureGivesTheWholeRecordsOnly)
 {
     const QByteArray header = "<XML name='Holdvex'>\n";
@@ -428,7 +429,10 @@ TEST(TransferFile, DamagedStructureGivesTheWholeRecordsOnly)
         {"a record outside a table", record + "<TABLE name='T'>\n" + record + "</TABLE>\n" + record + "</XML>\n", 1, 6,
          true},
         {"a record without its end", "<TABLE name='T'>\n<RECORD>\n" + field + record + "</XML>\n", 1, 2, true},
-        {"a record cut off", "<TABLE name='T'>\n" + record + "<RECORD>\n" + field, 1, 2, false},
+        {"a record cut off", "<TABLE name='T'>\n" + record + "<RECORD>\n" + field, 1, 0, false},
+        {"a record cut off in a sub-row, after a line that is no tag",
+         "<TABLE name='T'>\n" + record + "hello\n<RECORD>\n" + field + "<SUBTABLE name='S'>\n<RECORD>\n" + field, 1, 1,
+         false},
         {"a field outside a record", "<TABLE name='T'>\n" + field + record + "</RECORD>\n</XML>\n", 1, 2, true},
         {"a sub-table outside a record", "<TABLE name='T'>\n<SUBTABLE name='S'>\n" + record + "</SUBTABLE>\n" + record,
          1, 5, false},
