@@ -80,16 +80,17 @@ Column_Values Stored_Row(const RecipeFile::Recipe& recipe)
 }
 
 // What is told of the first value of the row that a transfer file could
-// not carry; empty when every value fits. A stored note is many times the
-// length of its text, so a recipe of a few megabytes can pass the limit.
+// not carry, as a line of a message's body; empty when every value fits. A
+// stored note is many times the length of its text, so a recipe of a few
+// megabytes can pass the limit.
 QString Too_Long_Value(const RecipeFile::Recipe& recipe, const Column_Values& row,
                        const modTOOLS::Field_Labels& labels)
 {
     for (const auto& [column, value] : row)
         if (!modTOOLS::Fits_Transfer_File(value.StringValue()))
-            return modTOOLS::Left_Out(modTOOLS::Recipe_Record(recipe.title), QString(),
-                                      modTOOLS::Column_Label(labels, column) + QStringLiteral(": ")
-                                          + modTOOLS::Stored_Size_Over_Limit(value.StringValue()));
+            return modTOOLS::Caret_Shown(modTOOLS::Left_Out(modTOOLS::Recipe_Record(recipe.title), QString(),
+                                                            modTOOLS::Column_Label(labels, column) + QStringLiteral(": ")
+                                                                + modTOOLS::Stored_Size_Over_Limit(value.StringValue())));
     return QString();
 }
 

@@ -482,11 +482,9 @@ void Tally::Add(const QString& name, int count, const char* noun)
 
 QString Tally::Text() const
 {
-    // A caret ends a line of the box's body: a name of the file shows the
-    // modifier letter that looks like it instead.
     QStringList shown;
     for (qsizetype i = 0; i < std::min<qsizetype>(names.size(), kNamesShown); ++i)
-        shown << QStringLiteral("%1 (%2)").arg(QString(names[i]).replace(u'^', QChar(0x02C6)), Counted(counts[i], nouns[i]));
+        shown << QStringLiteral("%1 (%2)").arg(Caret_Shown(names[i]), Counted(counts[i], nouns[i]));
     QString text = shown.join(QStringLiteral(", "));
     if (names.size() > kNamesShown)
         text += QStringLiteral(" and %L1 more, named below").arg(names.size() - kNamesShown);

@@ -31,7 +31,8 @@ struct Tally
 
     void Add(const QString& name, int count, const char* noun);
     bool isEmpty() const { return names.isEmpty(); }
-    // "NAME (2 records), OTHER (1 row)"; ten names at most.
+    // "NAME (2 records), OTHER (1 row)"; ten names at most, each as
+    // Caret_Shown shows it: the text goes in the body of a message.
     QString Text() const;
 };
 

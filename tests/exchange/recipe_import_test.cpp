@@ -143,14 +143,15 @@ TEST_F(RecipeImport, ARefusedRecipeLeavesTheOldOnes)
 }
 
 // A recipe whose stored note would be longer than a transfer file carries
-// is left out and named; the others are stored, and the whole database can
-// be exported after it. A file of a few megabytes is enough: every one-letter
-// ingredient line becomes many bytes of stored note.
+// is left out and named, a mark of the box in its title parting nothing;
+// the others are stored, and the whole database can be exported after it.
+// A file of a few megabytes is enough: every one-letter ingredient line
+// becomes many bytes of stored note.
 TEST_F(RecipeImport, ARecipeTooLongToExportIsLeftOutAndNamed)
 {
     QByteArray file = Sample_File();
     const qsizetype split = file.indexOf("INSERT INTO", file.indexOf("INSERT INTO") + 1);
-    QByteArray giant = "INSERT INTO recipe (category,title,body,rating) VALUES('soups','endless list','";
+    QByteArray giant = "INSERT INTO recipe (category,title,body,rating) VALUES('soups','endless^list','";
     // A line costs six bytes of RTF, eight once stored.
     giant += QByteArray("a\n").repeated(6500 * 1000);
     file.insert(split, giant + "\nStir.',1);\n");
@@ -160,7 +161,7 @@ TEST_F(RecipeImport, ARecipeTooLongToExportIsLeftOutAndNamed)
     EXPECT_EQ(Recipes(), QStringList({QStringLiteral("100|Tomato Soup"), QStringLiteral("101|Grandma`s Apple Pie")}));
     EXPECT_EQ(messages.Texts(),
               QStringList({QStringLiteral("Warning!^Not every recipe was imported^2 recipes imported, 1 left out.^"
-                                          "Recipe \"Endless List\": the whole record left out, Ingredients: "
+                                          "Recipe \"Endless\u02c6list\": the whole record left out, Ingredients: "
                                           "52,000,120 bytes once stored, over the limit of 50,331,648")}));
     EXPECT_TRUE(notices.isEmpty());
 

@@ -136,7 +136,8 @@ TEST_F(VcardExchange, CardsOfCommonAddressBooksLand)
     }
 }
 
-// A file that is refused says why and changes nothing.
+// A file that is refused says why and changes nothing; the version it gives
+// is quoted on one line and shortened, and no mark of the box in it parts it.
 TEST_F(VcardExchange, RefusedFilesChangeNothing)
 {
     Insert(Texts({"Kept Contact", "", "", "", "", "", "", "", "", "", "", "", ""}));
@@ -144,7 +145,7 @@ TEST_F(VcardExchange, RefusedFilesChangeNothing)
     {
         const char* name;
         QByteArray bytes;
-        const char* reason;
+        QByteArray reason;
     } cases[] = {
         {"contacts.txt", "BEGIN:VCARD\nVERSION:3.0\nN:New;Ann;;;\nEND:VCARD\n", "File Extension must be '.VCF'"},
         {"contacts.vcard", "BEGIN:VCARD\nVERSION:3.0\nN:New;Ann;;;\nEND:VCARD\n", "File Extension must be '.VCF'"},
@@ -152,6 +153,10 @@ TEST_F(VcardExchange, RefusedFilesChangeNothing)
         {"end_only.vcf", "END:VCARD\n", "First line must be 'BEGIN:VCARD'"},
         {"begin_only.vcf", "BEGIN:VCARD\n", "Supports on Version 3.0, this reports As ''"},
         {"old.vcf", Read_Text_File(Vcard_Sample_Path("old_phone.vcf")).toUtf8(), "Supports on Version 3.0, this reports As 'VERSION:2.1'"},
+        {"marks.vcf", "BEGIN:VCARD\nVERSION:4.0^Tables left out: GAD\x1eGETS\nEND:VCARD\n",
+         "Supports on Version 3.0, this reports As 'VERSION:4.0\xCB\x86Tables left out: GAD GETS'"},
+        {"long.vcf", "BEGIN:VCARD\nVERSION:" + QByteArray(10 * 1024 * 1024, '4') + "\nEND:VCARD\n",
+         "Supports on Version 3.0, this reports As 'VERSION:" + QByteArray(59, '4') + "\xE2\x80\xA6'"},
     };
     for (const auto& c : cases) {
         const QString path = QDir(Folder()).filePath(QString::fromLatin1(c.name));
@@ -162,7 +167,7 @@ TEST_F(VcardExchange, RefusedFilesChangeNothing)
         messages.Clear();
         EXPECT_FALSE(modTOOLS::Import_Vcard_File(path)) << c.name;
         EXPECT_EQ(messages.Texts(),
-                  QStringList{QStringLiteral("Warning!^Can only import a File meeting Vcard 3.0 specifications\n") + QLatin1String(c.reason)})
+                  QStringList{QStringLiteral("Warning!^Can only import a File meeting Vcard 3.0 specifications\n") + QString::fromUtf8(c.reason)})
             << c.name;
     }
     messages.Clear();

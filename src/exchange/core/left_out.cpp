@@ -5,6 +5,7 @@
 #include "fields/value_validators.h"
 
 #include <QStringBuilder>
+#include <QTextBoundaryFinder>
 
 namespace modTOOLS {
 namespace {
@@ -77,9 +78,29 @@ QString Short_Value(const QString& value)
     if (Quoted_As_Is(value))
         return value;
     QString shown = Module1::One_Line_Text(value).simplified();
-    if (shown.size() > kQuotedLength)
-        shown = shown.first(kQuotedLength - 1).trimmed() + QChar(0x2026);
-    return shown;
+    if (shown.size() <= kQuotedLength)
+        return shown;
+    // Counted and cut by the characters the user sees: a cut inside one
+    // would leave half of it (an emoji, a letter and its accent, a flag).
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, shown);
+    qsizetype kept = 0;
+    for (qsizetype seen = 0; seen < kQuotedLength; ++seen) {
+        if (seen == kQuotedLength - 1)
+            kept = characters.position();
+        if (characters.toNextBoundary() < 0 || characters.position() == shown.size())
+            return shown;
+    }
+    return shown.first(kept).trimmed() + QChar(0x2026);
+}
+
+QString Caret_Shown(QString text)
+{
+    return text.replace(u'^', QChar(0x02C6));
+}
+
+QString Short_Body_Value(const QString& value)
+{
+    return Caret_Shown(Short_Value(value));
 }
 
 QString Column_Label(const Field_Labels& labels, const QString& column)

@@ -48,8 +48,16 @@ std::optional<QString> Yes_No_Spelling(const QString& given);
 
 // A value or a name as a summary quotes it: on one line, as the record
 // list shows a value (so no mark of the message box inside it parts it),
-// and no longer than a line of the summary holds, cut with an ellipsis.
+// and no longer than a line of the summary holds (in the characters the
+// user sees), cut with an ellipsis.
 QString Short_Value(const QString& value);
+
+// A text of a file (or quoting one) in the body of a message, where a caret
+// ends a line: each caret shows as the modifier letter that looks like it.
+QString Caret_Shown(QString text);
+// A value or a name as the body of a message quotes it: as Short_Value
+// quotes it, its carets as Caret_Shown shows them.
+QString Short_Body_Value(const QString& value);
 
 // The captions the user sees for a table's columns, by the column's name
 // in capitals.

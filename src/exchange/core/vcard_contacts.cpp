@@ -665,18 +665,20 @@ QString Vcard_File_Problem(QIODevice& in)
         || first->value.trimmed().compare(QLatin1String("VCARD"), Qt::CaseInsensitive) != 0)
         return QStringLiteral("First line must be 'BEGIN:VCARD'");
     // The version line may come anywhere in the first card.
-    QString version;
+    std::optional<QString> version;
     while (const std::optional<Vcard_Property> line = lines.Next()) {
         if (line->name == QLatin1String("VERSION")) {
-            version = QStringLiteral("VERSION:") + line->value.trimmed();
+            version = line->value.trimmed();
             break;
         }
         if (line->name == QLatin1String("END") || line->name == QLatin1String("BEGIN"))
             break;
     }
-    if (version.compare(QLatin1String("VERSION:3.0"), Qt::CaseInsensitive) != 0)
-        return QStringLiteral("Supports on Version 3.0, this reports As '") + version + QLatin1Char('\'');
-    return QString();
+    if (version && version->compare(QLatin1String("3.0"), Qt::CaseInsensitive) == 0)
+        return QString();
+    // The value is the file's own text, shown in the body of a message.
+    const QString reported = version ? QStringLiteral("VERSION:") + Short_Body_Value(*version) : QString();
+    return QStringLiteral("Supports on Version 3.0, this reports As '") + reported + QLatin1Char('\'');
 }
 
 Vcard_Card_Reader::Vcard_Card_Reader(QIODevice& in, const QString& stamp, bool last_name_first, Field_Labels labels)

@@ -121,7 +121,8 @@ private:
 };
 
 // The reason why a device does not hold a vCard 3.0 file ("First line must
-// be 'BEGIN:VCARD'", ...); empty when it does. Reads the first card only.
+// be 'BEGIN:VCARD'", ...), for the body of a message: the version it quotes
+// as Short_Body_Value quotes it. Empty when it does. Reads the first card only.
 QString Vcard_File_Problem(QIODevice& in);
 
 // The cards of a vCard file as CONTACTS records, read one at a time.
