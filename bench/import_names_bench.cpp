@@ -34,11 +34,11 @@ void Import_Contact(benchmark::State& state, bool unknown)
         return;
     }
     const int fields = int(state.range(0));
-    const modTOOLS::Transfer_Reader::Item item{QStringLiteral("CONTACTS"), Contact(fields, unknown)};
+    const modTOOLS::Import_Item item{QStringLiteral("CONTACTS"), Contact(fields, unknown), QString(), {}};
     qsizetype noted = 0;
     for (auto _ : state) {
         bool given = false;
-        const modTOOLS::Import_Result result = modTOOLS::Import_Records([&]() -> std::optional<modTOOLS::Transfer_Reader::Item> {
+        const modTOOLS::Import_Result result = modTOOLS::Import_Records([&]() -> std::optional<modTOOLS::Import_Item> {
             if (given)
                 return std::nullopt;
             given = true;

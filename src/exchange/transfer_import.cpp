@@ -266,7 +266,7 @@ public:
     // is one statement, which the database takes whole or not at all; one
     // with sub-rows is grouped with them. False once the database has
     // ended the import's transaction: nothing more may be written.
-    bool Write(const Transfer_Reader::Item& item)
+    bool Write(const Import_Item& item)
     {
         Target* table = m_targets.Top(item.table);
         if (!table) {
@@ -279,7 +279,7 @@ public:
         }
         QList<const Transfer_Field*> unplaced;
         Column_Values values = Values_Of(item.record, *table, unplaced);
-        const QString name = Record_Name(item.record, table->naming);
+        const QString name = item.name.isEmpty() ? Record_Name(item.record, table->naming) : item.name;
         Unkept_Rows unkept_rows;
         const QVector<Sub_Row> sub_rows = Sub_Rows_Of(item.record, *table, name, unkept_rows);
         // A file written by hand can hold a longer value than the writer
@@ -325,6 +325,8 @@ public:
         m_result.sub_rows += int(sub_rows.size());
         // What the record kept is written; what it did not is told, and
         // counted, only now: a record left out whole is told once, whole.
+        m_result.left_out << item.left_out;
+        m_result.skipped_values += int(item.left_out.size());
         m_result.left_out << unkept_rows.told;
         m_result.skipped_rows += unkept_rows.count;
         for (const auto& [list, rows] : std::as_const(unkept_rows.lists))
@@ -544,7 +546,7 @@ Import_Result Import_Records(const Record_Source& source)
 {
     modDATABASE::Transaction import;
     Import_Run run(import);
-    while (const std::optional<Transfer_Reader::Item> item = source())
+    while (const std::optional<Import_Item> item = source())
         if (!run.Write(*item))
             return Nothing_Kept(run.Ended_By());
     const Import_Result result = run.Result();
@@ -595,7 +597,12 @@ void Import_Transfer_File(const QString& chosen)
             Refuse_File(name);
         return;
     }
-    Import_Result result = Import_Records([&reader] { return reader.Next(); });
+    Import_Result result = Import_Records([&reader]() -> std::optional<Import_Item> {
+        std::optional<Transfer_Reader::Item> item = reader.Next();
+        if (!item)
+            return std::nullopt;
+        return Import_Item{std::move(item->table), std::move(item->record), QString(), {}};
+    });
     result.unreadable = result.unreadable || reader.Damaged();
     if (!result.unreadable && !reader.Complete())
         result.ending = reader.Ends_In_Record() ? Import_Result::Ending::Inside_Record : Import_Result::Ending::Cut_Short;

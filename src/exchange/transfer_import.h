@@ -67,8 +67,19 @@ struct Import_Result
     Module1::Message Summary() const;
 };
 
-// The next record to import and its table; nothing at the end.
-using Record_Source = std::function<std::optional<Transfer_Reader::Item>()>;
+// A record to import as its reader gives it. What the reader left out of
+// it is told and counted only once the record is written: a record left
+// out whole is told once, whole.
+struct Import_Item
+{
+    QString table;
+    Transfer_Record record;
+    QString name;                       // as a summary names it; empty: by its table's naming column
+    Module1::Message_Details left_out;  // values left out of it, as Left_Out tells them
+};
+
+// The next record to import; nothing at the end.
+using Record_Source = std::function<std::optional<Import_Item>()>;
 
 // Writes every record the source gives.
 Import_Result Import_Records(const Record_Source& source);

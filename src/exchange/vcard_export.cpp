@@ -88,9 +88,10 @@ void Finish(Card_File& out)
             Task_Complete(QStringLiteral("Export Complete"));
             return;
         }
-        const QString text = QStringLiteral("*Not everything was exported^%L1 of the contacts' values were left out; "
-                                            "each is named below.")
-                                 .arg(out.left_out.size());
+        const QString text = out.left_out.size() == 1
+            ? QStringLiteral("*Not everything was exported^1 of the contacts' values was left out; it is named below.")
+            : QStringLiteral("*Not everything was exported^%L1 of the contacts' values were left out; each is named below.")
+                  .arg(out.left_out.size());
         Module1::myMsgBox(Module1::Message(text, std::move(out.left_out)), 0);
         return;
     }

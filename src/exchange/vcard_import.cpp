@@ -64,16 +64,14 @@ bool Import_Vcard_File(const QString& file)
     in.seek(0);
     const QString table = QStringLiteral("CONTACTS");
     Vcard_Card_Reader cards(in, Import_Stamp(), modOPTIONS::optionLASTNAME_FIRST, modDATABASE::Field_Labels(table));
-    Import_Result result = Import_Records([&]() -> std::optional<Transfer_Reader::Item> {
+    Import_Result result = Import_Records([&]() -> std::optional<Import_Item> {
         std::optional<Transfer_Record> record = cards.Next();
         if (!record)
             return std::nullopt;
-        return Transfer_Reader::Item{table, std::move(*record)};
+        return Import_Item{table, std::move(*record), cards.Card_Name(), cards.Left_Out_Values()};
     });
     if (cards.Failed())
         result.unreadable = true;
-    result.left_out = cards.Left_Out_Values();
-    result.skipped_values = int(result.left_out.size());
     Finish_Import(result);
     return true;
 }

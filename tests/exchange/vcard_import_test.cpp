@@ -324,6 +324,8 @@ TEST_F(VcardExchange, ValuesLeftOutAreNamedWithTheirContact)
 // A value left out on the way in or out is named by the caption its
 // column has on the contact's page, a date in the user's words, and each
 // name and value on one line: a mark of the box inside one parts nothing.
+// A contact the database refuses is named once, whole, and what it held is
+// not told or counted again on its own; a count agrees with its noun.
 TEST_F(VcardExchange, WhatIsLeftOutIsNamedAsTheUserSeesItOnOneLine)
 {
     const struct
@@ -332,22 +334,37 @@ TEST_F(VcardExchange, WhatIsLeftOutIsNamedAsTheUserSeesItOnOneLine)
         std::vector<const char*> setup;
         const char* card;                   // imported; none: the contact below exported
         std::vector<const char*> contact;   // in the order of kColumns
+        std::vector<const char*> body;      // the lines under the title and the heading
         std::vector<const char*> details;
     } cases[] = {
         {"a card whose name and value hold the box's marks",
          {},
          "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Ro\x1e" "ux;Paul;;;\r\nEMAIL:paul\x1d" "example\r\nEND:VCARD\r\n",
          {},
+         {"1 record imported, 0 records and 1 value left out.", "Each thing left out is named below."},
          {"Contact \"Paul Ro ux\": Email left out, \"paul example\" is not an e-mail address"}},
         {"a card's value under a caption of the user's",
          {"UPDATE zsys_screens SET field_label='Mail`s Address' WHERE tablename='CONTACTS' AND field_name='EMAIL'"},
          "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Roux;Paul;;;\r\nEMAIL:paul@example\r\nEND:VCARD\r\n",
          {},
+         {"1 record imported, 0 records and 1 value left out.", "Each thing left out is named below."},
          {"Contact \"Paul Roux\": Mail's Address left out, \"paul@example\" is not an e-mail address"}},
+        {"a contact the database refuses, with a value left out of it",
+         {"CREATE TRIGGER refuse BEFORE INSERT ON CONTACTS WHEN NEW.NAME='Refuse Me' "
+          "BEGIN SELECT RAISE(ABORT, 'refused'); END"},
+         "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Ann;;;\r\nEND:VCARD\r\n"
+         "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Me;Refuse;;;\r\nEMAIL:nope\r\nEND:VCARD\r\n"
+         "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Roux;Paul;;;\r\nURL:nowhere\r\nEND:VCARD\r\n",
+         {},
+         {"2 records imported, 1 record and 1 value left out.", "First error: Personal Contacts: refused",
+          "Each thing left out is named below."},
+         {"Contact \"Refuse Me\": the whole record left out, the database refused it: refused",
+          "Contact \"Paul Roux\": Website left out, \"nowhere\" is not a web address"}},
         {"an exported date under a caption of the user's, the name with the box's marks",
          {"UPDATE zsys_screens SET field_label='Born' WHERE tablename='CONTACTS' AND field_name='BIRTHDAY'"},
          nullptr,
          {"Ann\x1e" "Lee\x1f" "Ward", "", "", "", "", "", "", "", "", "", "31.12.1960", "", ""},
+         {"1 of the contacts' values was left out; it is named below."},
          {"Contact \"Ann Lee Ward\": Born left out, \"31.12.1960\" is not stored as a date"}},
     };
     const QString path = QDir(Folder()).filePath(QStringLiteral("named.vcf"));
@@ -368,6 +385,7 @@ TEST_F(VcardExchange, WhatIsLeftOutIsNamedAsTheUserSeesItOnOneLine)
             modTOOLS::EXPORT_VCARD(-1, true, true);
         }
         ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_EQ(Module1::Without_Details(messages.Texts()[0]).split(QLatin1Char('^')).mid(2), Texts(c.body));
         EXPECT_EQ(Module1::Details_Of(messages.Texts()[0]), Texts(c.details));
         EXPECT_FALSE(Module1::Without_Details(messages.Texts()[0]).contains(QChar(0x1e)));
     }

@@ -452,6 +452,8 @@ void Vcard_Card_Builder::start()
     m_pending_date.clear();
     m_notes.clear();
     m_unkept.clear();
+    m_card_name.clear();
+    m_left_out = Module1::Message_Details();
 }
 
 // A number without a home, cell or work type is a voice number (the
@@ -651,8 +653,9 @@ void Vcard_Card_Builder::leaveOutOverlong(Transfer_Record& record, const QString
         m_unkept.append({label(field.name), Stored_Size_Over_Limit(field.value)});
         return true;
     });
+    m_card_name = Contact_Record(name);
     for (const auto& [what, why] : std::as_const(m_unkept))
-        m_left_out << Left_Out(Contact_Record(name), what, why);
+        m_left_out << Left_Out(m_card_name, what, why);
 }
 
 // ---------------------------------------------------------------- reading a file

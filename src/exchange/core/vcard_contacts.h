@@ -85,9 +85,11 @@ public:
 
     // Takes the next content line; answers the record when it ended a card.
     std::optional<Transfer_Record> Take(const Vcard_Property& property);
-    // The values left out of the cards so far, as Left_Out tells them: a
-    // line past the reader's cap, a value its column cannot hold, or one
-    // whose stored form a transfer file could not carry.
+    // The contact of the card last ended, as a summary names it.
+    const QString& Card_Name() const { return m_card_name; }
+    // The values left out of that card, as Left_Out tells them: a line past
+    // the reader's cap, a value its column cannot hold, or one whose stored
+    // form a transfer file could not carry.
     const Module1::Message_Details& Left_Out_Values() const { return m_left_out; }
 
 private:
@@ -117,6 +119,7 @@ private:
     QString m_formatted_name, m_company, m_birthday, m_anniversary, m_pending_date;
     QStringList m_notes;
     QList<std::pair<QString, QString>> m_unkept;   // of this card: the column and why
+    QString m_card_name;
     Module1::Message_Details m_left_out;
 };
 
@@ -133,6 +136,8 @@ public:
 
     std::optional<Transfer_Record> Next();
     bool Failed() const { return m_lines.Failed(); }
+    // Of the card Next last gave, as the builder's own.
+    const QString& Card_Name() const { return m_builder.Card_Name(); }
     const Module1::Message_Details& Left_Out_Values() const { return m_builder.Left_Out_Values(); }
 
 private:
