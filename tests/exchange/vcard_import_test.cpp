@@ -247,7 +247,8 @@ TEST_F(VcardExchange, ANoteOfManyLinesComesBackWholeAndNoLonger)
 // A value too long to keep leaves the rest of its card, and the summary
 // names the contact and says the value was too long: a line past the
 // reader's cap (the name comes after it), or a company whose stored value
-// a transfer file could not carry, short as its line is.
+// a transfer file could not carry, short as its line is. A work number
+// alone, which goes in as the phone too, is one value: told once.
 TEST_F(VcardExchange, AValueTooLongIsToldInTheSummary)
 {
     const struct
@@ -263,6 +264,9 @@ TEST_F(VcardExchange, AValueTooLongIsToldInTheSummary)
          "Cell left out, more than 50,335,744 bytes on its card line, over the limit of 50,331,648"},
         {"long once stored", "N:Lee;Ann;;;\r\nORG:" + QByteArray(modTOOLS::kLongestTransferValue / 5 + 1, '&'),
          "Company left out, 50,331,650 bytes once stored, over the limit of 50,331,648"},
+        {"a work number alone, the phone too, long once stored",
+         "N:Lee;Ann;;;\r\nTEL;TYPE=WORK:" + QByteArray(modTOOLS::kLongestTransferValue / 5 + 1, '&'),
+         "Phone left out, 50,331,650 bytes once stored, over the limit of 50,331,648"},
     };
     const QString path = QDir(Folder()).filePath(QStringLiteral("long_value.vcf"));
     for (const auto& c : cases) {

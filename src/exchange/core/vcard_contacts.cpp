@@ -599,7 +599,10 @@ void Vcard_Card_Builder::takeChecked(Transfer_Record& record, const QString& col
 Transfer_Record Vcard_Card_Builder::finish()
 {
     QString work_label = m_work_phone.value.trimmed().isEmpty() ? QString() : Work_Phone_Label();
-    if (!work_label.isEmpty() && m_phone.value.trimmed().isEmpty() && m_cell.value.trimmed().isEmpty()) {
+    // A work number alone is the phone as well as the emergency number.
+    const bool work_is_phone =
+        !work_label.isEmpty() && m_phone.value.trimmed().isEmpty() && m_cell.value.trimmed().isEmpty();
+    if (work_is_phone) {
         m_phone.value = m_work_phone.value;
         work_label.clear();
     }
@@ -638,19 +641,22 @@ Transfer_Record Vcard_Card_Builder::finish()
         record.fields << work.fields;
     }
     VCARD_FIELD(record, QStringLiteral("NOTES"), Stored_Notes(m_notes, m_note_writer), FieldType::Notes);
-    leaveOutOverlong(record, name);
+    leaveOutOverlong(record, name, work_is_phone);
     return record;
 }
 
 // A value whose stored form a transfer file could not carry is left out
 // (a note is stored longer than its text), so that every contact can be
 // exported; the values of the card that could not be kept are told with it.
-void Vcard_Card_Builder::leaveOutOverlong(Transfer_Record& record, const QString& name)
+// A work number that is the phone too is one value of the card: it is told
+// once, as the phone.
+void Vcard_Card_Builder::leaveOutOverlong(Transfer_Record& record, const QString& name, bool work_is_phone)
 {
-    record.fields.removeIf([this](const Transfer_Field& field) {
+    record.fields.removeIf([&](const Transfer_Field& field) {
         if (Fits_Transfer_File(field.value))
             return false;
-        m_unkept.append({label(field.name), Stored_Size_Over_Limit(field.value)});
+        if (!work_is_phone || field.name != QLatin1String("EMER_PHONE"))
+            m_unkept.append({label(field.name), Stored_Size_Over_Limit(field.value)});
         return true;
     });
     m_card_name = Contact_Record(name);

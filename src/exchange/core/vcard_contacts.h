@@ -99,7 +99,7 @@ private:
     void takeChecked(Transfer_Record& record, const QString& column, const QString& value, int kind,
                      const QString& kind_name);
     Transfer_Record finish();
-    void leaveOutOverlong(Transfer_Record& record, const QString& name);
+    void leaveOutOverlong(Transfer_Record& record, const QString& name, bool work_is_phone);
     QString label(const QString& column) const;
 
     QString m_stamp;
