@@ -462,7 +462,7 @@ TEST_F(TransferFiles, AnExportThatFailsKeepsTheOldFile)
          "/Holdvex_export_INVENTORY.qmholdvex\nHome Inventory record \"Music 'Room\": Photo is longer than a transfer file "
          "can carry (48 MB)."},
         {"a value of a sub-record row longer than the file carries", "STOCK_401K",
-         "/Holdvex_export_STOCK_401K.qmholdvex\nStocks and 401K record \"Pension\": Share Price of transaction "
+         "/Holdvex_export_STOCK_401K.qmholdvex\nStocks and 401K record \"Pension\u02c6Plan\": Share Price of transaction "
          "\"01/31/2020\" is longer than a transfer file can carry (48 MB)."},
     };
     modOPTIONS::option_encrypt_exports = false;
@@ -476,7 +476,7 @@ TEST_F(TransferFiles, AnExportThatFailsKeepsTheOldFile)
             .arg(kLongestTransferValue / 2 + 1)
             .arg(kLongestTransferValue + 1));
     Run(QStringLiteral("INSERT INTO MEDICATIONS (ID, NAME) VALUES (2, 'Bob')"));
-    Run(QStringLiteral("INSERT INTO STOCK_401K (ID, DESCRIPTION) VALUES (4, 'Pension')"));
+    Run(QStringLiteral("INSERT INTO STOCK_401K (ID, DESCRIPTION) VALUES (4, 'Pension^Plan')"));
     Run(QStringLiteral("INSERT INTO ZREF_INFO_401K (ID, SUB_ID, DT_TRANS, PRICE) VALUES (1001, 4, '20200131', "
                        "substr(hex(zeroblob(%1)), 1, %2))")
             .arg(kLongestTransferValue / 2 + 1)
@@ -502,7 +502,7 @@ TEST_F(TransferFiles, AnExportThatFailsKeepsTheOldFile)
         }
         if (c.told) {
             ASSERT_EQ(messages.Messages().size(), 1);
-            EXPECT_TRUE(messages.Saw(QString::fromLatin1(c.told))) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(messages.Saw(QString::fromUtf8(c.told))) << messages.Texts().join(QLatin1Char('\n')).toStdString();
             EXPECT_EQ(messages.Messages()[0].flags, 16);
             EXPECT_TRUE(notices.isEmpty());
             EXPECT_EQ(Read_File(file), "old file\n");

@@ -1,5 +1,6 @@
 #include "exchange/core/transfer_file.h"
 
+#include "exchange/core/left_out.h"
 #include "shell/core/ProgramIdentity.h"
 
 #include <QIODevice>
@@ -164,8 +165,10 @@ bool Fits_Transfer_File(const QString& value)
 
 QString Longer_Than_Carried(const QString& what, const QString& file)
 {
+    // What names the value comes from stored records: a caret in it would
+    // start a line of the message's own.
     return QStringLiteral("%1 is longer than %2 can carry (%3 MB).")
-        .arg(what, file)
+        .arg(Caret_Shown(what), file)
         .arg(kLongestTransferValue / (1024 * 1024));
 }
 
