@@ -240,7 +240,9 @@ void winMAIN::menu_MOVE_DB_Action()
     if (Same_File(modDATABASE::Path_to_Database(), old_file))
         return;
 
-    // A note still being read for the page is of the file left behind.
+    // The record on the page, and a note still being read for it, are of
+    // the file left behind: the page lets go of them while that file is
+    // still open, as clearing it has the toolbar count the file's rows.
     m_entry_page->Clear_Entry_Screen();
     if (modDATABASE::DB)
         modDATABASE::DB->Close();

@@ -104,16 +104,15 @@ bool Copy_Database(const QString& from_folder, const QString& to_folder)
 
     // The copy is read through the engine, so it holds every committed row
     // even when another program keeps part of them in the journal, and it
-    // is checked before it counts. The database stays open until then.
+    // is checked before it counts. The file copied stays open for the
+    // caller, which lets go of what it shows of that file before it closes
+    // it: a page cleared on a closed file would ask the file about itself.
     QString reason;
     if (!exportCopy(databaseIn(from_folder), partial, reason) || !placeCopy(partial, target, reason)) {
         Module1::myMsgBox(QStringLiteral("!Database Error^The database could not be copied to^") + native(to_folder)
                           + QStringLiteral("^It stays where it is.^") + reason);
         return false;
     }
-    if (DB)
-        DB->Close();
-    DB_IS_CONNECTED = false;
     return true;
 }
 

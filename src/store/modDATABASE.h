@@ -111,6 +111,8 @@ bool DB_Create(bool new_file);
 
 // ---- file location, move and copy
 QString Path_to_Database();
+// The folder to go on in. The file in use stays open whatever is chosen:
+// the caller closes it once it goes on in another file.
 QString MOVE_DATABASE(bool& cancelled);
 bool Copy_Database(const QString& from_folder, const QString& to_folder);
 

@@ -29,9 +29,12 @@ bool isCurrent(const char* table)
 }
 
 // A name that is not a table of the database is refused the way the
-// database itself would refuse it.
+// database itself would refuse it. A closed file is asked nothing, as by
+// every other statement, and a table it cannot be asked for is not missing.
 bool knownTable(const QString& table, const QString& statement)
 {
+    if (!DB_Connected())
+        return false;
     if (DB_Table_Exists(table))
         return true;
     if (DB)

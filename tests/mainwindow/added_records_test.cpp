@@ -33,21 +33,6 @@ class AddedRecords : public Opened_Main_Window_Test
 protected:
     static void Run(const char* sql) { ASSERT_TRUE(modDATABASE::DB_Execute(QString::fromUtf8(sql))) << sql; }
 
-    // The category chosen on the category list with a click, as the user does.
-    void Choose_Category(const QString& table) const
-    {
-        window->Switch_Panel(Page::Category_List, true);
-        auto* categories = control<FileBox>("lb_CATEGORY");
-        for (int row = 0; row < categories->rowCount(); ++row)
-            for (int column = 0; column < categories->columnCount(); ++column)
-                if (CategoryCells::Table_Of(categories->item(row, column)) == table) {
-                    const QRect cell = categories->visualItemRect(categories->item(row, column));
-                    QTest::mouseClick(categories->viewport(), Qt::LeftButton, {}, cell.center());
-                    return;
-                }
-        ADD_FAILURE() << "no category " << table.toStdString();
-    }
-
     // A new record typed and saved as every command saves it before it runs.
     void Save_New(const char* column, const char* value) const
     {

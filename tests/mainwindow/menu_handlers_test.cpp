@@ -12,6 +12,7 @@
 #include "fields/controls/myTextField.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"
+#include "fields/state_events.h"
 #include "fields/sql_literals.h"
 #include "mainwindow/StatusCanvases.h"
 #include "navigation/category_cells.h"
@@ -583,34 +584,82 @@ TEST_F(MenuHandlers, AnotherDatabasesListStartsAtItsFirstRecord)
     modOPTIONS::optionDatabasePath = old_folder;
 }
 
-// A long note still being read when another database is opened is of the
-// file left behind: the hidden page never takes it.
-TEST_F(MenuHandlers, AnotherDatabaseDropsANoteStillBeingRead)
+// The record opened, its page shown or left for the list, and a long note
+// still being read for it are of the file left behind: the page lets go of
+// them while that file is open, whether the database is moved or a new one
+// made. Clearing the page announces changes that the toolbar answers from
+// the file, so none may come once it is closed; no box tells of a failure
+// that did not happen, and the hidden page never takes a note of that file.
+TEST_F(MenuHandlers, AnotherDatabaseLetsGoOfTheRecordOpenedWhileItsFileIsOpen)
 {
     using modDATABASE::LocationButton;
     const QString old_folder = modOPTIONS::optionDatabasePath;
-    Location_Answers answers({LocationButton::Alternate, LocationButton::Alternate});
+    const QStringList moved;
+    const QStringList made{QStringLiteral("New Database File has been created")};
+    struct Case
+    {
+        const char* way;
+        LocationButton second;
+        bool back_to_list;
+        bool long_note;
+        const QStringList& told;
+    };
+    const Case cases[] = {
+        {"moved, from the record's page", LocationButton::Action, false, false, moved},
+        {"moved, from the record's page, its note being read", LocationButton::Action, false, true, moved},
+        {"moved, from the list", LocationButton::Action, true, false, moved},
+        {"moved, from the list, the note being read", LocationButton::Action, true, true, moved},
+        {"a new one, from the record's page, its note being read", LocationButton::Alternate, false, true, made},
+        {"a new one, from the list", LocationButton::Alternate, true, false, made},
+    };
     const QString long_note = Module1::OUTPUT_NOTE(QStringLiteral("left behind\n").repeated(30'000));
     ASSERT_GE(long_note.size(), myTextArea::kReadAsideFrom);
-    ASSERT_TRUE(modDATABASE::DB_Execute_Bound(QStringLiteral("INSERT INTO CONTACTS (ID, NAME, NOTES) VALUES (1, 'Ann', ?1)"),
-                                              QStringList{long_note}));
-    Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("Personal Contacts")});
-    Module1::Record_ID[0] = 1;
-    window->action_CURRENT_RECORD();
-    myTextArea* notes = nullptr;
-    for (int i = 0; i < RecordEntryPage::kNotes; ++i)
-        if (control<myTextArea>("inp_NOTES", i)->DataField == QStringLiteral("NOTES"))
-            notes = control<myTextArea>("inp_NOTES", i);
-    ASSERT_NE(notes, nullptr);
-    ASSERT_TRUE(notes->Loading());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        Location_Answers answers({LocationButton::Alternate, c.second});
+        const QString note = c.long_note ? long_note : QStringLiteral("left behind");
+        ASSERT_TRUE(modDATABASE::DB_Execute_Bound(
+            QStringLiteral("INSERT OR REPLACE INTO CONTACTS (ID, NAME, NOTES) VALUES (1, 'Ann', ?1)"), QStringList{note}));
+        Module1::reload_category_screen = true;
+        Choose_Category(QStringLiteral("CONTACTS"));
+        window->action_COMMAND(QStringLiteral("GO"));
+        ASSERT_EQ(window->Current_Page(), Page::Record_List);
+        window->Set_Pointer(0);
+        window->action_CURRENT_RECORD();
+        ASSERT_EQ(window->Current_Page(), Page::Record_Entry);
+        myTextArea* notes = nullptr;
+        for (int i = 0; i < RecordEntryPage::kNotes; ++i)
+            if (control<myTextArea>("inp_NOTES", i)->DataField == QStringLiteral("NOTES"))
+                notes = control<myTextArea>("inp_NOTES", i);
+        ASSERT_NE(notes, nullptr);
+        if (c.back_to_list) {
+            window->action_COMMAND(QStringLiteral("PAGE"));
+            ASSERT_EQ(window->Current_Page(), Page::Record_List);
+        }
+        ASSERT_EQ(notes->Loading(), c.long_note);
 
-    Script script(window->Lock(), {});
-    Choose("menu_MOVE_DB");
-    ASSERT_EQ(modOPTIONS::optionDatabasePath, answers.folder.path());
-    Event_Loop_Gaps("a note of the file left behind").Run([](int) {}, [notes] { return notes->findChildren<QThread*>().isEmpty(); });
-    EXPECT_FALSE(notes->toPlainText().contains(QStringLiteral("left behind")));
-    modDATABASE::Reset();
-    modOPTIONS::optionDatabasePath = old_folder;
+        int told_with_the_file_closed = 0;
+        QObject listener;
+        QObject::connect(&Module1::Events(), &Module1::State_Events::Record_Changed, &listener, [&] {
+            if (!modDATABASE::DB_Connected())
+                ++told_with_the_file_closed;
+        });
+        messages.Clear();
+        Script script(window->Lock(), {});
+        Choose("menu_MOVE_DB");
+        ASSERT_EQ(modOPTIONS::optionDatabasePath, answers.folder.path());
+        Event_Loop_Gaps("a note of the file left behind").Run([](int) {}, [notes] { return notes->findChildren<QThread*>().isEmpty(); });
+        QStringList told;
+        for (const QString& text : messages.Texts())
+            told << text.section(QLatin1Char('^'), 0, 0);
+        EXPECT_EQ(told, c.told);
+        EXPECT_EQ(told_with_the_file_closed, 0);
+        EXPECT_FALSE(notes->toPlainText().contains(QStringLiteral("left behind")));
+        EXPECT_FALSE(Module1::Record_Changed);
+        modDATABASE::Reset();
+        modOPTIONS::optionDatabasePath = old_folder;
+        ASSERT_TRUE(TestEnvironment::Connect_New_Database());
+    }
 }
 
 // Feedback is written to an address of the program's own domain, the

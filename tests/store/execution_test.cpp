@@ -23,14 +23,30 @@ protected:
     }
 };
 
+// Whether the connection was let go or its file closed, nothing runs and
+// no box tells of a failure: the tables are still there, in a file not open.
 TEST_F(Execution, NothingRunsWhileNotConnected)
 {
-    modDATABASE::DB_IS_CONNECTED = false;
-    std::unique_ptr<RecordSet> rs;
-    EXPECT_FALSE(DB_Execute(QStringLiteral("DELETE FROM zsys_favorites")));
-    EXPECT_FALSE(modDATABASE::DB_Select(QStringLiteral("SELECT 1"), rs));
-    EXPECT_FALSE(rs);
-    EXPECT_TRUE(messages.Messages().isEmpty());
+    struct Case
+    {
+        const char* how;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"connection let go", [] { modDATABASE::DB_IS_CONNECTED = false; }},
+        {"file closed", [] { modDATABASE::DB->Close(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        Create_Database();
+        c.leave();
+        std::unique_ptr<RecordSet> rs;
+        EXPECT_FALSE(DB_Execute(QStringLiteral("DELETE FROM zsys_favorites")));
+        EXPECT_FALSE(modDATABASE::DB_Select(QStringLiteral("SELECT 1"), rs));
+        EXPECT_FALSE(rs);
+        EXPECT_EQ(modDATABASE::Get_Rowcount(QStringLiteral("CONTACTS")), 0);
+        EXPECT_EQ(messages.Texts(), QStringList());
+    }
 }
 
 TEST_F(Execution, FailuresAndTheDropExemption)

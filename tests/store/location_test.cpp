@@ -144,6 +144,8 @@ TEST_F(Location, UnavailableFolder)
     EXPECT_TRUE(cancelled);
 }
 
+// The file copied stays open until the caller, done with what it shows
+// of it, closes it and opens the copy.
 TEST_F(Location, MoveCopiesTheFileAndTheCallerOpensTheCopy)
 {
     Create_Database();
@@ -155,9 +157,11 @@ TEST_F(Location, MoveCopiesTheFileAndTheCallerOpensTheCopy)
     EXPECT_FALSE(cancelled);
     EXPECT_EQ(questions, (QStringList{QStringLiteral("Database already exists \nat '") + Folder() + QStringLiteral("'"),
                                       QStringLiteral("Move Existing Database?")}));
-    EXPECT_FALSE(modDATABASE::DB_IS_CONNECTED);
+    EXPECT_TRUE(modDATABASE::DB_Connected());
+    EXPECT_EQ(modDATABASE::DB->DatabaseFile, Database_File());
     EXPECT_TRUE(QFile::exists(Database_File()));
 
+    modDATABASE::DB->Close();
     modOPTIONS::optionDatabasePath = Other();
     ASSERT_TRUE(modDATABASE::DB_Connect());
     EXPECT_EQ(Value(QStringLiteral("SELECT name FROM contacts WHERE id=7")), QStringLiteral("Moved"));

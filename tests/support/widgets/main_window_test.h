@@ -1,9 +1,11 @@
 #pragma once
 
+#include "fields/controls/FileBox.h"
 #include "fields/controls/classImageButton.h"
 #include "fields/controls/classSEARCH_INPUT.h"
 #include "fields/run_state.h"
 #include "mainwindow/winMAIN.h"
+#include "navigation/category_cells.h"
 #include "security/LockDoors.h"
 #include "security/ProgramLock.h"
 #include "shell/core/modOPTIONS.h"
@@ -15,6 +17,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +42,21 @@ protected:
         Module1::Set_Current_Table({table, table});
         Module1::Record_ID[0] = id;
         window->action_CURRENT_RECORD();
+    }
+
+    // The category chosen on the category list with a click, as the user does.
+    void Choose_Category(const QString& table) const
+    {
+        window->Switch_Panel(Page::Category_List, true);
+        auto* categories = control<FileBox>("lb_CATEGORY");
+        for (int row = 0; row < categories->rowCount(); ++row)
+            for (int column = 0; column < categories->columnCount(); ++column)
+                if (CategoryCells::Table_Of(categories->item(row, column)) == table) {
+                    const QRect cell = categories->visualItemRect(categories->item(row, column));
+                    QTest::mouseClick(categories->viewport(), Qt::LeftButton, {}, cell.center());
+                    return;
+                }
+        ADD_FAILURE() << "no category " << table.toStdString();
     }
 
     // Starts a new record of the category as the ADD command does.
