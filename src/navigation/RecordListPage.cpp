@@ -341,9 +341,14 @@ QMenu* RecordListPage::lb_SELECT_ConstructContextualMenu()
                 this,
                 [this, tag, record] {
                     Page_Host* main = Host();
+                    if (!main)
+                        return;
                     // It acts on the row the menu was opened on, whatever
-                    // was opened meanwhile; a row gone takes it along.
-                    if (!main || (record >= 0 && Module1::Record_ID[0] != record && !Show_Record(record)))
+                    // was opened meanwhile; on no other, when that row has
+                    // gone or the record shown cannot be left for it.
+                    if (record >= 0 && Module1::Record_ID[0] != record)
+                        Show_Record(record);
+                    if (record >= 0 && Module1::Record_ID[0] != record)
                         return;
                     main->action_COMMAND(tag);
                 },
