@@ -328,9 +328,9 @@ TEST_F(AllWordsSearchTest, LeavingTheListDropsTheSearchUnderWay)
 // A search that ends while a menu is shown, or a question waits, leaves the
 // record they were opened for in force under them: the list's menu, opened
 // by a right click on a row that is no hit, acts on that row whichever
-// command is chosen, and a command that leaves the row drops the opening of
-// the hit. Once the menu goes unused, or the question has been answered,
-// the first hit opens.
+// command is chosen. A command that leaves the row, a delete among them,
+// drops the opening of the hit; once the menu goes unused, or the question
+// is answered No, the first hit opens.
 TEST_F(AllWordsSearchTest, ASearchEndingUnderAMenuOrQuestionLeavesTheirRecordInForce)
 {
     enum In_Force { kVictim, kFirstHit, kNone, kAny };
