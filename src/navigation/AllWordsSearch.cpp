@@ -42,6 +42,7 @@ void AllWordsSearch::Search_FOR(const QString& text)
 
 void AllWordsSearch::Drop()
 {
+    m_opening.Drop();
     if (!m_pass.Running())
         return;
     m_pass.Stop();
@@ -59,7 +60,7 @@ void AllWordsSearch::Show_Hits(const QVector<int>& hits)
     const int found = int(hits.size());
     host->Show_Search_Hits(found);
     if (found > 0)
-        Search_Next();
+        m_opening.Run([this] { Search_Next(); });
     else
         Module1::myMsgBox(QStringLiteral("NO RECORDS FOUND^The data for '") + Module1::current_title
                               + QStringLiteral("' has no records that contain the words specified."),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fields/controls/after_menus_and_questions.h"
 #include "store/record_search.h"
 
 #include <QString>
@@ -15,7 +16,9 @@ class Hosted_Page;
 // The records are searched away from the window, which answers meanwhile;
 // a new search, a reset of the search (its text edited, another category
 // or database) or the shown record left for anything else drops the one
-// under way, whose hits never arrive.
+// under way, whose hits never arrive. A search that ends while a menu is
+// shown or a question waits shows its count, and opens its hit only once
+// they have gone, unless a command chosen there has dropped it.
 class AllWordsSearch
 {
 public:
@@ -43,4 +46,5 @@ private:
     const Hosted_Page& m_owner;
     Show_In_List m_show_in_list;
     modDATABASE::Search_Pass m_pass;
+    After_Menus_And_Questions m_opening;
 };

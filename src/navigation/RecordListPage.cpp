@@ -328,18 +328,29 @@ void RecordListPage::lb_SELECT_CellAction(int row, bool member)
 QMenu* RecordListPage::lb_SELECT_ConstructContextualMenu()
 {
     auto* menu = new QMenu(this);
-    const auto add = [this, menu](const QString& caption, const QString& tag, const char* icon, int button) {
+    const int row = Selected_Row();
+    const int record = row >= 0 ? Record_ID(row) : -1;
+    const auto add = [this, menu, record](const QString& caption, const QString& tag, const char* icon, int button) {
         QAction* item = menu->addAction(QPixmap::fromImage(Pictures::named(QString::fromLatin1(icon))), caption);
         item->setData(tag);
         item->setEnabled(m_controls.Get<QWidget>(QStringLiteral("btn_tool"), button)->isEnabled());
         // The command runs once the menu has closed and its click is over:
         // the command may switch pages, and the menu goes as it closes.
-        connect(item, &QAction::triggered, this, [this, tag] {
+        connect(item, &QAction::triggered, this, [this, tag, record] {
             QMetaObject::invokeMethod(
                 this,
-                [this, tag] {
-                    if (Page_Host* main = Host())
-                        main->action_COMMAND(tag);
+                [this, tag, record] {
+                    Page_Host* main = Host();
+                    if (!main)
+                        return;
+                    // It acts on the row the menu was opened on, whatever
+                    // was opened meanwhile; on no other, when that row has
+                    // gone or the record shown cannot be left for it.
+                    if (record >= 0 && Module1::Record_ID[0] != record)
+                        Show_Record(record);
+                    if (record >= 0 && Module1::Record_ID[0] != record)
+                        return;
+                    main->action_COMMAND(tag);
                 },
                 Qt::QueuedConnection);
         });

@@ -72,7 +72,8 @@ public:
     // mailing list or cookbook follows at once.
     void lb_SELECT_CellAction(int row, bool member);
     // The list's context menu as it stands now: edit, add, delete and
-    // print, each enabled as its toolbar button is. The caller owns it.
+    // print, each enabled as its toolbar button is, each for the selected
+    // row's record. The caller owns it.
     QMenu* lb_SELECT_ConstructContextualMenu();
     // Selects the row of the record and scrolls it into view; a record
     // without a row leaves the selection as it is and answers false.

@@ -1,4 +1,5 @@
 #include "navigation/core/category_records.h"
+#include "support/query_rows.h"
 #include "support/test_environment.h"
 #include "support/widgets/drawn_texts.h"
 #include "support/widgets/event_loop_gaps.h"
@@ -6,17 +7,27 @@
 
 #include "fields/controls/classSEARCH_INPUT.h"
 #include "fields/controls/PageHost.h"
+#include "fields/controls/winMsgBOX.h"
+#include "fields/messages.h"
 #include "fields/modSEARCH.h"
 #include "fields/run_state.h"
 #include "navigation/AllWordsSearch.h"
+#include "navigation/RecordListModel.h"
 #include "navigation/RecordListView.h"
+#include "reports/core/printouts.h"
+#include "reports/printing/print_command.h"
+#include "reports/printing/winREPORT_TYPE.h"
 #include "security/ProgramLock.h"
 #include "shell/MenuBar1.h"
 #include "store/database_key.h"
+#include "support/widgets/dialog_script.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -311,6 +322,153 @@ TEST_F(AllWordsSearchTest, LeavingTheListDropsTheSearchUnderWay)
             modCRYPTO::Cypher_Key.clear();
             Open_Doors();
         }
+    }
+}
+
+// A search that ends while a menu is shown, or a question waits, leaves the
+// record they were opened for in force under them: the list's menu, opened
+// by a right click on a row that is no hit, acts on that row whichever
+// command is chosen. A command that leaves the row, a delete among them,
+// drops the opening of the hit; once the menu goes unused, or the question
+// is answered No, the first hit opens.
+TEST_F(AllWordsSearchTest, ASearchEndingUnderAMenuOrQuestionLeavesTheirRecordInForce)
+{
+    enum In_Force { kVictim, kFirstHit, kNone, kAny };
+    struct Case
+    {
+        const char* what;
+        const char* menu;   // nullptr: the list's menu
+        const char* item;   // nullptr: the menu closed by Escape
+        bool ends_under_question;
+        int answer;   // to the question, if one is asked
+        // Once the menu or question has gone:
+        Page page;
+        In_Force in_force;
+        bool victim_kept;
+        bool printed;
+    };
+    const Case cases[] = {
+        {"Edit/View", nullptr, "Edit/View current record", false, 0, Page::Record_Entry, kVictim, true, false},
+        {"Add", nullptr, "Add a new record", false, 0, Page::Record_Entry, kNone, true, false},
+        {"Delete", nullptr, "Delete this record", false, Module1::kYes, Page::Record_List, kAny, false, false},
+        {"Print", nullptr, "Print", false, 0, Page::Record_List, kVictim, true, true},
+        {"Escape", nullptr, nullptr, false, 0, Page::Record_Entry, kFirstHit, true, false},
+        {"Records menu, Delete Record, Yes", "RecordsMenu", "Delete Record", true, Module1::kYes, Page::Record_List, kAny, false, false},
+        {"Records menu, Delete Record, No", "RecordsMenu", "Delete Record", true, Module1::kNo, Page::Record_Entry, kFirstHit, true, false},
+    };
+    const QVector<int> omega = Add_Long_Noted_Contacts();
+    auto* records = control<RecordListView>("lb_SELECT");
+    QVector<int> printed_for;
+    Scoped_Seam<void(const modREPORTS::Report_Call&)> printer(modREPORTS::Report_Runner(),
+                                                  [&](const modREPORTS::Report_Call& call) { printed_for << call.argument; });
+    window->show();
+    Open_Doors();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(modDATABASE::DB_Execute(QStringLiteral("DELETE FROM CONTACTS WHERE NAME='Victim'")));
+        // Listed last, below the hits.
+        const int victim = Add_Contact("Victim", "Bergen");
+        Module1::Set_Current_Table({QStringLiteral("CONTACTS"), QStringLiteral("Personal Contacts")});
+        window->Switch_Panel(Page::Category_List, false);
+        window->action_COMMAND(QStringLiteral("GO"));
+        ASSERT_EQ(window->Current_Page(), Page::Record_List);
+        records->selectRow(0);
+        ASSERT_NE(Module1::Record_ID[0], victim);
+        modSEARCH::Reset_Search(true);
+        printed_for.clear();
+        messages.Clear();
+        field()->setText(QStringLiteral("omega"));
+        QTest::keyClick(field(), Qt::Key_Return);
+
+        const auto in_force_under = [&] {
+            EXPECT_EQ(window->Current_Page(), Page::Record_List);
+            EXPECT_EQ(Module1::Record_ID[0], victim);
+            EXPECT_EQ(records->Rows().Record_ID(records->Selected_Row()), victim);
+        };
+        QMenu* menu = nullptr;
+        if (c.menu) {
+            // The bar's menu is opened on the row in force.
+            ASSERT_TRUE(records->Select_Record(victim));
+            QMenuBar* bar = MenuBar1::Bar();
+            QAction* opened = MenuBar1::Item(QString::fromLatin1(c.menu));
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(opened).center());
+            menu = opened->menu();
+        } else {
+            const QPoint cell = records->visualRect(records->Rows().index(records->Rows().Row_Of_Record(victim), 0)).center();
+            QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, records->viewport()->mapTo(window, cell));
+            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        }
+        ASSERT_TRUE(menu && menu->isVisible());
+        ASSERT_TRUE(box()->Searching()) << "the search ended before the menu opened";
+        if (!c.ends_under_question) {
+            Finish_Search();
+            EXPECT_TRUE(menu->isVisible());
+            EXPECT_EQ(modSEARCH::search_results, omega);
+            in_force_under();
+        }
+
+        QAction* chosen = nullptr;
+        for (QAction* item : menu->actions()) {
+            if (c.item && item->text() == QString::fromLatin1(c.item))
+                chosen = item;
+        }
+        if (!chosen) {
+            ASSERT_FALSE(c.item);
+            QTest::keyClick(menu, Qt::Key_Escape);
+        } else if (c.ends_under_question) {
+            // The real box, answered once the search has ended under it.
+            QString asked;
+            Scoped_Seam<int(const Module1::Message&, int)> shown(
+                Module1::Message_Presenter(), [&](const Module1::Message& message, int flags) {
+                    asked = message.text;
+                    QTimer::singleShot(0, winMsgBOX::instance(), [&] {
+                        EXPECT_TRUE(box()->Searching()) << "the search ended before the question";
+                        Finish_Search();
+                        EXPECT_EQ(modSEARCH::search_results, omega);
+                        in_force_under();
+                        const QString button = c.answer == Module1::kYes ? QStringLiteral("Yes") : QStringLiteral("No");
+                        for (int i = 0; i < 3; ++i) {
+                            QPushButton* pressed = winMsgBOX::instance()->pb(i);
+                            if (pressed && pressed->isVisible() && pressed->text() == button) {
+                                pressed->click();
+                                break;
+                            }
+                        }
+                    });
+                    return winMsgBOX::instance()->myMsgbox(message, flags);
+                });
+            ASSERT_TRUE(chosen->isEnabled());
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+            EXPECT_TRUE(asked.startsWith(QStringLiteral("Delete Record?"))) << asked.toStdString();
+        } else {
+            ASSERT_TRUE(chosen->isEnabled());
+            if (c.answer != 0)
+                messages.Answer({c.answer});
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+            if (c.printed) {
+                When_Shown<winREPORT_TYPE>([](winREPORT_TYPE& sheet) {
+                    EXPECT_TRUE(sheet.rbRPT_Type[0]->isChecked());
+                    sheet.pbOK->click();
+                });
+            }
+        }
+        EXPECT_FALSE(menu->isVisible());
+
+        Event_Loop_Gaps gaps(c.what);
+        gaps.Run([](int) {}, [] { return true; });
+        EXPECT_EQ(window->Current_Page(), c.page);
+        switch (c.in_force) {
+        case kVictim: EXPECT_EQ(Module1::Record_ID[0], victim); break;
+        case kFirstHit: EXPECT_EQ(Module1::Record_ID[0], omega.first()); break;
+        case kNone: EXPECT_EQ(Module1::Record_ID[0], -1); break;
+        case kAny: break;
+        }
+        EXPECT_EQ(Query_Rows(QStringLiteral("SELECT ID FROM CONTACTS WHERE NAME='Victim'")),
+                  c.victim_kept ? QStringList{QString::number(victim)} : QStringList());
+        EXPECT_EQ(Query_Rows(QStringLiteral("SELECT count(*) FROM CONTACTS WHERE NAME LIKE 'Lee %'")), QStringList{QStringLiteral("8")});
+        EXPECT_EQ(printed_for, c.printed ? QVector<int>{victim} : QVector<int>());
+        EXPECT_EQ(box()->Found(), int(omega.size()));
+        window->action_COMMAND(QStringLiteral("CANCEL"));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "support/query_rows.h"
 #include "support/test_environment.h"
 #include "support/widgets/main_window_test.h"
 #include "support/widgets/drawn_texts.h"
@@ -831,6 +832,58 @@ TEST_F(RecordList, EachItemOfTheShownMenuRunsAfterItsClick)
         EXPECT_EQ(messages.Texts().size(), c.answer != 0 ? 1 : 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(menu) << "a closed menu is not kept";
+        window->Switch_Panel(Page::Category_List, false);
+    }
+}
+
+// Work that ends between the menu's click and its command (a search
+// opening its hit) may put another record in force: the command still acts
+// on the row the menu was opened on.
+TEST_F(RecordList, TheMenusCommandActsOnTheRowItWasOpenedOn)
+{
+    struct Case
+    {
+        const char* item;
+        Page page;
+        int opened;   // the record then shown; 0: none
+        QStringList stored;
+    };
+    const Case cases[] = {
+        {"Edit/View current record", Page::Record_Entry, 2, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}},
+        {"Delete this record", Page::Record_List, 0, {QStringLiteral("1"), QStringLiteral("3")}},
+    };
+    window->show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        Run(QStringLiteral("DELETE FROM CONTACTS"));
+        Add_Contacts(3);
+        Open(QStringLiteral("CONTACTS"));
+        messages.Clear();
+        messages.Answer({Module1::kYes});
+        const QPoint cell = list().visualRect(rows().index(1, 0)).center();
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, list().viewport()->mapTo(window, cell));
+        QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        ASSERT_EQ(Module1::Record_ID[0], 2);
+        QAction* chosen = nullptr;
+        for (QAction* item : menu->actions()) {
+            if (item->text() == QString::fromLatin1(c.item))
+                chosen = item;
+        }
+        ASSERT_TRUE(chosen);
+        Click_Alone(*menu->windowHandle(), menu->actionGeometry(chosen).center());
+
+        // Opened as a search opens its hit.
+        ASSERT_TRUE(page().Show_Record(3));
+        window->action_CURRENT_RECORD();
+        ASSERT_EQ(Module1::Record_ID[0], 3);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        EXPECT_EQ(window->Current_Page(), c.page);
+        if (c.opened != 0) {
+            EXPECT_EQ(Module1::Record_ID[0], c.opened);
+        }
+        EXPECT_EQ(Query_Rows(QStringLiteral("SELECT ID FROM CONTACTS ORDER BY ID")), c.stored);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         window->Switch_Panel(Page::Category_List, false);
     }
 }
