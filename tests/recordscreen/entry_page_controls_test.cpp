@@ -270,6 +270,93 @@ TEST_F(EntryControls, APasteGoesInOnlyWhereTypingWould)
     }
 }
 
+// A paste is measured by what it would put into the note, styled or plain,
+// and one that does not fit is refused whole: nothing is cut off unseen, the
+// selection it would replace stays, and the word says why until a key
+// changes the text. The way of pasting makes no difference.
+TEST_F(EntryControls, APasteThatDoesNotFitIsRefusedWhole)
+{
+    const QString line = QStringLiteral("a line of the note\n");
+    const QString long_note = line.repeated(220);   // past the limit, as a stored note may be
+    ASSERT_GT(long_note.size(), myTextArea::kNotesLimit);
+    enum class Offered { Text, Html_Alone };
+    struct Case
+    {
+        const char* what;
+        int id;   // 1: no note yet, 2: the long note
+        int select_line;   // -1: the cursor at the end
+        Offered offered;
+        QString clipboard;
+        int pastes;
+        QString kept;   // the note afterwards
+        bool refused;
+    };
+    const QString three_thousand(3000, QLatin1Char('p'));
+    const QString crlf_lines = QStringLiteral("x\r\n").repeated(myTextArea::kNotesLimit / 2);
+    const Case cases[] = {
+        {"5,000 characters into a new note", 1, -1, Offered::Text, QString(5000, QLatin1Char('p')), 1, QString(), true},
+        {"3,000 characters twice", 1, -1, Offered::Text, three_thousand, 2, three_thousand, true},
+        {"over a line of a note past the limit", 2, 1, Offered::Text, QStringLiteral("Pasted text"), 1, long_note, true},
+        {"6,000 characters of HTML alone into a new note", 1, -1, Offered::Html_Alone,
+         QStringLiteral("<b>%1</b>").arg(QString(6000, QLatin1Char('h'))), 1, QString(), true},
+        {"22 characters of HTML alone into a note past the limit", 2, -1, Offered::Html_Alone,
+         QStringLiteral("<i>22 characters pasted</i>"), 1, long_note, true},
+        // Each line break is one character once in the note.
+        {"lines ending in CR LF that fill the note exactly", 1, -1, Offered::Text, crlf_lines, 1,
+         QStringLiteral("x\n").repeated(myTextArea::kNotesLimit / 2), false},
+        {"HTML alone that fits", 1, -1, Offered::Html_Alone, QStringLiteral("<b>Pasted</b> text"), 1,
+         QStringLiteral("Pasted text"), false},
+    };
+    Run(QStringLiteral("INSERT INTO CONTACTS (ID) VALUES(1), (2)"));
+    ASSERT_TRUE(modDATABASE::DB_Execute_Bound(QStringLiteral("UPDATE CONTACTS SET NOTES=? WHERE ID=2"),
+                                              QStringList{Module1::OUTPUT_NOTE(long_note)}));
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* bubble = control<ErrorBubble>("canvasERROR");
+    myTextArea* notes = Notes(0);
+    for (const Case& c : cases) {
+        for (const Paste_Way way : {Paste_Way::Context_Menu, Paste_Way::Edit_Menu}) {
+            SCOPED_TRACE(std::string(c.what) + (way == Paste_Way::Context_Menu ? ", the notes' menu" : ", Edit > Paste"));
+            Module1::Set_Record_Changed(false);
+            Open(QStringLiteral("CONTACTS"), c.id);
+            notes->Can_Edit(true);
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            notes->setFocus(Qt::MouseFocusReason);
+            notes->moveCursor(QTextCursor::End);
+            if (c.select_line >= 0)
+                Select(0, int(line.size()) * c.select_line, int(line.size()) * (c.select_line + 1) - 1);
+            const QString selected = notes->textCursor().selectedText();
+            for (int paste = 0; paste < c.pastes; ++paste) {
+                auto* offered = new QMimeData;
+                if (c.offered == Offered::Text)
+                    offered->setText(c.clipboard);
+                else
+                    offered->setHtml(c.clipboard);
+                QGuiApplication::clipboard()->setMimeData(offered);
+                Paste_By(way, *notes, *window);
+            }
+            QApplication::processEvents();
+
+            EXPECT_EQ(notes->toPlainText(), c.kept);
+            EXPECT_EQ(notes->textCursor().selectedText(), selected);
+            // Only what went in marks the record.
+            EXPECT_EQ(notes->Changed, c.id == 1 && !c.kept.isEmpty());
+            EXPECT_EQ(Module1::Record_Changed, notes->Changed);
+            EXPECT_EQ(bubble->isVisible(), c.refused);
+            if (c.offered == Offered::Html_Alone && !c.refused) {
+                EXPECT_TRUE(Format_At(0, 0).font().bold());
+            }
+            if (!c.refused)
+                continue;
+            EXPECT_EQ(bubble->Message(), QStringLiteral("A note takes at most 4096 typed or pasted characters"));
+            QTest::keyClick(notes, c.kept.isEmpty() ? Qt::Key_K : Qt::Key_Backspace);
+            EXPECT_FALSE(bubble->isVisible());
+        }
+    }
+}
+
 // Typing into a full note is refused, and the bubble under the area says
 // why until the text changes or the focus leaves.
 TEST_F(EntryControls, TypingIntoAFullNoteIsRefusedWithAWord)
