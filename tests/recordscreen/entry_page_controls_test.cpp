@@ -357,45 +357,81 @@ TEST_F(EntryControls, APasteThatDoesNotFitIsRefusedWhole)
     }
 }
 
-// Typing into a full note is refused, and the bubble under the area says
-// why until the text changes or the focus leaves.
+// Typing into a full note is refused, and the bubble by the area says why
+// until the text changes or the focus leaves. The bubble hides no other
+// field: it lies under the area where nothing stands there (between the
+// note's tools), and over the area's own lower edge where a field does (the
+// recipe's directions under its ingredients, the dates under the directions).
 TEST_F(EntryControls, TypingIntoAFullNoteIsRefusedWithAWord)
 {
-    Open_New(QStringLiteral("CONTACTS"));
+    struct Case
+    {
+        const char* table;
+        int area;
+        bool under;   // the bubble lies under the area, not over its lower edge
+        const char* elsewhere;   // a field to move the focus to
+        const char* snapshot;
+    };
+    const Case cases[] = {
+        {"CONTACTS", 0, true, "COMPANY", "notes_typing_refused"},
+        {"RECIPES", 1, false, "TITLE", "ingredients_typing_refused"},
+        {"RECIPES", 0, false, "TITLE", "directions_typing_refused"},
+    };
+    Run(QStringLiteral("INSERT INTO CONTACTS (ID) VALUES(1)"));
+    Run(QStringLiteral("INSERT INTO RECIPES (ID) VALUES(1)"));
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    myTextArea* notes = Notes(0);
-    notes->Show_Stored(Module1::OUTPUT_NOTE(QString(myTextArea::kNotesLimit + 10, QLatin1Char('a'))));
     auto* bubble = control<ErrorBubble>("canvasERROR");
-    notes->setFocus();
-    notes->moveCursor(QTextCursor::End);
-    QTest::keyClicks(notes, QStringLiteral("b"));
-    EXPECT_EQ(notes->toPlainText(), QString(myTextArea::kNotesLimit + 10, QLatin1Char('a')));
-    EXPECT_FALSE(notes->Changed);
-    ASSERT_TRUE(bubble->isVisible());
-    EXPECT_EQ(bubble->Message(), QStringLiteral("A note takes at most 4096 typed or pasted characters"));
-    const QRect area(notes->mapTo(&page, QPoint(0, 0)), notes->size());
-    EXPECT_GT(bubble->y(), area.bottom());
-    // Clear of the note's tools below the area.
-    for (int index = 0; index < RecordEntryPage::kNoteTools; ++index) {
-        QWidget* tool = control("btn_note", index);
-        EXPECT_FALSE(QRect(tool->mapTo(&page, QPoint(0, 0)), tool->size()).intersects(bubble->geometry())) << index;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.snapshot);
+        Open(QString::fromLatin1(c.table), 1);
+        myTextArea* notes = Notes(c.area);
+        ASSERT_TRUE(notes->isVisible());
+        notes->Can_Edit(true);
+        notes->Show_Stored(Module1::OUTPUT_NOTE(QString(myTextArea::kNotesLimit + 10, QLatin1Char('a'))));
+        notes->setFocus();
+        notes->moveCursor(QTextCursor::End);
+        QTest::keyClicks(notes, QStringLiteral("b"));
+        EXPECT_EQ(notes->toPlainText(), QString(myTextArea::kNotesLimit + 10, QLatin1Char('a')));
+        EXPECT_FALSE(notes->Changed);
+        ASSERT_TRUE(bubble->isVisible());
+        EXPECT_EQ(bubble->Message(), QStringLiteral("A note takes at most 4096 typed or pasted characters"));
+        const QRect area(notes->mapTo(&page, QPoint(0, 0)), notes->size());
+        if (c.under)
+            EXPECT_GT(bubble->y(), area.bottom());
+        else
+            EXPECT_TRUE(area.contains(bubble->geometry()));
+        // Clear of every other field shown on the page, the note's tools included.
+        std::vector<std::pair<QWidget*, std::string>> fields = {{control("inp_PHOTO"), "photo"}, {control("inp_RATE"), "rating"}};
+        const std::pair<const char*, int> pools[] = {
+            {"inp_LABEL", RecordEntryPage::kLabels}, {"inp_TEXT", RecordEntryPage::kTextFields},
+            {"inp_PU", RecordEntryPage::kPopups},    {"inp_NOTES", RecordEntryPage::kNotes},
+            {"inp_ICON_BTN", RecordEntryPage::kFieldButtons}, {"btn_note", RecordEntryPage::kNoteTools}};
+        for (const auto& [name, size] : pools)
+            for (int index = 0; index < size; ++index)
+                fields.emplace_back(control(name, index), name + std::to_string(index));
+        for (const auto& [field, name] : fields) {
+            if (field != notes && field->isVisible()) {
+                EXPECT_FALSE(QRect(field->mapTo(&page, QPoint(0, 0)), field->size()).intersects(bubble->geometry())) << name;
+            }
+        }
+        Snapshot(page, QString::fromLatin1(c.snapshot));
+
+        for (int key = 0; key < 11; ++key)
+            QTest::keyClick(notes, Qt::Key_Backspace);
+        EXPECT_EQ(notes->toPlainText().size(), myTextArea::kNotesLimit - 1);
+        EXPECT_FALSE(bubble->isVisible());
+        QTest::keyClicks(notes, QStringLiteral("b"));
+        EXPECT_TRUE(notes->toPlainText().endsWith(QStringLiteral("ab")));
+        EXPECT_FALSE(bubble->isVisible());
+
+        QTest::keyClicks(notes, QStringLiteral("c"));
+        ASSERT_TRUE(bubble->isVisible());
+        Field(QString::fromLatin1(c.elsewhere))->setFocus(Qt::TabFocusReason);
+        EXPECT_FALSE(bubble->isVisible());
+        Module1::Set_Record_Changed(false);
     }
-    Snapshot(page, QStringLiteral("notes_typing_refused"));
-
-    for (int key = 0; key < 11; ++key)
-        QTest::keyClick(notes, Qt::Key_Backspace);
-    EXPECT_EQ(notes->toPlainText().size(), myTextArea::kNotesLimit - 1);
-    EXPECT_FALSE(bubble->isVisible());
-    QTest::keyClicks(notes, QStringLiteral("b"));
-    EXPECT_TRUE(notes->toPlainText().endsWith(QStringLiteral("ab")));
-    EXPECT_FALSE(bubble->isVisible());
-
-    QTest::keyClicks(notes, QStringLiteral("c"));
-    ASSERT_TRUE(bubble->isVisible());
-    Field(QStringLiteral("COMPANY"))->setFocus(Qt::TabFocusReason);
-    EXPECT_FALSE(bubble->isVisible());
 }
 
 TEST_F(EntryControls, APickedLocationReplacesADifferentTextOnly)
