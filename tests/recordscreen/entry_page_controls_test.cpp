@@ -270,45 +270,168 @@ TEST_F(EntryControls, APasteGoesInOnlyWhereTypingWould)
     }
 }
 
-// Typing into a full note is refused, and the bubble under the area says
-// why until the text changes or the focus leaves.
-TEST_F(EntryControls, TypingIntoAFullNoteIsRefusedWithAWord)
+// A paste is measured by what it would put into the note, styled or plain,
+// and one that does not fit is refused whole: nothing is cut off unseen, the
+// selection it would replace stays, and the word says why until a key
+// changes the text. The way of pasting makes no difference.
+TEST_F(EntryControls, APasteThatDoesNotFitIsRefusedWhole)
 {
-    Open_New(QStringLiteral("CONTACTS"));
+    const QString line = QStringLiteral("a line of the note\n");
+    const QString long_note = line.repeated(220);   // past the limit, as a stored note may be
+    ASSERT_GT(long_note.size(), myTextArea::kNotesLimit);
+    enum class Offered { Text, Html_Alone };
+    struct Case
+    {
+        const char* what;
+        int id;   // 1: no note yet, 2: the long note
+        int select_line;   // -1: the cursor at the end
+        Offered offered;
+        QString clipboard;
+        int pastes;
+        QString kept;   // the note afterwards
+        bool refused;
+    };
+    const QString three_thousand(3000, QLatin1Char('p'));
+    const QString crlf_lines = QStringLiteral("x\r\n").repeated(myTextArea::kNotesLimit / 2);
+    const Case cases[] = {
+        {"5,000 characters into a new note", 1, -1, Offered::Text, QString(5000, QLatin1Char('p')), 1, QString(), true},
+        {"3,000 characters twice", 1, -1, Offered::Text, three_thousand, 2, three_thousand, true},
+        {"over a line of a note past the limit", 2, 1, Offered::Text, QStringLiteral("Pasted text"), 1, long_note, true},
+        {"6,000 characters of HTML alone into a new note", 1, -1, Offered::Html_Alone,
+         QStringLiteral("<b>%1</b>").arg(QString(6000, QLatin1Char('h'))), 1, QString(), true},
+        {"22 characters of HTML alone into a note past the limit", 2, -1, Offered::Html_Alone,
+         QStringLiteral("<i>22 characters pasted</i>"), 1, long_note, true},
+        // Each line break is one character once in the note.
+        {"lines ending in CR LF that fill the note exactly", 1, -1, Offered::Text, crlf_lines, 1,
+         QStringLiteral("x\n").repeated(myTextArea::kNotesLimit / 2), false},
+        {"HTML alone that fits", 1, -1, Offered::Html_Alone, QStringLiteral("<b>Pasted</b> text"), 1,
+         QStringLiteral("Pasted text"), false},
+    };
+    Run(QStringLiteral("INSERT INTO CONTACTS (ID) VALUES(1), (2)"));
+    ASSERT_TRUE(modDATABASE::DB_Execute_Bound(QStringLiteral("UPDATE CONTACTS SET NOTES=? WHERE ID=2"),
+                                              QStringList{Module1::OUTPUT_NOTE(long_note)}));
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    myTextArea* notes = Notes(0);
-    notes->Show_Stored(Module1::OUTPUT_NOTE(QString(myTextArea::kNotesLimit + 10, QLatin1Char('a'))));
     auto* bubble = control<ErrorBubble>("canvasERROR");
-    notes->setFocus();
-    notes->moveCursor(QTextCursor::End);
-    QTest::keyClicks(notes, QStringLiteral("b"));
-    EXPECT_EQ(notes->toPlainText(), QString(myTextArea::kNotesLimit + 10, QLatin1Char('a')));
-    EXPECT_FALSE(notes->Changed);
-    ASSERT_TRUE(bubble->isVisible());
-    EXPECT_EQ(bubble->Message(), QStringLiteral("A note takes at most 4096 typed or pasted characters"));
-    const QRect area(notes->mapTo(&page, QPoint(0, 0)), notes->size());
-    EXPECT_GT(bubble->y(), area.bottom());
-    // Clear of the note's tools below the area.
-    for (int index = 0; index < RecordEntryPage::kNoteTools; ++index) {
-        QWidget* tool = control("btn_note", index);
-        EXPECT_FALSE(QRect(tool->mapTo(&page, QPoint(0, 0)), tool->size()).intersects(bubble->geometry())) << index;
+    myTextArea* notes = Notes(0);
+    for (const Case& c : cases) {
+        for (const Paste_Way way : {Paste_Way::Context_Menu, Paste_Way::Edit_Menu}) {
+            SCOPED_TRACE(std::string(c.what) + (way == Paste_Way::Context_Menu ? ", the notes' menu" : ", Edit > Paste"));
+            Module1::Set_Record_Changed(false);
+            Open(QStringLiteral("CONTACTS"), c.id);
+            notes->Can_Edit(true);
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            notes->setFocus(Qt::MouseFocusReason);
+            notes->moveCursor(QTextCursor::End);
+            if (c.select_line >= 0)
+                Select(0, int(line.size()) * c.select_line, int(line.size()) * (c.select_line + 1) - 1);
+            const QString selected = notes->textCursor().selectedText();
+            for (int paste = 0; paste < c.pastes; ++paste) {
+                auto* offered = new QMimeData;
+                if (c.offered == Offered::Text)
+                    offered->setText(c.clipboard);
+                else
+                    offered->setHtml(c.clipboard);
+                QGuiApplication::clipboard()->setMimeData(offered);
+                Paste_By(way, *notes, *window);
+            }
+            QApplication::processEvents();
+
+            EXPECT_EQ(notes->toPlainText(), c.kept);
+            EXPECT_EQ(notes->textCursor().selectedText(), selected);
+            // Only what went in marks the record.
+            EXPECT_EQ(notes->Changed, c.id == 1 && !c.kept.isEmpty());
+            EXPECT_EQ(Module1::Record_Changed, notes->Changed);
+            EXPECT_EQ(bubble->isVisible(), c.refused);
+            if (c.offered == Offered::Html_Alone && !c.refused) {
+                EXPECT_TRUE(Format_At(0, 0).font().bold());
+            }
+            if (!c.refused)
+                continue;
+            EXPECT_EQ(bubble->Message(), QStringLiteral("A note takes at most 4096 typed or pasted characters"));
+            QTest::keyClick(notes, c.kept.isEmpty() ? Qt::Key_K : Qt::Key_Backspace);
+            EXPECT_FALSE(bubble->isVisible());
+        }
     }
-    Snapshot(page, QStringLiteral("notes_typing_refused"));
+}
 
-    for (int key = 0; key < 11; ++key)
-        QTest::keyClick(notes, Qt::Key_Backspace);
-    EXPECT_EQ(notes->toPlainText().size(), myTextArea::kNotesLimit - 1);
-    EXPECT_FALSE(bubble->isVisible());
-    QTest::keyClicks(notes, QStringLiteral("b"));
-    EXPECT_TRUE(notes->toPlainText().endsWith(QStringLiteral("ab")));
-    EXPECT_FALSE(bubble->isVisible());
+// Typing into a full note is refused, and the bubble by the area says why
+// until the text changes or the focus leaves. The bubble hides no other
+// field: it lies under the area where nothing stands there (between the
+// note's tools), and over the area's own lower edge where a field does (the
+// recipe's directions under its ingredients, the dates under the directions).
+TEST_F(EntryControls, TypingIntoAFullNoteIsRefusedWithAWord)
+{
+    struct Case
+    {
+        const char* table;
+        int area;
+        bool under;   // the bubble lies under the area, not over its lower edge
+        const char* elsewhere;   // a field to move the focus to
+        const char* snapshot;
+    };
+    const Case cases[] = {
+        {"CONTACTS", 0, true, "COMPANY", "notes_typing_refused"},
+        {"RECIPES", 1, false, "TITLE", "ingredients_typing_refused"},
+        {"RECIPES", 0, false, "TITLE", "directions_typing_refused"},
+    };
+    Run(QStringLiteral("INSERT INTO CONTACTS (ID) VALUES(1)"));
+    Run(QStringLiteral("INSERT INTO RECIPES (ID) VALUES(1)"));
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* bubble = control<ErrorBubble>("canvasERROR");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.snapshot);
+        Open(QString::fromLatin1(c.table), 1);
+        myTextArea* notes = Notes(c.area);
+        ASSERT_TRUE(notes->isVisible());
+        notes->Can_Edit(true);
+        notes->Show_Stored(Module1::OUTPUT_NOTE(QString(myTextArea::kNotesLimit + 10, QLatin1Char('a'))));
+        notes->setFocus();
+        notes->moveCursor(QTextCursor::End);
+        QTest::keyClicks(notes, QStringLiteral("b"));
+        EXPECT_EQ(notes->toPlainText(), QString(myTextArea::kNotesLimit + 10, QLatin1Char('a')));
+        EXPECT_FALSE(notes->Changed);
+        ASSERT_TRUE(bubble->isVisible());
+        EXPECT_EQ(bubble->Message(), QStringLiteral("A note takes at most 4096 typed or pasted characters"));
+        const QRect area(notes->mapTo(&page, QPoint(0, 0)), notes->size());
+        if (c.under)
+            EXPECT_GT(bubble->y(), area.bottom());
+        else
+            EXPECT_TRUE(area.contains(bubble->geometry()));
+        // Clear of every other field shown on the page, the note's tools included.
+        std::vector<std::pair<QWidget*, std::string>> fields = {{control("inp_PHOTO"), "photo"}, {control("inp_RATE"), "rating"}};
+        const std::pair<const char*, int> pools[] = {
+            {"inp_LABEL", RecordEntryPage::kLabels}, {"inp_TEXT", RecordEntryPage::kTextFields},
+            {"inp_PU", RecordEntryPage::kPopups},    {"inp_NOTES", RecordEntryPage::kNotes},
+            {"inp_ICON_BTN", RecordEntryPage::kFieldButtons}, {"btn_note", RecordEntryPage::kNoteTools}};
+        for (const auto& [name, size] : pools)
+            for (int index = 0; index < size; ++index)
+                fields.emplace_back(control(name, index), name + std::to_string(index));
+        for (const auto& [field, name] : fields) {
+            if (field != notes && field->isVisible()) {
+                EXPECT_FALSE(QRect(field->mapTo(&page, QPoint(0, 0)), field->size()).intersects(bubble->geometry())) << name;
+            }
+        }
+        Snapshot(page, QString::fromLatin1(c.snapshot));
 
-    QTest::keyClicks(notes, QStringLiteral("c"));
-    ASSERT_TRUE(bubble->isVisible());
-    Field(QStringLiteral("COMPANY"))->setFocus(Qt::TabFocusReason);
-    EXPECT_FALSE(bubble->isVisible());
+        for (int key = 0; key < 11; ++key)
+            QTest::keyClick(notes, Qt::Key_Backspace);
+        EXPECT_EQ(notes->toPlainText().size(), myTextArea::kNotesLimit - 1);
+        EXPECT_FALSE(bubble->isVisible());
+        QTest::keyClicks(notes, QStringLiteral("b"));
+        EXPECT_TRUE(notes->toPlainText().endsWith(QStringLiteral("ab")));
+        EXPECT_FALSE(bubble->isVisible());
+
+        QTest::keyClicks(notes, QStringLiteral("c"));
+        ASSERT_TRUE(bubble->isVisible());
+        Field(QString::fromLatin1(c.elsewhere))->setFocus(Qt::TabFocusReason);
+        EXPECT_FALSE(bubble->isVisible());
+        Module1::Set_Record_Changed(false);
+    }
 }
 
 TEST_F(EntryControls, APickedLocationReplacesADifferentTextOnly)

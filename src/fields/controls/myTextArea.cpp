@@ -42,6 +42,36 @@ QPaintDevice* Point_Per_Pixel()
     return &device;
 }
 
+// What a paste puts into a note: styled text keeps its styles, as a note's
+// own runs do; anything else goes in as the plain area takes it.
+QTextDocumentFragment Pasted_Fragment(const QMimeData& source, const QTextDocument& note)
+{
+    if (source.hasHtml())
+        return QTextDocumentFragment::fromHtml(source.html(), &note);
+    const QStringList formats = source.formats();
+    if (!formats.isEmpty() && formats.first() == QLatin1String("text/markdown"))
+        return QTextDocumentFragment::fromMarkdown(QString::fromUtf8(source.data(QStringLiteral("text/markdown"))));
+    return QTextDocumentFragment::fromPlainText(source.text());
+}
+
+// How many characters a paste adds where the cursor stands, its selection
+// replaced. It is put into a copy of the text around the cursor on its
+// paragraph: a list put inside a paragraph opens one of its own.
+qsizetype Pasted_Size(const QTextDocumentFragment& pasted, const QTextCursor& at)
+{
+    const QTextBlock first = at.document()->findBlock(at.selectionStart());
+    const QTextBlock last = at.document()->findBlock(at.selectionEnd());
+    QTextDocument around;
+    QTextCursor put(&around);
+    put.insertText(first.text().left(at.selectionStart() - first.position()));
+    const int cursor = put.position();
+    put.insertText(last.text().mid(at.selectionEnd() - last.position()));
+    put.setPosition(cursor);
+    const int before = around.characterCount();
+    put.insertFragment(pasted);
+    return around.characterCount() - before;
+}
+
 } // namespace
 
 myTextArea::myTextArea(int index, QWidget* parent)
@@ -254,28 +284,25 @@ void myTextArea::inputMethodEvent(QInputMethodEvent* event)
 }
 
 // Every paste comes here, by key, menu or command: where typing does
-// nothing (read-only, or a note still loading), neither does a paste.
+// nothing (read-only, or a note still loading), neither does a paste. A
+// paste is measured by what it would put in; one that does not fit is
+// refused whole with the word, as a key is, so that nothing is lost unseen
+// and the selection stays.
 void myTextArea::insertFromMimeData(const QMimeData* source)
 {
     if (isReadOnly())
         return;
-    const int from = textCursor().selectionStart();
-    const qsizetype room = Room();
-    const QString plain = source->text();
-    if (plain.size() > room) {
-        // Too long: what fits goes in as plain text.
-        textCursor().insertText(plain.left(room));
+    const QTextDocumentFragment pasted = Pasted_Fragment(*source, *document());
+    QTextCursor at = textCursor();
+    if (Pasted_Size(pasted, at) > Room()) {
         Refuse_Input();
-    } else if (!source->hasHtml()) {
-        QPlainTextEdit::insertFromMimeData(source);
-    } else {
-        // Styled text keeps its styles, as a note's own runs do.
-        QTextCursor at = textCursor();
-        at.insertFragment(QTextDocumentFragment::fromHtml(source->html(), document()));
-        setTextCursor(at);
-        ensureCursorVisible();
+        return;
     }
-    Keep_Breaks_As_Put(from, textCursor().position());
+    const int from = at.selectionStart();
+    at.insertFragment(pasted);
+    setTextCursor(at);
+    ensureCursorVisible();
+    Keep_Breaks_As_Put(from, at.position());
 }
 
 void myTextArea::Refuse_Input()

@@ -193,12 +193,18 @@ TEST_F(NotesAreaTest, LimitStopsTypingAndPastingButNotALoadedNote)
     EXPECT_EQ(notes->toPlainText().size(), myTextArea::kNotesLimit);
     EXPECT_TRUE(notes->toPlainText().endsWith(QStringLiteral("abc")));
 
-    // Pasting over a selection: only what fits goes in.
+    // A paste over a selection that does not fit is refused whole; the
+    // selection stays.
     notes->moveCursor(QTextCursor::End);
     notes->moveCursor(QTextCursor::Left, QTextCursor::KeepAnchor);
     QApplication::clipboard()->setText(QStringLiteral("XYZ"));
     notes->paste();
     EXPECT_EQ(notes->toPlainText().size(), myTextArea::kNotesLimit);
+    EXPECT_TRUE(notes->toPlainText().endsWith(QStringLiteral("abc")));
+    EXPECT_EQ(notes->textCursor().selectedText(), QStringLiteral("c"));
+    // One that fits replaces it.
+    QApplication::clipboard()->setText(QStringLiteral("X"));
+    notes->paste();
     EXPECT_TRUE(notes->toPlainText().endsWith(QStringLiteral("abX")));
 }
 
