@@ -5,7 +5,9 @@
 // of the open itself (s), the longest the window then went without a turn
 // of its event loop, the open among them (ms: what a user waits for an
 // answer), the growth of the program's peak resident memory (MB), and how
-// long the note took to show its last line (s).
+// long the note took to show its first lines and its last line (s). The
+// baseline has the window's own query read the note whole and hand its text
+// to the area, as the window did before it read long notes aside.
 #include "gui_bench_main.h"
 #include "peak_memory.h"
 
@@ -16,6 +18,7 @@
 #include "fields/sql_literals.h"
 #include "mainwindow/winMAIN.h"
 #include "shell/core/modOPTIONS.h"
+#include "store/SQLiteDatabase.h"
 #include "store/modDATABASE.h"
 
 #include <QApplication>
@@ -51,20 +54,59 @@ qsizetype Lines_At_Size_Limit()
     return lines;
 }
 
+// Notes the time from the open to the end of the first paint of the area's
+// lines, the note's first lines among them: what the user sees first.
+class First_Lines_Painted : public QObject
+{
+public:
+    First_Lines_Painted(const myTextArea& notes, const QElapsedTimer& since_open)
+        : m_notes(notes)
+        , m_since_open(since_open)
+    {
+        m_notes.viewport()->installEventFilter(this);
+    }
+
+    // -1 until then.
+    qint64 Ms() const { return m_ms; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || m_notes.Loading() || m_notes.document()->isEmpty())
+            return false;
+        // Painted here, to count the painting itself.
+        watched->removeEventFilter(this);
+        QCoreApplication::sendEvent(watched, event);
+        m_ms = m_since_open.elapsed();
+        return true;
+    }
+
+private:
+    const myTextArea& m_notes;
+    const QElapsedTimer& m_since_open;
+    qint64 m_ms = -1;
+};
+
 bool Shows_Last_Line(const myTextArea& notes)
 {
     return !notes.Loading()
            && notes.cursorForPosition(QPoint(4, notes.viewport()->height() - 4)).block() == notes.document()->lastBlock();
 }
 
-void Open_Recipe(benchmark::State& state, qsizetype lines)
+// How the note reaches its area.
+enum class Note_Read {
+    Aside,            // as the record opens: from the file, away from the window
+    By_The_Window,    // the baseline: the window's query reads it whole and hands its text over
+};
+
+void Open_Recipe(benchmark::State& state, qsizetype lines, Note_Read read = Note_Read::Aside)
 {
     QTemporaryDir folder;
     Module1::Message_Presenter().Install([](const Module1::Message&, int) { return Module1::kOk; });
     modOPTIONS::Set_Defaults();
     modOPTIONS::optionDatabasePath = folder.path();
     modDATABASE::DB_Connect();
-    modDATABASE::DB_Execute_Bound(QStringLiteral("INSERT INTO RECIPES (ID, TITLE, INGREDIENTS) VALUES(1, 'Long', ?1)"),
+    modDATABASE::DB_Execute_Bound(QStringLiteral("INSERT INTO RECIPES (ID, TITLE, INGREDIENTS) VALUES(1, 'Long', ?1), (2, 'Short', NULL)"),
                                   QStringList{Stored_Lines(lines)});
     winMAIN* window = winMAIN::Instance();
     window->show();
@@ -74,14 +116,24 @@ void Open_Recipe(benchmark::State& state, qsizetype lines)
     qint64 open_ms = 0;
     qint64 longest_ms = 0;
     qint64 last_line_ms = 0;
+    qint64 first_lines_ms = 0;
     for (auto _ : state) {
         const long start_kb = Restart_Peak_Resident_KB();
         QElapsedTimer since_open;
         since_open.start();
+        const First_Lines_Painted first_lines(*notes, since_open);
         // As a pick in the record list opens it, from within the event loop.
         Module1::Set_Current_Table({QStringLiteral("RECIPES"), QStringLiteral("Recipes")});
-        Module1::Record_ID[0] = 1;
-        window->action_CURRENT_RECORD();
+        if (read == Note_Read::Aside) {
+            Module1::Record_ID[0] = 1;
+            window->action_CURRENT_RECORD();
+        } else {
+            Module1::Record_ID[0] = 2;
+            window->action_CURRENT_RECORD();
+            std::unique_ptr<RecordSet> row;
+            modDATABASE::DB_Select(QStringLiteral("SELECT * FROM RECIPES WHERE ID=1"), row);
+            notes->Show_Stored(row->Field(QStringLiteral("INGREDIENTS")).StringValue());
+        }
         open_ms = since_open.elapsed();
         longest_ms = open_ms;
         QElapsedTimer since_turn;
@@ -104,12 +156,14 @@ void Open_Recipe(benchmark::State& state, qsizetype lines)
         while (!shown || since_open.elapsed() < last_line_ms + 250)
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         growth_kb = std::max(growth_kb, Peak_Resident_KB() - start_kb);
+        first_lines_ms = first_lines.Ms();
     }
     if (notes->document()->toPlainText().count(QLatin1Char('\n')) + 1 != lines)
         state.SkipWithError("the note did not open whole");
     state.counters["lines"] = double(lines);
     state.counters["open_s"] = double(open_ms) / 1000;
     state.counters["longest_gap_ms"] = double(longest_ms);
+    state.counters["first_lines_shown_s"] = double(first_lines_ms) / 1000;
     state.counters["last_line_shown_s"] = double(last_line_ms) / 1000;
     state.counters["peak_growth_MB"] = double(growth_kb) / 1024;
     Module1::Set_Record_Changed(false);
@@ -121,8 +175,19 @@ void BM_OpenRecipeOfLines(benchmark::State& state)
 {
     Open_Recipe(state, state.range(0));
 }
+void BM_OpenRecipeOfLinesReadByTheWindow(benchmark::State& state)
+{
+    Open_Recipe(state, state.range(0), Note_Read::By_The_Window);
+}
+BENCHMARK(BM_OpenRecipeOfLinesReadByTheWindow)
+    ->Arg(200000)
+    ->Arg(450000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
 BENCHMARK(BM_OpenRecipeOfLines)
     ->Arg(100000)
+    ->Arg(200000)
     ->Arg(400000)
     ->Arg(450000)
     ->Arg(800000)

@@ -6,6 +6,7 @@
 #include "support/widgets/widget_snapshots.h"
 #include "support/widgets/event_loop_gaps.h"
 #include "store/file_faults.h"
+#include "store/sqlcipher.h"
 #include "support/query_rows.h"
 
 #include "fields/controls/myCANVAS.h"
@@ -52,6 +53,39 @@
 #include <optional>
 
 namespace {
+
+// Counts the statements of the window's own connection that read one column
+// of a table, while it lives: the engine asks for leave to read each column
+// a statement names, "*" spelt out, as it prepares it.
+class Window_Column_Reads
+{
+public:
+    Window_Column_Reads(const QString& table, const QString& column)
+        : m_table(table.toUtf8())
+        , m_column(column.toUtf8())
+    {
+        sqlite3_set_authorizer(modDATABASE::DB->Handle(), &Window_Column_Reads::Asked, this);
+    }
+    ~Window_Column_Reads() { sqlite3_set_authorizer(modDATABASE::DB->Handle(), nullptr, nullptr); }
+    Window_Column_Reads(const Window_Column_Reads&) = delete;
+    Window_Column_Reads& operator=(const Window_Column_Reads&) = delete;
+
+    int Count() const { return m_count; }
+
+private:
+    static int Asked(void* self, int action, const char* table, const char* column, const char*, const char*)
+    {
+        auto* reads = static_cast<Window_Column_Reads*>(self);
+        if (action == SQLITE_READ && table && column && qstricmp(table, reads->m_table.constData()) == 0
+            && qstricmp(column, reads->m_column.constData()) == 0)
+            ++reads->m_count;
+        return SQLITE_OK;
+    }
+
+    const QByteArray m_table;
+    const QByteArray m_column;
+    int m_count = 0;
+};
 
 // The record-entry page of the real window over a real database file in the
 // test's own folder.
@@ -1238,7 +1272,7 @@ TEST_F(RecordLoadSave, ANoteStillLoadingIsNeitherEditedNorWritten)
 }
 
 // A long note is read from the file away from the window, on a connection
-// of its own under the key in force.
+// of its own under the key in force: no query of the window's reads it.
 TEST_F(RecordLoadSave, ALongNoteIsReadFromTheFileAway)
 {
     const QString plain = QStringLiteral("x\n").repeated(40'000) + QStringLiteral("caf\u00e9 end");
@@ -1262,7 +1296,12 @@ TEST_F(RecordLoadSave, ALongNoteIsReadFromTheFileAway)
         Run(QStringLiteral("DELETE FROM CONTACTS"));
         Run(QStringLiteral("INSERT INTO CONTACTS (ID) VALUES(1)"));
         Store_In_File(QStringLiteral("CONTACTS"), column, 1, long_note);
-        Open(QStringLiteral("CONTACTS"), 1);
+        {
+            // The window's own queries leave the note out, its size too.
+            const Window_Column_Reads window_reads(QStringLiteral("CONTACTS"), column);
+            Open(QStringLiteral("CONTACTS"), 1);
+            EXPECT_EQ(window_reads.Count(), 0);
+        }
         myTextArea* notes = Notes_Of(column);
         ASSERT_TRUE(notes->Loading());
         const auto read_ended = [notes] { return notes->findChildren<QThread*>().isEmpty(); };

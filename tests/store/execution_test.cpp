@@ -1,5 +1,6 @@
 #include "store_fixture.h"
 #include "store/long_values.h"
+#include <algorithm>
 #include <atomic>
 #include <optional>
 #include <thread>
@@ -432,4 +433,45 @@ TEST_F(StoreTest, ALongValueIsReadOnAConnectionOfItsOwn)
     EXPECT_EQ(Rows(QStringLiteral("SELECT ID, NOTES, COMPANY FROM (SELECT %1 FROM CONTACTS) ORDER BY ID").arg(columns)),
               (QStringList{QStringLiteral("1||Acme"), QStringLiteral("2||")}));
     EXPECT_TRUE(Value(QStringLiteral("SELECT typeof(NOTES) FROM (SELECT %1 FROM CONTACTS) WHERE ID=1").arg(columns)) == QStringLiteral("null"));
+}
+
+// The file is read a mebibyte at a time: a character whose bytes the
+// boundary of such a read falls between still reads as itself, whatever
+// its length in bytes and wherever in it the boundary falls.
+TEST_F(StoreTest, ALongValueKeepsTheCharactersItsReadsCutInTwo)
+{
+    Create_Database();
+    constexpr qsizetype kMebibyte = 1 << 20;
+    // Two reads' worth of one character after a lead of single bytes, so
+    // that no boundary falls at the start of a character.
+    const auto across = [](qsizetype lead, const QString& character) {
+        return QString(lead, QLatin1Char('x')) + character.repeated(2 * kMebibyte / character.toUtf8().size() + 1);
+    };
+    struct Case
+    {
+        const char* what;
+        QString value;
+    };
+    const Case cases[] = {
+        {"two bytes, cut after the first", across(1, QStringLiteral("\u00e9"))},
+        {"three bytes, cut after the first and the second", across(0, QStringLiteral("\u20ac"))},
+        {"four bytes, cut after the first", across(3, QStringLiteral("\U0001F600"))},
+        {"four bytes, cut after the second", across(2, QStringLiteral("\U0001F600"))},
+        {"four bytes, cut after the third", across(1, QStringLiteral("\U0001F600"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(modDATABASE::DB_Execute_Bound(QStringLiteral("INSERT OR REPLACE INTO CONTACTS (ID, NOTES) VALUES(1, ?1)"),
+                                                  QStringList{c.value}));
+        const modDATABASE::Value_Reader reader(QStringLiteral("CONTACTS"), QStringLiteral("NOTES"), 1);
+        const std::atomic<bool> stop(false);
+        std::optional<QString> read;
+        std::thread worker([&] { read = reader.Read(stop); });
+        worker.join();
+        ASSERT_TRUE(read.has_value());
+        // The first character that differs, not megabytes of text.
+        const auto differs = std::mismatch(read->cbegin(), read->cend(), c.value.cbegin(), c.value.cend());
+        EXPECT_EQ(differs.first - read->cbegin(), c.value.size());
+        EXPECT_EQ(read->size(), c.value.size());
+    }
 }

@@ -138,11 +138,22 @@ void myTextArea::Read_Aside(Stored_Source source)
     auto read = std::make_shared<std::unique_ptr<QTextDocument>>();
     QThread* window = thread();
     QThread* reader = QThread::create([source = std::move(source), stop, read, window] {
-        const std::optional<QString> stored = source(*stop);
+        std::optional<QString> stored = source(*stop);
         if (!stored || stop->load())
             return;
+        const QString rtf = Module1::INPUT_NOTE(*stored);
+        // Megabytes for a long note, not needed while its document is built.
+        stored.reset();
         auto note = std::make_unique<QTextDocument>();
-        Rtf::Read(Module1::INPUT_NOTE(*stored), *note, stop.get());
+        Rtf::Read(rtf, *note, stop.get());
+        // The area's layout is set here, with an object for each paragraph's
+        // lines, which it would otherwise make as the window takes the note:
+        // a hundred thousand of them for a long one.
+        auto* layout = new QPlainTextDocumentLayout(note.get());
+        layout->setPaintDevice(Point_Per_Pixel());
+        note->setDocumentLayout(layout);
+        for (QTextBlock block = note->begin(); block.isValid() && !stop->load(); block = block.next())
+            block.layout();
         if (stop->load())
             return;
         note->moveToThread(window);
@@ -189,9 +200,6 @@ void myTextArea::Take_Note(QTextDocument* note)
     note->setDocumentMargin(before->documentMargin());
     note->setUndoRedoEnabled(before->isUndoRedoEnabled());
     note->setModified(false);
-    auto* layout = new QPlainTextDocumentLayout(note);
-    layout->setPaintDevice(Point_Per_Pixel());
-    note->setDocumentLayout(layout);
     setDocument(note);
     if (before && before->parent() == this)
         delete before;
