@@ -12,11 +12,14 @@
 #include "navigation/RecordListView.h"
 #include "security/ProgramLock.h"
 #include "shell/MenuBar1.h"
+#include "shell/core/modOPTIONS.h"
 #include "store/database_key.h"
+#include "store/modDATABASE.h"
 
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -267,6 +270,7 @@ TEST_F(AllWordsSearchTest, LeavingTheListDropsTheSearchUnderWay)
     const int other = Add_Contact("Other", "Oslo");
     window->show();
     Open_Doors();
+    QTemporaryDir elsewhere;
     struct Case
     {
         const char* what;
@@ -287,6 +291,16 @@ TEST_F(AllWordsSearchTest, LeavingTheListDropsTheSearchUnderWay)
              window->Lock().lockdown_program(true, false);
          }},
         {"another database", [&] { ASSERT_TRUE(TestEnvironment::Connect_New_Database()); }},
+        // The file closes under the search, and the window turns, before the
+        // moved one opens.
+        {"the database moved",
+         [&] {
+             ASSERT_TRUE(modDATABASE::Copy_Database(modOPTIONS::optionDatabasePath, elsewhere.path()));
+             Event_Loop_Gaps closed("the file closed under the search");
+             closed.Run([](int) {}, [] { return true; });
+             modOPTIONS::optionDatabasePath = elsewhere.path();
+             ASSERT_TRUE(modDATABASE::DB_Connect());
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
