@@ -277,6 +277,16 @@ TEST_F(AllWordsSearchTest, LeavingTheListDropsTheSearchUnderWay)
         std::function<void()> leave;
     };
     const Case cases[] = {
+        // The file closes under the search, and the window turns, before the
+        // moved one opens.
+        {"the database moved",
+         [&] {
+             ASSERT_TRUE(modDATABASE::Copy_Database(modOPTIONS::optionDatabasePath, elsewhere.path()));
+             while (box()->Searching())
+                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+             modOPTIONS::optionDatabasePath = elsewhere.path();
+             ASSERT_TRUE(modDATABASE::DB_Connect());
+         }},
         {"another page", [&] { window->action_COMMAND(QStringLiteral("HOME")); }},
         {"a record opened from the list",
          [&] {
@@ -291,16 +301,6 @@ TEST_F(AllWordsSearchTest, LeavingTheListDropsTheSearchUnderWay)
              window->Lock().lockdown_program(true, false);
          }},
         {"another database", [&] { ASSERT_TRUE(TestEnvironment::Connect_New_Database()); }},
-        // The file closes under the search, and the window turns, before the
-        // moved one opens.
-        {"the database moved",
-         [&] {
-             ASSERT_TRUE(modDATABASE::Copy_Database(modOPTIONS::optionDatabasePath, elsewhere.path()));
-             Event_Loop_Gaps closed("the file closed under the search");
-             closed.Run([](int) {}, [] { return true; });
-             modOPTIONS::optionDatabasePath = elsewhere.path();
-             ASSERT_TRUE(modDATABASE::DB_Connect());
-         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
