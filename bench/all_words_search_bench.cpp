@@ -2,14 +2,17 @@
 // the sqlcipher command-line tool: a SELECT of the ids whose searched
 // columns, joined, are LIKE every word, in the record list's order. The
 // search also turns dates into the chosen date format and notes into their
-// plain text before comparing, which the tool's scan does not.
+// plain text before comparing, which the tool's scan does not. The search
+// as the window runs it (on a worker, on a connection of its own, the time
+// until its hits arrive) stands beside its floor: the same pass at once on
+// the window's connection, the search as the window ran it before it moved
+// off the window.
 //
 // Then the search over 14 contacts with about 128 MB of notes in an
-// encrypted database, as the window runs it: the pass at once on the
-// window's thread (the window waits for all of it), beside the pass that
-// reads a slice per turn of the event loop and matches on a worker. Each
-// gives the time to the result and the longest wait between two turns of
-// the event loop (what a click waits for).
+// encrypted database: the pass at once on the window's thread (the window
+// waits for all of it), beside the pass on a worker. Each gives the time to
+// the result and the longest wait between two turns of the event loop
+// (what a click waits for).
 #include "bench_main.h"
 
 #include "fields/messages.h"
@@ -114,6 +117,42 @@ void BM_AllWordsSearch(benchmark::State& state)
     state.counters["hits"] = double(hits.size());
 }
 
+// Runs the pass away from the window and turns the event loop until its
+// hits arrive. With gaps, a timer ticks at every turn of the loop, and the
+// longest wait between two turns is answered.
+qint64 searchAway(modDATABASE::Search_Pass& pass, const QStringList& words, const QVector<modDATABASE::Sort_Key>& keys,
+                  QVector<int>& hits, bool gaps)
+{
+    qint64 longest = 0;
+    bool done = false;
+    QElapsedTimer since_turn;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, [&] { longest = std::max(longest, since_turn.restart()); });
+    since_turn.start();
+    if (gaps)
+        ticks.start(0);
+    pass.Start(QStringLiteral("CONTACTS"), words, keys, [&](const std::optional<QVector<int>>& found) {
+        hits = found.value_or(QVector<int>());
+        done = true;
+    });
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return std::max(longest, since_turn.elapsed());
+}
+
+void BM_AllWordsSearchAway(benchmark::State& state)
+{
+    openContacts();
+    const QString search = QString::fromLatin1(kSearches[state.range(0)]);
+    QVector<modDATABASE::Sort_Key> keys;
+    modDATABASE::Read_Sort_Keys(QStringLiteral("CONTACTS"), keys);
+    QVector<int> hits;
+    modDATABASE::Search_Pass pass;
+    for (auto _ : state)
+        searchAway(pass, modSEARCH::Search_Words(search), keys, hits, false);
+    state.counters["hits"] = double(hits.size());
+}
+
 // The same columns joined by blanks, NULLs as empty text.
 QString likeStatement(const QString& search, const QString& order_by)
 {
@@ -215,25 +254,13 @@ void BM_LongNotesSearchAway(benchmark::State& state)
     QVector<int> hits;
     qint64 longest = 0;
     modDATABASE::Search_Pass pass;
-    for (auto _ : state) {
-        bool done = false;
-        QElapsedTimer since_turn;
-        QTimer ticks;
-        QObject::connect(&ticks, &QTimer::timeout, [&] { longest = std::max(longest, since_turn.restart()); });
-        since_turn.start();
-        ticks.start(0);
-        pass.Start(QStringLiteral("CONTACTS"), kOmega, keys, [&](const QVector<int>& found) {
-            hits = found;
-            done = true;
-        });
-        while (!done)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        longest = std::max(longest, since_turn.elapsed());
-    }
+    for (auto _ : state)
+        longest = std::max(longest, searchAway(pass, kOmega, keys, hits, true));
     longNotesCounters(state, longest, hits);
 }
 
-BENCHMARK(BM_AllWordsSearch)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllWordsSearch)->DenseRange(0, 2)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllWordsSearchAway)->DenseRange(0, 2)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CommandLineToolLikeScan)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongNotesSearchAtOnce)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongNotesSearchAway)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);

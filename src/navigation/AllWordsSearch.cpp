@@ -33,7 +33,13 @@ void AllWordsSearch::Search_FOR(const QString& text)
     // The hits come in the order of the record list.
     QVector<modDATABASE::Sort_Key> keys;
     if (!modDATABASE::Read_Sort_Keys(Module1::current_table, keys)
-        || !m_pass.Start(Module1::current_table, words, keys, [this](const QVector<int>& hits) { Show_Hits(hits); })) {
+        || !m_pass.Start(Module1::current_table, words, keys, [this](const std::optional<QVector<int>>& hits) {
+               // Without hits when the file closed under the search: it ends as a dropped one does.
+               if (hits)
+                   Show_Hits(*hits);
+               else if (Page_Host* shown = m_owner.Host())
+                   shown->Show_Search_Running(false);
+           })) {
         Show_Hits({});
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "fields/number_text.h"
 #include "shell/core/private_files.h"
+#include "store/long_values.h"
 #include "store/sqlcipher.h"
 
 #include <QByteArray>
@@ -236,8 +237,18 @@ void SQLiteDatabase::dropKept()
     m_keptText.clear();
 }
 
+std::shared_ptr<modDATABASE::Reader_Gate> SQLiteDatabase::Readers()
+{
+    if (m_db && !m_readers)
+        m_readers = std::make_shared<modDATABASE::Reader_Gate>();
+    return m_readers;
+}
+
 void SQLiteDatabase::Close()
 {
+    // The workers let go of the file before this connection does.
+    if (m_readers)
+        std::exchange(m_readers, nullptr)->Close();
     dropKept();
     if (m_db) {
         sqlite3_close_v2(m_db);

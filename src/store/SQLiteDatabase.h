@@ -63,6 +63,10 @@ private:
     int m_row = 0;
 };
 
+namespace modDATABASE {
+class Reader_Gate;
+}
+
 // The connection to one database file, optionally keyed by a passphrase.
 // Errors are kept as status (code and message of the last failure) so that
 // callers report them in one place.
@@ -143,6 +147,9 @@ public:
     void ClearError() { SetError(0, QString()); }
 
     sqlite3* Handle() const { return m_db; }
+    // The gate of the workers that read this file on connections of their
+    // own; Close() closes it first. Null while the file is not open.
+    std::shared_ptr<modDATABASE::Reader_Gate> Readers();
 
     // A table or column name as one quoted identifier, whatever it holds.
     static QString Quoted_Name(const QString& name);
@@ -184,4 +191,5 @@ private:
     QStringList m_madeByOpening;
     int m_errorCode = 0;
     QString m_errorMessage;
+    std::shared_ptr<modDATABASE::Reader_Gate> m_readers;
 };

@@ -50,4 +50,60 @@ std::optional<QString> Value_Reader::Read(const std::atomic<bool>& stop) const
     return value;
 }
 
+// ------------------------------------------------------------------ readers of their own
+
+bool Reader_Gate::Enter(std::atomic<bool>& stop)
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_closed)
+        return false;
+    m_inside.push_back(&stop);
+    return true;
+}
+
+void Reader_Gate::Leave(std::atomic<bool>& stop)
+{
+    const std::lock_guard lock(m_mutex);
+    std::erase(m_inside, &stop);
+    m_left.notify_all();
+}
+
+void Reader_Gate::Close()
+{
+    std::unique_lock lock(m_mutex);
+    m_closed = true;
+    for (std::atomic<bool>* stop : m_inside)
+        stop->store(true);
+    m_left.wait(lock, [this] { return m_inside.empty(); });
+}
+
+Own_Connection::Own_Connection()
+    : m_file(DB_Connected() ? DB->DatabaseFile : QString())
+    , m_key(DB_Connected() ? DB->EncryptionKey : QString())
+    , m_gate(DB_Connected() ? DB->Readers() : nullptr)
+{
+}
+
+bool Own_Connection::Open(std::atomic<bool>& stop)
+{
+    if (!m_gate || !m_gate->Enter(stop)) {
+        stop.store(true);
+        return false;
+    }
+    m_inside = &stop;
+    m_own.DatabaseFile = m_file;
+    m_own.EncryptionKey = m_key;
+    if (m_own.Connect())
+        return true;
+    Close();
+    return false;
+}
+
+void Own_Connection::Close()
+{
+    m_own.Close();
+    if (m_inside)
+        m_gate->Leave(*std::exchange(m_inside, nullptr));
+}
+
 } // namespace modDATABASE

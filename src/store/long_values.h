@@ -1,10 +1,16 @@
 #pragma once
 
+#include "store/SQLiteDatabase.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 // Text columns that may hold tens of megabytes (a record's notes): the
 // window reads a record without them and has them read by a worker.
@@ -36,6 +42,55 @@ private:
     QString m_table;
     QString m_column;
     int m_id;
+};
+
+// The workers reading the file of one connection on connections of their
+// own. That connection closes the gate before it closes: each reader inside
+// is told to stop and waited for, and none enters afterwards, so that
+// nothing reads a file that the program has let go (moved, replaced by a
+// copy under another key, left for another database).
+class Reader_Gate
+{
+public:
+    // On the worker, before it opens the file: false once the gate has
+    // closed. Closing sets stop, which the reader looks at often.
+    bool Enter(std::atomic<bool>& stop);
+    void Leave(std::atomic<bool>& stop);
+    // Waits until every reader inside has left.
+    void Close();
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_left;
+    std::vector<std::atomic<bool>*> m_inside;
+    bool m_closed = false;
+};
+
+// A connection of its own to the database connected now: its file and the
+// key in force are taken where it is made, on the window's thread; it is
+// opened and used on a worker, inside the gate of the window's connection.
+class Own_Connection
+{
+public:
+    Own_Connection();
+    ~Own_Connection() { Close(); }
+    Own_Connection(const Own_Connection&) = delete;
+    Own_Connection& operator=(const Own_Connection&) = delete;
+
+    // False when the window's connection closed meanwhile (stop is then
+    // set) or the file could not be opened (the error state tells why).
+    // Until Close(), the closing of the window's connection sets stop and
+    // waits.
+    bool Open(std::atomic<bool>& stop);
+    void Close();
+    SQLiteDatabase& Database() { return m_own; }
+
+private:
+    QString m_file;
+    QString m_key;
+    std::shared_ptr<Reader_Gate> m_gate;
+    SQLiteDatabase m_own;
+    std::atomic<bool>* m_inside = nullptr;
 };
 
 } // namespace modDATABASE

@@ -2,16 +2,14 @@
 
 #include "navigation/core/all_words_match.h"
 #include "shell/core/modOPTIONS.h"
+#include "store/long_values.h"
 #include "store/modDATABASE.h"
 #include "store/sqlcipher.h"
 
 #include <QHash>
 #include <QThread>
-#include <QTimer>
 
 #include <algorithm>
-#include <limits>
-#include <optional>
 
 namespace modDATABASE {
 
@@ -34,28 +32,52 @@ bool readInputTypes(const QString& table, QHash<QString, int>& types)
     return true;
 }
 
-// The rows come in table order, from the given row on, each with its sort
-// keys: sorting every record whole, notes and all, would cost more than the
-// search itself, so only the hits are sorted, afterwards.
+// The statement of a search and how its values are compared.
+struct Search_Columns
+{
+    QString statement;
+    QVector<modSEARCH::Column_Kind> kinds;   // of the searched columns, in the statement's order
+};
+
+// The rows come in table order, each with its sort keys: sorting every
+// record whole, notes and all, would cost more than the search itself, so
+// only the hits are sorted, afterwards.
 QString selectStatement(const QString& table, const QStringList& columns, const QVector<Sort_Key>& keys)
 {
-    QString statement = QStringLiteral("SELECT a.rowid,a.ID");
+    QString statement = QStringLiteral("SELECT a.ID");
     for (const QString& column : columns)
         statement += QStringLiteral(",a.") + SQLiteDatabase::Quoted_Name(column);
     for (const Sort_Key& key : keys)
         statement += QStringLiteral(",a.") + SQLiteDatabase::Quoted_Name(key.field);
-    return statement + QStringLiteral(" FROM ") + SQLiteDatabase::Quoted_Name(table)
-        + QStringLiteral(" a WHERE a.rowid>=?1 ORDER BY a.rowid");
+    return statement + QStringLiteral(" FROM ") + SQLiteDatabase::Quoted_Name(table) + QStringLiteral(" a");
 }
 
-// Shows the connection's last failure for the statement.
-bool failed(const QString& statement)
+// Which columns of table are searched, and how. False when no database is
+// connected or a query failed (the error has been shown).
+bool readSearchColumns(const QString& table, const QVector<Sort_Key>& keys, Search_Columns& search)
 {
-    sqlite3* handle = DB->Handle();
-    DB->SetError(sqlite3_errcode(handle), QString::fromUtf8(sqlite3_errmsg(handle)));
-    DB_Error(false, statement);
-    return false;
+    QVector<Table_Column> columns;
+    if (!connected() || !Read_Table_Columns(table, columns))
+        return false;
+    QStringList searched;
+    for (const Table_Column& column : columns) {
+        const modSEARCH::Column_Kind kind = column.has_layout_row
+            ? modSEARCH::Kind_By_Input_Type(column.name, column.inp_type)
+            : modSEARCH::Kind_By_Name(column.name);
+        if (kind == modSEARCH::Column_Kind::Skipped)
+            continue;
+        searched.append(column.name);
+        search.kinds.append(kind);
+    }
+    search.statement = selectStatement(table, searched, keys);
+    return true;
 }
+
+struct Search_Hit
+{
+    int id;
+    QVector<QByteArray> keys;   // null for NULL
+};
 
 // SQLite's order of the keys: NULL first, then the bytes of the text.
 bool sortsBefore(const Search_Hit& a, const Search_Hit& b, const QVector<Sort_Key>& keys)
@@ -70,9 +92,88 @@ bool sortsBefore(const Search_Hit& a, const Search_Hit& b, const QVector<Sort_Ke
     return false;
 }
 
-// A slice as big as this is read in a few milliseconds; a single record may
-// make it bigger.
-constexpr qsizetype kSliceBytes = 1024 * 1024;
+// The ids of the hits in the order of the keys, records of equal keys in
+// the order found.
+QVector<int> sortedIds(QVector<Search_Hit> hits, const QVector<Sort_Key>& keys)
+{
+    std::stable_sort(hits.begin(), hits.end(),
+                     [&keys](const Search_Hit& a, const Search_Hit& b) { return sortsBefore(a, b, keys); });
+    QVector<int> ids;
+    ids.reserve(hits.size());
+    for (const Search_Hit& hit : std::as_const(hits))
+        ids.append(hit.id);
+    return ids;
+}
+
+// A sort key as the record list's ORDER BY computes it: SQLite's lower(),
+// which lowers the ASCII letters only, of the stored text; NULL stays null.
+QByteArray sortKey(sqlite3_stmt* stmt, int column)
+{
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    if (!bytes)
+        return QByteArray();
+    QByteArray key(bytes, sqlite3_column_bytes(stmt, column));
+    for (char& c : key) {
+        if (c >= 'A' && c <= 'Z')
+            c = char(c | 0x20);
+    }
+    return key;
+}
+
+// How a scan ended: SQLITE_DONE when every row was read, SQLITE_INTERRUPT
+// once stop was set, else the engine's failure.
+struct Scan_End
+{
+    int code = SQLITE_DONE;
+    QString message;
+};
+
+// Steps through the rows one at a time and hands each to the matcher
+// straight from the engine's buffers: a pass over a large category keeps
+// no more than one record in memory besides the hits, and copies only the
+// keys of the hits.
+Scan_End scanRows(sqlite3* handle, const QString& statement, modSEARCH::All_Words_Matcher& matcher, int value_count,
+                  int key_count, QVector<Search_Hit>& hits, const std::atomic<bool>* stop)
+{
+    const QByteArray text = statement.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK)
+        return {sqlite3_errcode(handle), QString::fromUtf8(sqlite3_errmsg(handle))};
+    QVector<QByteArrayView> values(value_count);
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        if (stop && stop->load(std::memory_order_relaxed)) {
+            rc = SQLITE_INTERRUPT;
+            break;
+        }
+        for (int i = 0; i < value_count; ++i) {
+            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i + 1));
+            values[i] = QByteArrayView(bytes, bytes ? sqlite3_column_bytes(stmt, i + 1) : 0);
+        }
+        if (!matcher.Matches(values))
+            continue;
+        Search_Hit hit{sqlite3_column_int(stmt, 0), {}};
+        for (int k = 0; k < key_count; ++k)
+            hit.keys.append(sortKey(stmt, 1 + value_count + k));
+        hits.append(hit);
+    }
+    Scan_End end;
+    if (rc != SQLITE_DONE && rc != SQLITE_INTERRUPT)
+        end = {sqlite3_errcode(handle), QString::fromUtf8(sqlite3_errmsg(handle))};
+    else
+        end.code = rc;
+    sqlite3_finalize(stmt);
+    return end;
+}
+
+// Shows a failure of the search's statement.
+void showFailure(const Scan_End& end, const QString& statement)
+{
+    if (!DB)
+        return;
+    DB->SetError(end.code, end.message);
+    DB_Error(false, statement);
+}
 
 } // namespace
 
@@ -112,162 +213,59 @@ bool Read_Sort_Keys(const QString& table, QVector<Sort_Key>& keys)
 bool Find_All_Words(const QString& table, const QStringList& words, const QVector<Sort_Key>& keys, QVector<int>& hits)
 {
     hits.clear();
-    Record_Scan scan;
-    if (!scan.Start(table, keys))
+    Search_Columns search;
+    if (!readSearchColumns(table, keys, search))
         return false;
-    modSEARCH::All_Words_Matcher matcher(words, scan.Kinds(), modOPTIONS::optionDATEFMT);
+    SQL = search.statement;
+    modSEARCH::All_Words_Matcher matcher(words, search.kinds, modOPTIONS::optionDATEFMT);
     QVector<Search_Hit> found;
-    Record_Slice slice;
-    while (!scan.At_End()) {
-        if (!scan.Read(slice, kSliceBytes))
-            return false;
-        Match_Slice(slice, matcher, scan.Key_Count(), found);
-    }
-    hits = Sorted_Ids(std::move(found), keys);
-    return true;
-}
-
-// ------------------------------------------------------------------ slices
-
-QByteArrayView Record_Slice::Value(int row, int c) const
-{
-    const Span& span = m_spans.at(qsizetype(row) * m_columns + c);
-    return span.size < 0 ? QByteArrayView() : QByteArrayView(m_bytes.constData() + span.start, span.size);
-}
-
-bool Record_Scan::Start(const QString& table, const QVector<Sort_Key>& keys)
-{
-    m_at_end = true;
-    m_kinds.clear();
-    QVector<Table_Column> columns;
-    if (!connected() || !Read_Table_Columns(table, columns))
+    const Scan_End end = scanRows(DB->Handle(), search.statement, matcher, int(search.kinds.size()), int(keys.size()), found, nullptr);
+    if (end.code != SQLITE_DONE) {
+        showFailure(end, search.statement);
         return false;
-    QStringList searched;
-    for (const Table_Column& column : columns) {
-        const modSEARCH::Column_Kind kind = column.has_layout_row
-            ? modSEARCH::Kind_By_Input_Type(column.name, column.inp_type)
-            : modSEARCH::Kind_By_Name(column.name);
-        if (kind == modSEARCH::Column_Kind::Skipped)
-            continue;
-        searched.append(column.name);
-        m_kinds.append(kind);
     }
-    m_key_count = int(keys.size());
-    m_statement = selectStatement(table, searched, keys);
-    SQL = m_statement;
-    m_next_rowid = std::numeric_limits<qint64>::min();
-    m_at_end = false;
+    hits = sortedIds(std::move(found), keys);
     return true;
-}
-
-// Steps through the rows one at a time, copying each out of the engine's
-// buffers, and ends the statement once the slice is full.
-bool Record_Scan::Read(Record_Slice& slice, qsizetype budget)
-{
-    slice.m_columns = int(m_kinds.size()) + m_key_count;
-    slice.m_ids.clear();
-    slice.m_bytes.clear();
-    slice.m_spans.clear();
-    if (!connected())
-        return false;
-    const QByteArray text = m_statement.toUtf8();
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(DB->Handle(), text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK)
-        return failed(m_statement);
-    sqlite3_bind_int64(stmt, 1, m_next_rowid);
-    const int keys_from = 2 + int(m_kinds.size());
-    int rc = SQLITE_ROW;
-    while (slice.Bytes() < budget && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        const qint64 rowid = sqlite3_column_int64(stmt, 0);
-        slice.m_ids.append(sqlite3_column_int(stmt, 1));
-        for (int c = 2; c < 2 + slice.m_columns; ++c) {
-            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-            if (!bytes) {
-                slice.m_spans.append({0, -1});
-                continue;
-            }
-            const qsizetype start = slice.m_bytes.size();
-            slice.m_bytes.append(bytes, sqlite3_column_bytes(stmt, c));
-            // A key as the record list's ORDER BY computes it: SQLite's
-            // lower(), which lowers the ASCII letters only.
-            if (c >= keys_from) {
-                for (char* k = slice.m_bytes.data() + start; k != slice.m_bytes.data() + slice.m_bytes.size(); ++k) {
-                    if (*k >= 'A' && *k <= 'Z')
-                        *k = char(*k | 0x20);
-                }
-            }
-            slice.m_spans.append({start, slice.m_bytes.size() - start});
-        }
-        if (rowid == std::numeric_limits<qint64>::max()) {
-            rc = SQLITE_DONE;
-            break;
-        }
-        m_next_rowid = rowid + 1;
-    }
-    const bool full = slice.Bytes() >= budget && rc == SQLITE_ROW;
-    const bool read = full || rc == SQLITE_DONE;
-    if (!read)
-        failed(m_statement);
-    sqlite3_finalize(stmt);
-    m_at_end = !full;
-    return read;
-}
-
-void Match_Slice(const Record_Slice& slice, modSEARCH::All_Words_Matcher& matcher, int key_count,
-                 QVector<Search_Hit>& hits, const std::atomic<bool>* stop)
-{
-    const int searched = slice.Columns() - key_count;
-    QVector<QByteArrayView> values(searched);
-    for (int row = 0; row < slice.Rows(); ++row) {
-        if (stop && stop->load(std::memory_order_relaxed))
-            return;
-        for (int c = 0; c < searched; ++c)
-            values[c] = slice.Value(row, c);
-        if (!matcher.Matches(values))
-            continue;
-        Search_Hit hit{slice.Id(row), {}};
-        for (int k = 0; k < key_count; ++k)
-            hit.keys.append(slice.Value(row, searched + k).toByteArray());
-        hits.append(hit);
-    }
-}
-
-QVector<int> Sorted_Ids(QVector<Search_Hit> hits, const QVector<Sort_Key>& keys)
-{
-    std::stable_sort(hits.begin(), hits.end(),
-                     [&keys](const Search_Hit& a, const Search_Hit& b) { return sortsBefore(a, b, keys); });
-    QVector<int> ids;
-    ids.reserve(hits.size());
-    for (const Search_Hit& hit : std::as_const(hits))
-        ids.append(hit.id);
-    return ids;
 }
 
 // ------------------------------------------------------------------ the pass away from the window
 
-// What the matching threads share: the matcher goes from one to the next,
-// never used by two at once. Not in an anonymous namespace: the pass's own
-// state holds it.
-struct Matching
-{
-    Matching(const QStringList& words, const QVector<modSEARCH::Column_Kind>& kinds)
-        : matcher(words, kinds, modOPTIONS::optionDATEFMT, &stop)
-    {
-    }
-    std::atomic<bool> stop{false};
-    modSEARCH::All_Words_Matcher matcher;
-};
-
+// A search's own state: made on the starting thread, then used by the
+// worker alone until it has finished. Stop() and the closing of the file
+// set stop.
 struct Search_Pass::Run
 {
-    Record_Scan scan;
-    QVector<Sort_Key> keys;
+    Run(const QStringList& words, const Search_Columns& columns, const QVector<Sort_Key>& sort_keys)
+        : search(columns)
+        , keys(sort_keys)
+        , matcher(words, columns.kinds, modOPTIONS::optionDATEFMT, &stop)
+    {
+    }
+
+    // On the worker.
+    void Read()
+    {
+        if (!connection.Open(stop)) {
+            end = {connection.Database().ErrorCode(), connection.Database().ErrorMessage()};
+            return;
+        }
+        QVector<Search_Hit> found;
+        end = scanRows(connection.Database().Handle(), search.statement, matcher, int(search.kinds.size()),
+                       int(keys.size()), found, &stop);
+        connection.Close();
+        if (end.code == SQLITE_DONE)
+            hits = sortedIds(std::move(found), keys);
+    }
+
+    std::atomic<bool> stop{false};
+    const Search_Columns search;
+    const QVector<Sort_Key> keys;
+    modSEARCH::All_Words_Matcher matcher;
+    Own_Connection connection;
     Done done;
-    std::shared_ptr<Matching> matching;
-    std::optional<Record_Slice> ready;   // read, waiting for the matching thread
-    bool matching_slice = false;
-    bool read_due = false;
-    QVector<Search_Hit> hits;
+    // What the worker leaves.
+    Scan_End end;
+    QVector<int> hits;
 };
 
 Search_Pass::Search_Pass(QObject* parent)
@@ -285,14 +283,20 @@ Search_Pass::~Search_Pass()
 bool Search_Pass::Start(const QString& table, const QStringList& words, const QVector<Sort_Key>& keys, Done done)
 {
     Stop();
-    auto run = std::make_shared<Run>();
-    if (!run->scan.Start(table, keys))
+    Search_Columns search;
+    if (!readSearchColumns(table, keys, search))
         return false;
-    run->keys = keys;
+    auto run = std::make_shared<Run>(words, search, keys);
     run->done = std::move(done);
-    run->matching = std::make_shared<Matching>(words, run->scan.Kinds());
     m_run = run;
-    Go_On();
+    QThread* worker = QThread::create([run] { run->Read(); });
+    worker->setParent(this);
+    connect(worker, &QThread::finished, this, [this, run] {
+        if (run == m_run)
+            Finish();
+    });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start();
     return true;
 }
 
@@ -300,74 +304,23 @@ void Search_Pass::Stop()
 {
     if (!m_run)
         return;
-    m_run->matching->stop.store(true);
+    m_run->stop.store(true);
     m_run.reset();
-}
-
-// At most one slice waits while another is matched, so a search over large
-// records holds no more than two slices at a time.
-void Search_Pass::Go_On()
-{
-    Run& run = *m_run;
-    if (run.ready && !run.matching_slice)
-        Match_Ready();
-    if (!run.ready && !run.scan.At_End()) {
-        if (!run.read_due) {
-            run.read_due = true;
-            // One slice per turn: the window answers in between.
-            QTimer::singleShot(0, this, [this, running = m_run] {
-                if (running == m_run)
-                    Read_Slice();
-            });
-        }
-    } else if (!run.ready && !run.matching_slice) {
-        Finish(true);
-    }
-}
-
-void Search_Pass::Read_Slice()
-{
-    Run& run = *m_run;
-    run.read_due = false;
-    Record_Slice slice;
-    if (!run.scan.Read(slice, kSliceBytes)) {
-        Finish(false);
-        return;
-    }
-    if (slice.Rows() > 0)
-        run.ready = std::move(slice);
-    Go_On();
-}
-
-void Search_Pass::Match_Ready()
-{
-    Run& run = *m_run;
-    auto slice = std::make_shared<Record_Slice>(std::move(*run.ready));
-    run.ready.reset();
-    run.matching_slice = true;
-    auto found = std::make_shared<QVector<Search_Hit>>();
-    QThread* thread = QThread::create([matching = run.matching, slice, found, key_count = run.scan.Key_Count()] {
-        Match_Slice(*slice, matching->matcher, key_count, *found, &matching->stop);
-    });
-    thread->setParent(this);
-    connect(thread, &QThread::finished, this, [this, running = m_run, found] {
-        if (running != m_run)
-            return;
-        m_run->matching_slice = false;
-        m_run->hits.append(std::move(*found));
-        Go_On();
-    });
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start();
 }
 
 // The search is over before its hits are handed on: done may start the
 // next one.
-void Search_Pass::Finish(bool read)
+void Search_Pass::Finish()
 {
     const std::shared_ptr<Run> run = std::exchange(m_run, nullptr);
-    const QVector<int> hits = read ? Sorted_Ids(std::move(run->hits), run->keys) : QVector<int>();
-    run->done(hits);
+    if (run->end.code == SQLITE_DONE) {
+        run->done(run->hits);
+    } else if (run->stop.load()) {
+        run->done(std::nullopt);
+    } else {
+        showFailure(run->end, run->search.statement);
+        run->done(QVector<int>());
+    }
 }
 
 } // namespace modDATABASE

@@ -19,7 +19,9 @@
 #include "reports/printing/winREPORT_TYPE.h"
 #include "security/ProgramLock.h"
 #include "shell/MenuBar1.h"
+#include "shell/core/modOPTIONS.h"
 #include "store/database_key.h"
+#include "store/modDATABASE.h"
 #include "support/widgets/dialog_script.h"
 
 #include <QApplication>
@@ -28,6 +30,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -278,12 +281,23 @@ TEST_F(AllWordsSearchTest, LeavingTheListDropsTheSearchUnderWay)
     const int other = Add_Contact("Other", "Oslo");
     window->show();
     Open_Doors();
+    QTemporaryDir elsewhere;
     struct Case
     {
         const char* what;
         std::function<void()> leave;
     };
     const Case cases[] = {
+        // The file closes under the search, and the window turns, before the
+        // moved one opens.
+        {"the database moved",
+         [&] {
+             ASSERT_TRUE(modDATABASE::Copy_Database(modOPTIONS::optionDatabasePath, elsewhere.path()));
+             while (box()->Searching())
+                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+             modOPTIONS::optionDatabasePath = elsewhere.path();
+             ASSERT_TRUE(modDATABASE::DB_Connect());
+         }},
         {"another page", [&] { window->action_COMMAND(QStringLiteral("HOME")); }},
         {"a record opened from the list",
          [&] {

@@ -6,7 +6,12 @@
 #include "store/run_state_queries.h"
 
 #include <QEventLoop>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -35,6 +40,24 @@ protected:
     }
 
     QString Note(const QString& rtf) const { return QString::fromLatin1(rtf.toUtf8().toBase64()); }
+
+    // Runs the pass away from the window and turns the event loop until it
+    // answers.
+    std::optional<QVector<int>> Search_Away(modDATABASE::Search_Pass& pass, const QString& search,
+                                            const QVector<modDATABASE::Sort_Key>& keys = {})
+    {
+        std::optional<QVector<int>> answer;
+        QEventLoop loop;
+        EXPECT_TRUE(pass.Start(QStringLiteral("CONTACTS"), modSEARCH::Search_Words(search), keys,
+                               [&](const std::optional<QVector<int>>& hits) {
+                                   answer = hits;
+                                   loop.quit();
+                               }));
+        EXPECT_TRUE(pass.Running());
+        loop.exec();
+        EXPECT_FALSE(pass.Running());
+        return answer;
+    }
 };
 
 TEST_F(RecordSearch, FindsTheRecordsHoldingEveryWordInTheOrderAsked)
@@ -177,9 +200,8 @@ TEST_F(RecordSearch, TheSortKeysAreTheRecordListsDisplaySortRows)
 }
 
 // The pass away from the window finds what the pass at once finds, in the
-// list's order, however the records fall into slices: an address of a
-// megabyte fills a slice, so hits, ties of the sort key and NULL keys lie
-// in different slices.
+// list's order, over records of a megabyte each: hits, ties of the sort
+// key and NULL keys.
 TEST_F(RecordSearch, ThePassAwayFromTheWindowFindsWhatThePassAtOnceFinds)
 {
     const QString filler(1 << 20, QLatin1Char('q'));
@@ -217,19 +239,79 @@ TEST_F(RecordSearch, ThePassAwayFromTheWindowFindsWhatThePassAtOnceFinds)
         const QStringList words = modSEARCH::Search_Words(QString::fromLatin1(c.search));
         QVector<int> at_once;
         ASSERT_TRUE(modDATABASE::Find_All_Words(QStringLiteral("CONTACTS"), words, by_city, at_once));
-        QVector<int> away{-1};
-        QEventLoop loop;
-        ASSERT_TRUE(pass.Start(QStringLiteral("CONTACTS"), words, by_city, [&](const QVector<int>& hits) {
-            away = hits;
-            loop.quit();
-        }));
-        EXPECT_TRUE(pass.Running());
-        loop.exec();
-        EXPECT_FALSE(pass.Running());
-        EXPECT_EQ(away, c.hits);
+        EXPECT_EQ(Search_Away(pass, QString::fromLatin1(c.search), by_city), c.hits);
         EXPECT_EQ(at_once, c.hits);
     }
     EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+// The pass reads the records on a connection of its own, under the key in
+// force: a record that the window's connection holds in a transaction not
+// yet committed is found by the search at once, which reads on that
+// connection, and never by the pass.
+TEST_F(RecordSearch, ThePassReadsOnAConnectionOfItsOwnUnderTheKeyInForce)
+{
+    const int kept = Add_Record(QStringLiteral("CONTACTS"), {{QStringLiteral("NAME"), QStringLiteral("Omega kept")}});
+    modDATABASE::Search_Pass pass;
+    for (const char* key : {"", "a first key", "the key in force"}) {
+        SCOPED_TRACE(key);
+        if (*key) {
+            ASSERT_TRUE(modDATABASE::DB_Set_Encrypt(QString::fromLatin1(key)));
+        }
+        Run(QStringLiteral("BEGIN"));
+        const int pending = Add_Record(QStringLiteral("CONTACTS"), {{QStringLiteral("NAME"), QStringLiteral("Omega pending")}});
+        EXPECT_EQ(Find(QStringLiteral("CONTACTS"), QStringLiteral("omega")), (QVector<int>{kept, pending}));
+        EXPECT_EQ(Search_Away(pass, QStringLiteral("omega")), QVector<int>{kept});
+        Run(QStringLiteral("ROLLBACK"));
+    }
+    EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Texts().join(u'|').toStdString();
+}
+
+// Whatever closes the file while the pass reads it stops the pass's reading
+// first and waits for it: once the file is closed, no connection of the
+// program holds it (the last one takes the write-ahead journal away) and a
+// copy under a new key can replace it. A pass cut off so ends without hits
+// and without a word; one that ended before shows its hits.
+TEST_F(RecordSearch, ClosingTheFileStopsThePassReadingItFirst)
+{
+    // Notes whose reading takes a good while; the last holds the word.
+    const QString lines = QStringLiteral("{\\rtf1\\ansi ") + QStringLiteral("Lorem ipsum dolor sit amet\\par ").repeated(100'000);
+    int omega = 0;
+    for (int n = 0; n < 6; ++n)
+        omega = Add_Record(QStringLiteral("CONTACTS"), {{QStringLiteral("NAME"), QStringLiteral("Lee %1").arg(n)},
+                                                        {QStringLiteral("NOTES"), Note(lines + (n == 5 ? QStringLiteral("omega}") : QStringLiteral("}")))}});
+    QTemporaryDir elsewhere;
+    const QString journal = Database_File() + QStringLiteral("-wal");
+    struct Case
+    {
+        const char* what;
+        std::function<void()> close;
+    };
+    const Case cases[] = {
+        {"closed", [] { modDATABASE::DB->Close(); }},
+        {"copied into another folder", [&] { ASSERT_TRUE(modDATABASE::Copy_Database(Folder(), elsewhere.path())); }},
+        {"replaced by a copy under a new key",
+         [] { ASSERT_TRUE(modDATABASE::DB_Set_Encrypt(QStringLiteral("new key"))); }},
+    };
+    modDATABASE::Search_Pass pass;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<QVector<int>> answer{QVector<int>{-1}};
+        QEventLoop loop;
+        ASSERT_TRUE(pass.Start(QStringLiteral("CONTACTS"), {QStringLiteral("omega")}, {},
+                               [&](const std::optional<QVector<int>>& hits) {
+                                   answer = hits;
+                                   loop.quit();
+                               }));
+        c.close();
+        if (!modDATABASE::DB->IsOpen()) {
+            EXPECT_FALSE(QFileInfo::exists(journal)) << "a connection still holds the file";
+            modDATABASE::DB_IS_CONNECTED = modDATABASE::DB->Connect();
+        }
+        loop.exec();
+        EXPECT_TRUE(!answer || *answer == QVector<int>{omega}) << answer->size();
+    }
+    EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Texts().join(u'|').toStdString();
 }
 
 TEST_F(RecordSearch, AQueryThatFailsIsShownAndFindsNothing)
