@@ -182,6 +182,14 @@ void SubRecordEditor::Clear_Changed()
         field->Show_As_Stored();
 }
 
+void SubRecordEditor::Carry_Value(int index, const QString& stored)
+{
+    m_stored.resize(m_fields.size());
+    m_stored[index] = StoredValue::FromText(stored);
+    m_fields[index]->setText(Shown_Value(index, stored));
+    m_fields[index]->Show_As_Stored();
+}
+
 void SubRecordEditor::Load_Record()
 {
     Clear_Record();
@@ -253,8 +261,8 @@ bool SubRecordEditor::Save_Record()
 // its display text need not convert back into it.
 StoredValue SubRecordEditor::Value_Of(int index) const
 {
-    if (index < m_stored.size() && m_fields.at(index)->Shows_Stored())
-        return m_stored.at(index);
+    if (index < m_stored.size() && m_stored.at(index) && m_fields.at(index)->Shows_Stored())
+        return *m_stored.at(index);
     const QString text = m_fields.at(index)->text().trimmed();
     return text.isEmpty() ? Empty_Value(index) : Module1::OUTPUT_VALUE(text, m_fields.at(index)->field_type);
 }

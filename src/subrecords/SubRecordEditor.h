@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QVector>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -80,6 +81,9 @@ protected:
     virtual void Loaded(const RecordSet&) {}
     // Opening a new row, after the fields were cleared.
     virtual void Prefill() {}
+    // A value of a stored row carried into a new one: the field shows it as
+    // a loaded value, and untouched it is written as it was read.
+    void Carry_Value(int index, const QString& stored);
     virtual bool Reselects_List_Row() const { return true; }
 
     void changeEvent(QEvent* event) override;
@@ -97,8 +101,9 @@ private:
     SubRecordParent& m_parent;
     QVector<myTextField*> m_fields;
     QVector<QLabel*> m_labels;
-    // The loaded row's values of the fields, in field order (none for a new row).
-    QVector<StoredValue> m_stored;
+    // The loaded row's values of the fields, in field order; for a new row
+    // only those carried into it.
+    QVector<std::optional<StoredValue>> m_stored;
     bool m_new_record = false;
     // The row the editor opened on, -1 for a new one; a later change of the
     // list's selection cannot redirect the save to another row.

@@ -2,6 +2,7 @@
 
 #include "fields/controls/myTextField.h"
 #include "fields/messages.h"
+#include "fields/number_text.h"
 #include "fields/run_state.h"
 #include "shell/core/modOPTIONS.h"
 #include "store/modDATABASE.h"
@@ -91,10 +92,18 @@ void winTABLE_401K::Prefill()
     const SubRecords::Stock_Transaction* latest = SubRecords::Newest(transactions);
     if (!latest)
         return;
+    // Shares and price are carried as stored, to their last digit, and
+    // written so unless the user changes them: a carried holding is the one
+    // the account had, however its fields round it. A text that is no
+    // number whole is not carried.
+    const auto carry = [this](int index, const QString& stored) {
+        if (NumberText::Read_Whole(stored))
+            Carry_Value(index, stored.trimmed());
+    };
     if (modOPTIONS::optionSTOCK_PRICE)
-        Field(kPrice)->setText(Module1::INPUT_TEXT(latest->price, FieldType::Currency));
+        carry(kPrice, latest->price);
     if (modOPTIONS::optionSTOCK_SHARES)
-        Field(kShares)->setText(Module1::INPUT_TEXT(latest->shares, FieldType::Decimal));
+        carry(kShares, latest->shares);
     // The date is read from its stored digits, never through a display
     // format that could swap day and month.
     QDate date = *latest->day;

@@ -235,6 +235,52 @@ TEST_F(StockEditor, PrefillStartsFromTheNewestTransactionWhoseDateReadsWhole)
     }
 }
 
+// A carried value is the newest transaction's stored number to its last
+// digit, and a new row keeps it unless the user changes the field, however
+// the field rounds it for the eye: the holding carried is the one the
+// account had, so no growth shows where the user changed nothing. A text
+// that is no number whole carries nothing.
+TEST_F(StockEditor, ACarriedHoldingIsStoredToItsLastDigit)
+{
+    const struct
+    {
+        const char* what;
+        const char* shares;   // of the newest transaction, as an SQL literal
+        const char* price;
+        int typed_field;      // the field the user changes; -1 none
+        const char* typed;
+        const char* shares_shown;   // as the new row opens, in the stored notation
+        const char* price_shown;
+        const char* stored;   // the new row's shares and price
+    } cases[] = {
+        {"10.004 shares untouched", "10.004", "10", -1, "", "10.00", "10", "10.004|10"},
+        {"3.333 shares untouched", "3.333", "3", -1, "", "3.33", "3", "3.333|3"},
+        {"a price of four decimals untouched", "1000", "1234.5678", -1, "", "1000", "1234.57", "1000|1234.5678"},
+        {"the shares changed", "10.004", "10", 1, "12", "10", "10", "12|10"},
+        {"the price changed", "10.004", "10", 2, "11", "10", "10", "10.004|11.0"},
+        {"shares that are no number", "'12 shares'", "10", 1, "5", "", "10", "5|10"},
+    };
+    modOPTIONS::optionSTOCK_PRICE = modOPTIONS::optionSTOCK_SHARES = modOPTIONS::optionSTOCK_INC = true;
+    int id = 1000;
+    int account = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++account;
+        Transaction(++id, account, "20240131", c.shares, c.price);
+        winTABLE_401K* editor = Open<winTABLE_401K>(account, -1);
+        EXPECT_EQ(editor->Field(1)->text(), Module1::INPUT_TEXT(QLatin1String(c.shares_shown), FieldType::Decimal));
+        EXPECT_EQ(editor->Field(2)->text(), Module1::INPUT_TEXT(QLatin1String(c.price_shown), FieldType::Currency));
+        if (c.typed_field >= 0)
+            Type(editor, c.typed_field, QLatin1String(c.typed));
+        editor->EXIT_WINDOW();
+        EXPECT_EQ(Rows(QStringLiteral("SELECT shares,price FROM ZREF_INFO_401K WHERE sub_id=%1 AND id>%2")
+                           .arg(account)
+                           .arg(id)),
+                  QStringList(QLatin1String(c.stored)));
+        ++id;
+    }
+}
+
 TEST_F(StockEditor, AnAccountWithoutTransactionsOpensEmpty)
 {
     modOPTIONS::optionSTOCK_PRICE = modOPTIONS::optionSTOCK_SHARES = modOPTIONS::optionSTOCK_INC = true;

@@ -6,10 +6,10 @@
 #include "fields/one_line_text.h"
 #include "fields/run_state.h"
 #include "fields/sql_literals.h"
+#include "subrecords/core/stock_amounts.h"
 #include "subrecords/core/stock_history.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace SubRecordViews {
 
@@ -63,20 +63,6 @@ QString Text_Cell(const QString& stored)
     return Module1::INPUT_TEXT(stored, FieldType::Text);
 }
 
-// A stored shares or price text read whole, at single precision; nothing
-// when it does not read whole, so that nothing is worked out from it.
-std::optional<float> Single(const QString& stored)
-{
-    const std::optional<double> number = NumberText::Read_Whole(stored);
-    return number ? std::optional<float>(float(*number)) : std::nullopt;
-}
-
-// Single precision keeps about seven significant digits, and so does its text.
-QString Single_Text(float value)
-{
-    return QString::number(double(value), 'g', 7);
-}
-
 QStringList Medical_Cells(int view, bool stopped_group, const Stored_Row& row)
 {
     const auto text = [&row](const char* column) { return Text_Cell(row(QString::fromLatin1(column))); };
@@ -99,33 +85,13 @@ QStringList Medical_Cells(int view, bool stopped_group, const Stored_Row& row)
     }
 }
 
-// A number at single precision as its field shows it; one past single
-// precision is past any range a field holds.
-QString Single_Cell(float value, FieldType::Code type)
-{
-    if (!std::isfinite(value))
-        return FieldType::kOutOfRange.toString();
-    return Module1::INPUT_TEXT(Single_Text(value), type);
-}
-
-// A number cell: the value at single precision, or the stored text as
-// written when it is no number whole.
-QString Number_Cell(const QString& stored, FieldType::Code type)
-{
-    const std::optional<float> number = Single(stored);
-    return number ? Single_Cell(*number, type) : Module1::INPUT_TEXT(stored, type);
-}
-
 QStringList Stock_Cells(const Stored_Row& row)
 {
     const QString shares = row(QStringLiteral("SHARES"));
     const QString price = row(QStringLiteral("PRICE"));
-    const std::optional<float> held = Single(shares);
-    const std::optional<float> paid = Single(price);
-    return {Date_Cell(row(QStringLiteral("DT_TRANS")), {kNoStartDate}), Number_Cell(shares, FieldType::Decimal),
-            Number_Cell(price, FieldType::Currency),
-            held && paid ? Single_Cell(*held * *paid, FieldType::Currency) : QString(),
-            QString()};
+    return {Date_Cell(row(QStringLiteral("DT_TRANS")), {kNoStartDate}),
+            SubRecords::Number_Text(shares, FieldType::Decimal), SubRecords::Number_Text(price, FieldType::Currency),
+            SubRecords::Value_Text(SubRecords::Transaction_Value(shares, price)), QString()};
 }
 
 } // namespace

@@ -89,7 +89,7 @@ QString Account_Name(const QString& stored)
 struct Pie_Data
 {
     QStringList names;
-    std::vector<float> values;
+    std::vector<double> values;   // as stored, for the labels; the slices take them at single precision
     bool out_of_range = false;   // a value the currency cannot hold
     int left_out = 0;            // values that are not worked out or do not read whole
 };
@@ -116,16 +116,21 @@ bool Read_Pie(Pie_Data& data)
             data.out_of_range = true;
             continue;
         }
-        const float value = float(*held);
-        if (!(value > 0))
+        if (!(float(*held) > 0))
             continue;
         data.names.append(Account_Name(rs->Field(QStringLiteral("description")).StringValue()));
-        data.values.push_back(value);
+        data.values.push_back(*held);
     }
     return true;
 }
 
-// The charts label their values with a dollar when the option names no sign.
+// The slices of the accounts' values, taken at single precision.
+std::vector<Pie_Slice> Slices_Of(const Pie_Data& data, float& total)
+{
+    return Pie_Slices(std::vector<float>(data.values.begin(), data.values.end()), total);
+}
+
+// The trend chart labels its axis with a dollar when the option names no sign.
 QString Currency_Sign()
 {
     const QString sign = FieldType::Currency_Sign();
@@ -271,7 +276,7 @@ bool Has_Pie_Data()
 {
     Pie_Data data;
     float total = 0;
-    return Read_Pie(data) && !Pie_Slices(data.values, total).empty();
+    return Read_Pie(data) && !Slices_Of(data, total).empty();
 }
 
 void No_Data_Warning()
@@ -446,7 +451,7 @@ Chart_Result Draw_Pie(Page_Surface& g, bool printing)
     if (!Read_Pie(data))
         return Chart_Result::Failed;
     float total = 0;
-    const std::vector<Pie_Slice> slices = Pie_Slices(data.values, total);
+    const std::vector<Pie_Slice> slices = Slices_Of(data, total);
     if (slices.empty())
         return Chart_Result::No_Data;
 
@@ -465,11 +470,13 @@ Chart_Result Draw_Pie(Page_Surface& g, bool printing)
 
     g.Set_Bold(false);
     g.Set_Text_Size(G_Font(16, printing));
-    const QString sign = Currency_Sign();
+    // The total and each account's value read as the transaction list and
+    // the reports show a value.
+    double sum = 0;
+    for (double value : data.values)
+        sum += value;
     QString total_line = QStringLiteral("Total : ")
-        + (data.out_of_range || !SubRecords::Held_Amount(total)
-               ? FieldType::kOutOfRange.toString()
-               : sign + Two_Decimal_Amount(total, Module1::thousand_sep, Module1::decimal_sep));
+        + (data.out_of_range ? FieldType::kOutOfRange.toString() : SubRecords::Value_Text(sum));
     if (data.left_out > 0)
         total_line += QStringLiteral(" (%1 left out)").arg(data.left_out);
     g.Draw_Text(total_line, int(W - g.String_Width(total_line)) / 2, y);
@@ -494,7 +501,7 @@ Chart_Result Draw_Pie(Page_Surface& g, bool printing)
         g.Set_Colour(kBlack);
         g.Draw_Line(cx, cy, px, py);
         const QString& name = data.names[qsizetype(i)];
-        const QString value = sign + Two_Decimal_Amount(data.values[i], Module1::thousand_sep, Module1::decimal_sep);
+        const QString value = SubRecords::Value_Text(data.values[i]);
         int text_x = 0;
         if (slice.label_right) {
             g.Draw_Line(px, py, px + 8, py);

@@ -1,15 +1,12 @@
 #include "reports/investment/stock_reports.h"
 
 #include "fields/field_types.h"
-#include "fields/number_text.h"
 #include "fields/run_state.h"
 #include "reports/engine/page_framework.h"
 #include "store/modDATABASE.h"
-#include "subrecords/core/stock_amounts.h"
 #include "subrecords/core/stock_history.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <vector>
@@ -102,15 +99,6 @@ void Draw_Centred(Page_Surface& g, const QString& text, int baseline)
         g.Draw_Text(text, int(g.Width() - w) / 2, baseline);
 }
 
-// Shares, a price or a value the currency cannot hold show as they do
-// everywhere.
-QString Amount(double value, FieldType::Code type)
-{
-    if (!SubRecords::Held_Amount(value))
-        return FieldType::kOutOfRange.toString();
-    return Module1::INPUT_TEXT(Single_Text(float(value)), type);
-}
-
 // A transaction of a row whose columns from the first are its id, date,
 // shares and price.
 SubRecords::Stock_Transaction Read_Transaction(const RecordSet& rs, int first)
@@ -119,35 +107,7 @@ SubRecords::Stock_Transaction Read_Transaction(const RecordSet& rs, int first)
                                         rs.IdxField(first + 2).StringValue(), rs.IdxField(first + 3).StringValue());
 }
 
-// Shares or a price as the transaction list shows them: the number at
-// single precision, or the text as stored when it does not read whole.
-QString Number_Cell(const QString& stored, FieldType::Code type)
-{
-    const std::optional<double> number = NumberText::Read_Whole(stored);
-    return number ? Amount(float(*number), type) : Module1::INPUT_TEXT(stored, type);
-}
-
-// The value at single precision, as the list shows it; nothing when the
-// shares or the price do not read whole.
-std::optional<float> Value_Of(const SubRecords::Stock_Transaction& transaction)
-{
-    const std::optional<double> shares = NumberText::Read_Whole(transaction.shares);
-    const std::optional<double> price = NumberText::Read_Whole(transaction.price);
-    if (!shares || !price)
-        return std::nullopt;
-    return float(*shares) * float(*price);
-}
-
 } // namespace
-
-QString Single_Text(float value)
-{
-    if (!std::isfinite(value))
-        return QString();
-    char digits[128];
-    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
-    return QString::fromLatin1(digits, end.ptr - digits);
-}
 
 void PRINT_401K_Detail(int id)
 {
@@ -219,11 +179,10 @@ void PRINT_401K_Detail(int id)
         g->Set_Bold(false);
 
         const SubRecords::Stock_Transaction& row = rows[n];
-        const std::optional<float> value = Value_Of(row);
         dat[0] = Module1::INPUT_TEXT(row.date, FieldType::Date);
-        dat[1] = Number_Cell(row.shares, FieldType::Decimal);
-        dat[2] = Number_Cell(row.price, FieldType::Currency);
-        dat[3] = value ? Amount(*value, FieldType::Currency) : QString();
+        dat[1] = SubRecords::Number_Text(row.shares, FieldType::Decimal);
+        dat[2] = SubRecords::Number_Text(row.price, FieldType::Currency);
+        dat[3] = SubRecords::Value_Text(row.value);
         dat[4] = SubRecords::Growth_Text(row, n + 1 < rows.size() ? &rows[n + 1] : nullptr);
         Draw_Cells(*g, int(row_y), 2);
         Dotted_Line(*g, left_margin, left_margin + right_margin, int(row_y));
@@ -285,13 +244,12 @@ void PRINT_401K_Summary()
         // The holding as of the newest transaction; none when no date of
         // the account reads whole.
         const SubRecords::Stock_Transaction* newest = SubRecords::Newest(account.transactions);
-        const std::optional<float> value = newest ? Value_Of(*newest) : std::nullopt;
         dat[0] = Module1::INPUT_TEXT(account.type, FieldType::Text);
         dat[1] = Module1::INPUT_TEXT(account.description, FieldType::Text);
         dat[2] = newest ? Module1::INPUT_TEXT(newest->date, FieldType::Date) : QString();
-        dat[3] = newest ? Number_Cell(newest->shares, FieldType::Decimal) : QString();
-        dat[4] = newest ? Number_Cell(newest->price, FieldType::Currency) : QString();
-        dat[5] = value ? Amount(*value, FieldType::Currency) : QString();
+        dat[3] = newest ? SubRecords::Number_Text(newest->shares, FieldType::Decimal) : QString();
+        dat[4] = newest ? SubRecords::Number_Text(newest->price, FieldType::Currency) : QString();
+        dat[5] = newest ? SubRecords::Value_Text(newest->value) : QString();
         Draw_Cells(*g, row, 1);
         Dotted_Line(*g, left_margin, left_margin + right_margin, row);
         row = int(row + line_space);

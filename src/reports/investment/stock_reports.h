@@ -8,10 +8,6 @@
 // nothing to print.
 namespace modREPORTS {
 
-// A single-precision number as the shortest text that reads back as it
-// (exponent form for very large or small numbers), which the display
-// converters read; empty for a number that is none (inf, nan).
-QString Single_Text(float value);
 // The transactions of the account, newest first, with the gain or loss of
 // each against the one before it (SubRecords::Growth_Text, as the
 // transaction list has it).

@@ -58,4 +58,22 @@ QString Growth_Text(double newer_value, double older_value)
     return (negative ? QStringLiteral("-") : QString()) + text + QLatin1Char('%');
 }
 
+QString Amount_Text(double number, FieldType::Code type)
+{
+    if (!std::isfinite(number))
+        return FieldType::kOutOfRange.toString();
+    return Module1::INPUT_TEXT(QString::number(number, 'g', 15), type);
+}
+
+QString Number_Text(const QString& stored, FieldType::Code type)
+{
+    const std::optional<double> number = NumberText::Read_Whole(stored);
+    return number ? Amount_Text(*number, type) : Module1::INPUT_TEXT(stored, type);
+}
+
+QString Value_Text(std::optional<double> value)
+{
+    return value ? Amount_Text(*value, FieldType::Currency) : QString();
+}
+
 } // namespace SubRecords

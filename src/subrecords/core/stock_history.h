@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fields/field_types.h"
+
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -43,5 +45,18 @@ QString Growth_Text(const Stock_Transaction& newer, const Stock_Transaction* old
 // 0 or the ratio is beyond single precision; "Out of range" when either is
 // an amount the currency cannot hold.
 QString Growth_Text(double newer_value, double older_value);
+
+// Shares, a price or a value as every list, report and chart shows it, in
+// the display of its field type: the number as a stored real reads back (15
+// significant digits of the double, never a single-precision rounding), so
+// that one holding shows one figure to the cent wherever it shows; "Out of
+// range" when the currency cannot hold it.
+QString Amount_Text(double number, FieldType::Code type);
+// Stored shares or a price: Amount_Text of the number it reads whole as,
+// or the text as stored when it is no number whole.
+QString Number_Text(const QString& stored, FieldType::Code type);
+// A holding's value (shares times price) as the transaction list, both
+// reports and the pie show it; empty when it was not worked out.
+QString Value_Text(std::optional<double> value);
 
 } // namespace SubRecords

@@ -193,6 +193,24 @@ const History_Case kHistories[] = {
      "IRA from 01/01/2024 to 02/01/2024",
      {u"02/01/2024 1.00 $10.01 $10.01 0.01%"_s, u"01/01/2024 1.00 $10.00 $10.00"_s},
      "IRA Fund 02/01/2024 1.00 $10.01 $10.01", "'10.005'", "Total : $10.01"},
+    {"2345.678 shares at $52.37: the value to the cent of the product 122,843.15686",
+     {{"20240101", "2345.678", "52.37"}},
+     {u"01/01/2024|2,345.68|$52.37|$122,843.16|"_s},
+     "IRA from 01/01/2024 to 01/01/2024",
+     {u"01/01/2024 2,345.68 $52.37 $122,843.16"_s},
+     "IRA Fund 01/01/2024 2,345.68 $52.37 $122,843.16", "'122843.15686'", "Total : $122,843.16"},
+    {"1000 shares at $1,234.5678",
+     {{"20240101", "1000", "1234.5678"}},
+     {u"01/01/2024|1,000.00|$1,234.57|$1,234,567.80|"_s},
+     "IRA from 01/01/2024 to 01/01/2024",
+     {u"01/01/2024 1,000.00 $1,234.57 $1,234,567.80"_s},
+     "IRA Fund 01/01/2024 1,000.00 $1,234.57 $1,234,567.80", "'1234567.8'", "Total : $1,234,567.80"},
+    {"123,456,790 shares at $1",
+     {{"20240101", "123456790", "1"}},
+     {u"01/01/2024|123,456,790.00|$1.00|$123,456,790.00|"_s},
+     "IRA from 01/01/2024 to 01/01/2024",
+     {u"01/01/2024 123,456,790.00 $1.00 $123,456,790.00"_s},
+     "IRA Fund 01/01/2024 123,456,790.00 $1.00 $123,456,790.00", "'123456790'", "Total : $123,456,790.00"},
     {"an imported date after a stored one",
      {{"20200101", "1", "10"}, {"31.12.2019", "1", "99"}},
      {u"01/01/2020|1.00|$10.00|$10.00|"_s, u"31.12.2019|1.00|$99.00|$99.00|"_s},
@@ -285,8 +303,9 @@ QString Line_Starting(const QString& printout, const QString& start)
 // Every place that shows an account's holding orders its transactions by
 // the one reading of their dates and works its figures out from the stored
 // numbers alike: a date that does not read whole lists after the dated
-// rows as stored and is never the newest or oldest, and an unchanged
-// holding shows no growth, however its cells round.
+// rows as stored and is never the newest or oldest, an unchanged holding
+// shows no growth, however its cells round, and a value shows one figure,
+// to the cent of the stored numbers, on the list, both reports and the pie.
 TEST_F(ChartTest, EveryPlaceOrdersAndWorksOutAHoldingAlike)
 {
     int n = 0;
@@ -329,6 +348,9 @@ TEST_F(ChartTest, EveryPlaceOrdersAndWorksOutAHoldingAlike)
             ASSERT_TRUE(Printed());
             printer.Keep(kept + u"pie"_s);
             EXPECT_EQ(Line_Starting(Printout(), u"Total"_s).toStdString(), c.pie);
+            // The account's slice is labelled with the total's figure, its only value.
+            const QString value = QString::fromUtf8(c.pie).section(u" : "_s, 1);
+            EXPECT_EQ(Line_Starting(Printout(), value).toStdString(), value.toStdString());
         }
     }
     EXPECT_TRUE(messages.Messages().isEmpty());

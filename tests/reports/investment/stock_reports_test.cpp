@@ -43,24 +43,6 @@ QImage First_Page_Beside(const QString& pdf)
 
 } // namespace
 
-class StockTexts : public Dot_Decimal_Test
-{
-};
-
-TEST_F(StockTexts, SingleTextReadsBackAsTheNumber)
-{
-    const struct
-    {
-        float value;
-        const char* shown;
-    } cases[] = {{12.5f, "12.50"}, {-0.25f, "-0.25"}, {0.1f, "0.10"}, {1e15f, "Out of range"},
-                 {1e-20f, "0.00"}, {std::numeric_limits<float>::infinity(), ""},
-                 {std::numeric_limits<float>::quiet_NaN(), ""}};
-    for (const auto& c : cases)
-        EXPECT_EQ(Module1::INPUT_TEXT(modREPORTS::Single_Text(c.value), FieldType::Decimal), QString::fromLatin1(c.shown))
-            << c.value;
-}
-
 // A price or value the currency cannot hold, and a gain against one, print
 // as they show everywhere, in both reports.
 TEST_F(StockReportTest, AmountsOutOfRangePrintAsSuch)

@@ -96,4 +96,41 @@ TEST_F(StockHistory, GrowthOfAValueOverTheOlderOne)
         EXPECT_EQ(Growth_Text(c.value, c.older), QString::fromLatin1(c.text)) << c.value << " / " << c.older;
 }
 
+// Shares, a price or a value show the stored number in double to the cent,
+// never a single-precision rounding of it: the number a stored real reads
+// back as, in its field's display; "Out of range" when the currency cannot
+// hold it.
+TEST_F(StockHistory, AmountsShowTheStoredNumberToTheCent)
+{
+    const struct
+    {
+        double number;
+        FieldType::Code type;
+        const char* shown;   // a currency amount without its sign
+    } cases[] = {
+        {12.5, FieldType::Decimal, "12.50"},
+        {-0.25, FieldType::Decimal, "-0.25"},
+        {0.1, FieldType::Decimal, "0.10"},
+        {1e-20, FieldType::Decimal, "0.00"},
+        {123456790, FieldType::Decimal, "123,456,790.00"},
+        {2345.678 * 52.37, FieldType::Currency, "122,843.16"},
+        {1000 * 1234.5678, FieldType::Currency, "1,234,567.80"},
+        {10.005, FieldType::Currency, "10.01"},
+        {3 * 0.335, FieldType::Currency, "1.01"},
+        {-20, FieldType::Currency, "-20.00"},
+        {1e15, FieldType::Decimal, "Out of range"},
+        {std::numeric_limits<double>::infinity(), FieldType::Currency, "Out of range"},
+        {std::numeric_limits<double>::quiet_NaN(), FieldType::Currency, "Out of range"},
+    };
+    const QString sign = FieldType::Currency_Sign();
+    for (const auto& c : cases) {
+        QString shown = QString::fromLatin1(c.shown);
+        if (c.type == FieldType::Currency && shown != FieldType::kOutOfRange)
+            shown.insert(shown.startsWith(u'-') ? 1 : 0, sign);
+        EXPECT_EQ(Amount_Text(c.number, c.type), shown) << c.number;
+    }
+    EXPECT_EQ(Value_Text(2345.678 * 52.37), Amount_Text(122843.16, FieldType::Currency));
+    EXPECT_EQ(Value_Text(std::nullopt), QString());
+}
+
 } // namespace
