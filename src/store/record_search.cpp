@@ -13,6 +13,23 @@
 
 namespace modDATABASE {
 
+// The statement of a search and how its values are compared. This and
+// Scan_End stand outside the file's anonymous namespace, as a search's
+// state (Search_Pass::Run) holds them.
+struct Search_Columns
+{
+    QString statement;
+    QVector<modSEARCH::Column_Kind> kinds;   // of the searched columns, in the statement's order
+};
+
+// How a scan ended: SQLITE_DONE when every row was read, SQLITE_INTERRUPT
+// once stop was set, else the engine's failure.
+struct Scan_End
+{
+    int code = SQLITE_DONE;
+    QString message;
+};
+
 namespace {
 
 bool connected()
@@ -31,13 +48,6 @@ bool readInputTypes(const QString& table, QHash<QString, int>& types)
         types.insert(rs->IdxField(0).StringValue().toUpper(), rs->IdxField(1).IntegerValue());
     return true;
 }
-
-// The statement of a search and how its values are compared.
-struct Search_Columns
-{
-    QString statement;
-    QVector<modSEARCH::Column_Kind> kinds;   // of the searched columns, in the statement's order
-};
 
 // The rows come in table order, each with its sort keys: sorting every
 // record whole, notes and all, would cost more than the search itself, so
@@ -119,14 +129,6 @@ QByteArray sortKey(sqlite3_stmt* stmt, int column)
     }
     return key;
 }
-
-// How a scan ended: SQLITE_DONE when every row was read, SQLITE_INTERRUPT
-// once stop was set, else the engine's failure.
-struct Scan_End
-{
-    int code = SQLITE_DONE;
-    QString message;
-};
 
 // Steps through the rows one at a time and hands each to the matcher
 // straight from the engine's buffers: a pass over a large category keeps
