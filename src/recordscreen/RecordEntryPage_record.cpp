@@ -389,9 +389,9 @@ void RecordEntryPage::Refont_Notes(bool every_value)
 
 // Popups are always written; text fields, notes, the rating and the photo
 // only when every value is wanted (a new record) or they were edited. A
-// text field edited back to what it showed at the load keeps the stored
-// value, which its display form need not convert back into; so does a
-// rating set back to the stars it showed.
+// text field or rating the user has not edited keeps the stored value,
+// which its display form need not convert back into; what the user typed
+// or set is written, even when it reads as what was shown.
 RecordEntryPage::Column_Values RecordEntryPage::Values_To_Write(bool every_value) const
 {
     Column_Values values;

@@ -257,8 +257,9 @@ bool SubRecordEditor::Save_Record()
     return m_new_record ? Insert_Row() : Update_Row();
 }
 
-// A field that still shows the loaded value writes it back as it was read:
-// its display text need not convert back into it.
+// A field the user has not edited since it showed the loaded value writes
+// that value back as it was read: its display text need not convert back
+// into it. A text the user typed is stored as typed, whatever it reads as.
 StoredValue SubRecordEditor::Value_Of(int index) const
 {
     if (index < m_stored.size() && m_stored.at(index) && m_fields.at(index)->Shows_Stored())

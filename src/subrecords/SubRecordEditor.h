@@ -82,7 +82,7 @@ protected:
     // Opening a new row, after the fields were cleared.
     virtual void Prefill() {}
     // A value of a stored row carried into a new one: the field shows it as
-    // a loaded value, and untouched it is written as it was read.
+    // a loaded value, and unless the user edits it, it is written as it was read.
     void Carry_Value(int index, const QString& stored);
     virtual bool Reselects_List_Row() const { return true; }
 

@@ -93,7 +93,7 @@ void winTABLE_401K::Prefill()
     if (!latest)
         return;
     // Shares and price are carried as stored, to their last digit, and
-    // written so unless the user changes them: a carried holding is the one
+    // written so unless the user edits them: a carried holding is the one
     // the account had, however its fields round it. A text that is no
     // number whole is not carried.
     const auto carry = [this](int index, const QString& stored) {

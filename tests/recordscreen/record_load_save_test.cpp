@@ -1022,7 +1022,8 @@ QString Stars_In(const QImage& strip)
 
 // A stored rating draws the stars of its whole reading, in the list and on
 // the page alike, and none when it does not read whole. A save of another
-// field leaves the stored rating as it was; a rating the user sets is written.
+// field leaves the stored rating as it was; a rating the user sets is
+// written, even to the stars it showed.
 TEST_F(RecordLoadSave, AStoredRatingDrawsItsWholeReadingAndStaysUntilTheUserSetsIt)
 {
     const struct
@@ -1075,6 +1076,14 @@ TEST_F(RecordLoadSave, AStoredRatingDrawsItsWholeReadingAndStaysUntilTheUserSets
             QTest::mouseClick(rating, Qt::LeftButton, {}, QPoint((star - 1) * Module1::kStarPitch + 12, 12));
         };
         const int shown = int(QString::fromLatin1(c.stars).count(QLatin1Char('*')));
+        // Clicked away and back to the stars shown, the rating is the user's:
+        // written as those stars, whatever the stored text said.
+        click_star(std::max(shown, 1));
+        click_star(std::max(shown, 1));
+        ASSERT_EQ(rating->Value(), shown);
+        ASSERT_TRUE(Save());
+        EXPECT_EQ(Stored(table, QStringLiteral("RATING"), id), QStringLiteral("text:%1").arg(shown));
+
         click_star(4);
         ASSERT_TRUE(Save());
         EXPECT_EQ(Stored(table, QStringLiteral("RATING"), id), QStringLiteral("text:%1").arg(shown == 4 ? 3 : 4));

@@ -26,7 +26,7 @@ struct Case
     const char* table;
     const char* untouched;    // the column whose value is left as it is
     const char* edited;       // the column the user types into
-    const char* typed;        // what the user types there over the text shown (none: that text again)
+    const char* typed;        // what the user types there over the text shown
 };
 
 const Case kCases[] = {
@@ -40,8 +40,6 @@ const Case kCases[] = {
      Surface::Entry_Page, "CONTACTS", "BIRTHDAY", "COMPANY", "Acme"},
     {"an amount out of range", "INSERT INTO SOFTWARE (ID,COST) VALUES(1,'1e300')", Surface::Entry_Page, "SOFTWARE",
      "COST", "DESCRIPTION", "Editor"},
-    {"an amount typed over with the text it showed", "INSERT INTO SOFTWARE (ID,COST) VALUES(1,'1e300')",
-     Surface::Entry_Page, "SOFTWARE", "COST", "COST", nullptr},
     {"a provider's phones",
      "INSERT INTO ZREF_INFO_CONTACTS (ID,SUB_ID,NAME,PHONE_1,PHONE_2,RELATION,REC_ORDER,IS_DOCTOR) "
      "VALUES(1,3,'Dr Lee','555-CALL','(217) 555-0188 x2','',0,'True')",
@@ -68,24 +66,24 @@ protected:
         Entry_Page_Test::TearDown();
     }
 
-    // Opens the surface on the stored row 1 (an editor under record 3) and
-    // makes its window the active one.
-    void Open_Surface(const Case& c)
+    // Opens the surface on the stored row 1 (an editor under record 3, or
+    // on a new row there) and makes its window the active one.
+    void Open_Surface(Surface surface, const char* table, bool adding = false)
     {
         m_editor = nullptr;
         window->show();
-        if (c.surface == Surface::Entry_Page) {
-            Open(QString::fromLatin1(c.table), 1);
+        if (surface == Surface::Entry_Page) {
+            Open(QString::fromLatin1(table), 1);
             Activate(window);
             return;
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Module1::Record_ID = {3, 1};
-        Module1::Dialog_Setup = c.surface == Surface::Provider ? 2 : 0;
+        Module1::Record_ID = {3, adding ? -1 : 1};
+        Module1::Dialog_Setup = surface == Surface::Provider ? 2 : 0;
         SubRecordParent& block = page.Sub_Records();
-        if (c.surface == Surface::Provider)
+        if (surface == Surface::Provider)
             m_editor = One_Window<winTABLE_RX_CONTACTS>(block);
-        else if (c.surface == Surface::Medication)
+        else if (surface == Surface::Medication)
             m_editor = One_Window<winTABLE_RX>(block);
         else
             m_editor = One_Window<winTABLE_401K>(block);
@@ -118,12 +116,16 @@ protected:
         return !m_editor || !m_editor->isVisible();
     }
 
-    static QString Stored_Text(const Case& c, const char* column)
+    // The column of the table's newest row: its storage class and value.
+    static QString Stored_Text(const char* table, const char* column)
     {
         std::unique_ptr<RecordSet> rs;
-        EXPECT_TRUE(modDATABASE::DB_Select(
-            QStringLiteral("SELECT %1 FROM %2 WHERE ID=1").arg(QLatin1String(column), QLatin1String(c.table)), rs));
-        return rs && !rs->EOF_() ? rs->IdxField(0).StringValue() : QStringLiteral("<no row>");
+        EXPECT_TRUE(modDATABASE::DB_Select(QStringLiteral("SELECT typeof(%1),%1 FROM %2 ORDER BY ID DESC LIMIT 1")
+                                               .arg(QLatin1String(column), QLatin1String(table)),
+                                           rs));
+        if (!rs || rs->EOF_())
+            return QStringLiteral("<no row>");
+        return rs->IdxField(0).StringValue() + QLatin1Char(':') + rs->IdxField(1).StringValue();
     }
 
     static bool Bubble_Shown()
@@ -145,9 +147,9 @@ TEST_F(UntouchedValues, PassAsStoredOnLeavingAndOnSave)
         SCOPED_TRACE(c.what);
         Run(QStringLiteral("DELETE FROM %1").arg(QLatin1String(c.table)));
         Run(QString::fromLatin1(c.row));
-        const QString stored = Stored_Text(c, c.untouched);
-        const QString before_edit = Stored_Text(c, c.edited);
-        Open_Surface(c);
+        const QString stored = Stored_Text(c.table, c.untouched);
+        const QString before_edit = Stored_Text(c.table, c.edited);
+        Open_Surface(c.surface, c.table);
         myTextField* untouched = Shown(c.untouched);
         const QString shown = untouched->text();
 
@@ -160,17 +162,64 @@ TEST_F(UntouchedValues, PassAsStoredOnLeavingAndOnSave)
 
         myTextField* edited = Shown(c.edited);
         edited->setFocus(Qt::MouseFocusReason);
-        const QString typed = c.typed ? QString::fromLatin1(c.typed) : edited->text();
         edited->selectAll();
-        QTest::keyClicks(edited, typed);
+        QTest::keyClicks(edited, QString::fromLatin1(c.typed));
         ASSERT_TRUE(Save_Surface());
-        EXPECT_EQ(Stored_Text(c, c.untouched), stored);
-        if (qstrcmp(c.edited, c.untouched) != 0) {
-            EXPECT_NE(Stored_Text(c, c.edited), before_edit) << "the edit is saved";
-        }
+        EXPECT_EQ(Stored_Text(c.table, c.untouched), stored);
+        EXPECT_NE(Stored_Text(c.table, c.edited), before_edit) << "the edit is saved";
         EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
         messages.Clear();
     }
+}
+
+// The text a field shows for its stored value, typed over it again, is the
+// user's value like any other typed: checked by the field's type and stored
+// as typed, never swapped back for the stored value it was shown from.
+TEST_F(UntouchedValues, TheShownTextTypedAgainIsStoredAsTyped)
+{
+    const char* const kHolding =
+        "INSERT INTO ZREF_INFO_401K (ID,SUB_ID,DT_TRANS,SHARES,PRICE) VALUES(1,3,'20240105',10.004,12)";
+    const struct
+    {
+        const char* what;
+        const char* row;    // the stored row
+        Surface surface;
+        bool adding;        // "+" on the account: a new row carrying the stored one's values
+        const char* table;
+        const char* column;    // the field typed over with the text it shows
+        const char* shown;
+        const char* stored;    // the column of the newest row after the save
+        bool saved;            // false: the typed text is refused and the row stays as it was
+    } cases[] = {
+        {"shares carried into a new row", kHolding, Surface::Stock, true, "ZREF_INFO_401K", "SHARES", "10.00",
+         "text:10.0", true},
+        {"the shares of a stored row", kHolding, Surface::Stock, false, "ZREF_INFO_401K", "SHARES", "10.00",
+         "text:10.0", true},
+        {"a price of more cents than shown", "INSERT INTO SOFTWARE (ID,COST) VALUES(1,19.999)", Surface::Entry_Page,
+         false, "SOFTWARE", "COST", "$20.00", "text:20.0", true},
+        {"a date stored with dashes", "INSERT INTO CONTACTS (ID,BIRTHDAY) VALUES(1,'2010-12-31')", Surface::Entry_Page,
+         false, "CONTACTS", "BIRTHDAY", "2010-12-31", "text:20101231", true},
+        {"an amount out of range", "INSERT INTO SOFTWARE (ID,COST) VALUES(1,'1e300')", Surface::Entry_Page, false,
+         "SOFTWARE", "COST", "Out of range", "text:1e300", false},
+    };
+    modOPTIONS::optionSTOCK_SHARES = modOPTIONS::optionSTOCK_PRICE = modOPTIONS::optionSTOCK_INC = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Run(QStringLiteral("DELETE FROM %1").arg(QLatin1String(c.table)));
+        Run(QString::fromLatin1(c.row));
+        Open_Surface(c.surface, c.table, c.adding);
+        myTextField* field = Shown(c.column);
+        ASSERT_EQ(field->text(), QLatin1String(c.shown));
+
+        field->setFocus(Qt::MouseFocusReason);
+        field->selectAll();
+        QTest::keyClicks(field, QLatin1String(c.shown));
+        EXPECT_EQ(Save_Surface(), c.saved);
+        EXPECT_EQ(Stored_Text(c.table, c.column), QLatin1String(c.stored));
+        EXPECT_EQ(Bubble_Shown(), !c.saved);
+        Module1::Set_Record_Changed(false);
+    }
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
 }
 
 // A value typed into such an editor field and refused leaves Save, Cancel
@@ -182,14 +231,14 @@ TEST_F(UntouchedValues, CancelClosesAnEditorOverARefusedValue)
     {
         std::size_t row;    // of kCases
         const char* typed;
-    } cases[] = {{6, "555.0188"}, {7, "someday"}, {8, "lots"}};
+    } cases[] = {{5, "555.0188"}, {6, "someday"}, {7, "lots"}};
     for (const auto& typo : cases) {
         const Case& c = kCases[typo.row];
         SCOPED_TRACE(c.what);
         Run(QStringLiteral("DELETE FROM %1").arg(QLatin1String(c.table)));
         Run(QString::fromLatin1(c.row));
-        const QString stored = Stored_Text(c, c.untouched);
-        Open_Surface(c);
+        const QString stored = Stored_Text(c.table, c.untouched);
+        Open_Surface(c.surface, c.table);
         myTextField* field = Shown(c.untouched);
         field->setFocus(Qt::MouseFocusReason);
         field->selectAll();
@@ -210,7 +259,7 @@ TEST_F(UntouchedValues, CancelClosesAnEditorOverARefusedValue)
         QCoreApplication::processEvents();
         QTest::mouseRelease(m_editor->pbCANCEL, Qt::LeftButton);
         EXPECT_TRUE(!m_editor || !m_editor->isVisible()) << "Cancel closes the editor";
-        EXPECT_EQ(Stored_Text(c, c.untouched), stored);
+        EXPECT_EQ(Stored_Text(c.table, c.untouched), stored);
     }
 }
 

@@ -46,5 +46,6 @@ void myRATING::mouseReleaseEvent(QMouseEvent* event)
         return;
     const int k = int(std::floor(double(x) / w)) + 1;
     Value(k == xValue ? k - 1 : k);
+    m_set_by_user = true;
     Module1::Set_Record_Changed(true);
 }

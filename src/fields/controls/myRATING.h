@@ -18,11 +18,18 @@ public:
 
     int Value() const { return xValue; }
     void Value(int n);
-    // The host has shown the stored rating: until the user sets another, it
+    // The host has shown the stored rating: until the user sets one, it
     // passes as stored, and a save leaves the stored text as it is.
-    void Show_As_Stored() { m_stored_value = xValue; }
-    // Whether the rating is still the one shown for the stored value.
-    bool Shows_Stored() const { return xValue == m_stored_value; }
+    void Show_As_Stored()
+    {
+        m_stored_value = xValue;
+        m_set_by_user = false;
+    }
+    // Whether the rating is still the one shown for the stored value, never
+    // set by the user since: stars clicked back to those shown are the
+    // user's, and the stored text they were read from may say otherwise
+    // ("9", "3 stars").
+    bool Shows_Stored() const { return !m_set_by_user && xValue == m_stored_value; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,4 +39,5 @@ protected:
 private:
     int xValue = 0;
     int m_stored_value = 0;
+    bool m_set_by_user = false;    // since the stored rating was shown
 };

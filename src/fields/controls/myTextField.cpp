@@ -41,6 +41,9 @@ myTextField::myTextField(QWidget* parent)
     // characters without a word.
     setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, &myTextField::TextChange);
+    // Only the user's edits: the host's texts and the field's own rewrites
+    // come through setText, which Qt does not count as an edit.
+    connect(this, &QLineEdit::textEdited, this, [this] { m_edited = true; });
 }
 
 void myTextField::Event_Open()
@@ -64,6 +67,7 @@ void myTextField::Can_Edit(bool editable)
 void myTextField::Show_As_Stored()
 {
     m_stored_text = text();
+    m_edited = false;
     m_typed.clear();
     Changed = false;
 }
@@ -242,7 +246,7 @@ void myTextField::Reset()
     if (!xCan_Edit)
         return;
     // A value the field would refuse may have come in by an import: as long
-    // as it is shown untouched, it is the user's and is neither checked nor rewritten.
+    // as the user has not edited it, it is neither checked nor rewritten.
     if (Shows_Stored()) {
         Q_EMIT MoveToNext(TabIndex);
         return;

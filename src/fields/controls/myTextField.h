@@ -13,7 +13,7 @@
 // one before). The bubble stands by the field only while the field holds the
 // focus (or is taking it back), and shows again when the focus comes back to
 // a refused text. The text the host shows for the stored value passes
-// unchecked while it stands. Every edit while editable marks the field and
+// unchecked until the user edits it. Every edit while editable marks the field and
 // the record changed; a field that is not editable swallows every key and
 // hands the focus on. Every key goes to the host (KeyDown_Event) and no key
 // goes on past the field.
@@ -31,14 +31,17 @@ public:
 
     bool Can_Edit() const { return xCan_Edit; }
     // The host has shown the stored value: the field is not changed, and its
-    // text passes as stored, unchecked and not rewritten, until it is edited.
+    // text passes as stored, unchecked and not rewritten, until the user
+    // edits it.
     void Show_As_Stored();
     // Another type for the value from now on. A text the field has rewritten
     // by the old type, not edited since, is rewritten from what was typed by
     // the new one.
     void Set_Field_Type(FieldType::Code type);
-    // Whether the text is still the one shown for the stored value.
-    bool Shows_Stored() const { return text() == m_stored_text; }
+    // Whether the text is still the one shown for the stored value, never
+    // edited by the user since: a text typed is the user's, even when it
+    // reads as the one shown.
+    bool Shows_Stored() const { return !m_edited && text() == m_stored_text; }
     // Changes the mode and its look; writing the current mode does nothing.
     void Can_Edit(bool editable);
     // Validates and rewrites the text now; true when it is acceptable (always
@@ -46,7 +49,7 @@ public:
     bool Is_Valid();
     // Whether the field holds a value that its field type rejects; nothing
     // is rewritten or shown. A field that is not editable rejects nothing,
-    // nor does one that shows the stored value.
+    // nor does one that shows the stored value, unedited.
     bool Rejects_Value();
 
 Q_SIGNALS:
@@ -89,6 +92,7 @@ private:
     QString m_error_message;
     bool m_took_focus_back = false;    // for the text refused: a second leaving is let go
     QString m_stored_text;   // the text shown for the stored value
+    bool m_edited = false;   // by the user, since the stored value was shown
     QString m_typed;         // null, or the text as typed before the field's rewrite
     bool m_rewriting = false;    // the text being set is the field's own rewrite
     bool m_opened = false;
