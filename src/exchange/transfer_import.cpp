@@ -450,10 +450,8 @@ void Tell_Unread(Import_Result& result, const QVector<Transfer_Reader::Unread_Li
         const QString name = top                      ? Record_Name(*lines.record, top->naming)
             : lines.table.isEmpty() ? QStringLiteral("A record outside any table")
                                     : Foreign_Record_Name(*lines.record, lines.table);
-        result.left_out << Left_Out(name, QString(),
-                                    lines.cut_off ? QStringLiteral("the file ends inside it, begun on line %L1").arg(lines.first)
-                                                  : where + QStringLiteral(" not understood"));
-        ++result.skipped;
+        result.Record_Left_Out(
+            Left_Out(name, QString(), lines.cut_off ? File_Ends_Inside(lines.first) : where + QStringLiteral(" not understood")));
     }
 }
 
@@ -491,6 +489,12 @@ QString Tally::Text() const
     if (names.size() > kNamesShown)
         text += QStringLiteral(" and %L1 more, named below").arg(names.size() - kNamesShown);
     return text;
+}
+
+void Import_Result::Record_Left_Out(const QString& told)
+{
+    left_out << told;
+    ++skipped;
 }
 
 bool Import_Result::Clean() const

@@ -60,6 +60,9 @@ struct Import_Result
     // ended its transaction, or refused its commit. Empty when it did not.
     QString stopped_by;
 
+    // A record of the file left out whole, as Left_Out tells it: named
+    // and counted.
+    void Record_Left_Out(const QString& told);
     // Whether anything was left out or broke off.
     bool Clean() const;
     // The warning: what was imported and left out, counted, in a few

@@ -70,8 +70,13 @@ bool Import_Vcard_File(const QString& file)
             return std::nullopt;
         return Import_Item{table, std::move(*record), cards.Card_Name(), cards.Left_Out_Values()};
     });
+    const Module1::Message_Details& unended = cards.Unended_Cards();
+    for (qsizetype card = 0; card < unended.size(); ++card)
+        result.Record_Left_Out(unended[card]);
     if (cards.Failed())
         result.unreadable = true;
+    else if (cards.Ends_In_Card())
+        result.ending = Import_Result::Ending::Inside_Record;
     Finish_Import(result);
     return true;
 }

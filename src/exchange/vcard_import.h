@@ -12,8 +12,9 @@ namespace modTOOLS {
 bool IMPORT_VCARD();
 
 // The import of that file: the checks of a vCard 3.0 file (a refused file
-// is told in a warning and changes nothing), then the cards, then the
-// completion notice or the summary of what was left out.
+// is told in a warning and changes nothing), then the cards (a card the
+// file never ends is left out and named), then the completion notice or
+// the summary of what was left out.
 bool Import_Vcard_File(const QString& file);
 
 } // namespace modTOOLS

@@ -62,7 +62,9 @@ QString Note_Text(const QString& stored)
     return Rtf::Plain_Text(QString::fromLatin1(QByteArray::fromBase64(stored.toLatin1()))).trimmed();
 }
 
-QVector<Transfer_Record> Cards(const QByteArray& bytes, bool last_name_first = false)
+// The records of the cards; unended, when given, takes the cards left out
+// because they never ended.
+QVector<Transfer_Record> Cards(const QByteArray& bytes, bool last_name_first = false, QStringList* unended = nullptr)
 {
     QBuffer device;
     device.setData(bytes);
@@ -71,6 +73,8 @@ QVector<Transfer_Record> Cards(const QByteArray& bytes, bool last_name_first = f
     QVector<Transfer_Record> records;
     while (std::optional<Transfer_Record> record = reader.Next())
         records << *record;
+    if (unended)
+        *unended = reader.Unended_Cards().Lines();
     return records;
 }
 
@@ -458,14 +462,19 @@ TEST(VcardCards, LinesOfACardToColumns)
 TEST(VcardCards, CardsAreKeptApart)
 {
     // A date left without its label is not taken into the next card; an
-    // END without a BEGIN and a card without an END make no record.
+    // END without a BEGIN and a card without an END make no record, and
+    // the card is named with where it began.
+    QStringList unended;
     const QVector<Transfer_Record> records = Cards("BEGIN:VCARD\nVERSION:3.0\nN:One;Ann;;;\nX-ABDATE:2001-01-01\nEND:VCARD\n"
                                                    "BEGIN:VCARD\nVERSION:3.0\nN:Two;Bo;;;\nX-ABLabel:_$!<Anniversary>!$_\nEND:VCARD\n"
                                                    "END:VCARD\n"
-                                                   "BEGIN:VCARD\nVERSION:3.0\nN:Three;Cy;;;\n");
+                                                   "BEGIN:VCARD\nVERSION:3.0\nN:Three;Cy;;;\n",
+                                                   false, &unended);
     ASSERT_EQ(records.size(), 2);
     EXPECT_EQ(Field(records[1], "NAME"), QStringLiteral("Bo Two"));
     EXPECT_EQ(Field(records[1], "ANNIVERSARY"), QString());
+    EXPECT_EQ(unended, QStringList{QStringLiteral("Contact \"Cy Three\": the whole record left out, the file ends "
+                                                  "inside it, begun on line 12")});
 
     // A note already in the stored form of notes comes back as it was.
     const QString stored = QString::fromLatin1(QByteArray("{\\rtf1\\ansi Hello}").toBase64());
@@ -499,8 +508,9 @@ TEST(VcardCards, FileChecks)
 
 // ---------------------------------------------------------------- damaged files
 
-// Mutated cards, seeded: the reader ends, and every record it gives holds
-// only the columns of a contact, each with a value.
+// Mutated cards, seeded: the reader ends, every record it gives holds
+// only the columns of a contact, each with a value, and every card begun
+// is either a record or named once as never ended.
 TEST(VcardCards, DamagedFilesEndInWholeRecords)
 {
     const QList<QByteArray> corpus = {Card_Bytes(Deva()), Fixture("phone_contacts.vcf"), Fixture("desktop_contacts.vcf"),
@@ -516,7 +526,14 @@ TEST(VcardCards, DamagedFilesEndInWholeRecords)
         check.setData(bytes);
         check.open(QIODevice::ReadOnly);
         Vcard_File_Problem(check);
-        for (const Transfer_Record& record : Cards(bytes)) {
+        qsizetype begun = 0;
+        for (const QString& line : Read_Lines(bytes))
+            begun += line.startsWith(QLatin1String("BEGIN="))
+                && QStringView(line).sliced(6).trimmed().compare(u"VCARD", Qt::CaseInsensitive) == 0;
+        QStringList unended;
+        const QVector<Transfer_Record> cards = Cards(bytes, false, &unended);
+        ASSERT_EQ(cards.size() + unended.size(), begun) << run;
+        for (const Transfer_Record& record : cards) {
             ++records;
             ASSERT_GE(record.fields.size(), 2);
             for (const Transfer_Field& field : record.fields) {

@@ -157,6 +157,8 @@ TEST_F(VcardExchange, RefusedFilesChangeNothing)
          "Supports on Version 3.0, this reports As 'VERSION:4.0\xCB\x86Tables left out: GAD GETS'"},
         {"long.vcf", "BEGIN:VCARD\nVERSION:" + QByteArray(10 * 1024 * 1024, '4') + "\nEND:VCARD\n",
          "Supports on Version 3.0, this reports As 'VERSION:" + QByteArray(59, '4') + "\xE2\x80\xA6'"},
+        {"accents.vcf", "BEGIN:VCARD\nVERSION:4" + QByteArray("\xCC\x81").repeated(1'000'000) + "\nEND:VCARD\n",
+         "Supports on Version 3.0, this reports As 'VERSION:\xE2\x80\xA6'"},
     };
     for (const auto& c : cases) {
         const QString path = QDir(Folder()).filePath(QString::fromLatin1(c.name));
@@ -248,7 +250,9 @@ TEST_F(VcardExchange, ANoteOfManyLinesComesBackWholeAndNoLonger)
 // names the contact and says the value was too long: a line past the
 // reader's cap (the name comes after it), or a company whose stored value
 // a transfer file could not carry, short as its line is. A work number
-// alone, which goes in as the phone too, is one value: told once.
+// alone, which goes in as the phone too, is one value: told once. A work
+// number beside a home phone is told as the work number, and leaves no
+// emergency name behind that names no number.
 TEST_F(VcardExchange, AValueTooLongIsToldInTheSummary)
 {
     const struct
@@ -267,6 +271,9 @@ TEST_F(VcardExchange, AValueTooLongIsToldInTheSummary)
         {"a work number alone, the phone too, long once stored",
          "N:Lee;Ann;;;\r\nTEL;TYPE=WORK:" + QByteArray(modTOOLS::kLongestTransferValue / 5 + 1, '&'),
          "Phone left out, 50,331,650 bytes once stored, over the limit of 50,331,648"},
+        {"a work number beside a home phone, long once stored",
+         "N:Lee;Ann;;;\r\nTEL;TYPE=HOME:555-0100\r\nTEL;TYPE=WORK:" + QByteArray(modTOOLS::kLongestTransferValue / 5 + 1, '&'),
+         "Work phone number left out, 50,331,650 bytes once stored, over the limit of 50,331,648"},
     };
     const QString path = QDir(Folder()).filePath(QStringLiteral("long_value.vcf"));
     for (const auto& c : cases) {
@@ -279,7 +286,7 @@ TEST_F(VcardExchange, AValueTooLongIsToldInTheSummary)
         file.close();
 
         EXPECT_TRUE(modTOOLS::Import_Vcard_File(path));
-        EXPECT_EQ(Contacts("NAME, COMPANY, NOTES"), Texts({"Ann Lee||"}));
+        EXPECT_EQ(Contacts("NAME, COMPANY, NOTES, EMER_NAME, EMER_PHONE"), Texts({"Ann Lee||||"}));
         EXPECT_TRUE(notices.isEmpty());
         EXPECT_EQ(messages.Texts(),
                   QStringList{Module1::With_Details(QStringLiteral("Warning!^Not everything was imported^1 record imported, "
@@ -392,6 +399,64 @@ TEST_F(VcardExchange, WhatIsLeftOutIsNamedAsTheUserSeesItOnOneLine)
         EXPECT_EQ(Module1::Without_Details(messages.Texts()[0]).split(QLatin1Char('^')).mid(2), Texts(c.body));
         EXPECT_EQ(Module1::Details_Of(messages.Texts()[0]), Texts(c.details));
         EXPECT_FALSE(Module1::Without_Details(messages.Texts()[0]).contains(QChar(0x1e)));
+    }
+}
+
+// A card the file never ends (its END line damaged, or the file cut
+// inside it) is left out whole and named, by its contact or else by where
+// it began, with why, and what was left out of it is not told again; the
+// cards around it are read as they are, and the summary counts it where
+// the completion notice would have shown.
+TEST_F(VcardExchange, ACardTheFileNeverEndsIsNamed)
+{
+    const QByteArray ann = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Ann;;;\r\nEND:VCARD\r\n";   // lines 1 to 4
+    const QByteArray cy = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Park;Cy;;;\r\nEND:VCARD\r\n";
+    const char* const cut_short = "The file ends inside a record: it was cut short.";
+    const char* const named = "Each thing left out is named below.";
+    const struct
+    {
+        const char* what;
+        QByteArray file;
+        std::vector<const char*> kept;      // the contacts' names
+        std::vector<const char*> body;      // the lines under the title and the heading
+        std::vector<const char*> details;
+    } cases[] = {
+        {"an END line damaged between cards", ann + "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Okafor;Ben;;;\r\nEND:V\r\n" + cy,
+         {"Ann Lee", "Cy Park"},
+         {"2 records imported, 1 record left out.", named},
+         {"Contact \"Ben Okafor\": the whole record left out, it has no end before the next card on line 9, begun on line 5"}},
+        {"a file cut inside its last card, named in FN",
+         ann + cy + "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ben Okafor\r\nEMAIL:nowhere\r\nTEL;TYPE=HOME:555-01",
+         {"Ann Lee", "Cy Park"},
+         {"2 records imported, 1 record left out.", cut_short, named},
+         {"Contact \"Ben Okafor\": the whole record left out, the file ends inside it, begun on line 9"}},
+        {"a card without a name that ends with the file, without its END",
+         ann + "\r\nBEGIN:VCARD\r\nVERSION:3.0\r\nTEL:555-0100\r\n",
+         {"Ann Lee"},
+         {"1 record imported, 1 record left out.", cut_short, named},
+         {"A contact without a name: the whole record left out, the file ends inside it, begun on line 6"}},
+        {"the only card, its END damaged, a card of another kind after it",
+         "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Ann;;;\r\nEND:VCAR\r\nBEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n",
+         {},
+         {"0 records imported, 1 record left out.", cut_short, named},
+         {"Contact \"Ann Lee\": the whole record left out, the file ends inside it, begun on line 1"}},
+    };
+    const QString path = QDir(Folder()).filePath(QStringLiteral("unended.vcf"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Run(QStringLiteral("DELETE FROM CONTACTS"));
+        messages.Clear();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.file);
+        file.close();
+
+        EXPECT_TRUE(modTOOLS::Import_Vcard_File(path));
+        EXPECT_EQ(Contacts("NAME"), Texts(c.kept));
+        EXPECT_TRUE(notices.isEmpty());
+        ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_EQ(Module1::Without_Details(messages.Texts()[0]).split(QLatin1Char('^')).mid(2), Texts(c.body));
+        EXPECT_EQ(Module1::Details_Of(messages.Texts()[0]), Texts(c.details));
     }
 }
 

@@ -1,7 +1,9 @@
 // The card reader and the vCard import against damaged files: mutated
-// cards, seeded, read card by card; every thousandth file also imported
+// cards, seeded, read card by card, where every card begun must be a
+// record or named once as never ended; every thousandth file also imported
 // into a database, where a refused file must change nothing and an
-// accepted one add exactly the records the reader gave. Then a 100 MB line,
+// accepted one add exactly the records the reader gave, name each card
+// left out in its summary and show no completion notice. Then a 100 MB line,
 // 16,000 cards in one file and a file of only END:VCARD. Prints its figures
 // and ends with 1 when any check failed.
 //
@@ -10,7 +12,9 @@
 #include "exchange/vcard_samples.h"
 #include "peak_memory.h"
 
+#include "exchange/core/modTOOLS.h"
 #include "exchange/core/vcard_contacts.h"
+#include "exchange/core/vcard_lines.h"
 #include "exchange/vcard_import.h"
 #include "fields/messages.h"
 #include "shell/core/modOPTIONS.h"
@@ -61,10 +65,12 @@ struct Totals
 {
     qint64 bytes = 0;
     qint64 records = 0;
+    qint64 unended = 0;
     qint64 fields = 0;
     int refused = 0;
     int imports = 0;
     int imports_refused = 0;
+    int imports_unended = 0;   // of a file with a card never ended
     qint64 rows = 0;
 };
 
@@ -79,9 +85,28 @@ const QStringList& Contact_Columns()
     return columns;
 }
 
+// The cards a file begins: its BEGIN:VCARD lines.
+qint64 Cards_Begun(QIODevice& device)
+{
+    modTOOLS::Vcard_Line_Reader lines(device);
+    qint64 begun = 0;
+    while (const std::optional<modTOOLS::Vcard_Property> line = lines.Next())
+        begun += line->name == QLatin1String("BEGIN")
+            && QStringView(line->value).trimmed().compare(u"VCARD", Qt::CaseInsensitive) == 0;
+    return begun;
+}
+
+// What the reader gave of a file: its records, and the cards it named as
+// never ended.
+struct Cards_Read
+{
+    int records = 0;
+    int unended = 0;
+};
+
 // Reads a file as the import does and checks what came out; open gives
 // the file from its start each time it is called.
-int Read_Cards(const std::function<std::unique_ptr<QIODevice>()>& open, qint64 size, int input, Totals& totals)
+Cards_Read Read_Cards(const std::function<std::unique_ptr<QIODevice>()>& open, qint64 size, int input, Totals& totals)
 {
     totals.bytes += size;
     if (!modTOOLS::Vcard_File_Problem(*open()).isEmpty())
@@ -98,11 +123,15 @@ int Read_Cards(const std::function<std::unique_ptr<QIODevice>()>& open, qint64 s
             if (!Contact_Columns().contains(field.name) || field.value.isEmpty() || field.value.size() > size * 8 + 64)
                 Fail("a field that no card can give", input);
     }
+    const int unended = int(reader.Unended_Cards().size());
+    if (records + unended != Cards_Begun(*open()))
+        Fail("a card begun is neither a record nor named as never ended", input);
     totals.records += records;
-    return records;
+    totals.unended += unended;
+    return {records, unended};
 }
 
-int Read_Cards(const QByteArray& bytes, int input, Totals& totals)
+Cards_Read Read_Cards(const QByteArray& bytes, int input, Totals& totals)
 {
     return Read_Cards(
         [&bytes] {
@@ -127,10 +156,17 @@ QString Write_File(const QString& path, const QList<QByteArray>& pieces, int rep
     return path;
 }
 
+// The messages of the import under way, and its completion notices.
+QList<Module1::Message> g_messages;
+int g_notices = 0;
+
 // The file through the whole import: nothing when refused, else exactly
-// the records of the reader.
-void Import_File(const QString& path, int input, int expected, Totals& totals)
+// the records of the reader, and a summary, not the completion notice,
+// that names each card the reader named as never ended.
+void Import_File(const QString& path, int input, const Cards_Read& expected, Totals& totals)
 {
+    g_messages.clear();
+    g_notices = 0;
     const int before = modDATABASE::Get_Rowcount(QStringLiteral("CONTACTS"));
     const bool ran = modTOOLS::Import_Vcard_File(path);
     const int after = modDATABASE::Get_Rowcount(QStringLiteral("CONTACTS"));
@@ -142,11 +178,25 @@ void Import_File(const QString& path, int input, int expected, Totals& totals)
         return;
     }
     totals.rows += after - before;
-    if (after - before != expected)
+    if (after - before != expected.records)
         Fail("the import wrote other than the reader's records", input);
+    if (expected.unended == 0)
+        return;
+    ++totals.imports_unended;
+    if (g_notices != 0 || g_messages.size() != 1)
+        Fail("cards were left out under the completion notice", input);
+    int named = 0;
+    for (const Module1::Message& message : std::as_const(g_messages))
+        for (qsizetype line = 0; line < message.details.size(); ++line) {
+            const QString told = message.details[line];
+            named += told.contains(QLatin1String("the whole record left out, the file ends inside it, begun on line "))
+                || told.contains(QLatin1String("the whole record left out, it has no end before the next card on line "));
+        }
+    if (named != expected.unended)
+        Fail("the summary named other than the cards the reader left out", input);
 }
 
-void Import_Bytes(const QByteArray& bytes, int input, int expected, const QString& folder, Totals& totals)
+void Import_Bytes(const QByteArray& bytes, int input, const Cards_Read& expected, const QString& folder, Totals& totals)
 {
     const QString path = Write_File(QDir(folder).filePath(QStringLiteral("fuzz.vcf")), {bytes, {}, {}}, 0);
     if (path.isEmpty())
@@ -183,7 +233,11 @@ int main(int argc, char** argv)
     {
         // A new database of its own, every message answered Ok.
         QTemporaryDir folder;
-        Module1::Message_Presenter().Install([](const Module1::Message&, int) { return Module1::kOk; });
+        Module1::Message_Presenter().Install([](const Module1::Message& message, int) {
+            g_messages << message;
+            return Module1::kOk;
+        });
+        modTOOLS::Completion_Notice().Install([](const QString&) { ++g_notices; });
         modOPTIONS::Set_Defaults();
         modOPTIONS::optionDatabasePath = folder.path();
         if (!modDATABASE::DB_Connect()) {
@@ -194,9 +248,9 @@ int main(int argc, char** argv)
         for (int input = 0; input < inputs; ++input) {
             const QByteArray bytes = input % 50 == 0 ? mutator.Mutate_Many(corpus, 20)
                                                      : mutator.Mutate(corpus[input % corpus.size()]);
-            const int records = Read_Cards(bytes, input, totals);
+            const Cards_Read cards = Read_Cards(bytes, input, totals);
             if (input % 1000 == 0)
-                Import_Bytes(bytes, input, records, folder.path(), totals);
+                Import_Bytes(bytes, input, cards, folder.path(), totals);
         }
         const double mutated_seconds = clock.elapsed() / 1000.0;
 
@@ -218,9 +272,10 @@ int main(int argc, char** argv)
                 file->open(QIODevice::ReadOnly);
                 return file;
             };
-            const int records = Read_Cards(open, QFileInfo(path).size(), input, totals);
-            std::printf("special file %d       %.1f MB, %d records\n", i + 1, QFileInfo(path).size() / 1048576.0, records);
-            Import_File(path, input, records, totals);
+            const Cards_Read cards = Read_Cards(open, QFileInfo(path).size(), input, totals);
+            std::printf("special file %d       %.1f MB, %d records\n", i + 1, QFileInfo(path).size() / 1048576.0,
+                        cards.records);
+            Import_File(path, input, cards, totals);
         }
         std::printf("mutated inputs        %d (seed %u) in %.1f s\n", inputs, seed, mutated_seconds);
         modDATABASE::Reset();
@@ -228,8 +283,9 @@ int main(int argc, char** argv)
     std::printf("bytes read            %.1f MB\n", totals.bytes / 1048576.0);
     std::printf("refused by the check  %d\n", totals.refused);
     std::printf("records read          %lld (%lld fields)\n", totals.records, totals.fields);
-    std::printf("imports into the db   %d (%d refused, %lld rows written)\n", totals.imports, totals.imports_refused,
-                totals.rows);
+    std::printf("cards never ended     %lld, each named\n", totals.unended);
+    std::printf("imports into the db   %d (%d refused, %lld rows written, %d with a card never ended)\n", totals.imports,
+                totals.imports_refused, totals.rows, totals.imports_unended);
     std::printf("total time            %.1f s\n", clock.elapsed() / 1000.0);
     std::printf("peak resident memory  %.1f MB\n", Peak_Resident_MB());
     std::printf("failed checks         %d\n", g_failures);

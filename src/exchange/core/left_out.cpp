@@ -10,12 +10,17 @@
 namespace modTOOLS {
 namespace {
 
-// The longest value a summary quotes whole.
+// The most characters of a quote, as the user sees them (an ellipsis
+// included); the most UTF-16 units it takes; and the most units of one
+// character: a letter under hundreds of marks is drawn as a column
+// through the lines above it.
 constexpr qsizetype kQuotedLength = 60;
+constexpr qsizetype kQuotedUnits = 4 * kQuotedLength;
+constexpr qsizetype kLongestCharacter = 32;
 
-// Whether a value is quoted as it is: short, on one line, and with single
-// blanks between its words only. Most values are, and a summary of a large
-// file quotes one for each value it leaves out.
+// Whether a value is quoted as it is: short, on one line, with single
+// blanks between its words only, and without marks to stack. Most values
+// are, and a summary of a large file quotes one for each value it leaves out.
 bool Quoted_As_Is(const QString& value)
 {
     if (value.size() > kQuotedLength)
@@ -23,12 +28,34 @@ bool Quoted_As_Is(const QString& value)
     QChar before = u' ';
     for (const QChar c : value) {
         const bool kept = c == u' ' ? before != u' '
-                                    : c.unicode() >= 0x20 && (c.unicode() < 0x7F || !(c.isSpace() || Module1::Breaks_One_Line(c)));
+                                    : c.unicode() >= 0x20
+                && (c.unicode() < 0x7F || !(c.isSpace() || c.isMark() || Module1::Breaks_One_Line(c)));
         if (!kept)
             return false;
         before = c;
     }
     return before != u' ' || value.isEmpty();
+}
+
+// The start of a value as a line shows it (One_Line_Text, then single
+// blanks only, none at either end), made only until it is longer than
+// room: the rest of the value is never shown.
+QString One_Line_Start(const QString& value, qsizetype room)
+{
+    QString line;
+    bool blank = false;
+    for (qsizetype i = 0; i < value.size() && line.size() <= room; ++i) {
+        const QChar c = value[i];
+        if (c.isSpace() || Module1::Separates_Words(c)) {
+            blank = !line.isEmpty();
+        } else if (!Module1::Breaks_One_Line(c)) {
+            if (blank)
+                line += u' ';
+            blank = false;
+            line += c;
+        }
+    }
+    return line;
 }
 
 // The field of the record for a column (any case); none when the record
@@ -77,18 +104,22 @@ QString Short_Value(const QString& value)
 {
     if (Quoted_As_Is(value))
         return value;
-    QString shown = Module1::One_Line_Text(value).simplified();
-    if (shown.size() <= kQuotedLength)
-        return shown;
+    const QString shown = One_Line_Start(value, kQuotedUnits);
     // Counted and cut by the characters the user sees: a cut inside one
     // would leave half of it (an emoji, a letter and its accent, a flag).
+    // A start longer than kQuotedUnits was cut where it was made, so its
+    // last character is never taken whole.
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, shown);
-    qsizetype kept = 0;
-    for (qsizetype seen = 0; seen < kQuotedLength; ++seen) {
-        if (seen == kQuotedLength - 1)
-            kept = characters.position();
-        if (characters.toNextBoundary() < 0 || characters.position() == shown.size())
+    qsizetype kept = 0;   // the end of the last character before an ellipsis
+    for (qsizetype seen = 0;; ++seen) {
+        const qsizetype start = characters.position();
+        const qsizetype end = characters.toNextBoundary();
+        if (end < 0)
             return shown;
+        if (seen == kQuotedLength || end > kQuotedUnits || end - start > kLongestCharacter)
+            break;
+        if (seen < kQuotedLength - 1 && end < kQuotedUnits)
+            kept = end;
     }
     return shown.first(kept).trimmed() + QChar(0x2026);
 }
@@ -209,6 +240,11 @@ QString Not_A(const QString& value, const QString& kind)
 QString No_Column_For(const QString& value)
 {
     return u'"' % Short_Value(value) % u"\" has no column to hold it";
+}
+
+QString File_Ends_Inside(qint64 first_line)
+{
+    return QStringLiteral("the file ends inside it, begun on line %L1").arg(first_line);
 }
 
 } // namespace modTOOLS

@@ -48,8 +48,9 @@ std::optional<QString> Yes_No_Spelling(const QString& given);
 
 // A value or a name as a summary quotes it: on one line, as the record
 // list shows a value (so no mark of the message box inside it parts it),
-// and no longer than a line of the summary holds (in the characters the
-// user sees), cut with an ellipsis.
+// and no longer than a line of the summary holds, in the characters the
+// user sees and in its length, cut between characters with an ellipsis.
+// Only its start is looked at, so a value of any size costs little.
 QString Short_Value(const QString& value);
 
 // A text of a file (or quoting one) in the body of a message, where a caret
@@ -88,5 +89,7 @@ QString Stored_Size_Over_Limit(const QString& value);
 QString Not_A(const QString& value, const QString& kind);
 // Why a value that no column holds was left out.
 QString No_Column_For(const QString& value);
+// Why a record that the file ends inside was left out, begun on first_line.
+QString File_Ends_Inside(qint64 first_line);
 
 } // namespace modTOOLS

@@ -436,14 +436,19 @@ Vcard_Card_Builder::Vcard_Card_Builder(const QString& stamp, bool last_name_firs
 {
 }
 
+// A column as a summary names it; the emergency number holds the card's
+// work number, and its caption ("Phone") would name the phone.
 QString Vcard_Card_Builder::label(const QString& column) const
 {
+    if (column == QLatin1String("EMER_PHONE"))
+        return QStringLiteral("Work phone number");
     return Column_Label(m_labels, column);
 }
 
-void Vcard_Card_Builder::start()
+void Vcard_Card_Builder::start(qint64 line)
 {
     m_in_card = true;
+    m_card_line = line;
     m_name = m_address = m_website = m_email = m_phone = m_cell = m_work_phone = Slot();
     m_formatted_name.clear();
     m_company.clear();
@@ -474,15 +479,43 @@ void Vcard_Card_Builder::takePhone(const Vcard_Property& property, const QString
     slot.fixed = types.pref;
 }
 
-std::optional<Transfer_Record> Vcard_Card_Builder::Take(const Vcard_Property& property)
+// The contact of the open card: a card without a usable N still names
+// its contact in FN.
+QString Vcard_Card_Builder::cardName() const
+{
+    return m_name.value.trimmed().isEmpty() ? Name_In_Option_Order(m_formatted_name) : m_name.value;
+}
+
+// The open card is left out whole and named with where it began; what was
+// left out of it is not told on its own.
+void Vcard_Card_Builder::leaveOutUnended(const QString& why)
+{
+    m_in_card = false;
+    m_unended << Left_Out(Contact_Record(cardName()), QString(), why);
+}
+
+void Vcard_Card_Builder::End_Of_File()
+{
+    if (!m_in_card)
+        return;
+    m_ends_in_card = true;
+    leaveOutUnended(File_Ends_Inside(m_card_line));
+}
+
+std::optional<Transfer_Record> Vcard_Card_Builder::Take(const Vcard_Property& property, qint64 line)
 {
     const QString& name = property.name;
     const auto vcard = [&property] {
         return QStringView(property.value).trimmed().compare(u"VCARD", Qt::CaseInsensitive) == 0;
     };
     if (name == QLatin1String("BEGIN")) {
-        if (vcard())
-            start();
+        if (!vcard())
+            return std::nullopt;
+        if (m_in_card)
+            leaveOutUnended(QStringLiteral("it has no end before the next card on line %L1, begun on line %L2")
+                                .arg(line)
+                                .arg(m_card_line));
+        start(line);
         return std::nullopt;
     }
     if (!m_in_card)
@@ -606,10 +639,7 @@ Transfer_Record Vcard_Card_Builder::finish()
         m_phone.value = m_work_phone.value;
         work_label.clear();
     }
-    // A card without a usable N still names its contact in FN.
-    QString name = m_name.value;
-    if (name.trimmed().isEmpty())
-        name = Name_In_Option_Order(m_formatted_name);
+    const QString name = cardName();
 
     Transfer_Record record;
     record.fields.reserve(kCardFields);
@@ -634,34 +664,37 @@ Transfer_Record Vcard_Card_Builder::finish()
     VCARD_FIELD(record, QStringLiteral("CELL"), m_cell.value, FieldType::Telephone);
     takeChecked(record, QStringLiteral("EMAIL"), m_email.value, FieldType::Email, QStringLiteral("an e-mail address"));
     takeChecked(record, QStringLiteral("WEBSITE"), m_website.value, FieldType::WebLink, QStringLiteral("a web address"));
-    // The label names the emergency number only when that number is there.
+    // The label names the emergency number only when that number is kept.
+    // A work number that is the phone too is one value of the card: it is
+    // told once, as the phone.
     Transfer_Record work;
-    if (VCARD_FIELD(work, QStringLiteral("EMER_PHONE"), m_work_phone.value, FieldType::Telephone)) {
+    VCARD_FIELD(work, QStringLiteral("EMER_PHONE"), m_work_phone.value, FieldType::Telephone);
+    leaveOutOverlong(work, !work_is_phone);
+    if (!work.fields.isEmpty()) {
         VCARD_FIELD(record, QStringLiteral("EMER_NAME"), work_label, FieldType::PersonName);
         record.fields << work.fields;
     }
     VCARD_FIELD(record, QStringLiteral("NOTES"), Stored_Notes(m_notes, m_note_writer), FieldType::Notes);
-    leaveOutOverlong(record, name, work_is_phone);
+    leaveOutOverlong(record, true);
+    // The values of the card that could not be kept are told with it.
+    m_card_name = Contact_Record(name);
+    for (const auto& [what, why] : std::as_const(m_unkept))
+        m_left_out << Left_Out(m_card_name, what, why);
     return record;
 }
 
 // A value whose stored form a transfer file could not carry is left out
 // (a note is stored longer than its text), so that every contact can be
-// exported; the values of the card that could not be kept are told with it.
-// A work number that is the phone too is one value of the card: it is told
-// once, as the phone.
-void Vcard_Card_Builder::leaveOutOverlong(Transfer_Record& record, const QString& name, bool work_is_phone)
+// exported; told, when told, by its column.
+void Vcard_Card_Builder::leaveOutOverlong(Transfer_Record& record, bool told)
 {
     record.fields.removeIf([&](const Transfer_Field& field) {
         if (Fits_Transfer_File(field.value))
             return false;
-        if (!work_is_phone || field.name != QLatin1String("EMER_PHONE"))
+        if (told)
             m_unkept.append({label(field.name), Stored_Size_Over_Limit(field.value)});
         return true;
     });
-    m_card_name = Contact_Record(name);
-    for (const auto& [what, why] : std::as_const(m_unkept))
-        m_left_out << Left_Out(m_card_name, what, why);
 }
 
 // ---------------------------------------------------------------- reading a file
@@ -699,8 +732,9 @@ Vcard_Card_Reader::Vcard_Card_Reader(QIODevice& in, const QString& stamp, bool l
 std::optional<Transfer_Record> Vcard_Card_Reader::Next()
 {
     while (const std::optional<Vcard_Property> property = m_lines.Next())
-        if (std::optional<Transfer_Record> record = m_builder.Take(*property))
+        if (std::optional<Transfer_Record> record = m_builder.Take(*property, m_lines.Line()))
             return record;
+    m_builder.End_Of_File();
     return std::nullopt;
 }
 

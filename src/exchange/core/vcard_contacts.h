@@ -83,23 +83,34 @@ public:
     // labels: the captions of CONTACTS, which name a column left out.
     Vcard_Card_Builder(const QString& stamp, bool last_name_first, Field_Labels labels = {});
 
-    // Takes the next content line; answers the record when it ended a card.
-    std::optional<Transfer_Record> Take(const Vcard_Property& property);
+    // Takes the next content line, which begins on line of the file;
+    // answers the record when it ended a card. A card that another begins
+    // inside is left out.
+    std::optional<Transfer_Record> Take(const Vcard_Property& property, qint64 line);
+    // The end of the file: a card still open is left out.
+    void End_Of_File();
     // The contact of the card last ended, as a summary names it.
     const QString& Card_Name() const { return m_card_name; }
     // The values left out of that card, as Left_Out tells them: a line past
     // the reader's cap, a value its column cannot hold, or one whose stored
     // form a transfer file could not carry.
     const Module1::Message_Details& Left_Out_Values() const { return m_left_out; }
+    // The cards left out so far because they never ended, each named as
+    // Left_Out tells a record left out whole, with where it began.
+    const Module1::Message_Details& Unended_Cards() const { return m_unended; }
+    // Whether the file ended inside a card: it was cut short.
+    bool Ends_In_Card() const { return m_ends_in_card; }
 
 private:
-    void start();
+    void start(qint64 line);
+    void leaveOutUnended(const QString& why);
+    QString cardName() const;
     void takePhone(const Vcard_Property& property, const QString& value);
     void takeDate(QString& slot, const QString& column, const QString& text);
     void takeChecked(Transfer_Record& record, const QString& column, const QString& value, int kind,
                      const QString& kind_name);
     Transfer_Record finish();
-    void leaveOutOverlong(Transfer_Record& record, const QString& name, bool work_is_phone);
+    void leaveOutOverlong(Transfer_Record& record, bool told);
     QString label(const QString& column) const;
 
     QString m_stamp;
@@ -107,6 +118,7 @@ private:
     Field_Labels m_labels;
     Module1::Plain_Notes m_note_writer;
     bool m_in_card = false;
+    qint64 m_card_line = 0;   // where the open card began
 
     // What a card gave so far; a fixed slot was marked preferred and keeps
     // its value against later lines of its kind.
@@ -121,6 +133,8 @@ private:
     QList<std::pair<QString, QString>> m_unkept;   // of this card: the column and why
     QString m_card_name;
     Module1::Message_Details m_left_out;
+    Module1::Message_Details m_unended;
+    bool m_ends_in_card = false;
 };
 
 // The reason why a device does not hold a vCard 3.0 file ("First line must
@@ -139,6 +153,9 @@ public:
     // Of the card Next last gave, as the builder's own.
     const QString& Card_Name() const { return m_builder.Card_Name(); }
     const Module1::Message_Details& Left_Out_Values() const { return m_builder.Left_Out_Values(); }
+    // Of the file as far as it was read, as the builder's own.
+    const Module1::Message_Details& Unended_Cards() const { return m_builder.Unended_Cards(); }
+    bool Ends_In_Card() const { return m_builder.Ends_In_Card(); }
 
 private:
     Vcard_Line_Reader m_lines;

@@ -392,6 +392,7 @@ bool Vcard_Line_Reader::physicalLine(QByteArray& line, qsizetype room, bool& cut
         ++m_pos;
         if (cr && peek() == '\n')
             ++m_pos;
+        ++m_lines_read;
         return true;
     }
 }
@@ -406,6 +407,7 @@ std::optional<Vcard_Property> Vcard_Line_Reader::Next()
             line = QByteArray();
         line.truncate(0);
         bool cut = false;
+        m_property_line = m_lines_read + 1;
         if (!physicalLine(line, m_cap, cut))
             return std::nullopt;
 

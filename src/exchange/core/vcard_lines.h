@@ -87,6 +87,9 @@ public:
     bool Failed() const { return m_failed; }
     // Lines whose value was dropped for their length.
     int Overlong_Lines() const { return m_overlong; }
+    // The line of the file (counted from 1, folds and blank lines too) on
+    // which the property last given begins.
+    qint64 Line() const { return m_property_line; }
 
 private:
     // More bytes into the buffer; false at the end of the file.
@@ -106,6 +109,8 @@ private:
     QStringDecoder m_utf16;   // valid only for a file that opens with a UTF-16 mark
     bool m_failed = false;
     int m_overlong = 0;
+    qint64 m_lines_read = 0;
+    qint64 m_property_line = 0;
 };
 
 } // namespace modTOOLS
