@@ -104,6 +104,8 @@ QString OSXVersion()
 
 void Set_Record_Changed(bool changed)
 {
+    if (changed)
+        Q_EMIT Events().Record_Edited();
     if (Record_Changed == changed)
         return;
     Record_Changed = changed;

@@ -54,6 +54,8 @@ QString OSXVersion();
 // The name and version for a system-version code (hex digits MM m p);
 // sets OS_CODE. Empty for code 0 (not readable).
 QString OSXVersion_From_Code(int code);
+// Sets the record-changed flag; true is an edit of the shown record, and
+// each is announced, whatever the flag was.
 void Set_Record_Changed(bool changed);
 bool Special_Table(bool with_notes);
 QString web_Main_Root();

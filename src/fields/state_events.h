@@ -14,6 +14,9 @@ class State_Events : public QObject
 Q_SIGNALS:
     // The record-changed flag was set or cleared (the toolbar follows it).
     void Record_Changed(bool changed);
+    // The shown record was edited: every edit, not only the one that set
+    // the flag.
+    void Record_Edited();
     // The search was forgotten; with clear_text its text is emptied too.
     void Search_Reset(bool clear_text);
     // Hits of the search were dropped: found is how many are left.

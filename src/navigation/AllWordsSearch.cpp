@@ -16,6 +16,7 @@ AllWordsSearch::AllWordsSearch(const Hosted_Page& owner, Show_In_List show_in_li
     // has left meanwhile, would open what was not asked for.
     QObject::connect(&Module1::Events(), &Module1::State_Events::Search_Reset, &m_pass, [this] { Drop(); });
     QObject::connect(&Module1::Events(), &Module1::State_Events::Leaving_Record, &m_pass, [this] { Drop(); });
+    QObject::connect(&Module1::Events(), &Module1::State_Events::Record_Edited, &m_pass, [this] { m_record_edited = true; });
 }
 
 // last_search_index is left as it is, so that the same search again moves
@@ -27,6 +28,7 @@ void AllWordsSearch::Search_FOR(const QString& text)
     if (!host)
         return;
     modSEARCH::search_results.clear();
+    m_record_edited = false;
     const QStringList words = modSEARCH::Search_Words(text);
     if (words.isEmpty())
         return;
@@ -48,7 +50,7 @@ void AllWordsSearch::Search_FOR(const QString& text)
 
 void AllWordsSearch::Drop()
 {
-    m_opening.Drop();
+    m_outcome.Drop();
     if (!m_pass.Running())
         return;
     m_pass.Stop();
@@ -65,12 +67,19 @@ void AllWordsSearch::Show_Hits(const QVector<int>& hits)
     modSEARCH::search_results = hits;
     const int found = int(hits.size());
     host->Show_Search_Hits(found);
-    if (found > 0)
-        m_opening.Run([this] { Search_Next(); });
-    else
-        Module1::myMsgBox(QStringLiteral("NO RECORDS FOUND^The data for '") + Module1::current_title
+    if (found > 0) {
+        m_outcome.Run([this] {
+            if (!m_record_edited)
+                Search_Next();
+        });
+        return;
+    }
+    const QString title = Module1::current_title;
+    m_outcome.Run([title] {
+        Module1::myMsgBox(QStringLiteral("NO RECORDS FOUND^The data for '") + title
                               + QStringLiteral("' has no records that contain the words specified."),
                           16);
+    });
 }
 
 void AllWordsSearch::Search_Next()

@@ -17,8 +17,11 @@ class Hosted_Page;
 // a new search, a reset of the search (its text edited, another category
 // or database) or the shown record left for anything else drops the one
 // under way, whose hits never arrive. A search that ends while a menu is
-// shown or a question waits shows its count, and opens its hit only once
-// they have gone, unless a command chosen there has dropped it.
+// shown or a question waits shows its count, and opens its hit, or says
+// that nothing was found, only once they have gone, unless a command
+// chosen there has dropped it. Once the record shown has been edited since
+// the search began, its hit does not open: the count shows, and the hits
+// are reached by the next step the user takes.
 class AllWordsSearch
 {
 public:
@@ -46,5 +49,8 @@ private:
     const Hosted_Page& m_owner;
     Show_In_List m_show_in_list;
     modDATABASE::Search_Pass m_pass;
-    After_Menus_And_Questions m_opening;
+    // The first hit opened, or the word that nothing was found.
+    After_Menus_And_Questions m_outcome;
+    // Keys typed on the record shown stay on it: no hit opens over it.
+    bool m_record_edited = false;
 };

@@ -6,6 +6,7 @@
 #include "support/widgets/main_window_test.h"
 
 #include "fields/controls/classSEARCH_INPUT.h"
+#include "fields/controls/myTextField.h"
 #include "fields/controls/PageHost.h"
 #include "fields/controls/winMsgBOX.h"
 #include "fields/messages.h"
@@ -14,6 +15,7 @@
 #include "navigation/AllWordsSearch.h"
 #include "navigation/RecordListModel.h"
 #include "navigation/RecordListView.h"
+#include "recordscreen/RecordEntryPage.h"
 #include "reports/core/printouts.h"
 #include "reports/printing/print_command.h"
 #include "reports/printing/winREPORT_TYPE.h"
@@ -85,6 +87,17 @@ protected:
 
     classSEARCH_INPUT* box() const { return control<classSEARCH_INPUT>("mySpotlight"); }
     QLineEdit* field() const { return control<QLineEdit>("SRCHText"); }
+    // The entry page's field of the column.
+    myTextField* Entry_Field(const QString& column) const
+    {
+        for (int i = 0; i < RecordEntryPage::kTextFields; ++i) {
+            auto* shown = control<myTextField>("inp_TEXT", i);
+            if (shown->isVisible() && shown->DataField == column)
+                return shown;
+        }
+        ADD_FAILURE() << "no shown field for " << column.toStdString();
+        return control<myTextField>("inp_TEXT", 0);
+    }
 
     QVector<int> shown_in_list;
     // An owner in the main window, as the record list page is.
@@ -254,6 +267,115 @@ TEST_F(AllWordsSearchTest, TheWindowAnswersWhileASearchOverLongNotesRuns)
     EXPECT_EQ(Module1::Record_ID[0], at_once.first());
     EXPECT_FALSE(Drawn_Texts(*box()).contains(QStringLiteral("Searching…")));
     EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+// Keys typed on the record shown while a search runs stay on it: once the
+// record has been edited since the search began, the first hit does not
+// open over it and nothing is saved; the count shows, and the next step
+// the user takes reaches the hits, saving the record as typed on the way.
+// Left alone meanwhile, the record gives way to the hit as ever, with an
+// edit of before the search saved.
+TEST_F(AllWordsSearchTest, KeysTypedOnTheRecordShownWhileASearchRunsStayOnIt)
+{
+    const struct
+    {
+        const char* what;
+        const char* typed_before;
+        const char* typed_during;
+        bool hit_opened;
+    } cases[] = {
+        {"typed on during the search", "", "Acme", false},
+        {"changed before the search and typed on during it", "Ac", "me", false},
+        {"changed before the search only", "Acme", "", true},
+        {"left alone", "", "", true},
+    };
+    const QVector<int> omega = Add_Long_Noted_Contacts();
+    const QString company_of = QStringLiteral("SELECT ifnull(COMPANY, '') FROM CONTACTS WHERE ID=%1");
+    const QString first_hit_name = QStringLiteral("SELECT NAME FROM CONTACTS WHERE ID=%1").arg(omega.first());
+    window->show();
+    Open_Doors();
+    // The keys go where the focus is, as the user's do.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(modDATABASE::DB_Execute(QStringLiteral("DELETE FROM CONTACTS WHERE NAME='Other Short'")));
+        const int shown = Add_Contact("Other Short", "Bergen");
+        modSEARCH::Reset_Search(true);
+        window->Switch_Panel(Page::Record_List, false);
+        Module1::Record_ID[0] = shown;
+        window->action_CURRENT_RECORD();
+        ASSERT_EQ(window->Current_Page(), Page::Record_Entry);
+        myTextField* company = Entry_Field(QStringLiteral("COMPANY"));
+        const auto type = [&](const char* keys) {
+            if (!*keys)
+                return;
+            QTest::mouseClick(company, Qt::LeftButton, {}, company->rect().center());
+            ASSERT_EQ(QApplication::focusWidget(), company);
+            // On after what the field holds, which the click may have selected.
+            QTest::keyClick(company, Qt::Key_End);
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(keys));
+        };
+        type(c.typed_before);
+        QTest::mouseClick(field(), Qt::LeftButton, {}, field()->rect().center());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("omega"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_TRUE(box()->Searching());
+        type(c.typed_during);
+        ASSERT_TRUE(box()->Searching()) << "the search ended before the keys were typed";
+        Finish_Search();
+        Event_Loop_Gaps gaps(c.what);
+        gaps.Run([](int) {}, [] { return true; });
+
+        EXPECT_EQ(box()->Found(), int(omega.size()));
+        EXPECT_EQ(modSEARCH::search_results, omega);
+        EXPECT_EQ(Query_Rows(first_hit_name), QStringList{QStringLiteral("Lee 1")});
+        EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Texts().join(u'|').toStdString();
+        if (c.hit_opened) {
+            EXPECT_EQ(Module1::Record_ID[0], omega.first());
+            EXPECT_EQ(Query_Rows(company_of.arg(shown)), QStringList{QString::fromLatin1(c.typed_before)});
+            continue;
+        }
+        EXPECT_EQ(Module1::Record_ID[0], shown);
+        EXPECT_EQ(QApplication::focusWidget(), company);
+        EXPECT_EQ(company->text(), QStringLiteral("Acme"));
+        EXPECT_TRUE(Module1::Record_Changed);
+        EXPECT_EQ(Query_Rows(company_of.arg(shown)), QStringList{QString()});
+        EXPECT_TRUE(window->Event_KeyDown(QStringLiteral("G"), true));
+        EXPECT_EQ(Module1::Record_ID[0], omega.first());
+        EXPECT_EQ(Query_Rows(company_of.arg(shown)), QStringList{QStringLiteral("Acme")});
+        EXPECT_EQ(Query_Rows(first_hit_name), QStringList{QStringLiteral("Lee 1")});
+    }
+}
+
+// A search without hits that ends under an open menu says so only once the
+// menu has gone: the menu stays for the choice it was opened for.
+TEST_F(AllWordsSearchTest, NothingFoundWaitsForAnOpenMenu)
+{
+    Add_Long_Noted_Contacts();
+    window->show();
+    Open_Doors();
+    window->Switch_Panel(Page::Record_List, false);
+    field()->setText(QStringLiteral("nowhere"));
+    QTest::keyClick(field(), Qt::Key_Return);
+    QMenuBar* bar = MenuBar1::Bar();
+    QAction* file = MenuBar1::Item(QStringLiteral("menuFILE"));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file).center());
+    ASSERT_TRUE(file->menu()->isVisible());
+    ASSERT_TRUE(box()->Searching()) << "the search ended before the menu opened";
+    Finish_Search();
+    Event_Loop_Gaps under_menu("a search without hits under a menu");
+    under_menu.Run([](int) {}, [] { return true; });
+    EXPECT_TRUE(file->menu()->isVisible());
+    EXPECT_EQ(box()->Found(), 0);
+    EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Texts().join(u'|').toStdString();
+
+    QTest::keyClick(file->menu(), Qt::Key_Escape);
+    Event_Loop_Gaps menu_gone("a search without hits after the menu");
+    menu_gone.Run([](int) {}, [] { return true; });
+    EXPECT_EQ(messages.Texts(),
+              QStringList{QStringLiteral("NO RECORDS FOUND^The data for 'Personal Contacts' has no records that contain the words specified.")});
+    EXPECT_EQ(window->Current_Page(), Page::Record_List);
 }
 
 // Return again before the hits came: only the newer search shows its hits.
