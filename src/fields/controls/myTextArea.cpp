@@ -12,6 +12,8 @@
 #include "fields/state_events.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDrag>
+#include <QDropEvent>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -220,12 +222,12 @@ bool myTextArea::event(QEvent* event)
     return QPlainTextEdit::event(event);
 }
 
-qsizetype myTextArea::Room() const
+qsizetype myTextArea::Room(const QTextCursor& at) const
 {
     if (LimitText <= 0)
         return std::numeric_limits<qsizetype>::max();
     const qsizetype length = document()->characterCount() - 1;
-    const qsizetype selected = textCursor().selectionEnd() - textCursor().selectionStart();
+    const qsizetype selected = at.selectionEnd() - at.selectionStart();
     return std::max<qsizetype>(0, LimitText - (length - selected));
 }
 
@@ -234,7 +236,7 @@ void myTextArea::keyPressEvent(QKeyEvent* event)
     const bool new_line = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const QString typed = new_line ? QStringLiteral("\n") : event->text();
     const bool types = !typed.isEmpty() && (new_line || typed.at(0).unicode() >= 32) && typed.at(0).unicode() != 127;
-    if (types && typed.size() > Room()) {
+    if (types && typed.size() > Room(textCursor())) {
         Refuse_Input();
         event->accept();
         return;
@@ -280,7 +282,7 @@ void myTextArea::Keep_Breaks_As_Put(int from, int to)
 
 void myTextArea::inputMethodEvent(QInputMethodEvent* event)
 {
-    const qsizetype room = Room();
+    const qsizetype room = Room(textCursor());
     if (event->commitString().size() <= room) {
         QPlainTextEdit::inputMethodEvent(event);
         return;
@@ -302,7 +304,7 @@ void myTextArea::insertFromMimeData(const QMimeData* source)
         return;
     const QTextDocumentFragment pasted = Pasted_Fragment(*source, *document());
     QTextCursor at = textCursor();
-    if (Pasted_Size(pasted, at) > Room()) {
+    if (Pasted_Size(pasted, at) > Room(at)) {
         Refuse_Input();
         return;
     }
@@ -311,6 +313,63 @@ void myTextArea::insertFromMimeData(const QMimeData* source)
     setTextCursor(at);
     ensureCursorVisible();
     Keep_Breaks_As_Put(from, at.position());
+}
+
+// A drop puts its data in where it lands, as a paste does. Text dragged
+// within the area is moved here, out and in at once: it adds nothing and is
+// never refused. A drop from anywhere else that does not fit is refused
+// whole and not taken, so that a source that moves its text keeps it.
+void myTextArea::dropEvent(QDropEvent* event)
+{
+    if (isReadOnly() || !canInsertFromMimeData(event->mimeData())) {
+        QPlainTextEdit::dropEvent(event);
+        return;
+    }
+    const QTextCursor at = cursorForPosition(event->position().toPoint());
+    if (event->dropAction() == Qt::MoveAction && Drops_Own_Drag(*event)) {
+        Move_Selection(at);
+        event->accept();
+    } else if (Pasted_Size(Pasted_Fragment(*event->mimeData(), *document()), at) > Room(at)) {
+        Refuse_Input();
+        event->setDropAction(Qt::IgnoreAction);
+        event->ignore();
+    } else {
+        QPlainTextEdit::dropEvent(event);
+        return;
+    }
+    End_Drag_Over();
+}
+
+// The area's drag is its viewport's while it lasts, and its drop within
+// the program brings that drag's very data. Data handed over in a copy
+// counts as from elsewhere: it is measured, and the drag keeps its text.
+bool myTextArea::Drops_Own_Drag(const QDropEvent& drop) const
+{
+    const QList<QDrag*> drags = viewport()->findChildren<QDrag*>(Qt::FindDirectChildrenOnly);
+    return std::any_of(drags.cbegin(), drags.cend(), [&drop](const QDrag* drag) { return drag->mimeData() == drop.mimeData(); });
+}
+
+// Dropped on itself, the selection stays where it is.
+void myTextArea::Move_Selection(QTextCursor to)
+{
+    QTextCursor moved = textCursor();
+    if (to.position() >= moved.selectionStart() && to.position() <= moved.selectionEnd())
+        return;
+    const QTextDocumentFragment text = moved.selection();
+    moved.beginEditBlock();
+    moved.removeSelectedText();
+    const int from = to.position();
+    to.insertFragment(text);
+    moved.endEditBlock();
+    setTextCursor(to);
+    ensureCursorVisible();
+    Keep_Breaks_As_Put(from, to.position());
+}
+
+void myTextArea::End_Drag_Over()
+{
+    QDragLeaveEvent leave;
+    QPlainTextEdit::dragLeaveEvent(&leave);
 }
 
 void myTextArea::Refuse_Input()

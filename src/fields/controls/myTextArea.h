@@ -10,8 +10,9 @@
 // The styled notes area of the entry page. Editable or read-only like the
 // entry field; every edit while editable marks the record changed. The
 // ingredients area (index 1) writes cooking-unit abbreviations out in words
-// when it loses the focus. Typing and pasting stop at the text limit, and
-// the error bubble says so; a longer note set by the host is kept whole. A note's sizes are in points,
+// when it loses the focus. Typing, pasting and dropping stop at the text
+// limit, and the error bubble says so; a longer note set by the host is kept
+// whole, and text dragged within it moves. A note's sizes are in points,
 // the area's font in pixels: the area shows a point as one pixel. The area
 // lays out only the lines it shows, so that a note of millions of lines
 // opens and scrolls as quickly as a short one; its runs keep their styles.
@@ -66,6 +67,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
+    void dropEvent(QDropEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -73,8 +75,15 @@ protected:
 private:
     void TextChange();
     void Rewrite_Units();
-    // How many more characters typing or pasting may add, replacing the selection.
-    qsizetype Room() const;
+    // How many more characters an edit at the cursor may add, replacing its selection.
+    qsizetype Room(const QTextCursor& at) const;
+    // Whether the drop brings the data of a drag that this area started.
+    bool Drops_Own_Drag(const QDropEvent& drop) const;
+    // Moves the selection to the cursor, in one step to undo.
+    void Move_Selection(QTextCursor to);
+    // Ends a drag over the area whose drop the area took itself: its caret
+    // and its scrolling stop.
+    void End_Drag_Over();
     // Says that input was refused at the text limit, until the text changes
     // or the focus leaves.
     void Refuse_Input();

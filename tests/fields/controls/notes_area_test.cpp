@@ -14,12 +14,16 @@
 #include <algorithm>
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QThread>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -206,6 +210,160 @@ TEST_F(NotesAreaTest, LimitStopsTypingAndPastingButNotALoadedNote)
     QApplication::clipboard()->setText(QStringLiteral("X"));
     notes->paste();
     EXPECT_TRUE(notes->toPlainText().endsWith(QStringLiteral("abX")));
+}
+
+namespace {
+
+// What a drag of the selection carries, as a note's own drag makes it.
+QMimeData* Dragged_Selection(const QTextCursor& selection)
+{
+    auto* data = new QMimeData;
+    data->setHtml(selection.selection().toHtml());
+    data->setText(selection.selection().toPlainText());
+    return data;
+}
+
+// Drags the data in over the area and drops it at the place, as the window
+// hands a drag over; the user asks for a move with Shift, a copy with
+// Control. Answers the action the drop took, which the drag hands back to
+// its source: none when the drop was not taken.
+Qt::DropAction Drop_Onto(myTextArea& area, const QTextCursor& place, const QMimeData& data, Qt::DropAction asked)
+{
+    const QPoint at = area.cursorRect(place).center();
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+    const Qt::KeyboardModifiers keys = asked == Qt::MoveAction ? Qt::ShiftModifier : Qt::ControlModifier;
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, keys);
+    QCoreApplication::sendEvent(area.viewport(), &enter);
+    QDragMoveEvent move(at, offered, &data, Qt::LeftButton, keys);
+    QCoreApplication::sendEvent(area.viewport(), &move);
+    QDropEvent drop(at, offered, &data, Qt::LeftButton, keys);
+    EXPECT_EQ(drop.dropAction(), asked);
+    QCoreApplication::sendEvent(area.viewport(), &drop);
+    return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+}
+
+// Where a text parts from the one wanted, with a little of each; nothing
+// where they are the same.
+std::string Parting(const QString& text, const QString& wanted)
+{
+    const qsizetype at = std::mismatch(text.cbegin(), text.cend(), wanted.cbegin(), wanted.cend()).first - text.cbegin();
+    if (text == wanted)
+        return {};
+    const qsizetype from = std::max<qsizetype>(0, at - 10);
+    return QStringLiteral("at %1 of %2: \"%3\", wanted \"%4\" (%5 characters)")
+        .arg(at)
+        .arg(text.size())
+        .arg(text.mid(from, 30), wanted.mid(from, 30))
+        .arg(wanted.size())
+        .toStdString();
+}
+
+} // namespace
+
+// A word dragged within a note is moved, however long the note: the move
+// adds nothing and is never refused. A drop from elsewhere that does not
+// fit is refused with the word and not taken, so that a source that moves
+// its text (another note, another program's field) keeps it; one that fits
+// goes in where it was dropped.
+TEST_F(NotesAreaTest, ADraggedWordIsMovedOrRefusedButNeverLost)
+{
+    QString full_note;
+    for (int line = 0; line < 300; ++line)
+        full_note += QString::asprintf("line %03d in a note.\n", line);
+    ASSERT_EQ(full_note.size(), 6000);
+    const QString short_note = QStringLiteral("a short note\nof two lines");
+    // "note" on the second line of the full note.
+    constexpr int kWordFrom = 20 + 14, kWordTo = kWordFrom + 4;
+    const QString moved_down = QString(full_note).remove(kWordFrom, 4).insert(4 * 20 + 5 - 4, QStringLiteral("note"));
+    const QString field_line = QStringLiteral("a line of a field");
+    enum class From { This_Note, Other_Note, Field };
+    struct Case
+    {
+        const char* what;
+        From from;
+        QString note;
+        QString source;   // the other note's text, or the field's
+        int select_from, select_to;
+        int drop_at;
+        Qt::DropAction asked;
+        QString note_after;
+        QString source_after;
+        Qt::DropAction answer;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"a word moved down within a note over the limit", From::This_Note, full_note, QString(), kWordFrom, kWordTo,
+         4 * 20 + 5, Qt::MoveAction, moved_down, QString(), Qt::MoveAction, false},
+        {"a word moved up within a short note", From::This_Note, short_note, QString(), 16, 20, 2, Qt::MoveAction,
+         QStringLiteral("a two short note\nof lines"), QString(), Qt::MoveAction, false},
+        {"a word dropped onto itself", From::This_Note, full_note, QString(), kWordFrom, kWordTo, kWordFrom + 2,
+         Qt::MoveAction, full_note, QString(), Qt::MoveAction, false},
+        {"a word copied within a note over the limit", From::This_Note, full_note, QString(), kWordFrom, kWordTo,
+         4 * 20 + 5, Qt::CopyAction, full_note, QString(), Qt::IgnoreAction, true},
+        {"a word moved from another note over the limit", From::Other_Note, full_note, full_note, kWordFrom, kWordTo,
+         4 * 20 + 5, Qt::MoveAction, full_note, full_note, Qt::IgnoreAction, true},
+        {"a field's line moved into a note over the limit", From::Field, full_note, field_line, 0,
+         int(field_line.size()), 4 * 20 + 5, Qt::MoveAction, full_note, field_line, Qt::IgnoreAction, true},
+        {"a word moved from a note over the limit into one it fits", From::Other_Note, short_note, full_note, kWordFrom,
+         kWordTo, 2, Qt::MoveAction, QStringLiteral("a noteshort note\nof two lines"),
+         QString(full_note).remove(kWordFrom, 4), Qt::MoveAction, false},
+    };
+    auto* other_note = new myTextArea(0, &window);
+    window.layout()->addWidget(other_note);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (myTextArea* area : {notes, other_note}) {
+            area->Can_Edit(true);
+            area->Show_Stored(Module1::OUTPUT_NOTE(area == notes ? c.note : c.source));
+        }
+        other->setText(c.source);
+        Module1::Set_Record_Changed(false);
+        main_window.bubble_shown = false;
+        // The source's selection, and the drag it starts with it.
+        QWidget* source = c.from == From::Field ? static_cast<QWidget*>(other) : c.from == From::This_Note ? notes : other_note;
+        auto* source_note = qobject_cast<myTextArea*>(source);
+        QTextCursor selection;
+        if (source_note) {
+            selection = QTextCursor(source_note->document());
+            selection.setPosition(c.select_from);
+            selection.setPosition(c.select_to, QTextCursor::KeepAnchor);
+            source_note->setTextCursor(selection);
+        } else {
+            other->setSelection(c.select_from, c.select_to - c.select_from);
+        }
+        QDrag drag(source_note ? source_note->viewport() : source);
+        if (source_note) {
+            drag.setMimeData(Dragged_Selection(selection));
+        } else {
+            auto* line = new QMimeData;
+            line->setText(other->selectedText());
+            drag.setMimeData(line);
+        }
+
+        QTextCursor place(notes->document());
+        place.setPosition(c.drop_at);
+        const Qt::DropAction answer = Drop_Onto(*notes, place, *drag.mimeData(), c.asked);
+        // A source that moves lets go of its text once the drop took it as a
+        // move into another control.
+        if (answer == Qt::MoveAction && source != notes) {
+            if (source_note)
+                source_note->textCursor().removeSelectedText();
+            else
+                other->del();
+        }
+
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(Parting(notes->toPlainText(), c.note_after), "");
+        if (c.from == From::Other_Note) {
+            EXPECT_EQ(Parting(other_note->toPlainText(), c.source_after), "");
+        }
+        if (c.from == From::Field) {
+            EXPECT_EQ(other->text(), c.source_after);
+        }
+        EXPECT_EQ(notes->Changed, c.note_after != c.note);
+        EXPECT_EQ(Module1::Record_Changed, c.note_after != c.note || c.source_after != c.source);
+        EXPECT_EQ(main_window.bubble_shown && main_window.bubble_field == notes, c.refused);
+    }
 }
 
 // A long note is laid out whole however far down it reaches: a paragraph
