@@ -2,6 +2,7 @@
 
 #include "fields/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <vector>
