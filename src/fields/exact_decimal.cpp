@@ -19,6 +19,12 @@ constexpr qint64 kWrittenOutDigits = 40;
 constexpr qint64 kLargestExponent = 1'000'000'000;
 // 18 digits always fit 64 bits, a rounding up included.
 constexpr qsizetype kWholeDigits = 18;
+// The significant digits a stored number is read to. Only an import brings
+// more (up to the size of a value); past these a nonzero digit stands as a
+// 1 just below them, so that a long multiplication stays short while no
+// product in the currency's range moves by so much as 1e-80 of a cent, and
+// a value just past a half cent stays past it.
+constexpr qsizetype kSignificantDigits = 100;
 
 qint64 exponentOf(QStringView text)
 {
@@ -62,14 +68,27 @@ std::optional<Exact_Decimal> Exact_Decimal::Read(QStringView stored)
     if (text[0] == u'-' || text[0] == u'+')
         number.m_negative = text[i++] == u'-';
     bool fraction = false;
+    qsizetype significant = 0;
+    bool beyond = false;   // a nonzero digit past the significant ones
     for (; i < text.size() && text[i] != u'e' && text[i] != u'E'; ++i) {
-        if (text[i] == u'.') {
+        const char digit = char(text[i].unicode());
+        if (digit == '.') {
             fraction = true;
-            continue;
+        } else if (significant == kSignificantDigits) {
+            beyond = beyond || digit != '0';
+            if (!fraction)
+                ++number.m_exponent;
+        } else {
+            if (significant > 0 || digit != '0')
+                ++significant;
+            number.m_digits += digit;
+            if (fraction)
+                --number.m_exponent;
         }
-        number.m_digits += char(text[i].unicode());
-        if (fraction)
-            --number.m_exponent;
+    }
+    if (beyond) {
+        number.m_digits += '1';
+        --number.m_exponent;
     }
     if (i < text.size())
         number.m_exponent += exponentOf(text.sliced(i + 1));

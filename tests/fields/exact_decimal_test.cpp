@@ -57,6 +57,17 @@ TEST(ExactDecimal, AProductKeepsEveryDigitAndRoundsOnce)
         EXPECT_EQ(product.Cents(), c.cents) << c.a << " x " << c.b;
         EXPECT_EQ(NumberText::Currency_Amount(product.Text()).has_value(), c.held) << c.a << " x " << c.b;
     }
+    // A number of an import's size is read to its first hundred digits and
+    // whether any more follow, which keeps it past a half cent.
+    const QString long_fraction = QStringLiteral("0.00") + QString(1'000'000, u'4') + u'9';
+    const QString long_whole = QStringLiteral("1") + QString(1'000'000, u'0');
+    const Exact_Decimal just_below = *Exact_Decimal::Read(long_fraction) * *Exact_Decimal::Read(long_fraction);
+    EXPECT_EQ(just_below.Cents(), 0);
+    const Exact_Decimal past_half = *Exact_Decimal::Read(QStringLiteral("0.005") + QString(1'000'000, u'0') + u'1')
+        * *Exact_Decimal::Read(long_whole.first(1));
+    EXPECT_EQ(past_half.Cents(), 1);
+    EXPECT_EQ((*Exact_Decimal::Read(long_whole) * *Exact_Decimal::Read(long_whole)).Text(), QStringLiteral("1e2000000"));
+    EXPECT_LE(just_below.Text().size(), 2 * 101 + 8);
     EXPECT_EQ(Exact_Decimal(-12345, -2).Text(), QStringLiteral("-123.45"));
     EXPECT_EQ(Read_Exact("1e400").Number(), std::numeric_limits<double>::infinity());
     EXPECT_EQ(Read_Exact("-1e-400").Number(), 0.0);
