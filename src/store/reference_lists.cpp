@@ -8,7 +8,6 @@
 #include "shell/core/MenuBarItems.h"
 #include "subrecords/core/stock_history.h"
 
-#include <cmath>
 #include <map>
 #include <vector>
 
@@ -152,28 +151,16 @@ void Update_Menu_Descriptions()
     MenuBarItems::Set_Text(MenuBarItems::menu_EXPORT_Vcard_Single, QStringLiteral("Selected Record only"));
 }
 
-namespace {
-
-// A current value as stored: a number past a double's range is written as
-// one, so that it reads back out of range as it was worked out, not as the
-// word "inf" that reads as no number.
-QString Stored_Current_Value(double value)
-{
-    if (std::isfinite(value))
-        return QString::number(value, 'g', 15);
-    return value < 0 ? QStringLiteral("-1e999") : QStringLiteral("1e999");
-}
-
-} // namespace
-
 void Update_STOCK_Values()
 {
     Transaction update;
     DB_Execute(QStringLiteral("UPDATE stock_401K set current_value=0"));
     // Each account's newest transaction, as every list and report of it
     // orders them; its shares and price read as the transaction list reads
-    // them. An account whose newest value cannot be worked out, or whose
-    // transactions have no date that reads whole, is left without a value.
+    // them, and its value written to its last digit, so that it shows as
+    // the transaction shows it. An account whose newest value cannot be
+    // worked out, or whose transactions have no date that reads whole, is
+    // left without a value.
     SQL = QStringLiteral("SELECT sub_id, id, dt_trans, shares, price FROM zref_info_401k");
     std::unique_ptr<RecordSet> rs;
     if (DB_Select(SQL, rs)) {
@@ -184,9 +171,9 @@ void Update_STOCK_Values()
                 rs->IdxField(4).StringValue()));
         for (const auto& [account, transactions] : accounts) {
             const SubRecords::Stock_Transaction* newest = SubRecords::Newest(transactions);
-            const std::optional<double> value = newest ? newest->value : std::nullopt;
+            const std::optional<NumberText::Exact_Decimal> value = newest ? newest->value : std::nullopt;
             DB_Execute_Bound(QStringLiteral("UPDATE stock_401K set current_value=?1 WHERE id=?2"),
-                             QVector<StoredValue>{value ? StoredValue::FromText(Stored_Current_Value(*value)) : StoredValue(),
+                             QVector<StoredValue>{value ? StoredValue::FromText(value->Text()) : StoredValue(),
                                                   StoredValue::FromInteger(account)});
         }
     }

@@ -139,7 +139,7 @@ TEST_F(Helpers, StockValuesComeFromTheLatestTransaction)
     Update_STOCK_Values();
     EXPECT_EQ(Rows(QStringLiteral("SELECT id, quote(current_value) FROM stock_401k ORDER BY id")),
               (QStringList{QStringLiteral("1|'30'"), QStringLiteral("2|'20'"), QStringLiteral("3|'0'"), QStringLiteral("4|NULL"),
-                           QStringLiteral("5|'1e+301'"), QStringLiteral("6|NULL"), QStringLiteral("7|'1e999'"),
+                           QStringLiteral("5|'1e301'"), QStringLiteral("6|NULL"), QStringLiteral("7|'1e401'"),
                            QStringLiteral("8|'10'"), QStringLiteral("9|NULL")}));
 }
 

@@ -1,8 +1,8 @@
 #include "reports/investment/chart_drawing.h"
 
+#include "fields/exact_decimal.h"
 #include "fields/field_types.h"
 #include "fields/messages.h"
-#include "fields/number_text.h"
 #include "fields/run_state.h"
 #include "reports/engine/page_framework.h"
 #include "reports/investment/chart_geometry.h"
@@ -76,7 +76,7 @@ bool Read_Trend(int account, std::vector<Trend_Point>& points)
     points.clear();
     points.reserve(charted.size());
     for (const auto& [sub_id, transaction] : charted)
-        points.push_back({sub_id, *transaction.day, float(*transaction.value)});
+        points.push_back({sub_id, *transaction.day, float(transaction.value->Number())});
     return true;
 }
 
@@ -89,7 +89,7 @@ QString Account_Name(const QString& stored)
 struct Pie_Data
 {
     QStringList names;
-    std::vector<double> values;   // as stored, for the labels; the slices take them at single precision
+    std::vector<NumberText::Exact_Decimal> values;   // as stored; the slices take them at single precision
     bool out_of_range = false;   // a value the currency cannot hold
     int left_out = 0;            // values that are not worked out or do not read whole
 };
@@ -105,21 +105,20 @@ bool Read_Pie(Pie_Data& data)
         return false;
     for (; !rs->EOF_(); rs->MoveNext()) {
         const QString stored = rs->Field(QStringLiteral("current_value")).StringValue();
-        const std::optional<double> number
-            = stored.trimmed().isEmpty() ? std::nullopt : NumberText::Read_Whole(stored);
-        if (!number) {
+        const std::optional<NumberText::Exact_Decimal> value
+            = stored.trimmed().isEmpty() ? std::nullopt : NumberText::Exact_Decimal::Read(stored);
+        if (!value) {
             ++data.left_out;
             continue;
         }
-        const std::optional<double> held = SubRecords::Held_Amount(*number);
-        if (!held) {
+        if (!SubRecords::Held_Amount(*value)) {
             data.out_of_range = true;
             continue;
         }
-        if (!(float(*held) > 0))
+        if (!(float(value->Number()) > 0))
             continue;
         data.names.append(Account_Name(rs->Field(QStringLiteral("description")).StringValue()));
-        data.values.push_back(*held);
+        data.values.push_back(*value);
     }
     return true;
 }
@@ -127,7 +126,27 @@ bool Read_Pie(Pie_Data& data)
 // The slices of the accounts' values, taken at single precision.
 std::vector<Pie_Slice> Slices_Of(const Pie_Data& data, float& total)
 {
-    return Pie_Slices(std::vector<float>(data.values.begin(), data.values.end()), total);
+    std::vector<float> values;
+    values.reserve(data.values.size());
+    for (const NumberText::Exact_Decimal& value : data.values)
+        values.push_back(float(value.Number()));
+    return Pie_Slices(values, total);
+}
+
+// The pie's total as the user adds up its labels: the sum of the values as
+// they show, each to the cent, written as a value shows; "Out of range"
+// when the currency cannot hold it.
+QString Total_Text(const Pie_Data& data)
+{
+    if (data.out_of_range)
+        return FieldType::kOutOfRange.toString();
+    qint64 cents = 0;
+    for (const NumberText::Exact_Decimal& value : data.values) {
+        const std::optional<qint64> shown = value.Cents();
+        if (!shown || qAddOverflow(cents, *shown, &cents))
+            return FieldType::kOutOfRange.toString();
+    }
+    return SubRecords::Value_Text(NumberText::Exact_Decimal(cents, -2));
 }
 
 // The trend chart labels its axis with a dollar when the option names no sign.
@@ -472,11 +491,7 @@ Chart_Result Draw_Pie(Page_Surface& g, bool printing)
     g.Set_Text_Size(G_Font(16, printing));
     // The total and each account's value read as the transaction list and
     // the reports show a value.
-    double sum = 0;
-    for (double value : data.values)
-        sum += value;
-    QString total_line = QStringLiteral("Total : ")
-        + (data.out_of_range ? FieldType::kOutOfRange.toString() : SubRecords::Value_Text(sum));
+    QString total_line = QStringLiteral("Total : ") + Total_Text(data);
     if (data.left_out > 0)
         total_line += QStringLiteral(" (%1 left out)").arg(data.left_out);
     g.Draw_Text(total_line, int(W - g.String_Width(total_line)) / 2, y);

@@ -3,24 +3,21 @@
 #include "fields/number_text.h"
 
 #include <QString>
-#include <cmath>
 
 namespace SubRecords {
 
-std::optional<double> Transaction_Value(QStringView shares, QStringView price)
+std::optional<NumberText::Exact_Decimal> Transaction_Value(QStringView shares, QStringView price)
 {
-    const std::optional<double> held = NumberText::Read_Whole(shares);
-    const std::optional<double> paid = NumberText::Read_Whole(price);
+    const std::optional<NumberText::Exact_Decimal> held = NumberText::Exact_Decimal::Read(shares);
+    const std::optional<NumberText::Exact_Decimal> paid = NumberText::Exact_Decimal::Read(price);
     if (!held || !paid)
         return std::nullopt;
     return *held * *paid;
 }
 
-std::optional<double> Held_Amount(double number)
+bool Held_Amount(const NumberText::Exact_Decimal& value)
 {
-    if (!std::isfinite(number) || !NumberText::Currency_Amount(QString::number(number, 'g', 17)))
-        return std::nullopt;
-    return number;
+    return NumberText::Currency_Amount(value.Text()).has_value();
 }
 
 } // namespace SubRecords

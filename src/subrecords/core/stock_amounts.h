@@ -1,21 +1,24 @@
 #pragma once
 
+#include "fields/exact_decimal.h"
+
 #include <QStringView>
 #include <optional>
 
 // The numbers of a stock transaction as the transaction list, the reports,
 // the charts and the accounts' current values read them: shares and price
 // each read whole (NumberText::Read_Whole), and the value worked out from
-// them.
+// them to its last digit.
 namespace SubRecords {
 
-// Shares times price; nothing when either does not read whole, so that no
-// value is worked out from a part of one.
-std::optional<double> Transaction_Value(QStringView shares, QStringView price);
+// Shares times price, exact; nothing when either does not read whole, so
+// that no value is worked out from a part of one.
+std::optional<NumberText::Exact_Decimal> Transaction_Value(QStringView shares, QStringView price);
 
-// The number when the currency can hold it as an amount; nothing when it is
-// beyond the currency's range, infinite or not a number: it then shows
-// "Out of range" and no chart places it.
-std::optional<double> Held_Amount(double number);
+// Whether the currency can hold the value as an amount, as an amount field
+// reads its text (NumberText::Currency_Amount): the one rule by which a
+// value shows "Out of range" on the list, the reports and the pie, takes
+// part in no growth and is placed on no chart.
+bool Held_Amount(const NumberText::Exact_Decimal& value);
 
 } // namespace SubRecords

@@ -43,13 +43,14 @@ QString Growth_Text(const Stock_Transaction& newer, const Stock_Transaction* old
     return Growth_Text(*newer.value, *older->value);
 }
 
-QString Growth_Text(double newer_value, double older_value)
+QString Growth_Text(const NumberText::Exact_Decimal& newer_value, const NumberText::Exact_Decimal& older_value)
 {
-    if (older_value == 0)
+    const double older = older_value.Number();
+    if (older == 0)
         return QString();
     if (!Held_Amount(newer_value) || !Held_Amount(older_value))
         return FieldType::kOutOfRange.toString();
-    const float percent = float((newer_value / older_value - 1.0) * 100.0);
+    const float percent = float((newer_value.Number() / older - 1.0) * 100.0);
     if (!std::isfinite(percent))
         return QString();
     bool negative = false;
@@ -58,22 +59,15 @@ QString Growth_Text(double newer_value, double older_value)
     return (negative ? QStringLiteral("-") : QString()) + text + QLatin1Char('%');
 }
 
-QString Amount_Text(double number, FieldType::Code type)
-{
-    if (!std::isfinite(number))
-        return FieldType::kOutOfRange.toString();
-    return Module1::INPUT_TEXT(QString::number(number, 'g', 15), type);
-}
-
 QString Number_Text(const QString& stored, FieldType::Code type)
 {
-    const std::optional<double> number = NumberText::Read_Whole(stored);
-    return number ? Amount_Text(*number, type) : Module1::INPUT_TEXT(stored, type);
+    const std::optional<NumberText::Exact_Decimal> number = NumberText::Exact_Decimal::Read(stored);
+    return Module1::INPUT_TEXT(number ? number->Text() : stored, type);
 }
 
-QString Value_Text(std::optional<double> value)
+QString Value_Text(const std::optional<NumberText::Exact_Decimal>& value)
 {
-    return value ? Amount_Text(*value, FieldType::Currency) : QString();
+    return value ? Module1::INPUT_TEXT(value->Text(), FieldType::Currency) : QString();
 }
 
 } // namespace SubRecords

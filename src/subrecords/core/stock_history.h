@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fields/exact_decimal.h"
 #include "fields/field_types.h"
 
 #include <QDate>
@@ -22,7 +23,7 @@ struct Stock_Transaction
     QString shares;
     QString price;
     std::optional<QDate> day;      // Transaction_Day(date)
-    std::optional<double> value;   // Transaction_Value(shares, price)
+    std::optional<NumberText::Exact_Decimal> value;   // Transaction_Value(shares, price)
 };
 Stock_Transaction Read_Transaction(qint64 id, const QString& date, const QString& shares, const QString& price);
 
@@ -43,20 +44,18 @@ QString Growth_Text(const Stock_Transaction& newer, const Stock_Transaction* old
 // The growth of a value over an older one, in percent with two decimals in
 // the locale's notation ("10.00%", "-10.00%"); empty when the older value is
 // 0 or the ratio is beyond single precision; "Out of range" when either is
-// an amount the currency cannot hold.
-QString Growth_Text(double newer_value, double older_value);
+// an amount the currency cannot hold (Held_Amount).
+QString Growth_Text(const NumberText::Exact_Decimal& newer_value, const NumberText::Exact_Decimal& older_value);
 
-// Shares, a price or a value as every list, report and chart shows it, in
-// the display of its field type: the number as a stored real reads back (15
-// significant digits of the double, never a single-precision rounding), so
-// that one holding shows one figure to the cent wherever it shows; "Out of
-// range" when the currency cannot hold it.
-QString Amount_Text(double number, FieldType::Code type);
-// Stored shares or a price: Amount_Text of the number it reads whole as,
-// or the text as stored when it is no number whole.
+// Stored shares or a price as every list, report and chart shows it, in the
+// display of its field type: the number it reads whole as, to its last
+// digit, rounded once; "Out of range" when the currency cannot hold it; the
+// text as stored when it is no number whole.
 QString Number_Text(const QString& stored, FieldType::Code type);
 // A holding's value (shares times price) as the transaction list, both
-// reports and the pie show it; empty when it was not worked out.
-QString Value_Text(std::optional<double> value);
+// reports and the pie show it: the exact value rounded once to the cent, so
+// that one holding shows one figure wherever it shows; "Out of range" when
+// the currency cannot hold it; empty when it was not worked out.
+QString Value_Text(const std::optional<NumberText::Exact_Decimal>& value);
 
 } // namespace SubRecords

@@ -33,7 +33,11 @@ const Stock_Case kCases[] = {
     {"10", "€12.50", "10.00 €12.50", "", nullptr, false},
     {"12 shares", "2", "12 shares $2.00", "", nullptr, false},
     {" 4 ", "-5", "4.00 -$5.00 -$20.00", "-120.00%", "-20", true},
-    {"1e400", "2", "Out of range $2.00 Out of range", "Out of range", "1e999", false},
+    {"1e400", "2", "Out of range $2.00 Out of range", "Out of range", "2e400", false},
+    // Just past the currency's limit: 922,337,203,685,477.593..., whose
+    // nearest double, 922,337,203,685,477.5, the currency holds.
+    {"4077159249.71579", "226220.548964275", "4,077,159,249.72 $226,220.55 Out of range", "Out of range",
+     "922337203685477.59357261340225", false},
     {"inf", "2", "inf $2.00", "", nullptr, false},
 };
 
@@ -151,6 +155,26 @@ TEST_F(ChartTest, APiesTotalSaysHowManyAccountsItLeftOut)
     EXPECT_TRUE(messages.Messages().isEmpty());
 }
 
+// The pie's total is what its labels add up to: the sum of the values as
+// each shows, to the cent, not the sum rounded (here $15,241,578,765,378.72).
+TEST_F(ChartTest, APiesTotalAddsUpItsLabels)
+{
+    Valued_Account(1, u"Alpha"_s, u"1.005"_s);
+    Valued_Account(2, u"Beta"_s, u"2.005"_s);
+    Valued_Account(3, u"Gamma"_s, u"15241578765375.706047"_s);
+    {
+        std::unique_ptr<Page_Surface> page = modREPORTS::Get_Printer_Graphic(2);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(Draw_Pie(*page, true), Chart_Result::Drawn);
+    }
+    ASSERT_TRUE(printer.Printed());
+    printer.Keep(u"pie-adds-up"_s);
+    const QString pie = Pdf::Text(printer.File());
+    for (const char* figure : {"Total : $15,241,578,765,378.73", "$1.01", "$2.01", "$15,241,578,765,375.71"})
+        EXPECT_TRUE(pie.contains(QLatin1String(figure))) << figure << "\n" << pie.toStdString();
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
 namespace {
 
 struct Stored_Transaction
@@ -199,6 +223,37 @@ const History_Case kHistories[] = {
      "IRA from 01/01/2024 to 01/01/2024",
      {u"01/01/2024 2,345.68 $52.37 $122,843.16"_s},
      "IRA Fund 01/01/2024 2,345.68 $52.37 $122,843.16", "'122843.15686'", "Total : $122,843.16"},
+    {"6298.982162 shares at $19,468.27: the product 122,630,285.45499974 rounded once",
+     {{"20240101", "6298.982162", "19468.27"}},
+     {u"01/01/2024|6,298.98|$19,468.27|$122,630,285.45|"_s},
+     "IRA from 01/01/2024 to 01/01/2024",
+     {u"01/01/2024 6,298.98 $19,468.27 $122,630,285.45"_s},
+     "IRA Fund 01/01/2024 6,298.98 $19,468.27 $122,630,285.45", "'122630285.45499974'", "Total : $122,630,285.45"},
+    {"0.999999999999999 shares at $1.005: the product 1.004999999999998995",
+     {{"20240101", "0.999999999999999", "1.005"}},
+     {u"01/01/2024|1.00|$1.01|$1.00|"_s},
+     "IRA from 01/01/2024 to 01/01/2024",
+     {u"01/01/2024 1.00 $1.01 $1.00"_s},
+     "IRA Fund 01/01/2024 1.00 $1.01 $1.00", "'1.004999999999998995'", "Total : $1.00"},
+    {"one share at $110,135.025, which a double holds as 110,135.02499...",
+     {{"20240101", "1", "110135.025"}},
+     {u"01/01/2024|1.00|$110,135.03|$110,135.03|"_s},
+     "IRA from 01/01/2024 to 01/01/2024",
+     {u"01/01/2024 1.00 $110,135.03 $110,135.03"_s},
+     "IRA Fund 01/01/2024 1.00 $110,135.03 $110,135.03", "'110135.025'", "Total : $110,135.03"},
+    {"a value above $10 trillion keeps its cents",
+     {{"20240101", "123456789.123", "123456.789"}},
+     {u"01/01/2024|123,456,789.12|$123,456.79|$15,241,578,765,375.71|"_s},
+     "IRA from 01/01/2024 to 01/01/2024",
+     {u"01/01/2024 123,456,789.12 $123,456.79 $15,241,578,765,375.71"_s},
+     "IRA Fund 01/01/2024 123,456,789.12 $123,456.79 $15,241,578,765,375.71", "'15241578765375.706047'",
+     "Total : $15,241,578,765,375.71"},
+    {"a value just past the currency's limit, after one it holds",
+     {{"20240101", "10", "10"}, {"20240201", "4077159249.71579", "226220.548964275"}},
+     {u"02/01/2024|4,077,159,249.72|$226,220.55|Out of range|Out of range"_s, u"01/01/2024|10.00|$10.00|$100.00|"_s},
+     "IRA from 01/01/2024 to 02/01/2024",
+     {u"02/01/2024 4,077,159,249.72 $226,220.55 Out of range Out of range"_s, u"01/01/2024 10.00 $10.00 $100.00"_s},
+     "IRA Fund 02/01/2024 4,077,159,249.72 $226,220.55 Out of range", "'922337203685477.59357261340225'", ""},
     {"1000 shares at $1,234.5678",
      {{"20240101", "1000", "1234.5678"}},
      {u"01/01/2024|1,000.00|$1,234.57|$1,234,567.80|"_s},
@@ -402,7 +457,7 @@ TEST_F(ChartTest, AnImportWorksOutTheCurrentValuesOfItsAccounts)
     EXPECT_EQ(notices, QStringList{u"Data Import Complete"_s});
 
     EXPECT_EQ(Query_Rows(u"SELECT description, quote(current_value) FROM STOCK_401K ORDER BY description"_s),
-              (QStringList{u"Kappa|NULL"_s, u"Lambda|'300'"_s, u"Moonshot|'1e+301'"_s, u"Nu|'4'"_s, u"Omicron|'0'"_s}));
+              (QStringList{u"Kappa|NULL"_s, u"Lambda|'300'"_s, u"Moonshot|'1e301'"_s, u"Nu|'4'"_s, u"Omicron|'0'"_s}));
     {
         std::unique_ptr<Page_Surface> page = modREPORTS::Get_Printer_Graphic(2);
         ASSERT_TRUE(page);

@@ -1,15 +1,18 @@
 #include "subrecords/core/stock_history.h"
 
+#include "fields/exact_decimal.h"
+#include "subrecords/core/stock_amounts.h"
+
 #include "fields/run_state.h"
 
 #include "support/dot_decimal_test.h"
 
 #include <gtest/gtest.h>
-#include <limits>
 
 namespace {
 
 using namespace SubRecords;
+using namespace Qt::StringLiterals;
 
 class StockHistory : public Dot_Decimal_Test
 {
@@ -72,64 +75,97 @@ TEST_F(StockHistory, GrowthOfAValueOverTheOlderOne)
 {
     const struct
     {
-        double value;
-        double older;
+        const char* value;
+        const char* older;
         const char* text;
     } cases[] = {
-        {110, 100, "10.00%"},
-        {90, 100, "-10.00%"},
-        {0, 100, "-100.00%"},
-        {100, 100, "0.00%"},
-        {99.999f, 100, "0.00%"},   // rounds to nothing: no minus, not red
-        {1001, 1, "100,000.00%"},
-        {-50, 100, "-150.00%"},
-        {50, -100, "-150.00%"},
-        {50, 0, ""},
-        {0, 0, ""},
-        {1e14f, 1e-30, ""},   // past any single-precision number
-        {std::numeric_limits<float>::infinity(), 100, "Out of range"},
-        {110, 1e300, "Out of range"},
-        {1e30f, 100, "Out of range"},
-        {std::numeric_limits<float>::quiet_NaN(), 100, "Out of range"},
+        {"110", "100", "10.00%"},
+        {"90", "100", "-10.00%"},
+        {"0", "100", "-100.00%"},
+        {"100", "100", "0.00%"},
+        {"99.999", "100", "0.00%"},   // rounds to nothing: no minus, not red
+        {"1001", "1", "100,000.00%"},
+        {"-50", "100", "-150.00%"},
+        {"50", "-100", "-150.00%"},
+        {"50", "0", ""},
+        {"0", "0", ""},
+        {"1e14", "1e-30", ""},   // past any single-precision number
+        {"1e400", "100", "Out of range"},
+        {"110", "1e300", "Out of range"},
+        {"1e30", "100", "Out of range"},
+        // The currency's limit, to the ten-thousandth, as the list and the
+        // reports show the value.
+        {"922337203685477.58074", "461168601842738.79037", "100.00%"},
+        {"922337203685477.58075", "461168601842738.79037", "Out of range"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Growth_Text(c.value, c.older), QString::fromLatin1(c.text)) << c.value << " / " << c.older;
+    for (const auto& c : cases) {
+        const auto value = NumberText::Exact_Decimal::Read(QString::fromLatin1(c.value));
+        const auto older = NumberText::Exact_Decimal::Read(QString::fromLatin1(c.older));
+        ASSERT_TRUE(value && older);
+        EXPECT_EQ(Growth_Text(*value, *older), QString::fromLatin1(c.text)) << c.value << " / " << c.older;
+    }
 }
 
-// Shares, a price or a value show the stored number in double to the cent,
-// never a single-precision rounding of it: the number a stored real reads
-// back as, in its field's display; "Out of range" when the currency cannot
-// hold it.
+// Shares, a price or a value show the stored numbers to the cent, rounded
+// once: stored shares or a price as the number they read as, a value as
+// the exact product of the two, never the rounding of a double or of a
+// single-precision number; "Out of range" when the currency cannot hold it.
 TEST_F(StockHistory, AmountsShowTheStoredNumberToTheCent)
 {
     const struct
     {
-        double number;
+        const char* stored;
         FieldType::Code type;
         const char* shown;   // a currency amount without its sign
-    } cases[] = {
-        {12.5, FieldType::Decimal, "12.50"},
-        {-0.25, FieldType::Decimal, "-0.25"},
-        {0.1, FieldType::Decimal, "0.10"},
-        {1e-20, FieldType::Decimal, "0.00"},
-        {123456790, FieldType::Decimal, "123,456,790.00"},
-        {2345.678 * 52.37, FieldType::Currency, "122,843.16"},
-        {1000 * 1234.5678, FieldType::Currency, "1,234,567.80"},
-        {10.005, FieldType::Currency, "10.01"},
-        {3 * 0.335, FieldType::Currency, "1.01"},
-        {-20, FieldType::Currency, "-20.00"},
-        {1e15, FieldType::Decimal, "Out of range"},
-        {std::numeric_limits<double>::infinity(), FieldType::Currency, "Out of range"},
-        {std::numeric_limits<double>::quiet_NaN(), FieldType::Currency, "Out of range"},
+    } numbers[] = {
+        {"12.5", FieldType::Decimal, "12.50"},
+        {"-0.25", FieldType::Decimal, "-0.25"},
+        {"0.1", FieldType::Decimal, "0.10"},
+        {"1e-20", FieldType::Decimal, "0.00"},
+        {"123456790", FieldType::Decimal, "123,456,790.00"},
+        {"10.005", FieldType::Currency, "10.01"},
+        {"110135.025", FieldType::Currency, "110,135.03"},
+        {"1.0049999999999999999", FieldType::Currency, "1.00"},
+        {"-20", FieldType::Currency, "-20.00"},
+        {"1e15", FieldType::Decimal, "Out of range"},
+        {"1e999", FieldType::Currency, "Out of range"},
+        {"nan", FieldType::Currency, "nan"},
+    };
+    const struct
+    {
+        const char* shares;
+        const char* price;
+        const char* shown;
+    } values[] = {
+        {"2345.678", "52.37", "122,843.16"},
+        {"1000", "1234.5678", "1,234,567.80"},
+        {"3", "0.335", "1.01"},
+        {"-4", "5", "-20.00"},
+        {"6298.982162", "19468.27", "122,630,285.45"},   // 122,630,285.45499974
+        {"0.999999999999999", "1.005", "1.00"},          // 1.004999999999998995
+        {"1", "110135.025", "110,135.03"},
+        {"12345.6789", "1234567891.23", "15,241,578,765,375.71"},
+        {"1e-300", "1e-300", "0.00"},
+        {"922337203685477.58074", "1", "922,337,203,685,477.58"},
+        {"922337203685477.58075", "1", "Out of range"},
+        {"7598438.89462545", "121385091.921693", "Out of range"},   // 922,337,203,685,477.599...
+        {"1e300", "1e300", "Out of range"},
     };
     const QString sign = FieldType::Currency_Sign();
-    for (const auto& c : cases) {
-        QString shown = QString::fromLatin1(c.shown);
-        if (c.type == FieldType::Currency && shown != FieldType::kOutOfRange)
-            shown.insert(shown.startsWith(u'-') ? 1 : 0, sign);
-        EXPECT_EQ(Amount_Text(c.number, c.type), shown) << c.number;
+    const auto shown = [&sign](const char* text, FieldType::Code type) {
+        QString amount = QString::fromLatin1(text);
+        if (type == FieldType::Currency && amount != FieldType::kOutOfRange && amount != u"nan")
+            amount.insert(amount.startsWith(u'-') ? 1 : 0, sign);
+        return amount;
+    };
+    for (const auto& c : numbers)
+        EXPECT_EQ(Number_Text(QLatin1String(c.stored), c.type), shown(c.shown, c.type)) << c.stored;
+    for (const auto& c : values) {
+        const auto value = Transaction_Value(QString::fromLatin1(c.shares), QString::fromLatin1(c.price));
+        ASSERT_TRUE(value) << c.shares;
+        EXPECT_EQ(Value_Text(value), shown(c.shown, FieldType::Currency)) << c.shares << " x " << c.price;
     }
-    EXPECT_EQ(Value_Text(2345.678 * 52.37), Amount_Text(122843.16, FieldType::Currency));
+    EXPECT_EQ(Value_Text(Transaction_Value(u"2345.678", u"52.37")), Number_Text(u"122843.16"_s, FieldType::Currency));
     EXPECT_EQ(Value_Text(std::nullopt), QString());
 }
 

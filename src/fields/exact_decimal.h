@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+namespace NumberText {
+
+// A number to its last decimal digit: digits times a power of ten. An
+// amount worked out from stored numbers (a holding's shares times its
+// price) is carried so and rounded once, where it shows, never through a
+// double, whose nearest value of 110135.025 is 110135.02499...
+class Exact_Decimal
+{
+public:
+    Exact_Decimal() = default;   // zero
+    // units times ten to the power exponent ("12345, -2" is 123.45).
+    Exact_Decimal(qint64 units, int exponent);
+
+    // A stored number as Read_Whole() reads it: the whole text, blanks
+    // around it aside, an empty text as 0; nothing for any other text.
+    static std::optional<Exact_Decimal> Read(QStringView stored);
+
+    friend Exact_Decimal operator*(const Exact_Decimal& a, const Exact_Decimal& b);
+
+    // The number in the stored notation, every digit of it written out
+    // ("122630285.45499974", "-0.5", "0"), as the amount fields read and
+    // round it exactly. One too large for any amount (1e40 and up) or too
+    // small to round to anything but 0 (below 1e-40) is written with an
+    // exponent ("2e400"), which reads as the same beyond-range or zero
+    // amount, so that a stored exponent never writes out as endless zeros.
+    QString Text() const;
+    // The nearest double, for what only places or compares values.
+    double Number() const;
+    // Rounded half away from zero to whole cents, as its text shows it;
+    // nothing when that needs more than 64 bits.
+    std::optional<qint64> Cents() const;
+
+private:
+    // The count of digits before the point: digits' size plus exponent.
+    qint64 Digits_Before_Point() const;
+    // Drops leading and trailing zeros; zero has no sign.
+    void Normalise();
+
+    bool m_negative = false;
+    QByteArray m_digits;     // '0'-'9', neither leading nor trailing zeros; empty for zero
+    qint64 m_exponent = 0;   // the value is digits times 10^exponent
+};
+
+} // namespace NumberText
