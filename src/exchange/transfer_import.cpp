@@ -253,6 +253,26 @@ QString Spell_Yes_No(Column_Values& values, const Target& table)
     return QString();
 }
 
+// "line 8 of the file", "lines 6 to 8 of the file".
+QString Lines_Of_File(const Transfer_Reader::Unread_Lines& lines)
+{
+    return lines.first == lines.last
+        ? QStringLiteral("line %L1 of the file").arg(lines.first)
+        : QStringLiteral("lines %L1 to %L2 of the file").arg(lines.first).arg(lines.last);
+}
+
+QString Not_Understood(const Transfer_Reader::Unread_Lines& lines)
+{
+    return Lines_Of_File(lines) + QStringLiteral(" not understood");
+}
+
+// A line of the summary for lines that held nothing to name them by.
+QString Lines_Not_Understood(const Transfer_Reader::Unread_Lines& lines)
+{
+    const QString told = Not_Understood(lines);
+    return told.at(0).toUpper() + told.mid(1);
+}
+
 // One import: the records written inside the import's transaction, and
 // what was left out.
 class Import_Run
@@ -272,9 +292,8 @@ public:
         if (!table) {
             const QString foreign = Short_Value(item.table);
             m_result.unknown_tables.Add(foreign, 1, "record");
-            m_result.left_out << Left_Out(Foreign_Record_Name(item.record, item.table), QString(),
-                                          QStringLiteral("the database has no category %1").arg(foreign));
-            ++m_result.skipped;
+            Left_Out_Whole(item, Foreign_Record_Name(item.record, item.table),
+                           QStringLiteral("the database has no category %1").arg(foreign));
             return true;
         }
         QList<const Transfer_Field*> unplaced;
@@ -290,8 +309,7 @@ public:
         if (unkept.isEmpty())
             unkept = Spell_Yes_No(values, *table);
         if (!unkept.isEmpty()) {
-            m_result.left_out << Left_Out(name, QString(), unkept);
-            ++m_result.skipped;
+            Left_Out_Whole(item, name, unkept);
             return true;
         }
 
@@ -303,22 +321,22 @@ public:
         if (!table->next_id) {
             const Write_Result next = modDATABASE::Next_Record_ID(table->name);
             if (!next.Ok())
-                return Refused(next, *table, name, QString());
+                return Refused(next, *table, item, name, QString());
             table->next_id = int(next.id);
         }
         const Write_Result written = modDATABASE::Insert_Record(table->name, *table->next_id, values);
         if (!written.Ok())
-            return Refused(written, *table, name, QString());
+            return Refused(written, *table, item, name, QString());
         for (const Sub_Row& row : sub_rows) {
             const Write_Result sub_written = modDATABASE::Insert_Sub_Row(row.table->name, int(written.id), row.values);
             if (!sub_written.Ok())
-                return Refused(sub_written, *row.table, name, row.name);
+                return Refused(sub_written, *row.table, item, name, row.name);
         }
         if (group && !group->Commit_Unreported()) {
             Write_Result refused;
             refused.status = Write_Result::Status::Failed;
             refused.message = modDATABASE::DB->ErrorMessage();
-            return Refused(refused, *table, name, QString());
+            return Refused(refused, *table, item, name, QString());
         }
         ++*table->next_id;
         ++m_result.records;
@@ -329,6 +347,9 @@ public:
         m_result.skipped_values += int(item.left_out.size());
         m_result.left_out << unkept_rows.told;
         m_result.skipped_rows += unkept_rows.count;
+        for (const Transfer_Reader::Unread_Lines& row : item.unread_rows)
+            m_result.left_out << Left_Out(name, Row_Name(*row.record, row.table), Not_Understood(row));
+        m_result.skipped_rows += int(item.unread_rows.size());
         for (const auto& [list, rows] : std::as_const(unkept_rows.lists))
             m_result.unknown_tables.Add(list, rows, "row");
         Tell_Unplaced(name, QString(), *table, unplaced);
@@ -396,7 +417,8 @@ private:
     // Leaves the record out, named with what of it (the record, or one of
     // its rows) the database refused; false when the refusal ended the
     // import's transaction as well.
-    bool Refused(const Write_Result& written, const Target& into, const QString& record, const QString& row)
+    bool Refused(const Write_Result& written, const Target& into, const Import_Item& item, const QString& record,
+                 const QString& row)
     {
         const QString text = Refusal_Text(written, Table_Title(into));
         if (m_result.first_error.isEmpty())
@@ -405,12 +427,19 @@ private:
             m_ended_by = text;
             return false;
         }
-        ++m_result.skipped;
-        m_result.left_out << Left_Out(record, QString(),
-                                      QStringLiteral("the database refused %1: %2")
-                                          .arg(row.isEmpty() ? QStringLiteral("it") : QStringLiteral("its ") + row,
-                                               Refusal_Reason(written)));
+        Left_Out_Whole(item, record,
+                       QStringLiteral("the database refused %1: %2")
+                           .arg(row.isEmpty() ? QStringLiteral("it") : QStringLiteral("its ") + row, Refusal_Reason(written)));
         return true;
+    }
+
+    // A record left out whole is told once, whole: of the rows its file
+    // left out of it, only the lines, which are counted as not understood.
+    void Left_Out_Whole(const Import_Item& item, const QString& name, const QString& why)
+    {
+        m_result.Record_Left_Out(Left_Out(name, QString(), why));
+        for (const Transfer_Reader::Unread_Lines& row : item.unread_rows)
+            m_result.left_out << Lines_Not_Understood(row);
     }
 
     const modDATABASE::Transaction& m_import;
@@ -435,15 +464,15 @@ QString Counted(int count, const char* noun)
 
 // Each run of lines the reader did not understand, by its place in the
 // file; one that was a record, by the record, which is counted as left out.
+// A row's run was told with its record.
 void Tell_Unread(Import_Result& result, const QVector<Transfer_Reader::Unread_Lines>& unread)
 {
     Targets targets;
     for (const Transfer_Reader::Unread_Lines& lines : unread) {
-        const QString where = lines.first == lines.last
-            ? QStringLiteral("line %L1 of the file").arg(lines.first)
-            : QStringLiteral("lines %L1 to %L2 of the file").arg(lines.first).arg(lines.last);
+        if (lines.row)
+            continue;
         if (!lines.record) {
-            result.left_out << where.at(0).toUpper() + where.mid(1) + QStringLiteral(" not understood");
+            result.left_out << Lines_Not_Understood(lines);
             continue;
         }
         const Target* top = lines.table.isEmpty() ? nullptr : targets.Top(lines.table);
@@ -451,7 +480,7 @@ void Tell_Unread(Import_Result& result, const QVector<Transfer_Reader::Unread_Li
             : lines.table.isEmpty() ? QStringLiteral("A record outside any table")
                                     : Foreign_Record_Name(*lines.record, lines.table);
         result.Record_Left_Out(
-            Left_Out(name, QString(), lines.cut_off ? File_Ends_Inside(lines.first) : where + QStringLiteral(" not understood")));
+            Left_Out(name, QString(), lines.cut_off ? File_Ends_Inside(lines.first) : Not_Understood(lines)));
     }
 }
 
@@ -605,7 +634,7 @@ void Import_Transfer_File(const QString& chosen)
         std::optional<Transfer_Reader::Item> item = reader.Next();
         if (!item)
             return std::nullopt;
-        return Import_Item{std::move(item->table), std::move(item->record), QString(), {}};
+        return Import_Item{std::move(item->table), std::move(item->record), QString(), {}, std::move(item->unread_rows)};
     });
     result.unreadable = result.unreadable || reader.Damaged();
     if (!result.unreadable && !reader.Complete())

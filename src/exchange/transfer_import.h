@@ -79,6 +79,10 @@ struct Import_Item
     Transfer_Record record;
     QString name;                       // as a summary names it; empty: by its table's naming column
     Module1::Message_Details left_out;  // values left out of it, as Left_Out tells them
+    // Its sub-rows whose lines the file's reader did not understand: each
+    // told as a row left out of it once it is written; of a record left
+    // out whole only their lines are told.
+    QVector<Transfer_Reader::Unread_Lines> unread_rows;
 };
 
 // The next record to import; nothing at the end.

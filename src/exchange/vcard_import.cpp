@@ -68,7 +68,7 @@ bool Import_Vcard_File(const QString& file)
         std::optional<Transfer_Record> record = cards.Next();
         if (!record)
             return std::nullopt;
-        return Import_Item{table, std::move(*record), cards.Card_Name(), cards.Left_Out_Values()};
+        return Import_Item{table, std::move(*record), cards.Card_Name(), cards.Left_Out_Values(), {}};
     });
     const Module1::Message_Details& unended = cards.Unended_Cards();
     for (qsizetype card = 0; card < unended.size(); ++card)

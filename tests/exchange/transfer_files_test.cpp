@@ -612,9 +612,9 @@ TEST_F(TransferFiles, ImportTakesWholeRecordsOnlyAndSaysWhatItLeftOut)
           "</RECORD>", "</SUBTABLE>", "</RECORD>", "</TABLE>"},
          {{"MEDICATIONS", 1}, {"ZREF_INFO_RX", 1}},
          {"SELECT DESCRIPTION FROM ZREF_INFO_RX|Kept"},
-         {"1 record with 1 row of its lists imported, 1 record left out.", "Lines of the file not understood: 5",
-          "\x1d" "A record outside any table: the whole record left out, lines 2 to 4 of the file not understood^"
-          "Lines 9 to 10 of the file not understood"}},
+         {"1 record with 1 row of its lists imported, 1 record and 1 row left out.", "Lines of the file not understood: 5",
+          "\x1dMedical Records record \"Cy\": medication \"Cut\" left out, lines 9 to 10 of the file not understood^"
+          "A record outside any table: the whole record left out, lines 2 to 4 of the file not understood"}},
         {"a file cut off",
          {},
          {"<TABLE name='CONTACTS' records=2>", "<RECORD>", "<FIELD name='NAME' kind=13 value='Ann' />", "</RECORD>",
@@ -798,7 +798,9 @@ TEST_F(TransferFiles, TheSummaryCountsAndNamesEverythingLeftOut)
 // short as such, a refused record once, with what of it was refused. Every
 // name and value of the file shows on one line, cut as a long value is, so
 // that no mark of the box inside it parts the box; what a record left out
-// whole holds is not counted again on its own.
+// whole holds is not counted again on its own. Every line counted as not
+// understood is named, and a row whose lines were not understood is named
+// as a row left out of its record.
 TEST_F(TransferFiles, TheSummaryNamesWhatTheUserSeesEachOnOneLine)
 {
     const QString long_name = QStringLiteral("Carl&#10;Maybe ") + QString(200, QLatin1Char('x'));
@@ -840,6 +842,40 @@ TEST_F(TransferFiles, TheSummaryNamesWhatTheUserSeesEachOnOneLine)
           "The file ends inside a record: it was cut short.", "Each thing left out is named below."},
          {"Line 6 of the file not understood",
           "Medical Records record \"Cut off\": the whole record left out, the file ends inside it, begun on line 7"}},
+        {"a row whose end line is damaged",
+         {},
+         Texts({"<TABLE name='MEDICATIONS' records=1>", "<RECORD>", "<FIELD name='NAME' kind=13 value='Cy' />",
+                "<SUBTABLE name='ZREF_INFO_RX' records=1>", "<RECORD>", "<FIELD name='DESCRIPTION' kind=0 value='Aspirin' />",
+                "</RECO RD>", "</SUBTABLE>", "</RECORD>", "</TABLE>"}),
+         {"1 record imported, 0 records and 1 row left out.", "Lines of the file not understood: 3",
+          "Each thing left out is named below."},
+         {"Medical Records record \"Cy\": medication \"Aspirin\" left out, lines 6 to 8 of the file not understood"}},
+        {"a row whose end line is damaged, in a record the database refuses",
+         {"CREATE TRIGGER refuse BEFORE INSERT ON MEDICATIONS WHEN NEW.NAME='refuse me' "
+          "BEGIN SELECT RAISE(ABORT, 'refused'); END"},
+         Texts({"<TABLE name='MEDICATIONS' records=1>", "<RECORD>", "<FIELD name='NAME' kind=13 value='refuse me' />",
+                "<SUBTABLE name='ZREF_INFO_RX' records=1>", "<RECORD>", "<FIELD name='DESCRIPTION' kind=0 value='Aspirin' />",
+                "</RECO RD>", "</SUBTABLE>", "</RECORD>", "</TABLE>"}),
+         {"0 records imported, 1 record left out.", "First error: Medical Records: refused",
+          "Lines of the file not understood: 3", "Each thing left out is named below."},
+         {"Medical Records record \"refuse me\": the whole record left out, the database refused it: refused",
+          "Lines 6 to 8 of the file not understood"}},
+        {"a record outside any table with a row",
+         {},
+         Texts({"<RECORD>", "<FIELD name='NAME' kind=13 value='Stray' />", "<SUBTABLE name='ZREF_INFO_RX' records=1>",
+                "<RECORD>", "<FIELD name='DESCRIPTION' kind=0 value='Aspirin' />", "</RECORD>", "</SUBTABLE>", "</RECORD>",
+                "<TABLE name='CONTACTS' records=1>", "<RECORD>", "<FIELD name='NAME' kind=13 value='Ann' />", "</RECORD>",
+                "</TABLE>"}),
+         {"1 record imported, 1 record left out.", "Lines of the file not understood: 8",
+          "Each thing left out is named below."},
+         {"A record outside any table: the whole record left out, lines 2 to 9 of the file not understood"}},
+        {"a file cut in the middle of a line inside a record",
+         {},
+         Texts({"<TABLE name='CONTACTS' records=2>", "<RECORD>", "<FIELD name='NAME' kind=13 value='Ann' />",
+                "</RECORD>", "<RECORD>", "<FIELD name='NAME' kind=13 value='Cut off' />", "<FIELD name='CICUT"}),
+         {"1 record imported, 1 record left out.", "The file ends inside a record: it was cut short.",
+          "Each thing left out is named below."},
+         {"Personal Contacts record \"Cut off\": the whole record left out, the file ends inside it, begun on line 6"}},
         {"a file that ends between records",
          {},
          Texts({"<TABLE name='CONTACTS' records=2>", "<RECORD>", "<FIELD name='NAME' kind=13 value='Ann' />",

@@ -1,7 +1,9 @@
 // The transfer-file reader against mutated files: cut, changed, spliced,
 // with tags out of place, salt lines anywhere, CR LF line ends, random
 // bytes, and now and then a line far over the cap. Every reading must end,
-// and every record it gives must be whole and name its table.
+// every record it gives must be whole and name its table, every line
+// counted as not understood must be named, once, and every row left out
+// must be named: given with its record, or within a run of lines named.
 //
 //   transfer_reader_fuzz [inputs=100000] [seed=20250301]
 
@@ -95,7 +97,7 @@ Sample randomFile(QRandomGenerator& random)
         for (int r = 0; r < rows; ++r) {
             Transfer_Record record = randomRecord(random, true);
             writer.Write_Record(record);
-            sample.items.append({table, record});
+            sample.items.append({table, record, {}});
         }
         writer.End_Table();
     }
@@ -124,6 +126,95 @@ QByteArray mutated(const Sample& sample, QRandomGenerator& random)
     std::exit(1);
 }
 
+// What a reading gave: its records, the rows they kept, and the rows left
+// out of them that came with them.
+struct Given
+{
+    qint64 records = 0;
+    qint64 rows_kept = 0;
+    QVector<Transfer_Reader::Unread_Lines> unread_rows;
+};
+
+// The lines of a file as the reader numbers them: a last line without its
+// line feed is one too.
+QList<QByteArray> linesOf(const QByteArray& data)
+{
+    QList<QByteArray> lines = data.split('\n');
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    if (!lines.isEmpty() && lines[0].startsWith("\xEF\xBB\xBF"))
+        lines[0].remove(0, 3);
+    return lines;
+}
+
+// Whether a plain line's tag is that of a record or row, as the reader
+// takes tags, apart from it.
+bool isRecordTag(const QByteArray& raw)
+{
+    const QString line = QString::fromUtf8(raw).trimmed();
+    qsizetype end = line.indexOf(u' ');
+    if (end < 0)
+        end = line.indexOf(u'>');
+    const QStringView tag = end < 0 ? QStringView(line) : QStringView(line).first(end);
+    return tag.compare(QLatin1StringView("<RECORD"), Qt::CaseInsensitive) == 0;
+}
+
+// The runs of lines not understood lie in the file in its order, one after
+// the other, and the count is the lines they name but the cut record's.
+// Each row left out came with its record. In a plain file read whole,
+// every record or row line began a record given, a row kept, or lies in a
+// run named: nothing the reader began was dropped unnamed. Whether that
+// last check could be made.
+bool checkNamed(const QByteArray& data, const Transfer_Reader& reader, const Given& given, qint64 input)
+{
+    const QList<QByteArray> lines = linesOf(data);
+    const QVector<Transfer_Reader::Unread_Lines>& unread = reader.Unread();
+    int named = 0;
+    int after = 0;
+    QVector<Transfer_Reader::Unread_Lines> rows;
+    for (qsizetype n = 0; n < unread.size(); ++n) {
+        const Transfer_Reader::Unread_Lines& run = unread[n];
+        if (run.first <= after || run.last < run.first || run.last > lines.size())
+            fail("runs of lines not understood out of place", input);
+        if (run.cut_off && n + 1 < unread.size())
+            fail("a record cut off before the last run", input);
+        if (run.row && (!run.record || run.cut_off))
+            fail("a row left out without its row", input);
+        named += run.cut_off ? 0 : run.Lines();
+        if (run.row)
+            rows << run;
+        after = run.last;
+    }
+    if (named != reader.Skipped_Lines())
+        fail("lines counted as not understood that are not named", input);
+    if (rows.size() != given.unread_rows.size())
+        fail("a row left out that did not come with its record", input);
+    for (qsizetype r = 0; r < rows.size(); ++r)
+        if (rows[r].first != given.unread_rows[r].first || rows[r].last != given.unread_rows[r].last)
+            fail("a row left out that came with another record", input);
+
+    if (reader.Damaged())
+        return false;
+    for (const QByteArray& line : lines)
+        if (Is_Salt_Line(QByteArrayView(line).trimmed()))
+            return false;   // enciphered lines tell no tags here
+    qint64 started = 0;
+    qint64 in_runs = 0;
+    qsizetype run = 0;
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        if (!isRecordTag(lines[n]))
+            continue;
+        ++started;
+        while (run < unread.size() && unread[run].last < n + 1)
+            ++run;
+        if (run < unread.size() && unread[run].first <= n + 1)
+            ++in_runs;
+    }
+    if (started != given.records + given.rows_kept + in_runs)
+        fail("a record or row left out unnamed", input);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -136,6 +227,7 @@ int main(int argc, char** argv)
     QElapsedTimer timer;
     timer.start();
     qint64 bytes = 0, records = 0, accepted = 0, damaged = 0, complete = 0, skipped = 0, longest = 0;
+    qint64 rows_left_out = 0, checked_by_tag = 0;
     Sample sample = randomFile(random);
     for (qint64 input = 0; input < inputs; ++input) {
         if (input % 50 == 0) {
@@ -177,8 +269,9 @@ int main(int argc, char** argv)
         QBuffer buffer(&data);
         buffer.open(QIODevice::ReadOnly);
         Transfer_Reader reader(buffer);
-        if (reader.Read_Header())
-            ++accepted;
+        const bool header = reader.Read_Header();
+        accepted += header;
+        Given given;
         while (const std::optional<Transfer_Reader::Item> item = reader.Next()) {
             if (item->table.isEmpty())
                 fail("a record without its table", input);
@@ -186,8 +279,15 @@ int main(int argc, char** argv)
                 if (field.name.isEmpty())
                     fail("a field without its name", input);
             }
-            ++records;
+            ++given.records;
+            for (const Transfer_Sub_Table& sub : item->record.sub_tables)
+                given.rows_kept += sub.rows.size();
+            given.unread_rows << item->unread_rows;
         }
+        records += given.records;
+        rows_left_out += given.unread_rows.size();
+        if (header)
+            checked_by_tag += checkNamed(data, reader, given, input);
         if (reader.Next())
             fail("reading went on after its end", input);
         damaged += reader.Damaged();
@@ -200,6 +300,8 @@ int main(int argc, char** argv)
     std::printf("headers accepted %lld, records %lld, complete files %lld, damaged %lld, skipped lines %lld\n",
                 static_cast<long long>(accepted), static_cast<long long>(records), static_cast<long long>(complete),
                 static_cast<long long>(damaged), static_cast<long long>(skipped));
+    std::printf("rows left out with their records %lld, plain files whose every record line was found %lld\n",
+                static_cast<long long>(rows_left_out), static_cast<long long>(checked_by_tag));
     std::printf("peak resident memory %.1f MB\n", Peak_Resident_MB());
     return 0;
 }

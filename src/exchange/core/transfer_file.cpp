@@ -468,50 +468,49 @@ bool Transfer_Reader::Read_Header()
     return false;
 }
 
-namespace {
-
-// The lines that a record took, its start line included.
-int linesOf(const Transfer_Record& record)
+// The one place where lines not understood are noted: what a summary
+// names and what it counts are these runs.
+void Transfer_Reader::noteUnread(Unread_Lines run)
 {
-    int lines = 1 + int(record.fields.size());
-    for (const Transfer_Sub_Table& sub : record.sub_tables) {
-        lines += 1;
-        for (const Transfer_Record& row : sub.rows)
-            lines += linesOf(row);
-    }
-    return lines;
-}
-
-} // namespace
-
-void Transfer_Reader::noteUnread(int first, int last, std::optional<Transfer_Record> record)
-{
+    // A record or row left out is told whole, with whatever within it was
+    // not understood: its run takes the runs noted since it began.
+    while (!m_unread.isEmpty() && m_unread.last().first >= run.first)
+        m_unread.removeLast();
     // Lines in a row that held no record make one run.
-    if (!record && !m_unread.isEmpty() && !m_unread.last().record && m_unread.last().last + 1 >= first) {
-        m_unread.last().last = last;
+    if (!run.record && !m_unread.isEmpty() && !m_unread.last().record && m_unread.last().last + 1 >= run.first) {
+        m_unread.last().last = run.last;
         return;
     }
-    if (record) {
+    if (run.record) {
         // Enough of it to name it by: a photo or a note need not stay.
-        record->sub_tables.clear();
-        for (Transfer_Field& field : record->fields)
+        run.record->sub_tables.clear();
+        for (Transfer_Field& field : run.record->fields)
             field.value.truncate(kNamingLength);
     }
-    m_unread.append({first, last, record ? m_table : QString(), std::move(record)});
+    m_unread.append(std::move(run));
+}
+
+QVector<Transfer_Reader::Unread_Lines> Transfer_Reader::unreadRowsSince(int first) const
+{
+    qsizetype since = m_unread.size();
+    while (since > 0 && m_unread[since - 1].first >= first)
+        --since;
+    QVector<Unread_Lines> rows;
+    for (qsizetype n = since; n < m_unread.size(); ++n)
+        if (m_unread[n].row)
+            rows.append(m_unread[n]);
+    return rows;
 }
 
 void Transfer_Reader::skipLine()
 {
-    ++m_skipped;
-    noteUnread(m_this_line, m_this_line, std::nullopt);
+    noteUnread({m_this_line, m_this_line, QString(), std::nullopt, false, false});
 }
 
 void Transfer_Reader::dropSubRow(int last)
 {
-    if (m_sub_row) {
-        m_skipped += linesOf(*m_sub_row);
-        noteUnread(m_sub_row_line, last, std::nullopt);
-    }
+    if (m_sub_row && m_sub_table)
+        noteUnread({m_sub_row_line, last, m_sub_table->name, std::move(m_sub_row), true, false});
     m_sub_row.reset();
 }
 
@@ -526,15 +525,9 @@ void Transfer_Reader::closeSubTable(int last)
 
 void Transfer_Reader::dropRecord(int last)
 {
-    // An open sub-row's lines are the record's own: told with it.
-    if (m_sub_row)
-        m_skipped += linesOf(*m_sub_row);
-    m_sub_row.reset();
     closeSubTable(last);
-    if (m_record) {
-        m_skipped += linesOf(*m_record);
-        noteUnread(m_record_line, last, std::move(m_record));
-    }
+    if (m_record)
+        noteUnread({m_record_line, last, m_table, std::move(m_record), false, false});
     m_record.reset();
 }
 
@@ -545,8 +538,8 @@ std::optional<Transfer_Reader::Item> Transfer_Reader::Next()
         if (m_salt_read)
             continue;
         const QStringView line = *read;
-        // A blank line is no line of the file: it neither counts as one
-        // not understood nor stands after the final line.
+        // A blank line is no line of the file: on its own it is never one
+        // not understood, nor does it stand after the final line.
         if (line.isEmpty())
             continue;
         const QStringView tag = tagOf(line);
@@ -591,12 +584,11 @@ std::optional<Transfer_Reader::Item> Transfer_Reader::Next()
             } else if (m_record) {
                 closeSubTable(m_prev_line);
                 if (!m_table.isEmpty()) {
-                    Item item{m_table, std::move(*m_record)};
+                    Item item{m_table, std::move(*m_record), unreadRowsSince(m_record_line)};
                     m_record.reset();
                     return item;
                 }
                 dropRecord(m_this_line);   // a record outside a table, its end line too
-                ++m_skipped;
             } else
                 skipLine();
         } else if (is(tag, "<SUBTABLE")) {
@@ -629,14 +621,11 @@ std::optional<Transfer_Reader::Item> Transfer_Reader::Next()
     if (m_record)
         m_final_line = false;
     m_ends_in_record = m_record && !m_damaged;
-    const int skipped = m_skipped;
     dropRecord(m_this_line);
-    if (m_ends_in_record) {
-        // Its lines were understood: it is told as cut off, not as lines
-        // of the file not understood.
-        m_skipped = skipped;
+    // It is told as cut off, not as lines not understood, and so is a line
+    // that the end cut in two within it.
+    if (m_ends_in_record)
         m_unread.last().cut_off = true;
-    }
     return std::nullopt;
 }
 
@@ -647,7 +636,11 @@ bool Transfer_Reader::Damaged() const
 
 int Transfer_Reader::Skipped_Lines() const
 {
-    return m_skipped;
+    int lines = 0;
+    for (const Unread_Lines& run : m_unread)
+        if (!run.cut_off)
+            lines += run.Lines();
+    return lines;
 }
 
 bool Transfer_Reader::Complete() const

@@ -143,32 +143,44 @@ public:
     // line, deciphered); reads at most a few kilobytes to tell.
     bool Read_Header();
 
-    // The next record and the table it belongs to; nothing at the end.
-    struct Item
-    {
-        QString table;
-        Transfer_Record record;
-    };
-    std::optional<Item> Next();
-
-    // Whether the device failed or a line passed the cap (a first line
-    // over the header cap only fails the header check).
-    bool Damaged() const;
-    // Lines that are no tags, tags out of place and the lines of records
-    // left out, but for a record that the end of the file cut off.
-    int Skipped_Lines() const;
-    // Those lines by their numbers in the file, in runs; a run that was a
-    // record left out (not ended, or outside any table) holds its fields,
-    // each value cut to a line's length, and the table it stood in; one
-    // the end of the file cut off says so.
+    // Lines not understood, by their numbers in the file, in runs. A run
+    // that was a record left out (not ended, or outside any table) holds its
+    // fields, each value cut to a line's length, and the table it stood in;
+    // one the end of the file cut off says so. A run that was a sub-row left
+    // out of a record (not ended) holds the row and its sub-table, and is
+    // given with that record too. A record or row left out is one run, from
+    // its first line to its last: whatever else was not understood within
+    // it is its own.
     struct Unread_Lines
     {
         int first = 0;
         int last = 0;
         QString table;
         std::optional<Transfer_Record> record;
+        bool row = false;
         bool cut_off = false;
+
+        // The lines it names, blank ones among them.
+        int Lines() const { return last - first + 1; }
     };
+
+    // The next record and the table it belongs to, with the runs of its
+    // sub-rows left out; nothing at the end.
+    struct Item
+    {
+        QString table;
+        Transfer_Record record;
+        QVector<Unread_Lines> unread_rows;
+    };
+    std::optional<Item> Next();
+
+    // Whether the device failed or a line passed the cap (a first line
+    // over the header cap only fails the header check).
+    bool Damaged() const;
+    // The lines of every run of Unread() but the record that the end of the
+    // file cut off: lines that are no tags, tags out of place and the lines
+    // of records and rows left out.
+    int Skipped_Lines() const;
     const QVector<Unread_Lines>& Unread() const { return m_unread; }
     // Whether the final line was read with no record left open: a file
     // that was cut off lacks it.
@@ -188,7 +200,9 @@ private:
     void closeSubTable(int last);
     void dropRecord(int last);
     void skipLine();
-    void noteUnread(int first, int last, std::optional<Transfer_Record> record);
+    void noteUnread(Unread_Lines run);
+    // The runs of the sub-rows left out of the record begun on line first.
+    QVector<Unread_Lines> unreadRowsSince(int first) const;
 
     QIODevice& m_in;
     QByteArray m_buffer;
@@ -202,7 +216,6 @@ private:
     bool m_damaged = false;
     bool m_final_line = false;
     bool m_ends_in_record = false;
-    int m_skipped = 0;
     QVector<Unread_Lines> m_unread;
     int m_line_number = 0;      // of the last line read, blank or not
     int m_this_line = 0;        // of the line being taken

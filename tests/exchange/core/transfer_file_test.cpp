@@ -56,6 +56,8 @@ struct Read
     bool damaged = false;
     bool complete = false;
     int skipped = 0;
+    QVector<Transfer_Reader::Unread_Lines> unread;
+    QVector<Transfer_Reader::Unread_Lines> rows_given;  // the rows left out that came with their records
 };
 
 Read readBack(QIODevice& device)
@@ -67,11 +69,41 @@ Read readBack(QIODevice& device)
         if (out.tables.isEmpty() || out.tables.last().name != item->table)
             out.tables.append({item->table, {}});
         out.tables.last().records.append(item->record);
+        out.rows_given << item->unread_rows;
     }
     out.damaged = reader.Damaged();
     out.complete = reader.Complete();
     out.skipped = reader.Skipped_Lines();
+    out.unread = reader.Unread();
     return out;
+}
+
+// The runs of lines not understood as a summary names them: "6-8 row",
+// "2-9 record", "8", "6-8 cut", in the file's order.
+QString namedRuns(const QVector<Transfer_Reader::Unread_Lines>& unread)
+{
+    QStringList named;
+    for (const Transfer_Reader::Unread_Lines& run : unread) {
+        QString text = run.first == run.last ? QString::number(run.first)
+                                             : QStringLiteral("%1-%2").arg(run.first).arg(run.last);
+        if (run.cut_off)
+            text += QStringLiteral(" cut");
+        else if (run.row)
+            text += QStringLiteral(" row");
+        else if (run.record)
+            text += QStringLiteral(" record");
+        named << text;
+    }
+    return named.join(QStringLiteral(", "));
+}
+
+// The lines that the runs name as not understood, the cut record's aside.
+int namedLines(const QVector<Transfer_Reader::Unread_Lines>& unread)
+{
+    int lines = 0;
+    for (const Transfer_Reader::Unread_Lines& run : unread)
+        lines += run.cut_off ? 0 : run.last - run.first + 1;
+    return lines;
 }
 
 Read readBack(const QByteArray& bytes)
@@ -403,13 +435,17 @@ TEST(TransferFile, AFailingDeviceIsReported)
 }
 
 // What the writer never writes is read without harm: each case gives the
-// records that stand whole in it and the lines not understood, among which
-// a record that the end of the file cuts off is not.
+// records that stand whole in it and the lines not understood, named in
+// runs that hold every line counted, among which a record that the end of
+// the file cuts off is not counted. A record or row left out is one run,
+// whatever within it was not understood; a row left out comes with the
+// record it stood in.
 TEST(TransferFile, DamagedStructureGivesTheWholeRecordsOnly)
 {
     const QByteArray header = "<XML name='Holdvex'>\n";
     const QByteArray field = "<FIELD name='A' kind=0 value='1' />\n";
     const QByteArray record = "<RECORD>\n" + field + "</RECORD>\n";
+    const QByteArray sub_table = "<SUBTABLE name='S'>\n" + record + "</SUBTABLE>\n";
     const struct
     {
         const char* what;
@@ -417,41 +453,71 @@ TEST(TransferFile, DamagedStructureGivesTheWholeRecordsOnly)
         int records;
         int skipped;
         bool complete;
+        const char* named;  // the runs of lines not understood, as namedRuns gives them
     } cases[] = {
-        {"whole", "<TABLE name='T'>\n" + record + "</TABLE>\n</XML>\n", 1, 0, true},
+        {"whole", "<TABLE name='T'>\n" + record + "</TABLE>\n</XML>\n", 1, 0, true, ""},
         {"CR LF and tabs", "\t<table name='T' records=1>\r\n\t" + QByteArray(record).replace('\n', "\r\n") + "</TABLE>\r\n</xml>\r\n",
-         1, 0, true},
-        {"lines that are no tags", "<TABLE name='T'>\nhello\n\n" + record + "<BOGUS>\n</TABLE>\n</XML>\n", 1, 2, true},
+         1, 0, true, ""},
+        {"lines that are no tags", "<TABLE name='T'>\nhello\n\n" + record + "<BOGUS>\n</TABLE>\n</XML>\n", 1, 2, true,
+         "3, 8"},
         {"blank lines, after the final line too", "\n<TABLE name='T'>\n \t\n" + record + "\n</TABLE>\n</XML>\n\n  \n", 1, 0,
-         true},
+         true, ""},
         {"blank lines with CR LF line ends",
-         "<TABLE name='T'>\r\n\r\n" + QByteArray(record).replace('\n', "\r\n") + "</TABLE>\r\n</XML>\r\n\r\n\r\n", 1, 0, true},
+         "<TABLE name='T'>\r\n\r\n" + QByteArray(record).replace('\n', "\r\n") + "</TABLE>\r\n</XML>\r\n\r\n\r\n", 1, 0, true,
+         ""},
         {"a record outside a table", record + "<TABLE name='T'>\n" + record + "</TABLE>\n" + record + "</XML>\n", 1, 6,
-         true},
-        {"a record without its end", "<TABLE name='T'>\n<RECORD>\n" + field + record + "</XML>\n", 1, 2, true},
-        {"a record cut off", "<TABLE name='T'>\n" + record + "<RECORD>\n" + field, 1, 0, false},
+         true, "2-4 record, 10-12 record"},
+        {"a record outside a table with a row", "<RECORD>\n" + field + sub_table + "</RECORD>\n<TABLE name='T'>\n" + record
+                                                     + "</TABLE>\n</XML>\n",
+         1, 8, true, "2-9 record"},
+        {"a record without its end", "<TABLE name='T'>\n<RECORD>\n" + field + record + "</XML>\n", 1, 2, true,
+         "3-4 record"},
+        {"a record without its end, a line within it not understood",
+         "<TABLE name='T'>\n<RECORD>\nhello\n" + field + record + "</XML>\n", 1, 3, true, "3-5 record"},
+        {"a record cut off", "<TABLE name='T'>\n" + record + "<RECORD>\n" + field, 1, 0, false, "6-7 cut"},
+        {"a record cut off in the middle of a line", "<TABLE name='T'>\n" + record + "<RECORD>\n" + field + "<FIELD name='B",
+         1, 0, false, "6-8 cut"},
         {"a record cut off in a sub-row, after a line that is no tag",
          "<TABLE name='T'>\n" + record + "hello\n<RECORD>\n" + field + "<SUBTABLE name='S'>\n<RECORD>\n" + field, 1, 1,
-         false},
-        {"a field outside a record", "<TABLE name='T'>\n" + field + record + "</RECORD>\n</XML>\n", 1, 2, true},
+         false, "6, 7-11 cut"},
+        {"a field outside a record", "<TABLE name='T'>\n" + field + record + "</RECORD>\n</XML>\n", 1, 2, true, "3, 7"},
         {"a sub-table outside a record", "<TABLE name='T'>\n<SUBTABLE name='S'>\n" + record + "</SUBTABLE>\n" + record,
-         1, 5, false},
+         1, 5, false, "3-7"},
         {"a sub-table without its end",
-         "<TABLE name='T'>\n<RECORD>\n<SUBTABLE name='S'>\n" + record + "</RECORD>\n" + record, 2, 0, false},
+         "<TABLE name='T'>\n<RECORD>\n<SUBTABLE name='S'>\n" + record + "</RECORD>\n" + record, 2, 0, false, ""},
         {"a sub-row without its end", "<TABLE name='T'>\n<RECORD>\n<SUBTABLE name='S'>\n<RECORD>\n" + field
                                           + "</SUBTABLE>\n</RECORD>\n",
-         1, 2, false},
-        {"nothing after the header", "", 0, 0, false},
+         1, 2, false, "5-6 row"},
+        {"a sub-row whose end line is damaged", "<TABLE name='T'>\n<RECORD>\n" + field + "<SUBTABLE name='S'>\n<RECORD>\n"
+                                                    + field + "</RECO RD>\n</SUBTABLE>\n</RECORD>\n</TABLE>\n</XML>\n",
+         1, 3, true, "6-8 row"},
+        {"nothing after the header", "", 0, 0, false, ""},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         const Read read = readBack(header + c.body);
         int records = 0;
         for (const Table& table : read.tables)
             records += int(table.records.size());
-        EXPECT_EQ(records, c.records) << c.what;
-        EXPECT_EQ(read.skipped, c.skipped) << c.what;
-        EXPECT_EQ(read.complete, c.complete) << c.what;
-        EXPECT_FALSE(read.damaged) << c.what;
+        EXPECT_EQ(records, c.records);
+        EXPECT_EQ(read.skipped, c.skipped);
+        EXPECT_EQ(read.complete, c.complete);
+        EXPECT_FALSE(read.damaged);
+        EXPECT_EQ(namedRuns(read.unread).toStdString(), c.named);
+        EXPECT_EQ(namedLines(read.unread), read.skipped);
+        // Each row left out came with its record, named by its own fields.
+        QVector<Transfer_Reader::Unread_Lines> rows;
+        for (const Transfer_Reader::Unread_Lines& run : read.unread)
+            if (run.row)
+                rows << run;
+        ASSERT_EQ(read.rows_given.size(), rows.size());
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            EXPECT_EQ(read.rows_given[r].first, rows[r].first);
+            EXPECT_EQ(read.rows_given[r].last, rows[r].last);
+            EXPECT_EQ(read.rows_given[r].table, QStringLiteral("S"));
+            ASSERT_TRUE(read.rows_given[r].record.has_value());
+            EXPECT_EQ(read.rows_given[r].record->fields, (QVector<Transfer_Field>{{QStringLiteral("A"), 0, QStringLiteral("1")}}));
+        }
     }
 }
 
