@@ -283,18 +283,20 @@ void openOneLongNote()
     modDATABASE::DB_Set_Encrypt(QStringLiteral("a key in force"));
 }
 
-// The time the closing of the file takes; with searching, a pass has been
-// inside the note for a while (its reading and decoding take over a second).
+// The time the closing of the file takes after the pass has run for so many
+// milliseconds (none: no pass, the floor): opening the file, reading the
+// note's row, then decoding and matching the note, which takes over a
+// second; the longest of them is what the window may wait.
 void BM_CloseDuringLongNoteSearch(benchmark::State& state)
 {
     openOneLongNote();
-    const bool searching = state.range(0) != 0;
+    const auto searched_ms = static_cast<unsigned long>(state.range(0));
     modDATABASE::Search_Pass pass;
     for (auto _ : state) {
-        bool done = !searching;
-        if (searching) {
+        bool done = searched_ms == 0;
+        if (!done) {
             pass.Start(QStringLiteral("CONTACTS"), kOmega, {}, [&](const std::optional<QVector<int>>&) { done = true; });
-            QThread::msleep(qEnvironmentVariableIntValue("CLOSE_AFTER_MS"));
+            QThread::msleep(searched_ms);
         }
         QElapsedTimer closing;
         closing.start();
@@ -311,7 +313,7 @@ BENCHMARK(BM_AllWordsSearchAway)->DenseRange(0, 2)->UseRealTime()->Unit(benchmar
 BENCHMARK(BM_CommandLineToolLikeScan)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongNotesSearchAtOnce)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongNotesSearchAway)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CloseDuringLongNoteSearch)->ArgName("searching")->Arg(0)->Arg(1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CloseDuringLongNoteSearch)->ArgName("searched_ms")->Arg(0)->DenseRange(250, 2000, 250)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -546,7 +546,7 @@ TEST_F(StoreTest, AStopInterruptsTheStatementOfAReaderOfItsOwn)
                                     nullptr, nullptr);
             sqlite3_stmt* count = nullptr;
             sqlite3_prepare_v2(handle,
-                               "WITH RECURSIVE c(x) AS (SELECT began() UNION ALL SELECT x + 1 FROM c WHERE x < 30000000) "
+                               "WITH RECURSIVE c(x) AS (SELECT began() UNION ALL SELECT x + 1 FROM c WHERE x < 10000000) "
                                "SELECT count(*) FROM c",
                                -1, &count, nullptr);
             step = sqlite3_step(count);
