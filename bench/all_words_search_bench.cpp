@@ -13,6 +13,9 @@
 // waits for all of it), beside the pass on a worker. Each gives the time to
 // the result and the longest wait between two turns of the event loop
 // (what a click waits for).
+//
+// Last, the closing of the file while a pass is inside a note of about 45 MB
+// (encrypted), beside its floor: the same closing with no pass under way.
 #include "bench_main.h"
 
 #include "fields/messages.h"
@@ -29,6 +32,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
@@ -259,11 +263,57 @@ void BM_LongNotesSearchAway(benchmark::State& state)
     longNotesCounters(state, longest, hits);
 }
 
+// One contact whose note is about 45 MB as stored, without the word searched for.
+void openOneLongNote()
+{
+    static QTemporaryDir folder;
+    if (modDATABASE::DB_IS_CONNECTED && modDATABASE::DB->DatabaseFile.startsWith(folder.path()))
+        return;
+    modDATABASE::Reset();
+    Module1::Message_Presenter().Install([](const Module1::Message&, int) { return 1; });
+    App::Quit_Handler().Install([](int) {});
+    modCRYPTO::DB_Password_Prompt().Install([] { return modCRYPTO::kPlainDatabaseAnswer; });
+    modOPTIONS::optionDatabasePath = folder.path();
+    modDATABASE::DB_Connect();
+    const QByteArray lines = QByteArray("Lorem ipsum dolor sit amet, consectetur\\par ").repeated(750000);
+    modDATABASE::DB->SQLExecute(QStringLiteral("INSERT INTO CONTACTS (NAME,NOTES) VALUES (?1,?2)"),
+                                QVector<StoredValue>{StoredValue::FromText(QStringLiteral("Lee")),
+                                                     StoredValue::FromText(QString::fromLatin1(
+                                                         (QByteArray("{\\rtf1\\ansi ") + lines + "\\par}").toBase64()))});
+    modDATABASE::DB_Set_Encrypt(QStringLiteral("a key in force"));
+}
+
+// The time the closing of the file takes after the pass has run for so many
+// milliseconds (none: no pass, the floor): opening the file, reading the
+// note's row, then decoding and matching the note, which takes over a
+// second; the longest of them is what the window may wait.
+void BM_CloseDuringLongNoteSearch(benchmark::State& state)
+{
+    openOneLongNote();
+    const auto searched_ms = static_cast<unsigned long>(state.range(0));
+    modDATABASE::Search_Pass pass;
+    for (auto _ : state) {
+        bool done = searched_ms == 0;
+        if (!done) {
+            pass.Start(QStringLiteral("CONTACTS"), kOmega, {}, [&](const std::optional<QVector<int>>&) { done = true; });
+            QThread::msleep(searched_ms);
+        }
+        QElapsedTimer closing;
+        closing.start();
+        modDATABASE::DB->Close();
+        state.SetIterationTime(double(closing.nsecsElapsed()) / 1e9);
+        while (!done)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        modDATABASE::DB_IS_CONNECTED = modDATABASE::DB->Connect();
+    }
+}
+
 BENCHMARK(BM_AllWordsSearch)->DenseRange(0, 2)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllWordsSearchAway)->DenseRange(0, 2)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CommandLineToolLikeScan)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongNotesSearchAtOnce)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongNotesSearchAway)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CloseDuringLongNoteSearch)->ArgName("searched_ms")->Arg(0)->DenseRange(250, 2000, 250)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QStringDecoder>
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -285,9 +286,33 @@ bool Is_Stored_Date_Time(QStringView text)
 
 QString INPUT_NOTE(const QString& stored)
 {
-    const QByteArray rtf = QByteArray::fromBase64(stored.toLatin1());
+    return INPUT_NOTE(stored.toLatin1(), nullptr);
+}
+
+QString INPUT_NOTE(QByteArrayView stored, const std::atomic<bool>* stop)
+{
+    // Each piece holds whole groups of four digits, so that the pieces
+    // decode to what the whole would; whatever is not a digit is skipped.
+    constexpr qsizetype kPiece = 1 << 16;
+    const auto is_digit = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+    };
+    QByteArray rtf;
+    rtf.reserve(stored.size() / 4 * 3);
+    QString text;
+    text.reserve(rtf.capacity());
     QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(rtf);
+    for (qsizetype at = 0, end; at < stored.size(); at = end) {
+        if (stop && stop->load(std::memory_order_relaxed))
+            return text;
+        end = std::min(at + kPiece, stored.size());
+        qsizetype digits = std::count_if(stored.begin() + at, stored.begin() + end, is_digit);
+        for (; digits % 4 != 0 && end < stored.size(); ++end)
+            digits += is_digit(stored.at(end));
+        const QByteArray piece = QByteArray::fromBase64(QByteArray::fromRawData(stored.data() + at, end - at));
+        rtf += piece;
+        text += utf8(piece);
+    }
     // Notes are ASCII RTF; anything else of 8 bits is read byte for byte.
     return utf8.hasError() ? QString::fromLatin1(rtf) : text;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 #include <QStringView>
+
+#include <atomic>
 
 // The field-type codes (inp_type of a layout row) and the converters from
 // the stored form of a value to the text a field shows.
@@ -66,6 +69,9 @@ QString INPUT_DATE(const QString& stored, int date_format);
 bool Is_Stored_Date_Time(QStringView text);
 // Stored note (Base64) to its RTF text.
 QString INPUT_NOTE(const QString& stored);
+// The same from the stored bytes, a piece at a time: on another thread it
+// ends early, with part of the text, once stop is set.
+QString INPUT_NOTE(QByteArrayView stored, const std::atomic<bool>* stop);
 QString FormatDate(const QDate& date, int date_format, bool without_day);
 QString FormatDate(const QDateTime& moment, int date_format, bool without_day);
 // hh:mm with "am" or "pm" on a 12-hour clock.

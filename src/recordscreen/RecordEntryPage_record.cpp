@@ -117,7 +117,7 @@ void RecordEntryPage::Fill_Controls(const RecordSet& row)
         if (m_long_notes.contains(notes->DataField)) {
             // Too long to be read here.
             notes->Show_Stored_Later([reader = modDATABASE::Value_Reader(m_record_table, notes->DataField, m_record_id)](
-                                         const std::atomic<bool>& stop) { return reader.Read(stop); });
+                                         std::atomic<bool>& stop) { return reader.Read(stop); });
         } else {
             notes->Show_Stored(row.Field(notes->DataField).StringValue());
         }

@@ -144,9 +144,12 @@ Scan_End scanRows(sqlite3* handle, const QString& statement, modSEARCH::All_Word
     QVector<QByteArrayView> values(value_count);
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        if (stop && stop->load(std::memory_order_relaxed)) {
-            rc = SQLITE_INTERRUPT;
-            break;
+        if (stop) {
+            Pass_Row_Read()(*stop);
+            if (stop->load(std::memory_order_relaxed)) {
+                rc = SQLITE_INTERRUPT;
+                break;
+            }
         }
         for (int i = 0; i < value_count; ++i) {
             const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i + 1));
@@ -306,8 +309,14 @@ void Search_Pass::Stop()
 {
     if (!m_run)
         return;
-    m_run->stop.store(true);
+    m_run->connection.Stop(m_run->stop);
     m_run.reset();
+}
+
+Seam<void(const std::atomic<bool>& stop)>& Pass_Row_Read()
+{
+    static Seam<void(const std::atomic<bool>&)> seam([](const std::atomic<bool>&) {});
+    return seam;
 }
 
 // The search is over before its hits are handed on: done may start the

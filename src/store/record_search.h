@@ -1,10 +1,13 @@
 #pragma once
 
+#include "fields/seam.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -78,5 +81,9 @@ private:
 
     std::shared_ptr<Run> m_run;
 };
+
+// Called on a pass's worker with each row it has read, before the row is
+// matched; stop is the pass's (for tests that hold the worker there).
+Seam<void(const std::atomic<bool>& stop)>& Pass_Row_Read();
 
 } // namespace modDATABASE

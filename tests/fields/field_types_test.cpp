@@ -229,3 +229,30 @@ TEST(StoredToDisplay, NoteDecodesBase64ToItsRtf)
     EXPECT_EQ(INPUT_NOTE(QString::fromLatin1(rtf.toLatin1().toBase64())), rtf);
     EXPECT_EQ(INPUT_NOTE(QString()), QString());
 }
+
+// A long note is decoded a piece at a time: wherever characters that are
+// no digits of Base64 fall (line breaks, padding, other bytes), it reads as
+// the whole text would, and a stop leaves the rest undecoded.
+TEST(StoredToDisplay, ALongNoteDecodesInPiecesAsWhole)
+{
+    const QByteArray rtf = QByteArray("{\\rtf1 caf\xc3\xa9 ").repeated(60'000) + '}';
+    const QByteArray base64 = rtf.toBase64();
+    QByteArray broken = base64;
+    for (qsizetype at = 1000; at < broken.size(); at += 7001)
+        broken.insert(at, at % 2 ? "\r\n" : "=\xc3\xa9");
+    struct Case
+    {
+        const char* what;
+        QByteArray stored;
+    };
+    const Case cases[] = {{"digits only", base64}, {"with other characters", broken}};
+    const std::atomic<bool> go{false};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString whole = QString::fromUtf8(QByteArray::fromBase64(c.stored));
+        ASSERT_EQ(INPUT_NOTE(c.stored, &go), whole);
+        EXPECT_EQ(INPUT_NOTE(QString::fromLatin1(c.stored)), whole);
+    }
+    const std::atomic<bool> stopped{true};
+    EXPECT_EQ(INPUT_NOTE(base64, &stopped), QString());
+}

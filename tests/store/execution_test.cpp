@@ -1,5 +1,6 @@
 #include "store_fixture.h"
 #include "store/long_values.h"
+#include "store/sqlcipher.h"
 #include <algorithm>
 #include <atomic>
 #include <optional>
@@ -10,6 +11,8 @@
 #include "store/record_writer.h"
 
 #include <QDateTime>
+#include <QFileInfo>
+#include <QSemaphore>
 #include <functional>
 
 using modDATABASE::DB_Execute;
@@ -417,7 +420,7 @@ TEST_F(StoreTest, ALongValueIsReadOnAConnectionOfItsOwn)
             ASSERT_TRUE(modDATABASE::DB_Set_Encrypt(c.key)) << c.what;
         }
         const modDATABASE::Value_Reader reader(QStringLiteral("CONTACTS"), QStringLiteral("NOTES"), c.id);
-        const std::atomic<bool> stop(c.stopped);
+        std::atomic<bool> stop(c.stopped);
         std::optional<QString> read;
         std::thread worker([&] { read = reader.Read(stop); });
         worker.join();
@@ -433,6 +436,129 @@ TEST_F(StoreTest, ALongValueIsReadOnAConnectionOfItsOwn)
     EXPECT_EQ(Rows(QStringLiteral("SELECT ID, NOTES, COMPANY FROM (SELECT %1 FROM CONTACTS) ORDER BY ID").arg(columns)),
               (QStringList{QStringLiteral("1||Acme"), QStringLiteral("2||")}));
     EXPECT_TRUE(Value(QStringLiteral("SELECT typeof(NOTES) FROM (SELECT %1 FROM CONTACTS) WHERE ID=1").arg(columns)) == QStringLiteral("null"));
+}
+
+namespace {
+
+// Holds the first reading of CONTACTS on a connection opened while it is
+// installed, once inside, until the reader is told to stop or the test lets
+// it go.
+struct Held_Read
+{
+    explicit Held_Read(std::atomic<bool>& read_stop) : stop(&read_stop) {}
+    std::atomic<bool>* stop;
+    QSemaphore inside;
+    std::atomic<bool> let_go{false};
+    std::atomic<bool> held{false};
+};
+Held_Read* g_held = nullptr;
+
+int holdFirstRead(void* held_read, int action, const char* table, const char*, const char*, const char*)
+{
+    auto* held = static_cast<Held_Read*>(held_read);
+    if (action == SQLITE_READ && table && qstrcmp(table, "CONTACTS") == 0 && !held->held.exchange(true)) {
+        held->inside.release();
+        while (!held->stop->load() && !held->let_go.load())
+            std::this_thread::yield();
+    }
+    return SQLITE_OK;
+}
+
+int holdReadsOf(sqlite3* handle, char**, const sqlite3_api_routines*)
+{
+    sqlite3_set_authorizer(handle, holdFirstRead, g_held);
+    return SQLITE_OK;
+}
+
+} // namespace
+
+// The long value's reader reads inside the gate of the window's connection:
+// the closing of the file while it reads stops it, and is over only once its
+// connection has closed (the window's, the last, takes the write-ahead
+// journal away). A reader made before the closing reads nothing after it.
+TEST_F(StoreTest, ClosingTheFileStopsTheLongValueReadAndWaitsForIt)
+{
+    Create_Database();
+    ASSERT_TRUE(modDATABASE::DB_Execute_Bound(QStringLiteral("INSERT INTO CONTACTS (ID, NOTES) VALUES(1, ?1)"),
+                                              QStringList{QStringLiteral("note ").repeated(200'000)}));
+    const QString journal = Database_File() + QStringLiteral("-wal");
+    ASSERT_TRUE(QFileInfo::exists(journal));
+    const modDATABASE::Value_Reader reader(QStringLiteral("CONTACTS"), QStringLiteral("NOTES"), 1);
+    std::atomic<bool> stop(false);
+    Held_Read held(stop);
+    g_held = &held;
+    const auto entry = reinterpret_cast<void (*)()>(&holdReadsOf);
+    sqlite3_auto_extension(entry);
+    std::optional<QString> read;
+    std::thread worker([&] { read = reader.Read(stop); });
+    held.inside.acquire();
+    sqlite3_cancel_auto_extension(entry);
+    modDATABASE::DB->Close();
+    EXPECT_TRUE(stop.load()) << "the closing did not stop the read";
+    EXPECT_FALSE(QFileInfo::exists(journal)) << "the reader's connection was open when the file closed";
+    held.let_go = true;
+    worker.join();
+    EXPECT_FALSE(read.has_value());
+
+    ASSERT_TRUE(modDATABASE::DB_Connect());
+    std::atomic<bool> again(false);
+    std::thread later([&] { read = reader.Read(again); });
+    later.join();
+    EXPECT_FALSE(read.has_value()) << "read a file that the program had let go";
+}
+
+// A stop interrupts the statement that a reader of its own has under way,
+// however long its one step would run: whether the file closes or the
+// reader alone is told.
+TEST_F(StoreTest, AStopInterruptsTheStatementOfAReaderOfItsOwn)
+{
+    Create_Database();
+    struct Case
+    {
+        const char* what;
+        std::function<void(modDATABASE::Own_Connection&, std::atomic<bool>&)> stop;
+    };
+    const Case cases[] = {
+        {"the file closes", [](modDATABASE::Own_Connection&, std::atomic<bool>&) { modDATABASE::DB->Close(); }},
+        {"the reader is told", [](modDATABASE::Own_Connection& connection, std::atomic<bool>& stop) { connection.Stop(stop); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!modDATABASE::DB->IsOpen()) {
+            ASSERT_TRUE(modDATABASE::DB_Connect());
+        }
+        modDATABASE::Own_Connection connection;
+        std::atomic<bool> stop(false);
+        QSemaphore inside;
+        int step = SQLITE_OK;
+        std::thread worker([&] {
+            if (!connection.Open(stop)) {
+                inside.release();
+                return;
+            }
+            sqlite3* handle = connection.Database().Handle();
+            // Counts to many millions in one step, and says when it began.
+            sqlite3_create_function(handle, "began", 0, SQLITE_UTF8, &inside,
+                                    [](sqlite3_context* context, int, sqlite3_value**) {
+                                        static_cast<QSemaphore*>(sqlite3_user_data(context))->release();
+                                        sqlite3_result_int(context, 1);
+                                    },
+                                    nullptr, nullptr);
+            sqlite3_stmt* count = nullptr;
+            sqlite3_prepare_v2(handle,
+                               "WITH RECURSIVE c(x) AS (SELECT began() UNION ALL SELECT x + 1 FROM c WHERE x < 10000000) "
+                               "SELECT count(*) FROM c",
+                               -1, &count, nullptr);
+            step = sqlite3_step(count);
+            sqlite3_finalize(count);
+            connection.Close();
+        });
+        inside.acquire();
+        c.stop(connection, stop);
+        worker.join();
+        EXPECT_EQ(step, SQLITE_INTERRUPT);
+        EXPECT_TRUE(stop.load());
+    }
 }
 
 // The file is read a mebibyte at a time: a character whose bytes the
@@ -464,7 +590,7 @@ TEST_F(StoreTest, ALongValueKeepsTheCharactersItsReadsCutInTwo)
         ASSERT_TRUE(modDATABASE::DB_Execute_Bound(QStringLiteral("INSERT OR REPLACE INTO CONTACTS (ID, NOTES) VALUES(1, ?1)"),
                                                   QStringList{c.value}));
         const modDATABASE::Value_Reader reader(QStringLiteral("CONTACTS"), QStringLiteral("NOTES"), 1);
-        const std::atomic<bool> stop(false);
+        std::atomic<bool> stop(false);
         std::optional<QString> read;
         std::thread worker([&] { read = reader.Read(stop); });
         worker.join();

@@ -111,7 +111,7 @@ void myTextArea::Can_Edit(bool editable)
 void myTextArea::Show_Stored(const QString& stored)
 {
     if (stored.size() >= kReadAsideFrom) {
-        Read_Aside([stored](const std::atomic<bool>&) { return std::optional<QString>(stored); });
+        Read_Aside([stored](std::atomic<bool>&) { return std::optional<QString>(stored); });
         return;
     }
     Drop_Reading();

@@ -45,8 +45,9 @@ public:
     // is empty, read-only and says that the note is loading.
     void Show_Stored(const QString& stored);
     // What gives a stored note on a worker thread: nothing when it cannot,
-    // or once stop is set, which it looks at often.
-    using Stored_Source = std::function<std::optional<QString>(const std::atomic<bool>& stop)>;
+    // or once stop is set, which it looks at often (and sets itself when
+    // the file closes under it).
+    using Stored_Source = std::function<std::optional<QString>(std::atomic<bool>& stop)>;
     // Shows a long note that the source gives, read on the worker as well,
     // as a long stored note shows. A note the source cannot give never
     // shows: the area stays empty and read-only, and says so.

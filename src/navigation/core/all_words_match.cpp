@@ -69,11 +69,15 @@ char searchableAscii(char c)
 
 // The same for any text from position from on, characters outside the
 // basic plane (surrogate pairs) included. A note keeps its backquotes: it
-// is not stored that way.
-void makeSearchable(QString& text, qsizetype from, bool backquotes = true)
+// is not stored that way. Once stop is set the rest stays as it is.
+void makeSearchable(QString& text, qsizetype from, bool backquotes = true, const std::atomic<bool>* stop = nullptr)
 {
+    // How often a long text looks at stop.
+    constexpr qsizetype kPiece = 1 << 16;
     QChar* chars = text.data();
     for (qsizetype i = from; i < text.size(); ++i) {
+        if ((i - from) % kPiece == 0 && stop && stop->load(std::memory_order_relaxed))
+            return;
         if (backquotes && chars[i] == QLatin1Char('`')) {
             chars[i] = QLatin1Char('\'');
         } else if (chars[i].isHighSurrogate() && i + 1 < text.size() && chars[i + 1].isLowSurrogate()) {
@@ -234,13 +238,14 @@ const QString& All_Words_Matcher::Notes(const QVector<QByteArrayView>& values)
     for (qsizetype i = 0; i < m_kinds.size(); ++i) {
         if (m_kinds.at(i) != Column_Kind::Note)
             continue;
-        const qsizetype start = Append_Trimmed(m_notes, values.at(i), false);
-        if (start < 0)
+        if (values.at(i).isEmpty())
             continue;
-        const QString plain = Rtf::Plain_Text(Module1::INPUT_NOTE(QStringView(m_notes).sliced(start).toString()), m_stop);
-        m_notes.resize(start);
-        m_notes.append(plain);
-        makeSearchable(m_notes, start, false);
+        // Decoded straight from the stored bytes, a piece at a time, as is
+        // each step after: a long note gives way to a stop at once.
+        const QString plain = Rtf::Plain_Text(Module1::INPUT_NOTE(values.at(i), m_stop), m_stop);
+        const qsizetype start = m_notes.size() + 1;
+        m_notes.append(QLatin1Char(' ')).append(plain);
+        makeSearchable(m_notes, start, false, m_stop);
     }
     return m_notes;
 }

@@ -589,7 +589,7 @@ TEST_F(NotesAreaTest, ANoteThatCannotBeReadLeavesTheAreaReadOnly)
 {
     notes->Can_Edit(true);
     notes->LimitText = 0;
-    notes->Show_Stored_Later([](const std::atomic<bool>&) { return std::optional<QString>(); });
+    notes->Show_Stored_Later([](std::atomic<bool>&) { return std::optional<QString>(); });
     Event_Loop_Gaps("a note that cannot be read").Run([](int) {}, [&] { return notes->findChildren<QThread*>().isEmpty(); });
     EXPECT_TRUE(notes->Loading());
     EXPECT_TRUE(notes->isReadOnly());

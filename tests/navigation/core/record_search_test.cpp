@@ -7,11 +7,14 @@
 
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -311,6 +314,48 @@ TEST_F(RecordSearch, ClosingTheFileStopsThePassReadingItFirst)
         loop.exec();
         EXPECT_TRUE(!answer || *answer == QVector<int>{omega}) << answer->size();
     }
+    EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Texts().join(u'|').toStdString();
+}
+
+// The closing of the file while the pass is inside a long row: the pass is
+// stopped there, its connection closes first, and the closing is over only
+// once it has (the window's connection, the last, takes the write-ahead
+// journal away). The pass ends without hits and without a word.
+TEST_F(RecordSearch, ClosingTheFileWhileThePassIsInsideALongRowWaitsForItToLeave)
+{
+    const QString lines = QStringLiteral("Lorem ipsum dolor sit amet\\par ").repeated(100'000);
+    Add_Record(QStringLiteral("CONTACTS"), {{QStringLiteral("NAME"), QStringLiteral("Lee")},
+                                            {QStringLiteral("NOTES"), Note(QStringLiteral("{\\rtf1\\ansi ") + lines + QStringLiteral("omega}"))}});
+    const QString journal = Database_File() + QStringLiteral("-wal");
+    ASSERT_TRUE(QFileInfo::exists(journal));
+    // The worker waits with the row in hand until it is told to stop, then
+    // stays a while, looking whether the window's connection closes before
+    // it has left.
+    QSemaphore inside;
+    std::atomic<bool> window_open_while_inside{true};
+    modDATABASE::Pass_Row_Read().Install([&](const std::atomic<bool>& stop) {
+        inside.release();
+        while (!stop.load())
+            std::this_thread::yield();
+        for (int look = 0; look < 10000 && window_open_while_inside; ++look) {
+            window_open_while_inside = modDATABASE::DB->IsOpen();
+            std::this_thread::yield();
+        }
+    });
+    modDATABASE::Search_Pass pass;
+    std::optional<QVector<int>> answer{QVector<int>{-1}};
+    QEventLoop loop;
+    ASSERT_TRUE(pass.Start(QStringLiteral("CONTACTS"), {QStringLiteral("omega")}, {}, [&](const std::optional<QVector<int>>& hits) {
+        answer = hits;
+        loop.quit();
+    }));
+    inside.acquire();
+    modDATABASE::DB->Close();
+    EXPECT_FALSE(QFileInfo::exists(journal)) << "the pass's connection was open when the file closed";
+    EXPECT_TRUE(window_open_while_inside) << "the window's connection closed before the pass had left";
+    modDATABASE::DB_IS_CONNECTED = modDATABASE::DB->Connect();
+    loop.exec();
+    EXPECT_FALSE(answer.has_value());
     EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Texts().join(u'|').toStdString();
 }
 
