@@ -30,6 +30,7 @@
 #include "shell/winSPLASH.h"
 #include "shell/core/App.h"
 #include "shell/core/ProgramIdentity.h"
+#include "shell/core/long_work.h"
 #include "shell/core/modOPTIONS.h"
 
 #include <QAction>
@@ -623,6 +624,11 @@ void winMAIN::closeEvent(QCloseEvent* event)
 {
     if (m_closed) {
         event->accept();
+        return;
+    }
+    // The work's end would find the database closed under it.
+    if (Long_Work::Under_Way()) {
+        event->ignore();
         return;
     }
     const Close_Requests_Held held(windowHandle());

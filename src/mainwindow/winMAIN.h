@@ -119,7 +119,7 @@ public:
     // saves a changed record first (except for CANCEL), runs the handler
     // that the word's owner registered (Command_Registry), then titles the
     // window and updates the toolbar. A word without a handler is told to
-    // the user.
+    // the user. Nothing runs while long work is under way (Long_Work).
     void action_COMMAND(const QString& word) override;
 
     // The record commands. action_ADD and action_CURRENT_RECORD save a

@@ -14,6 +14,7 @@
 #include "reports/engine/page_framework.h"
 #include "reports/printing/print_command.h"
 #include "shell/core/command_registry.h"
+#include "shell/core/long_work.h"
 #include "store/modDATABASE.h"
 #include "store/record_deletion.h"
 #include "store/record_writer.h"
@@ -154,6 +155,8 @@ void winMAIN::Register_Commands()
 
 void winMAIN::action_COMMAND(const QString& word)
 {
+    if (Long_Work::Under_Way())
+        return;
     const QString command = word.toUpper();
     const auto run = [&command, &word] {
         if (!Command_Registry::Run(command))

@@ -7,6 +7,7 @@
 #include "security/LockShield.h"
 #include "security/PanelLock.h"
 #include "shell/core/App.h"
+#include "shell/core/long_work.h"
 #include "shell/core/modOPTIONS.h"
 #include "store/database_key.h"
 #include "store/modDATABASE.h"
@@ -67,8 +68,9 @@ void Program_Lock::lockdown_program(bool force, bool ask)
     if (modOPTIONS::optionLockDown == 0 && !force)
         return;
     // A question already waiting keeps the panel; a program with no key in
-    // force has nothing that would open it.
-    if (Prompt_Waiting() || modCRYPTO::Cypher_Key.isEmpty())
+    // force has nothing that would open it. Long work under way would end
+    // under the doors, its busy window hidden with the other windows.
+    if (Prompt_Waiting() || modCRYPTO::Cypher_Key.isEmpty() || Long_Work::Under_Way())
         return;
     m_idleTimer.stop();
     Door_CLOSE();

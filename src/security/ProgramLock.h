@@ -36,7 +36,8 @@ public:
     // The idle check (the idle timer's tick; tests call it directly).
     void TimerLockdown_Action();
     // Locks and, when ask is true, waits for the password that opens it.
-    // force locks even when the idle lock is switched off.
+    // force locks even when the idle lock is switched off. Nothing locks
+    // while long work is under way (Long_Work).
     void lockdown_program(bool force, bool ask);
 
     // Covers the window at once; the menus go and the title says so. Until

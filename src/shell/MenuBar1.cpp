@@ -2,6 +2,7 @@
 
 #include "fields/module_state.h"
 #include "shell/core/command_registry.h"
+#include "shell/core/long_work.h"
 #include "shell/core/MenuBarItems.h"
 #include "shell/core/RuntimeException.h"
 
@@ -216,7 +217,10 @@ QAction* Item(const QString& code_name)
 void Handle(const QString& code_name, std::function<void()> handler)
 {
     QAction* item = Item(code_name);
-    QObject::connect(item, &QAction::triggered, item, [handler = std::move(handler)] { handler(); });
+    QObject::connect(item, &QAction::triggered, item, [handler = std::move(handler)] {
+        if (!Long_Work::Under_Way())
+            handler();
+    });
     item->setProperty(kHandledProperty, true);
     item->setEnabled(true);
 }
@@ -224,7 +228,10 @@ void Handle(const QString& code_name, std::function<void()> handler)
 void Handle_Word(const QString& code_name, const QString& word, std::function<void(const QString& word)> send)
 {
     QAction* item = Item(code_name);
-    QObject::connect(item, &QAction::triggered, item, [word, send = std::move(send)] { send(word); });
+    QObject::connect(item, &QAction::triggered, item, [word, send = std::move(send)] {
+        if (!Long_Work::Under_Way())
+            send(word);
+    });
     item->setProperty(kHandledProperty, true);
     item->setProperty(kWordProperty, word);
     item->setEnabled(Has_Handler(code_name));

@@ -20,7 +20,8 @@ QMenuBar* Bar();
 QAction* Item(const QString& code_name);
 
 // Gives a command item its handler and enables it. Command items without a
-// handler stay disabled, so that no choice is silently dead.
+// handler stay disabled, so that no choice is silently dead. No handler
+// runs while long work is under way (Long_Work).
 void Handle(const QString& code_name, std::function<void()> handler);
 // Gives a command item that stands for a command word its handler, which
 // sends the word on. Such an item counts as handled only while the word has

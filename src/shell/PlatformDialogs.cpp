@@ -6,10 +6,12 @@
 #include "fields/controls/winMsgBOX.h"
 #include "fields/messages.h"
 #include "fields/picture_drawing.h"
+#include "shell/BusyDialog.h"
 #include "shell/PrintDialog.h"
 #include "shell/UpdateCheck.h"
 #include "shell/core/FileTypes.h"
 #include "shell/core/InterfacePictures.h"
+#include "shell/core/long_work.h"
 #include "shell/core/modOPTIONS.h"
 #include "store/location_dialogs.h"
 
@@ -122,6 +124,7 @@ void Install_Platform_Dialogs()
         [](const QString& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); });
     Install_Print_Dialog();
     Install_Exchange();
+    Long_Work::Busy_Window().Install(Busy_Dialog::Show);
 }
 
 } // namespace App

@@ -6,8 +6,9 @@ namespace App {
 // asks: the message box behind every message, the platform's message dialog
 // and folder chooser behind the database-location questions, the file
 // dialog behind the photo chooser, the update check's dialog and the
-// opening of its download, the print dialog behind every print job, and
-// the import of transfer files (Install_Exchange).
+// opening of its download, the print dialog behind every print job, the
+// busy window of long work, and the import of transfer files
+// (Install_Exchange).
 void Install_Platform_Dialogs();
 
 // The transfer-file import behind every call for one (the import menu and

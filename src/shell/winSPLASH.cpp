@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr int kWidth = 517;
-constexpr int kHeight = 184;
+constexpr int kSplashWidth = 517;
+constexpr int kSplashHeight = 184;
 // The rights notice counts its years from this one.
-constexpr int kFirstRightsYear = 2011;
+constexpr int kSplashRightsYear = 2011;
 
 QFrame* Separator(QWidget* parent, const QRect& place)
 {
@@ -37,7 +37,7 @@ winSPLASH::winSPLASH()
 {
     setObjectName(QStringLiteral("winSPLASH"));
     setWindowTitle(QStringLiteral("Initializing"));
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(kSplashWidth, kSplashHeight);
 
     using App::Identity_Label;
     m_programName = Identity_Label(this, QStringLiteral("txtProgramName"), QRect(174, 28, 315, 24), {20, true});
@@ -53,7 +53,7 @@ winSPLASH::winSPLASH()
 
     m_programName->setText(PGM_Name);
     m_version->setText(App::Version_Line());
-    m_rights->setText(App::With_Year_Range(App::kRightsLine, kFirstRightsYear, Module1::Now().date().year()));
+    m_rights->setText(App::With_Year_Range(App::kRightsLine, kSplashRightsYear, Module1::Now().date().year()));
     m_rights2->setText(App::kRightsLine2);
     m_caption->setText(App::Shown_Caption(App::kProductCaption));
 }

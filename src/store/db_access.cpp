@@ -376,7 +376,14 @@ bool DB_Set_Encrypt(const QString& key)
 
     // Work on a checked copy under the new key; the file itself is replaced
     // only by one rename of the finished copy over it.
-    if (!DB->ExportCopy(fresh, newKey)) {
+    SQLiteDatabase source;
+    source.DatabaseFile = file;
+    source.EncryptionKey = DB->EncryptionKey;
+    const QString doing = newKey.isEmpty()          ? QStringLiteral("Decrypting the database…")
+                          : Database_Is_Encrypted ? QStringLiteral("Changing the password…")
+                                                  : QStringLiteral("Encrypting the database…");
+    if (!Export_Away(doing, source, fresh, newKey)) {
+        DB->SetError(source.ErrorCode(), source.ErrorMessage());
         DB_Error(false, QString());
         return false;
     }

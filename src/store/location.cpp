@@ -2,6 +2,7 @@
 #include "store/modDATABASE.h"
 
 #include "fields/messages.h"
+#include "shell/core/long_work.h"
 #include "shell/core/modOPTIONS.h"
 #include "shell/core/private_files.h"
 
@@ -39,23 +40,15 @@ QString databaseIn(const QString& folder)
     return QDir(folder).filePath(kDatabaseFileName);
 }
 
-// Writes the checked copy of source into partial, through the open
-// connection when it holds source, else through one of its own.
+// Writes the checked copy of source into partial under the key in force.
 bool exportCopy(const QString& source, const QString& partial, QString& reason)
 {
-    const QString key = DB ? DB->EncryptionKey : QString();
     SQLiteDatabase own;
-    SQLiteDatabase* from = &own;
-    if (DB && DB->IsOpen() && QFileInfo(DB->DatabaseFile) == QFileInfo(source)) {
-        from = DB.get();
-    } else {
-        own.DatabaseFile = source;
-        own.EncryptionKey = key;
-        own.Connect();
-    }
-    const bool copied = from->IsOpen() && from->ExportCopy(partial, key);
+    own.DatabaseFile = source;
+    own.EncryptionKey = DB ? DB->EncryptionKey : QString();
+    const bool copied = Export_Away(QStringLiteral("Moving the database…"), own, partial, own.EncryptionKey);
     if (!copied)
-        reason = from->ErrorMessage();
+        reason = own.ErrorMessage();
     return copied;
 }
 
@@ -95,6 +88,16 @@ QString Path_to_Database()
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return QString();
     return databaseIn(folder);
+}
+
+bool Export_Away(const QString& doing, SQLiteDatabase& source, const QString& target, const QString& target_key)
+{
+    bool copied = false;
+    Long_Work::Run(doing, [&] {
+        copied = source.Connect() && source.ExportCopy(target, target_key);
+        source.Close();
+    });
+    return copied;
 }
 
 bool Copy_Database(const QString& from_folder, const QString& to_folder)

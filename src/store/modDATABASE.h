@@ -115,6 +115,12 @@ QString Path_to_Database();
 // the caller closes it once it goes on in another file.
 QString MOVE_DATABASE(bool& cancelled);
 bool Copy_Database(const QString& from_folder, const QString& to_folder);
+// Writes the checked copy of a database file into target under target_key
+// (SQLiteDatabase::ExportCopy) on a worker, while the window waits behind
+// the busy window that says doing. source names the file and its key; it is
+// opened, used and closed on the worker alone, so the window's connection
+// stays with the window's thread, and it keeps the error state of a failure.
+bool Export_Away(const QString& doing, SQLiteDatabase& source, const QString& target, const QString& target_key);
 
 // ---- reference lists and helpers
 void list_ACCOUNTTYPES(QStringList& popup);

@@ -20,14 +20,17 @@
 #include "recordscreen/RecordEntryPage.h"
 #include "shell/DesktopServices.h"
 #include "shell/MenuBar1.h"
+#include "shell/BusyDialog.h"
 #include "shell/PlatformDialogs.h"
 #include "shell/UpdateCheck.h"
 #include "shell/core/ProgramIdentity.h"
+#include "shell/core/long_work.h"
 #include "store/SQLiteDatabase.h"
 #include "store/database_key.h"
 #include "store/location_dialogs.h"
 #include "store/modDATABASE.h"
 #include "support/query_rows.h"
+#include "support/read_only_place.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,12 +39,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSemaphore>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QThread>
 #include <QTemporaryDir>
 #include <QUrl>
+
+#include <atomic>
+#include <optional>
 
 namespace {
 
@@ -65,6 +74,81 @@ struct Location_Answers
     Scoped_Seam<QString(const modDATABASE::FolderRequest&)> chooser{
         modDATABASE::Folder_Chooser(), [this](const modDATABASE::FolderRequest&) { return folder.path(); }};
 };
+
+// Long work (Long_Work) behind the program's own busy window, its worker
+// held until the window has painted during the work and the test has
+// looked at the window, from a timer of the window's event loop as the
+// user's input would come.
+class Held_Long_Work : public QObject
+{
+public:
+    Held_Long_Work(QWidget& painted, std::function<void()> look)
+        : m_painted(painted)
+        , m_look(std::move(look))
+    {
+        m_painted.installEventFilter(this);
+        m_ticks.setInterval(0);
+        QObject::connect(&m_ticks, &QTimer::timeout, this, [this] { Tick(); });
+        m_ticks.start();
+    }
+    ~Held_Long_Work() override { m_painted.removeEventFilter(this); }
+    Held_Long_Work(const Held_Long_Work&) = delete;
+    Held_Long_Work& operator=(const Held_Long_Work&) = delete;
+
+    bool Looked() const { return m_looked; }
+    // A safety only: a worker that nothing let go goes on by itself.
+    bool Let_Go_By_Itself() const { return m_by_itself; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && m_update_asked)
+            m_painted_meanwhile = true;
+        return false;
+    }
+
+private:
+    void Tick()
+    {
+        if (!Long_Work::Under_Way() || m_looked)
+            return;
+        if (!m_update_asked) {
+            m_update_asked = true;
+            m_painted.update();
+            return;
+        }
+        if (!m_painted_meanwhile)
+            return;
+        m_looked = true;
+        m_look();
+        m_go.release();
+    }
+
+    QWidget& m_painted;
+    const std::function<void()> m_look;
+    QTimer m_ticks;
+    bool m_update_asked = false;
+    bool m_painted_meanwhile = false;
+    bool m_looked = false;
+    QSemaphore m_go;
+    std::atomic<bool> m_by_itself{false};
+    Scoped_Seam<void(const std::function<void()>&)> m_hold{Long_Work::On_Worker(), [this](const std::function<void()>& job) {
+                                                               if (!m_go.tryAcquire(1, 60'000))
+                                                                   m_by_itself = true;
+                                                               job();
+                                                           }};
+    Scoped_Seam<std::unique_ptr<QObject>(const QString&)> m_busy{Long_Work::Busy_Window(), &Busy_Dialog::Show};
+};
+
+// A click on the title of a menu in the window's menu bar, as the user
+// gives it; answers the menu it opened, if any.
+QMenu* Click_Menu_Title(QMainWindow& window, const char* name)
+{
+    QMenuBar* bar = window.menuBar();
+    QAction* title = MenuBar1::Item(QString::fromLatin1(name));
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, bar->mapTo(&window, bar->actionGeometry(title).center()));
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
 
 // The menu bar's items chosen on the real window over a new database.
 class MenuHandlers : public Connected_Main_Window_Test
@@ -498,6 +582,173 @@ TEST_F(MenuHandlers, MoveDatabase)
     EXPECT_FALSE(window->Doors_Closed());
     modDATABASE::Reset();
     modOPTIONS::optionDatabasePath = old_folder;
+}
+
+// Change Password, Encrypt Database and Move Database copy the whole file
+// on a worker. The window meanwhile paints behind the busy window, which
+// says what is being done, and starts nothing: not the File menu clicked,
+// not a key of the menus, not a command word, not a menu item, not the
+// idle lock. Then the program goes on as ever: the file re-keyed or moved,
+// or, where the copy is refused, the message it always gave, with the file
+// as it was.
+TEST_F(MenuHandlers, LongWorkRunsBehindTheBusyWindowAndNothingElseStarts)
+{
+    const QString key = QStringLiteral("s3cret");
+    const QString new_key = QStringLiteral("n3w-key");
+    const QString old_folder = modOPTIONS::optionDatabasePath;
+    const QString old_file = modDATABASE::Path_to_Database();
+    const QString rekey_blocker = old_file + QStringLiteral(".rekey");
+    Test_Clock clock;
+    modOPTIONS::optionLockDown = 15;
+    QString key_in_force;
+    Scoped_Seam<QString()> asked(modCRYPTO::DB_Password_Prompt(), [&] { return key_in_force; });
+    Scoped_Seam<QString()> new_password(modCRYPTO::New_Password_Prompt(), [&] { return new_key; });
+    const auto opens_with = [](const QString& path, const QString& with) {
+        SQLiteDatabase probe;
+        probe.DatabaseFile = path;
+        probe.EncryptionKey = with;
+        return probe.Connect();
+    };
+
+    struct Case
+    {
+        const char* what;
+        bool encrypted;
+        const char* item;
+        bool refused;
+        const char* doing;
+    };
+    const Case cases[] = {
+        {"a new password", true, "menu_PASSWORD", false, "Changing the password…"},
+        {"encrypted where the copy cannot be written", false, "menu_ENCRYPT", true, "Encrypting the database…"},
+        {"moved", false, "menu_MOVE_DB", false, "Moving the database…"},
+        {"moved to a folder that refuses it", false, "menu_MOVE_DB", true, "Moving the database…"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool moving = QLatin1String(c.item) == QLatin1String("menu_MOVE_DB");
+        modDATABASE::Reset();
+        modOPTIONS::optionDatabasePath = old_folder;
+        SQLiteDatabase::Remove_Files(old_file);
+        QDir(rekey_blocker).removeRecursively();
+        ASSERT_TRUE(TestEnvironment::Connect_New_Database());
+        ASSERT_TRUE(modDATABASE::DB_Execute(QStringLiteral("INSERT INTO BANK_ACCOUNTS (ID, DESCRIPTION) VALUES(7, 'kept')")));
+        // The key in force, which the idle lock asks for again.
+        key_in_force = c.encrypted ? key : modCRYPTO::kPlainDatabaseAnswer;
+        if (c.encrypted) {
+            ASSERT_TRUE(modDATABASE::DB_Set_Encrypt(key));
+        }
+        modCRYPTO::Cypher_Key = key_in_force;
+        const QString file_key = c.encrypted ? key : QString();
+        Module1::Set_Current_Table({QStringLiteral("BANK_ACCOUNTS"), QStringLiteral("Bank Accounts")});
+        Module1::reload_record_screen = true;
+        window->Switch_Panel(Page::Record_List, true);
+        window_menus_up_to_date();
+        ASSERT_TRUE(MenuBar1::Item(QStringLiteral("menu_ADD"))->isEnabled());
+
+        Location_Answers answers({modDATABASE::LocationButton::Alternate, modDATABASE::LocationButton::Action});
+        const QString moved_file = QDir(answers.folder.path()).filePath(modDATABASE::kDatabaseFileName);
+        std::optional<ReadOnlyPlace> refusing;
+        if (c.refused && moving) {
+            refusing.emplace(answers.folder.path());
+        } else if (c.refused) {
+            // The copy cannot be written where a folder of its name stands.
+            ASSERT_TRUE(QDir().mkpath(rekey_blocker + QStringLiteral("/keep")));
+        }
+        const bool encrypt_exports = modOPTIONS::option_encrypt_exports;
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        // A lock that came would be answered, and seen by its cue.
+        Script script(window->Lock(), {c.encrypted ? Script::Type(key) : Script::Click()});
+        window->Reset_Lockdown();
+        messages.Clear();
+
+        QString doing;
+        bool menu_opened = true;
+        Page page_meanwhile = Page::Favorites;
+        bool locked_meanwhile = true;
+        bool closed_meanwhile = true;
+        Held_Long_Work held(*window->centralWidget(), [&] {
+            const auto* busy = qobject_cast<const Busy_Dialog*>(QApplication::activeModalWidget());
+            doing = busy && busy->isVisible() ? busy->Doing() : QString();
+            const QDateTime now = clock.Now();
+            clock.Advance(16 * 60 * 1000);
+            window->Lock().TimerLockdown_Action();
+            clock.Set(now);
+            QMenu* menu = Click_Menu_Title(*window, "menuFILE");
+            menu_opened = menu;
+            if (menu)
+                menu->close();
+            QTest::keyClick(window->windowHandle(), Qt::Key_N, Qt::ControlModifier);
+            window->action_COMMAND(QStringLiteral("FAV"));
+            MenuBar1::Item(QStringLiteral("Menu_Encrypt_Exports"))->trigger();
+            window->close();
+            page_meanwhile = window->Current_Page();
+            locked_meanwhile = window->Doors_Closed();
+            closed_meanwhile = !window->isVisible();
+        });
+        QMenu* file = Click_Menu_Title(*window, "menuFILE");
+        ASSERT_NE(file, nullptr);
+        QAction* item = MenuBar1::Item(QString::fromLatin1(c.item));
+        ASSERT_TRUE(item->isVisible() && item->isEnabled());
+        QTest::mouseClick(file->windowHandle(), Qt::LeftButton, {}, file->actionGeometry(item).center());
+        refusing.reset();
+
+        ASSERT_TRUE(held.Looked());
+        EXPECT_FALSE(held.Let_Go_By_Itself());
+        EXPECT_EQ(doing, QString::fromUtf8(c.doing));
+        EXPECT_FALSE(menu_opened);
+        EXPECT_EQ(page_meanwhile, Page::Record_List);
+        EXPECT_EQ(modOPTIONS::option_encrypt_exports, encrypt_exports);
+        EXPECT_FALSE(locked_meanwhile);
+        EXPECT_FALSE(closed_meanwhile);
+        EXPECT_TRUE(script.cues.isEmpty());
+        EXPECT_FALSE(Long_Work::Under_Way());
+        for (const QWidget* shown : QApplication::topLevelWidgets())
+            EXPECT_FALSE(shown->isVisible() && qobject_cast<const Busy_Dialog*>(shown)) << "the busy window stayed";
+
+        if (!c.refused && !moving) {
+            EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'\n').toStdString();
+            EXPECT_EQ(modCRYPTO::Cypher_Key, new_key);
+            EXPECT_TRUE(opens_with(old_file, new_key));
+            EXPECT_FALSE(opens_with(old_file, file_key));
+        } else if (!c.refused) {
+            EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'\n').toStdString();
+            EXPECT_EQ(modOPTIONS::optionDatabasePath, answers.folder.path());
+            EXPECT_EQ(QDir::cleanPath(modDATABASE::DB->DatabaseFile), moved_file);
+            EXPECT_TRUE(opens_with(moved_file, file_key));
+            EXPECT_TRUE(opens_with(old_file, file_key));
+        } else if (moving) {
+            EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("ERROR^Database Error^The database could not be copied to^")
+                                                    + QDir::toNativeSeparators(answers.folder.path())
+                                                    + QStringLiteral("^It stays where it is.^unable to open database file")});
+            EXPECT_EQ(modOPTIONS::optionDatabasePath, old_folder);
+            EXPECT_EQ(modDATABASE::DB->DatabaseFile, old_file);
+            EXPECT_FALSE(QFileInfo::exists(moved_file));
+            EXPECT_TRUE(opens_with(old_file, file_key));
+        } else {
+            EXPECT_EQ(messages.Texts(),
+                      QStringList{QStringLiteral("Database Error^Error Number : 14^Message : unable to open database file")});
+            EXPECT_EQ(modCRYPTO::Cypher_Key, key_in_force);
+            EXPECT_EQ(modDATABASE::Database_Is_Encrypted, c.encrypted);
+            EXPECT_TRUE(opens_with(old_file, file_key));
+        }
+        EXPECT_EQ(Kept_Record(), QStringLiteral("kept"));
+
+        // Once the work is done, the same click and key act.
+        QMenu* shown = Click_Menu_Title(*window, "menuFILE");
+        EXPECT_NE(shown, nullptr);
+        if (shown)
+            shown->close();
+        window->Switch_Panel(Page::Record_List, true);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window->windowHandle(), Qt::Key_N, Qt::ControlModifier);
+        EXPECT_EQ(window->Current_Page(), Page::Record_Entry);
+    }
+    modDATABASE::Reset();
+    modOPTIONS::optionDatabasePath = old_folder;
+    QDir(rekey_blocker).removeRecursively();
 }
 
 // Whichever way another database is opened, the list open in the one left
