@@ -195,22 +195,35 @@ void BM_CommandLineToolLikeScan(benchmark::State& state)
 constexpr int kNotedContacts = 14;
 constexpr int kNoteLines = 155000;
 
-void openLongNotes()
+// A new database in folder, made the first time and kept open for the run:
+// false while it is the one connected.
+bool connectNewIn(const QTemporaryDir& folder)
 {
-    static QTemporaryDir folder;
     if (modDATABASE::DB_IS_CONNECTED && modDATABASE::DB->DatabaseFile.startsWith(folder.path()))
-        return;
+        return false;
     modDATABASE::Reset();
     Module1::Message_Presenter().Install([](const Module1::Message&, int) { return 1; });
     App::Quit_Handler().Install([](int) {});
     modCRYPTO::DB_Password_Prompt().Install([] { return modCRYPTO::kPlainDatabaseAnswer; });
     modOPTIONS::optionDatabasePath = folder.path();
     modDATABASE::DB_Connect();
-    const QByteArray lines = QByteArray("Lorem ipsum dolor sit amet, consectetur\\par ").repeated(kNoteLines);
-    const QString notes[] = {
-        QString::fromLatin1((QByteArray("{\\rtf1\\ansi ") + lines + "\\par}").toBase64()),
-        QString::fromLatin1((QByteArray("{\\rtf1\\ansi ") + lines + "{\\b omega}\\par}").toBase64()),
-    };
+    return true;
+}
+
+// A note as stored, of so many lines and then the tail.
+QString longNote(int lines, const QByteArray& tail)
+{
+    return QString::fromLatin1((QByteArray("{\\rtf1\\ansi ")
+                                + QByteArray("Lorem ipsum dolor sit amet, consectetur\\par ").repeated(lines) + tail + "\\par}")
+                                   .toBase64());
+}
+
+void openLongNotes()
+{
+    static QTemporaryDir folder;
+    if (!connectNewIn(folder))
+        return;
+    const QString notes[] = {longNote(kNoteLines, ""), longNote(kNoteLines, "{\\b omega}")};
     for (int n = 0; n < kNotedContacts; ++n) {
         modDATABASE::DB->SQLExecute(QStringLiteral("INSERT INTO CONTACTS (NAME,CITY,NOTES) VALUES (?1,?2,?3)"),
                                     QVector<StoredValue>{StoredValue::FromText(QStringLiteral("Lee %1").arg(n)),
@@ -267,19 +280,11 @@ void BM_LongNotesSearchAway(benchmark::State& state)
 void openOneLongNote()
 {
     static QTemporaryDir folder;
-    if (modDATABASE::DB_IS_CONNECTED && modDATABASE::DB->DatabaseFile.startsWith(folder.path()))
+    if (!connectNewIn(folder))
         return;
-    modDATABASE::Reset();
-    Module1::Message_Presenter().Install([](const Module1::Message&, int) { return 1; });
-    App::Quit_Handler().Install([](int) {});
-    modCRYPTO::DB_Password_Prompt().Install([] { return modCRYPTO::kPlainDatabaseAnswer; });
-    modOPTIONS::optionDatabasePath = folder.path();
-    modDATABASE::DB_Connect();
-    const QByteArray lines = QByteArray("Lorem ipsum dolor sit amet, consectetur\\par ").repeated(750000);
     modDATABASE::DB->SQLExecute(QStringLiteral("INSERT INTO CONTACTS (NAME,NOTES) VALUES (?1,?2)"),
                                 QVector<StoredValue>{StoredValue::FromText(QStringLiteral("Lee")),
-                                                     StoredValue::FromText(QString::fromLatin1(
-                                                         (QByteArray("{\\rtf1\\ansi ") + lines + "\\par}").toBase64()))});
+                                                     StoredValue::FromText(longNote(750000, ""))});
     modDATABASE::DB_Set_Encrypt(QStringLiteral("a key in force"));
 }
 

@@ -74,11 +74,13 @@ void AllWordsSearch::Show_Hits(const QVector<int>& hits)
         });
         return;
     }
+    // A box over the keys being typed would take them: the count says it.
     const QString title = Module1::current_title;
-    m_outcome.Run([title] {
-        Module1::myMsgBox(QStringLiteral("NO RECORDS FOUND^The data for '") + title
-                              + QStringLiteral("' has no records that contain the words specified."),
-                          16);
+    m_outcome.Run([this, title] {
+        if (!m_record_edited)
+            Module1::myMsgBox(QStringLiteral("NO RECORDS FOUND^The data for '") + title
+                                  + QStringLiteral("' has no records that contain the words specified."),
+                              16);
     });
 }
 

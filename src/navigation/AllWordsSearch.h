@@ -20,8 +20,9 @@ class Hosted_Page;
 // shown or a question waits shows its count, and opens its hit, or says
 // that nothing was found, only once they have gone, unless a command
 // chosen there has dropped it. Once the record shown has been edited since
-// the search began, its hit does not open: the count shows, and the hits
-// are reached by the next step the user takes.
+// the search began, its hit does not open, nor does the word that nothing
+// was found show: the count says it, and the hits are reached by the next
+// step the user takes.
 class AllWordsSearch
 {
 public:

@@ -1,5 +1,6 @@
 #include "store/file_faults.h"
 #include "store/store_fixture.h"
+#include "support/file_bytes.h"
 #include "support/plain_texts.h"
 #include "support/read_only_place.h"
 
@@ -187,18 +188,6 @@ QMap<QString, int> Row_Counts()
     for (const QString& table : Query_Rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'")))
         counts.insert(table, Query_Rows(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table)).value(0).toInt());
     return counts;
-}
-
-QByteArray Read_File(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool Write_File(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // A plain transfer file of this program around the lines.

@@ -1,4 +1,5 @@
 #include "store/store_fixture.h"
+#include "support/file_bytes.h"
 
 #include "exchange/vcard_samples.h"
 
@@ -162,10 +163,7 @@ TEST_F(VcardExchange, RefusedFilesChangeNothing)
     };
     for (const auto& c : cases) {
         const QString path = QDir(Folder()).filePath(QString::fromLatin1(c.name));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(c.bytes);
-        file.close();
+        ASSERT_TRUE(Write_File(path, c.bytes));
         messages.Clear();
         EXPECT_FALSE(modTOOLS::Import_Vcard_File(path)) << c.name;
         EXPECT_EQ(messages.Texts(),
@@ -280,10 +278,7 @@ TEST_F(VcardExchange, AValueTooLongIsToldInTheSummary)
         SCOPED_TRACE(c.what);
         Run(QStringLiteral("DELETE FROM CONTACTS"));
         messages.Clear();
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("BEGIN:VCARD\r\nVERSION:3.0\r\n" + c.lines + "\r\nEND:VCARD\r\n");
-        file.close();
+        ASSERT_TRUE(Write_File(path, "BEGIN:VCARD\r\nVERSION:3.0\r\n" + c.lines + "\r\nEND:VCARD\r\n"));
 
         EXPECT_TRUE(modTOOLS::Import_Vcard_File(path));
         EXPECT_EQ(Contacts("NAME, COMPANY, NOTES, EMER_NAME, EMER_PHONE"), Texts({"Ann Lee||||"}));
@@ -302,11 +297,8 @@ TEST_F(VcardExchange, AValueTooLongIsToldInTheSummary)
 TEST_F(VcardExchange, ValuesLeftOutAreNamedWithTheirContact)
 {
     const QString path = QDir(Folder()).filePath(QStringLiteral("unusable.vcf"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Roux;Paul;;;\r\nEMAIL:paul@example\r\nURL:example.fr\r\n"
-               "BDAY:--0307\r\nADR;TYPE=HOME:;;1 Rue Haute;Lyon;;69001;France\r\nEND:VCARD\r\n");
-    file.close();
+    ASSERT_TRUE(Write_File(path, "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Roux;Paul;;;\r\nEMAIL:paul@example\r\nURL:example.fr\r\n"
+               "BDAY:--0307\r\nADR;TYPE=HOME:;;1 Rue Haute;Lyon;;69001;France\r\nEND:VCARD\r\n"));
     EXPECT_TRUE(modTOOLS::Import_Vcard_File(path));
     EXPECT_EQ(Contacts("NAME, EMAIL, WEBSITE, BIRTHDAY"), Texts({"Paul Roux|||"}));
     EXPECT_EQ(messages.Texts(),
@@ -386,10 +378,7 @@ TEST_F(VcardExchange, WhatIsLeftOutIsNamedAsTheUserSeesItOnOneLine)
             Run(statement);
         messages.Clear();
         if (c.card) {
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(c.card);
-            file.close();
+            ASSERT_TRUE(Write_File(path, c.card));
             EXPECT_TRUE(modTOOLS::Import_Vcard_File(path));
         } else {
             Insert(Texts(c.contact));
@@ -446,10 +435,7 @@ TEST_F(VcardExchange, ACardTheFileNeverEndsIsNamed)
         SCOPED_TRACE(c.what);
         Run(QStringLiteral("DELETE FROM CONTACTS"));
         messages.Clear();
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(c.file);
-        file.close();
+        ASSERT_TRUE(Write_File(path, c.file));
 
         EXPECT_TRUE(modTOOLS::Import_Vcard_File(path));
         EXPECT_EQ(Contacts("NAME"), Texts(c.kept));
@@ -480,10 +466,7 @@ TEST_F(VcardExchange, ADateLeftOutIsToldWhatItLacks)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.given);
         messages.Clear();
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Roux;Paul;;;\r\nBDAY:") + c.given + "\r\nEND:VCARD\r\n");
-        file.close();
+        ASSERT_TRUE(Write_File(path, QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Roux;Paul;;;\r\nBDAY:") + c.given + "\r\nEND:VCARD\r\n"));
         EXPECT_TRUE(modTOOLS::Import_Vcard_File(path));
         ASSERT_EQ(messages.Texts().size(), 1);
         EXPECT_EQ(Module1::Details_Of(messages.Texts()[0]),

@@ -272,7 +272,8 @@ TEST_F(AllWordsSearchTest, TheWindowAnswersWhileASearchOverLongNotesRuns)
 // Keys typed on the record shown while a search runs stay on it: once the
 // record has been edited since the search began, the first hit does not
 // open over it and nothing is saved; the count shows, and the next step
-// the user takes reaches the hits, saving the record as typed on the way.
+// the user takes reaches the hits, saving the record as typed on the way;
+// a search that finds nothing says so by its count alone.
 // Left alone meanwhile, the record gives way to the hit as ever, with an
 // edit of before the search saved.
 TEST_F(AllWordsSearchTest, KeysTypedOnTheRecordShownWhileASearchRunsStayOnIt)
@@ -283,11 +284,13 @@ TEST_F(AllWordsSearchTest, KeysTypedOnTheRecordShownWhileASearchRunsStayOnIt)
         const char* typed_before;
         const char* typed_during;
         bool hit_opened;
+        const char* words = "omega";
     } cases[] = {
         {"typed on during the search", "", "Acme", false},
         {"changed before the search and typed on during it", "Ac", "me", false},
         {"changed before the search only", "Acme", "", true},
         {"left alone", "", "", true},
+        {"typed on during a search that finds nothing", "", "Acme", false, "nowhere"},
     };
     const QVector<int> omega = Add_Long_Noted_Contacts();
     const QString company_of = QStringLiteral("SELECT ifnull(COMPANY, '') FROM CONTACTS WHERE ID=%1");
@@ -318,7 +321,7 @@ TEST_F(AllWordsSearchTest, KeysTypedOnTheRecordShownWhileASearchRunsStayOnIt)
         };
         type(c.typed_before);
         QTest::mouseClick(field(), Qt::LeftButton, {}, field()->rect().center());
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("omega"));
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.words));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         ASSERT_TRUE(box()->Searching());
         type(c.typed_during);
@@ -327,8 +330,9 @@ TEST_F(AllWordsSearchTest, KeysTypedOnTheRecordShownWhileASearchRunsStayOnIt)
         Event_Loop_Gaps gaps(c.what);
         gaps.Run([](int) {}, [] { return true; });
 
-        EXPECT_EQ(box()->Found(), int(omega.size()));
-        EXPECT_EQ(modSEARCH::search_results, omega);
+        const QVector<int> hits = QByteArrayView(c.words) == "omega" ? omega : QVector<int>();
+        EXPECT_EQ(box()->Found(), int(hits.size()));
+        EXPECT_EQ(modSEARCH::search_results, hits);
         EXPECT_EQ(Query_Rows(first_hit_name), QStringList{QStringLiteral("Lee 1")});
         EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Texts().join(u'|').toStdString();
         if (c.hit_opened) {
@@ -341,6 +345,8 @@ TEST_F(AllWordsSearchTest, KeysTypedOnTheRecordShownWhileASearchRunsStayOnIt)
         EXPECT_EQ(company->text(), QStringLiteral("Acme"));
         EXPECT_TRUE(Module1::Record_Changed);
         EXPECT_EQ(Query_Rows(company_of.arg(shown)), QStringList{QString()});
+        if (hits.isEmpty())
+            continue;
         EXPECT_TRUE(window->Event_KeyDown(QStringLiteral("G"), true));
         EXPECT_EQ(Module1::Record_ID[0], omega.first());
         EXPECT_EQ(Query_Rows(company_of.arg(shown)), QStringList{QStringLiteral("Acme")});
