@@ -122,6 +122,43 @@ Exact_Decimal operator*(const Exact_Decimal& a, const Exact_Decimal& b)
     return product;
 }
 
+Exact_Decimal operator+(const Exact_Decimal& a, const Exact_Decimal& b)
+{
+    if (a.m_digits.isEmpty())
+        return b;
+    if (b.m_digits.isEmpty())
+        return a;
+    // Both written to the lowest place of either, with a place to spare
+    // for a carry, so that their digits stand under each other.
+    const qint64 low = std::min(a.m_exponent, b.m_exponent);
+    const qint64 width = std::max(a.Digits_Before_Point(), b.Digits_Before_Point()) - low + 1;
+    const auto aligned = [low, width](const Exact_Decimal& n) {
+        const QByteArray digits = n.m_digits + QByteArray(qsizetype(n.m_exponent - low), '0');
+        return QByteArray(qsizetype(width) - digits.size(), '0') + digits;
+    };
+    QByteArray larger = aligned(a);
+    QByteArray smaller = aligned(b);
+    Exact_Decimal sum;
+    sum.m_negative = a.m_negative;
+    const bool subtract = a.m_negative != b.m_negative;
+    if (subtract && larger < smaller) {
+        std::swap(larger, smaller);
+        sum.m_negative = b.m_negative;
+    }
+    sum.m_digits.resize(qsizetype(width));
+    int carry = 0;
+    for (qsizetype k = qsizetype(width); k-- > 0;) {
+        const int other = smaller[k] - '0';
+        int digit = larger[k] - '0' + (subtract ? -other : other) + carry;
+        carry = digit < 0 ? -1 : digit / 10;
+        digit = digit < 0 ? digit + 10 : digit % 10;
+        sum.m_digits[k] = char('0' + digit);
+    }
+    sum.m_exponent = low;
+    sum.Normalise();
+    return sum;
+}
+
 QString Exact_Decimal::Text() const
 {
     if (m_digits.isEmpty())

@@ -23,6 +23,9 @@ public:
     static std::optional<Exact_Decimal> Read(QStringView stored);
 
     friend Exact_Decimal operator*(const Exact_Decimal& a, const Exact_Decimal& b);
+    // Written out to the last digit of either: meant for amounts, whose
+    // digits span a few hundred places at most.
+    friend Exact_Decimal operator+(const Exact_Decimal& a, const Exact_Decimal& b);
 
     // The number in the stored notation, every digit of it written out
     // ("122630285.45499974", "-0.5", "0"), as the amount fields read and

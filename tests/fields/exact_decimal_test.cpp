@@ -75,3 +75,30 @@ TEST(ExactDecimal, AProductKeepsEveryDigitAndRoundsOnce)
     for (const char* text : {"1,000", "12 shares", "inf", "nan", "1e", "--1"})
         EXPECT_FALSE(Exact_Decimal::Read(QString::fromLatin1(text))) << text;
 }
+
+// A sum to the last digit of either number, carried and borrowed across the
+// point, its sign that of the larger.
+TEST(ExactDecimal, ASumKeepsEveryDigit)
+{
+    const struct
+    {
+        const char* a;
+        const char* b;
+        const char* sum;
+    } cases[] = {
+        {"1.005", "2.005", "3.01"},
+        {"0.995", "0.005", "1"},
+        {"999.999", "0.001", "1000"},
+        {"100", "-0.01", "99.99"},
+        {"-5", "3.25", "-1.75"},
+        {"0.001", "-1000", "-999.999"},
+        {"-2", "2", "0"},
+        {"0", "-7.5", "-7.5"},
+        {"1e-40", "1", "1.0000000000000000000000000000000000000001"},
+        {"15241578765375.706047", "3.01", "15241578765378.716047"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ((Read_Exact(c.a) + Read_Exact(c.b)).Text(), QString::fromLatin1(c.sum)) << c.a << " + " << c.b;
+        EXPECT_EQ((Read_Exact(c.b) + Read_Exact(c.a)).Text(), QString::fromLatin1(c.sum)) << c.b << " + " << c.a;
+    }
+}

@@ -133,20 +133,16 @@ std::vector<Pie_Slice> Slices_Of(const Pie_Data& data, float& total)
     return Pie_Slices(values, total);
 }
 
-// The pie's total as the user adds up its labels: the sum of the values as
-// they show, each to the cent, written as a value shows; "Out of range"
-// when the currency cannot hold it.
+// The pie's total: the exact sum of the values, rounded once to the cent
+// as a value is, or "Out of range" beside a value the currency cannot hold.
 QString Total_Text(const Pie_Data& data)
 {
     if (data.out_of_range)
         return FieldType::kOutOfRange.toString();
-    qint64 cents = 0;
-    for (const NumberText::Exact_Decimal& value : data.values) {
-        const std::optional<qint64> shown = value.Cents();
-        if (!shown || qAddOverflow(cents, *shown, &cents))
-            return FieldType::kOutOfRange.toString();
-    }
-    return SubRecords::Value_Text(NumberText::Exact_Decimal(cents, -2));
+    NumberText::Exact_Decimal sum;
+    for (const NumberText::Exact_Decimal& value : data.values)
+        sum = sum + value;
+    return SubRecords::Value_Text(sum);
 }
 
 // The trend chart labels its axis with a dollar when the option names no sign.

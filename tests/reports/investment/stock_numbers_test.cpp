@@ -155,9 +155,9 @@ TEST_F(ChartTest, APiesTotalSaysHowManyAccountsItLeftOut)
     EXPECT_TRUE(messages.Messages().isEmpty());
 }
 
-// The pie's total is what its labels add up to: the sum of the values as
-// each shows, to the cent, not the sum rounded (here $15,241,578,765,378.72).
-TEST_F(ChartTest, APiesTotalAddsUpItsLabels)
+// The pie's total is the exact sum of the values rounded once, as each
+// value is: not the sum of the labels' cents (here $15,241,578,765,378.73).
+TEST_F(ChartTest, APiesTotalIsTheExactSumRoundedOnce)
 {
     Valued_Account(1, u"Alpha"_s, u"1.005"_s);
     Valued_Account(2, u"Beta"_s, u"2.005"_s);
@@ -168,9 +168,9 @@ TEST_F(ChartTest, APiesTotalAddsUpItsLabels)
         EXPECT_EQ(Draw_Pie(*page, true), Chart_Result::Drawn);
     }
     ASSERT_TRUE(printer.Printed());
-    printer.Keep(u"pie-adds-up"_s);
+    printer.Keep(u"pie-total"_s);
     const QString pie = Pdf::Text(printer.File());
-    for (const char* figure : {"Total : $15,241,578,765,378.73", "$1.01", "$2.01", "$15,241,578,765,375.71"})
+    for (const char* figure : {"Total : $15,241,578,765,378.72", "$1.01", "$2.01", "$15,241,578,765,375.71"})
         EXPECT_TRUE(pie.contains(QLatin1String(figure))) << figure << "\n" << pie.toStdString();
     EXPECT_TRUE(messages.Messages().isEmpty());
 }
