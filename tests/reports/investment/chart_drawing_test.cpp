@@ -291,11 +291,7 @@ TEST_F(ChartTest, APieWithAValueOutOfRangeSaysSoInItsTotal)
 {
     Valued_Account(1, QStringLiteral("Bonds"), QStringLiteral("100"));
     Valued_Account(2, QStringLiteral("Moonshot"), QStringLiteral("1e301"));
-    {
-        std::unique_ptr<Page_Surface> page = modREPORTS::Get_Printer_Graphic(2);
-        ASSERT_TRUE(page);
-        EXPECT_EQ(Draw_Pie(*page, true), Chart_Result::Drawn);
-    }
+    Print_Pie();
     ASSERT_TRUE(printer.Printed());
     printer.Keep(QStringLiteral("pie-out-of-range"));
     const QString pie = Pdf::Text(printer.File());
@@ -331,11 +327,7 @@ TEST_F(ChartTest, ChartsPrintOnALandscapePage)
     EXPECT_GT(Pdf::Find_Word(words, QStringLiteral("Growth")).x_min, Pdf::Find_Word(words, QStringLiteral("Oct")).x_max);
     EXPECT_LT(Pdf::Find_Word(words, QStringLiteral("$570")).x_max, Pdf::Find_Word(words, QStringLiteral("Apr")).x_min);
 
-    {
-        std::unique_ptr<Page_Surface> page = modREPORTS::Get_Printer_Graphic(2);
-        ASSERT_TRUE(page);
-        EXPECT_EQ(Draw_Pie(*page, true), Chart_Result::Drawn);
-    }
+    Print_Pie();
     ASSERT_TRUE(printer.Printed(2));
     printer.Keep(QStringLiteral("pie-chart"), 2);
     const QString pie = Pdf::Text(printer.File(2));

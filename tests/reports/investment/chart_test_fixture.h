@@ -41,6 +41,14 @@ public:
                  StoredValue::FromText(price)});
     }
 
+    // The pie drawn on a page of a print job, as the chart window prints it.
+    static void Print_Pie()
+    {
+        std::unique_ptr<Page_Surface> page = modREPORTS::Get_Printer_Graphic(2);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(modCHARTS::Draw_Pie(*page, true), modCHARTS::Chart_Result::Drawn);
+    }
+
     // A chart drawn into a white picture of that size, as the window's canvas draws it.
     template <typename Draw>
     static QImage Picture(int width, int height, Draw draw)

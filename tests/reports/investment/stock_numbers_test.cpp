@@ -131,11 +131,7 @@ TEST_F(ChartTest, APiesTotalSaysHowManyAccountsItLeftOut)
     Valued_Account(4, u"Foreign"_s, u"CHF 900"_s);
     Valued_Account(5, u"Not worked out"_s, QString());
     Valued_Account(6, u"Closed"_s, u"0"_s);
-    {
-        std::unique_ptr<Page_Surface> page = modREPORTS::Get_Printer_Graphic(2);
-        ASSERT_TRUE(page);
-        EXPECT_EQ(Draw_Pie(*page, true), Chart_Result::Drawn);
-    }
+    Print_Pie();
     ASSERT_TRUE(printer.Printed());
     printer.Keep(u"pie-left-out"_s);
     const QString pie = Pdf::Text(printer.File());
@@ -145,11 +141,7 @@ TEST_F(ChartTest, APiesTotalSaysHowManyAccountsItLeftOut)
 
     // Beside a value out of range, the total cannot be told.
     Valued_Account(7, u"Moonshot"_s, u"1e301"_s);
-    {
-        std::unique_ptr<Page_Surface> page = modREPORTS::Get_Printer_Graphic(2);
-        ASSERT_TRUE(page);
-        EXPECT_EQ(Draw_Pie(*page, true), Chart_Result::Drawn);
-    }
+    Print_Pie();
     ASSERT_TRUE(printer.Printed(2));
     EXPECT_TRUE(Pdf::Text(printer.File(2)).contains(u"Total : Out of range (3 left out)"_s));
     EXPECT_TRUE(messages.Messages().isEmpty());
@@ -162,11 +154,7 @@ TEST_F(ChartTest, APiesTotalIsTheExactSumRoundedOnce)
     Valued_Account(1, u"Alpha"_s, u"1.005"_s);
     Valued_Account(2, u"Beta"_s, u"2.005"_s);
     Valued_Account(3, u"Gamma"_s, u"15241578765375.706047"_s);
-    {
-        std::unique_ptr<Page_Surface> page = modREPORTS::Get_Printer_Graphic(2);
-        ASSERT_TRUE(page);
-        EXPECT_EQ(Draw_Pie(*page, true), Chart_Result::Drawn);
-    }
+    Print_Pie();
     ASSERT_TRUE(printer.Printed());
     printer.Keep(u"pie-total"_s);
     const QString pie = Pdf::Text(printer.File());
@@ -395,11 +383,7 @@ TEST_F(ChartTest, EveryPlaceOrdersAndWorksOutAHoldingAlike)
         // The pie draws the account's current value, or has nothing to draw.
         EXPECT_EQ(Has_Pie_Data(), *c.pie != '\0');
         if (*c.pie) {
-            {
-                std::unique_ptr<Page_Surface> page = modREPORTS::Get_Printer_Graphic(2);
-                ASSERT_TRUE(page);
-                EXPECT_EQ(Draw_Pie(*page, true), Chart_Result::Drawn);
-            }
+            Print_Pie();
             ASSERT_TRUE(Printed());
             printer.Keep(kept + u"pie"_s);
             EXPECT_EQ(Line_Starting(Printout(), u"Total"_s).toStdString(), c.pie);
@@ -458,11 +442,7 @@ TEST_F(ChartTest, AnImportWorksOutTheCurrentValuesOfItsAccounts)
 
     EXPECT_EQ(Query_Rows(u"SELECT description, quote(current_value) FROM STOCK_401K ORDER BY description"_s),
               (QStringList{u"Kappa|NULL"_s, u"Lambda|'300'"_s, u"Moonshot|'1e301'"_s, u"Nu|'4'"_s, u"Omicron|'0'"_s}));
-    {
-        std::unique_ptr<Page_Surface> page = modREPORTS::Get_Printer_Graphic(2);
-        ASSERT_TRUE(page);
-        EXPECT_EQ(Draw_Pie(*page, true), Chart_Result::Drawn);
-    }
+    Print_Pie();
     ASSERT_TRUE(Printed());
     printer.Keep(u"pie-after-import"_s);
     const QString pie = Pdf::Text(Printout());
