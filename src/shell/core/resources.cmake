@@ -5,7 +5,10 @@
 set(HOLDVEX_PAINTER_DIR ${CMAKE_SOURCE_DIR}/tools/picture_painter)
 file(GLOB painter_sources CONFIGURE_DEPENDS ${HOLDVEX_PAINTER_DIR}/*.cpp ${HOLDVEX_PAINTER_DIR}/*.h)
 add_executable(picture_painter ${painter_sources})
-target_link_libraries(picture_painter PRIVATE holdvex_settings Qt6::Gui)
+# A tool of the build, never part of the program: the sanitizer build keeps
+# its checks off it, which would only slow its compile and its painting.
+target_link_libraries(picture_painter PRIVATE holdvex_plain_settings Qt6::Gui)
+set_target_properties(picture_painter PROPERTIES COMPILE_OPTIONS "" AUTOMOC OFF)
 
 set(HOLDVEX_PICTURES_DIR ${CMAKE_CURRENT_BINARY_DIR}/interface_pictures)
 set(HOLDVEX_PICTURES_SOURCE ${CMAKE_CURRENT_BINARY_DIR}/interface_pictures_rcc.cpp)
