@@ -251,6 +251,9 @@ void winMAIN::menu_MOVE_DB_Action()
         modOPTIONS::optionDatabasePath = old_folder;
         return;
     }
+    // The settings name the file in use from now on, not at the clean exit
+    // alone: a crash must not bring back the copy left behind.
+    modOPTIONS::Config_Save();
     // The row chosen in the file left behind chooses nothing in this one.
     m_record_list_page->Clear_Selection();
     Module1::reload_category_screen = true;

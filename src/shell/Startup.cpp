@@ -90,7 +90,8 @@ bool Initialize_App()
 
     step("database location");
     const QString path = modDATABASE::Path_to_Database();
-    if (path.isEmpty() || !QFileInfo::exists(path)) {
+    const bool asked = path.isEmpty() || !QFileInfo::exists(path);
+    if (asked) {
         bool cancelled = false;
         const QString folder = modDATABASE::MOVE_DATABASE(cancelled);
         // A cancel keeps the location the user had.
@@ -105,6 +106,10 @@ bool Initialize_App()
     step("DB_Connect");
     if (!modDATABASE::DB_Connect())
         return false;
+    // A location chosen now is in the settings at once: a start after a
+    // crash must not look for the database where it no longer is.
+    if (asked)
+        modOPTIONS::Config_Save();
     step("Switch_Panel");
     winMAIN::Instance()->Switch_Panel(Page::Category_List, true);
     step("Door_OPEN");

@@ -584,6 +584,43 @@ TEST_F(MenuHandlers, MoveDatabase)
     modOPTIONS::optionDatabasePath = old_folder;
 }
 
+// The folder moved to, or where a new database was made, is in the
+// settings file as soon as its file is in use: a start after a crash, with
+// no clean exit to write the settings, finds that file and not the copy
+// left behind.
+TEST_F(MenuHandlers, ANewLocationIsInTheSettingsBeforeAnyExit)
+{
+    using modDATABASE::LocationButton;
+    const QString old_folder = modOPTIONS::optionDatabasePath;
+    struct Case
+    {
+        const char* way;
+        LocationButton second;
+    };
+    const Case cases[] = {{"the database moved", LocationButton::Action}, {"a new database", LocationButton::Alternate}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        QFile::remove(modOPTIONS::Config_File());
+        Location_Answers answers({LocationButton::Alternate, c.second});
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        Script script(window->Lock(), {});
+        QMenu* file = Click_Menu_Title(*window, "menuFILE");
+        ASSERT_NE(file, nullptr);
+        QAction* item = MenuBar1::Item(QStringLiteral("menu_MOVE_DB"));
+        QTest::mouseClick(file->windowHandle(), Qt::LeftButton, {}, file->actionGeometry(item).center());
+        ASSERT_EQ(modOPTIONS::optionDatabasePath, answers.folder.path());
+
+        // What the next start reads, none of this run's options kept.
+        modDATABASE::Reset();
+        modOPTIONS::Reset_Options();
+        modOPTIONS::Config_Load();
+        EXPECT_EQ(modOPTIONS::optionDatabasePath, answers.folder.path());
+        modOPTIONS::optionDatabasePath = old_folder;
+        ASSERT_TRUE(TestEnvironment::Connect_New_Database());
+    }
+}
+
 // Change Password, Encrypt Database and Move Database copy the whole file
 // on a worker. The window meanwhile paints behind the busy window, which
 // says what is being done, and starts nothing: not the File menu clicked,

@@ -9,8 +9,10 @@
 #include "fields/run_state.h"
 #include "reports/engine/report_routines.h"
 #include "reports/printing/report_registration.h"
+#include "shell/BusyDialog.h"
 #include "shell/PlatformDialogs.h"
 #include "shell/core/InterfacePictures.h"
+#include "shell/core/long_work.h"
 #include "shell/core/modOPTIONS.h"
 #include "store/location_dialogs.h"
 
@@ -20,9 +22,11 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <stdexcept>
 #include <gtest/gtest.h>
 
 namespace {
@@ -136,4 +140,55 @@ TEST(PlatformDialogs, StartUpMakesTheMailingLabelsReachable)
     ASSERT_FALSE(Report_Routines::Has(QString::fromLatin1(Report_Routines::kMailingLabels)));
     modREPORTS::Register_Report_Routines();
     EXPECT_TRUE(Report_Routines::Has(QString::fromLatin1(Report_Routines::kMailingLabels)));
+}
+
+// Long work waits behind the busy window that the program installs, which
+// says what is being done: the window's thread turns its event loop while
+// the worker runs, so that the window paints.
+TEST(PlatformDialogs, LongWorkWaitsBehindTheBusyWindow)
+{
+    App::Install_Platform_Dialogs();
+    const QString doing = QStringLiteral("Moving the database…");
+    QString shown;
+    bool looked = false;
+    QSemaphore go;
+    QTimer look;
+    look.setInterval(0);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (looked)
+            return;
+        looked = true;
+        if (const auto* busy = qobject_cast<const Busy_Dialog*>(QApplication::activeModalWidget()); busy && busy->isVisible())
+            shown = busy->Doing();
+        go.release();
+    });
+    look.start();
+    // Without the loop turned the worker would wait in vain: it goes on by
+    // itself after a while, and the test fails.
+    bool let_go = false;
+    Long_Work::Run(doing, [&] { let_go = go.tryAcquire(1, 20'000); });
+    look.stop();
+    EXPECT_TRUE(let_go);
+    EXPECT_EQ(shown, doing);
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        EXPECT_FALSE(widget->isVisible() && qobject_cast<const Busy_Dialog*>(widget)) << "the busy window stayed";
+}
+
+// A failure of the work on the worker is the caller's, with or without the
+// busy window over the wait.
+TEST(PlatformDialogs, AFailureOfLongWorkReachesItsCaller)
+{
+    for (const bool behind_busy_window : {false, true}) {
+        SCOPED_TRACE(behind_busy_window ? "behind the busy window" : "without a busy window");
+        if (behind_busy_window)
+            App::Install_Platform_Dialogs();
+        QString failure;
+        try {
+            Long_Work::Run(QStringLiteral("Changing the password…"), [] { throw std::runtime_error("the disk is full"); });
+        } catch (const std::runtime_error& error) {
+            failure = QString::fromUtf8(error.what());
+        }
+        EXPECT_EQ(failure, QStringLiteral("the disk is full"));
+        EXPECT_FALSE(Long_Work::Under_Way());
+    }
 }

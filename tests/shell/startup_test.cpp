@@ -50,6 +50,8 @@ protected:
             return answer;
         });
     }
+    // A location chosen writes the settings at once.
+    void TearDown() override { QFile::remove(modOPTIONS::Config_File()); }
 
     QTemporaryDir m_folder;
     MessageRecorder messages;
@@ -65,6 +67,10 @@ TEST_F(Startup, MissingDatabaseIsCreatedWhereTheUserAgrees)
     EXPECT_TRUE(modDATABASE::DB_IS_CONNECTED);
     EXPECT_EQ(MenuBarItems::Text(MenuBarItems::menu_EXPORT_Vcard_ALL), QStringLiteral("All records from 'Personal Contacts'"));
     EXPECT_FALSE(App::Quit_Requested());
+    // The settings on disk name it before any exit.
+    modOPTIONS::Reset_Options();
+    modOPTIONS::Config_Load();
+    EXPECT_EQ(modOPTIONS::optionDatabasePath, m_folder.path());
 }
 
 TEST_F(Startup, CancelledLocationEndsTheProgram)
@@ -171,6 +177,11 @@ TEST_F(Startup, FirstStartGoesOnOnlyWithADatabase)
         if (c.message != nullptr) {
             EXPECT_TRUE(messages.Saw(QString::fromLatin1(c.message)));
         }
+        // The settings on disk, as a start after a crash reads them, name
+        // the database in use; a start given up leaves the defaults.
+        modOPTIONS::Reset_Options();
+        modOPTIONS::Config_Load();
+        EXPECT_EQ(modOPTIONS::optionDatabasePath, c.connected ? c.location : documents);
         modDATABASE::Reset();
         SQLiteDatabase::Remove_Files(QDir(c.location).filePath(QStringLiteral("QM_Holdvex.db")));
     }
