@@ -289,8 +289,10 @@ TEST_F(AllWordsSearchTest, KeysTypedOnTheRecordShownWhileASearchRunsStayOnIt)
 {
     enum class Place { Company, Full_Note, Loading_Note };
     // How the user comes to the place while the search runs: by a click, or
-    // by the focus given back as Tab gives it.
-    enum class Reach { Not_At_All, Click, Focus };
+    // by the focus given back as Tab gives it; or the user opens the File
+    // menu and closes it with Escape, keys and clicks that are not the
+    // record page's.
+    enum class Reach { Not_At_All, Click, Focus, Menu_Only };
     const struct
     {
         const char* what;
@@ -309,6 +311,7 @@ TEST_F(AllWordsSearchTest, KeysTypedOnTheRecordShownWhileASearchRunsStayOnIt)
         {"keys refused by a note over the typing limit", "", Place::Full_Note, Reach::Focus, "Acme", false},
         {"keys into a note still loading", "", Place::Loading_Note, Reach::Focus, "Acme", false},
         {"a click into a field, with no key", "", Place::Company, Reach::Click, "", false},
+        {"a menu opened and closed meanwhile", "", Place::Company, Reach::Menu_Only, "", true},
     };
     const QVector<int> omega = Add_Long_Noted_Contacts();
     const QString full_note = Module1::OUTPUT_NOTE(QStringLiteral("Over the limit. ").repeated(400));
@@ -352,6 +355,15 @@ TEST_F(AllWordsSearchTest, KeysTypedOnTheRecordShownWhileASearchRunsStayOnIt)
         const auto type = [](QWidget* at, Reach reach, const char* keys) {
             if (reach == Reach::Not_At_All)
                 return;
+            if (reach == Reach::Menu_Only) {
+                QMenuBar* bar = MenuBar1::Bar();
+                QAction* file = MenuBar1::Item(QStringLiteral("menuFILE"));
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file).center());
+                ASSERT_TRUE(file->menu()->isVisible());
+                QTest::keyClick(file->menu(), Qt::Key_Escape);
+                ASSERT_FALSE(file->menu()->isVisible());
+                return;
+            }
             if (reach == Reach::Click)
                 QTest::mouseClick(at, Qt::LeftButton, {}, at->rect().center());
             else
