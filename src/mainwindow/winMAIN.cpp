@@ -6,6 +6,7 @@
 #include "fields/controls/classSEARCH_INPUT.h"
 #include "fields/controls/control_making.h"
 #include "fields/controls/RecordGate.h"
+#include "fields/controls/SearchTextField.h"
 #include "fields/messages.h"
 #include "fields/module_state.h"
 #include "fields/run_state.h"
@@ -405,7 +406,7 @@ void winMAIN::Create_Top_Strip(QWidget* content)
     auto* box = m_controls.Add(QStringLiteral("mySpotlight"), new classSEARCH_INPUT(content));
     box->setGeometry(886, 13, 100, 36);
     box->setFocusPolicy(Qt::NoFocus);
-    auto* field = m_controls.Add(QStringLiteral("SRCHText"), new QLineEdit(box));
+    auto* field = m_controls.Add(QStringLiteral("SRCHText"), new Search_Text_Field(box));
     field->setGeometry(11, 8, 80, 22);
     field->setFrame(false);
     field->setAttribute(Qt::WA_MacShowFocusRect, false);

@@ -76,6 +76,7 @@ public:
     // and the record position.
     void Switch_Panel(Page page, bool force) override;
     Page Current_Page() const override;
+    QWidget* Page_Widget(Page page) const override;
     // The window title: the text, or the title of the page shown when it is
     // empty. A lock covers it for a while and then gives it back.
     void Set_Title(const QString& text) override;

@@ -134,6 +134,11 @@ Page winMAIN::Current_Page() const
     return static_cast<Page>(m_pages->currentIndex());
 }
 
+QWidget* winMAIN::Page_Widget(Page page) const
+{
+    return m_pages->widget(int(page));
+}
+
 Window_Page& winMAIN::Page_At(Page page) const
 {
     return *m_page_list.at(size_t(page));

@@ -2,6 +2,7 @@
 
 #include "fields/controls/PageHost.h"
 #include "fields/controls/RecordGate.h"
+#include "fields/controls/UserInputWatch.h"
 #include "fields/messages.h"
 #include "fields/modSEARCH.h"
 #include "fields/run_state.h"
@@ -18,6 +19,8 @@ AllWordsSearch::AllWordsSearch(const Hosted_Page& owner, Show_In_List show_in_li
     QObject::connect(&Module1::Events(), &Module1::State_Events::Leaving_Record, &m_pass, [this] { Drop(); });
     QObject::connect(&Module1::Events(), &Module1::State_Events::Record_Edited, &m_pass, [this] { m_record_edited = true; });
 }
+
+AllWordsSearch::~AllWordsSearch() = default;
 
 // last_search_index is left as it is, so that the same search again moves
 // on to the next hit.
@@ -37,20 +40,26 @@ void AllWordsSearch::Search_FOR(const QString& text)
     if (!modDATABASE::Read_Sort_Keys(Module1::current_table, keys)
         || !m_pass.Start(Module1::current_table, words, keys, [this](const std::optional<QVector<int>>& hits) {
                // Without hits when the file closed under the search: it ends as a dropped one does.
-               if (hits)
+               if (hits) {
                    Show_Hits(*hits);
-               else if (Page_Host* shown = m_owner.Host())
+                   return;
+               }
+               m_record_page_input.reset();
+               if (Page_Host* shown = m_owner.Host())
                    shown->Show_Search_Running(false);
            })) {
         Show_Hits({});
         return;
     }
+    if (QWidget* record_page = host->Page_Widget(Page::Record_Entry))
+        m_record_page_input = std::make_unique<User_Input_Watch>(*record_page);
     host->Show_Search_Running(true);
 }
 
 void AllWordsSearch::Drop()
 {
     m_outcome.Drop();
+    m_record_page_input.reset();
     if (!m_pass.Running())
         return;
     m_pass.Stop();
@@ -68,19 +77,25 @@ void AllWordsSearch::Show_Hits(const QVector<int>& hits)
     const int found = int(hits.size());
     host->Show_Search_Hits(found);
     if (found > 0) {
-        m_outcome.Run([this] {
-            if (!m_record_edited)
-                Search_Next();
-        });
+        Conclude([this] { Search_Next(); });
         return;
     }
     // A box over the keys being typed would take them: the count says it.
     const QString title = Module1::current_title;
-    m_outcome.Run([this, title] {
-        if (!m_record_edited)
-            Module1::myMsgBox(QStringLiteral("NO RECORDS FOUND^The data for '") + title
-                                  + QStringLiteral("' has no records that contain the words specified."),
-                              16);
+    Conclude([title] {
+        Module1::myMsgBox(QStringLiteral("NO RECORDS FOUND^The data for '") + title
+                              + QStringLiteral("' has no records that contain the words specified."),
+                          16);
+    });
+}
+
+void AllWordsSearch::Conclude(std::function<void()> outcome)
+{
+    m_outcome.Run([this, outcome = std::move(outcome)] {
+        const bool record_in_use = m_record_edited || (m_record_page_input && m_record_page_input->Seen());
+        m_record_page_input.reset();
+        if (!record_in_use)
+            outcome();
     });
 }
 

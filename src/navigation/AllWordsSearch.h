@@ -5,8 +5,10 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 class Hosted_Page;
+class User_Input_Watch;
 
 // The all-words search of the current category: Return or Tab in the search
 // box finds the records that hold every word typed, and the hits open one
@@ -20,9 +22,10 @@ class Hosted_Page;
 // shown or a question waits shows its count, and opens its hit, or says
 // that nothing was found, only once they have gone, unless a command
 // chosen there has dropped it. Once the record shown has been edited since
-// the search began, its hit does not open, nor does the word that nothing
-// was found show: the count says it, and the hits are reached by the next
-// step the user takes.
+// the search began, or the user has pressed a key or clicked on the record
+// page (whether the page took the input or refused it), its hit does not
+// open, nor does the word that nothing was found show: the count says it,
+// and the hits are reached by the next step the user takes.
 class AllWordsSearch
 {
 public:
@@ -31,6 +34,7 @@ public:
     using Show_In_List = std::function<bool(int record_id)>;
 
     AllWordsSearch(const Hosted_Page& owner, Show_In_List show_in_list);
+    ~AllWordsSearch();
 
     // Starts a search of the current category for the words of the text;
     // the search box says that it runs. Once it has run, the box shows the
@@ -46,6 +50,9 @@ public:
 
 private:
     void Show_Hits(const QVector<int>& hits);
+    // Runs the outcome once menus and questions have gone, unless the user
+    // has turned to the record shown meanwhile.
+    void Conclude(std::function<void()> outcome);
 
     const Hosted_Page& m_owner;
     Show_In_List m_show_in_list;
@@ -54,4 +61,7 @@ private:
     After_Menus_And_Questions m_outcome;
     // Keys typed on the record shown stay on it: no hit opens over it.
     bool m_record_edited = false;
+    // The keys and clicks on the record page from the search's start to
+    // its outcome: those the page refuses never edit the record.
+    std::unique_ptr<User_Input_Watch> m_record_page_input;
 };

@@ -6,12 +6,15 @@
 #include "support/widgets/main_window_test.h"
 
 #include "fields/controls/classSEARCH_INPUT.h"
+#include "fields/controls/myTextArea.h"
 #include "fields/controls/myTextField.h"
 #include "fields/controls/PageHost.h"
 #include "fields/controls/winMsgBOX.h"
+#include "fields/field_types.h"
 #include "fields/messages.h"
 #include "fields/modSEARCH.h"
 #include "fields/run_state.h"
+#include "fields/sql_literals.h"
 #include "navigation/AllWordsSearch.h"
 #include "navigation/RecordListModel.h"
 #include "navigation/RecordListView.h"
@@ -27,13 +30,17 @@
 #include "support/widgets/dialog_script.h"
 
 #include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -270,30 +277,50 @@ TEST_F(AllWordsSearchTest, TheWindowAnswersWhileASearchOverLongNotesRuns)
 }
 
 // Keys typed on the record shown while a search runs stay on it: once the
-// record has been edited since the search began, the first hit does not
-// open over it and nothing is saved; the count shows, and the next step
-// the user takes reaches the hits, saving the record as typed on the way;
-// a search that finds nothing says so by its count alone.
+// user has pressed a key or clicked on the record page since the search
+// began, taken or refused (a note over the typing limit, a note still
+// loading, a click that types nothing), the first hit does not open over it
+// and nothing is saved; the count shows, and the next step the user takes
+// reaches the hits, saving the record as typed on the way; a search that
+// finds nothing says so by its count alone.
 // Left alone meanwhile, the record gives way to the hit as ever, with an
 // edit of before the search saved.
 TEST_F(AllWordsSearchTest, KeysTypedOnTheRecordShownWhileASearchRunsStayOnIt)
 {
+    enum class Place { Company, Full_Note, Loading_Note };
+    // How the user comes to the place while the search runs: by a click, or
+    // by the focus given back as Tab gives it; or the user opens the File
+    // menu and closes it with Escape, keys and clicks that are not the
+    // record page's.
+    enum class Reach { Not_At_All, Click, Focus, Menu_Only };
     const struct
     {
         const char* what;
         const char* typed_before;
+        Place during_on;
+        Reach reach;
         const char* typed_during;
         bool hit_opened;
         const char* words = "omega";
     } cases[] = {
-        {"typed on during the search", "", "Acme", false},
-        {"changed before the search and typed on during it", "Ac", "me", false},
-        {"changed before the search only", "Acme", "", true},
-        {"left alone", "", "", true},
-        {"typed on during a search that finds nothing", "", "Acme", false, "nowhere"},
+        {"typed on during the search", "", Place::Company, Reach::Click, "Acme", false},
+        {"changed before the search and typed on during it", "Ac", Place::Company, Reach::Click, "me", false},
+        {"changed before the search only", "Acme", Place::Company, Reach::Not_At_All, "", true},
+        {"left alone", "", Place::Company, Reach::Not_At_All, "", true},
+        {"typed on during a search that finds nothing", "", Place::Company, Reach::Click, "Acme", false, "nowhere"},
+        {"keys refused by a note over the typing limit", "", Place::Full_Note, Reach::Focus, "Acme", false},
+        {"keys into a note still loading", "", Place::Loading_Note, Reach::Focus, "Acme", false},
+        {"a click into a field, with no key", "", Place::Company, Reach::Click, "", false},
+        {"a menu opened and closed meanwhile", "", Place::Company, Reach::Menu_Only, "", true},
     };
     const QVector<int> omega = Add_Long_Noted_Contacts();
+    const QString full_note = Module1::OUTPUT_NOTE(QStringLiteral("Over the limit. ").repeated(400));
+    const QString loading_note = Module1::OUTPUT_NOTE(QStringLiteral("Read away.\n").repeated(30'000));
+    ASSERT_GT(Module1::INPUT_NOTE(full_note).size(), myTextArea::kNotesLimit);
+    ASSERT_LT(full_note.size(), myTextArea::kReadAsideFrom);
+    ASSERT_GE(loading_note.size(), myTextArea::kReadAsideFrom);
     const QString company_of = QStringLiteral("SELECT ifnull(COMPANY, '') FROM CONTACTS WHERE ID=%1");
+    const QString note_of = QStringLiteral("SELECT ifnull(NOTES, '') FROM CONTACTS WHERE ID=%1");
     const QString first_hit_name = QStringLiteral("SELECT NAME FROM CONTACTS WHERE ID=%1").arg(omega.first());
     window->show();
     Open_Doors();
@@ -302,33 +329,66 @@ TEST_F(AllWordsSearchTest, KeysTypedOnTheRecordShownWhileASearchRunsStayOnIt)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        // What the case before left unsaved goes with its record.
+        if (Module1::Record_Changed) {
+            messages.Answer({Module1::kYes});
+            window->action_COMMAND(QStringLiteral("CANCEL"));
+            ASSERT_FALSE(Module1::Record_Changed);
+            messages.Clear();
+        }
         ASSERT_TRUE(modDATABASE::DB_Execute(QStringLiteral("DELETE FROM CONTACTS WHERE NAME='Other Short'")));
-        const int shown = Add_Contact("Other Short", "Bergen");
+        const QString stored_note = c.during_on == Place::Full_Note      ? full_note
+                                    : c.during_on == Place::Loading_Note ? loading_note
+                                                                         : QString();
+        const int shown = Add_Record(QStringLiteral("CONTACTS"), {{QStringLiteral("NAME"), QStringLiteral("Other Short")},
+                                                                  {QStringLiteral("CITY"), QStringLiteral("Bergen")},
+                                                                  {QStringLiteral("NOTES"), stored_note}});
         modSEARCH::Reset_Search(true);
         window->Switch_Panel(Page::Record_List, false);
         Module1::Record_ID[0] = shown;
         window->action_CURRENT_RECORD();
         ASSERT_EQ(window->Current_Page(), Page::Record_Entry);
         myTextField* company = Entry_Field(QStringLiteral("COMPANY"));
-        const auto type = [&](const char* keys) {
+        auto* notes = control<myTextArea>("inp_NOTES", 0);
+        ASSERT_EQ(notes->DataField, QStringLiteral("NOTES"));
+        QWidget* place = c.during_on == Place::Company ? static_cast<QWidget*>(company) : notes;
+        const auto type = [](QWidget* at, Reach reach, const char* keys) {
+            if (reach == Reach::Not_At_All)
+                return;
+            if (reach == Reach::Menu_Only) {
+                QMenuBar* bar = MenuBar1::Bar();
+                QAction* file = MenuBar1::Item(QStringLiteral("menuFILE"));
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file).center());
+                ASSERT_TRUE(file->menu()->isVisible());
+                QTest::keyClick(file->menu(), Qt::Key_Escape);
+                ASSERT_FALSE(file->menu()->isVisible());
+                return;
+            }
+            if (reach == Reach::Click)
+                QTest::mouseClick(at, Qt::LeftButton, {}, at->rect().center());
+            else
+                at->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), at);
             if (!*keys)
                 return;
-            QTest::mouseClick(company, Qt::LeftButton, {}, company->rect().center());
-            ASSERT_EQ(QApplication::focusWidget(), company);
             // On after what the field holds, which the click may have selected.
-            QTest::keyClick(company, Qt::Key_End);
-            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(keys));
+            QTest::keyClick(at, Qt::Key_End);
+            QTest::keyClicks(at, QString::fromLatin1(keys));
         };
-        type(c.typed_before);
+        if (*c.typed_before)
+            type(company, Reach::Click, c.typed_before);
         QTest::mouseClick(field(), Qt::LeftButton, {}, field()->rect().center());
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.words));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         ASSERT_TRUE(box()->Searching());
-        type(c.typed_during);
+        type(place, c.reach, c.typed_during);
         ASSERT_TRUE(box()->Searching()) << "the search ended before the keys were typed";
+        if (c.during_on == Place::Loading_Note) {
+            ASSERT_TRUE(notes->Loading()) << "the note came before the keys were typed";
+        }
         Finish_Search();
         Event_Loop_Gaps gaps(c.what);
-        gaps.Run([](int) {}, [] { return true; });
+        gaps.Run([](int) {}, [notes] { return !notes->Loading(); });
 
         const QVector<int> hits = QByteArrayView(c.words) == "omega" ? omega : QVector<int>();
         EXPECT_EQ(box()->Found(), int(hits.size()));
@@ -340,18 +400,80 @@ TEST_F(AllWordsSearchTest, KeysTypedOnTheRecordShownWhileASearchRunsStayOnIt)
             EXPECT_EQ(Query_Rows(company_of.arg(shown)), QStringList{QString::fromLatin1(c.typed_before)});
             continue;
         }
+        // What the page took is the record's, unsaved; what it refused is
+        // nowhere.
+        const QString company_typed = c.during_on == Place::Company
+            ? QString::fromLatin1(c.typed_before) + QString::fromLatin1(c.typed_during)
+            : QString();
         EXPECT_EQ(Module1::Record_ID[0], shown);
-        EXPECT_EQ(QApplication::focusWidget(), company);
-        EXPECT_EQ(company->text(), QStringLiteral("Acme"));
-        EXPECT_TRUE(Module1::Record_Changed);
+        EXPECT_EQ(window->Current_Page(), Page::Record_Entry);
+        EXPECT_EQ(QApplication::focusWidget(), place);
+        EXPECT_EQ(company->text(), company_typed);
+        EXPECT_EQ(Module1::Record_Changed, !company_typed.isEmpty());
+        EXPECT_FALSE(notes->toPlainText().contains(QStringLiteral("Acme")));
+        EXPECT_FALSE(notes->Changed);
         EXPECT_EQ(Query_Rows(company_of.arg(shown)), QStringList{QString()});
         if (hits.isEmpty())
             continue;
         EXPECT_TRUE(window->Event_KeyDown(QStringLiteral("G"), true));
         EXPECT_EQ(Module1::Record_ID[0], omega.first());
-        EXPECT_EQ(Query_Rows(company_of.arg(shown)), QStringList{QStringLiteral("Acme")});
+        EXPECT_EQ(Query_Rows(company_of.arg(shown)), QStringList{company_typed});
+        EXPECT_EQ(Query_Rows(note_of.arg(shown)), QStringList{stored_note});
         EXPECT_EQ(Query_Rows(first_hit_name), QStringList{QStringLiteral("Lee 1")});
     }
+}
+
+// A word dragged from a note onto the search box is looked for, never taken
+// away: the box takes a copy, though the drag asks for a move, and the note
+// keeps its word, in the window and in the file.
+TEST_F(AllWordsSearchTest, AWordDroppedOnTheSearchBoxStaysInItsNote)
+{
+    const QString note_text = QStringLiteral("Call the plumber on Monday");
+    const QString stored_note = Module1::OUTPUT_NOTE(note_text);
+    const int id = Add_Record(QStringLiteral("CONTACTS"),
+                              {{QStringLiteral("NAME"), QStringLiteral("Ann")}, {QStringLiteral("NOTES"), stored_note}});
+    window->show();
+    Open_Doors();
+    window->Switch_Panel(Page::Record_List, false);
+    Module1::Record_ID[0] = id;
+    window->action_CURRENT_RECORD();
+    auto* notes = control<myTextArea>("inp_NOTES", 0);
+    ASSERT_EQ(notes->toPlainText(), note_text);
+    QTextCursor word(notes->document());
+    word.setPosition(9);
+    word.setPosition(16, QTextCursor::KeepAnchor);
+    notes->setTextCursor(word);
+    ASSERT_EQ(word.selectedText(), QStringLiteral("plumber"));
+
+    // The note's drag, carrying its selection, is dropped on the field as the
+    // window hands a drag over; Shift asks for a move.
+    QDrag drag(notes->viewport());
+    auto* data = new QMimeData;
+    data->setText(word.selectedText());
+    drag.setMimeData(data);
+    const QPoint at = field()->rect().center();
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at, offered, data, Qt::LeftButton, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(field(), &enter);
+    QDragMoveEvent move(at, offered, data, Qt::LeftButton, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(field(), &move);
+    QDropEvent drop(at, offered, data, Qt::LeftButton, Qt::ShiftModifier);
+    ASSERT_EQ(drop.dropAction(), Qt::MoveAction);
+    QCoreApplication::sendEvent(field(), &drop);
+    ASSERT_TRUE(drop.isAccepted());
+    EXPECT_EQ(move.dropAction(), Qt::CopyAction);
+    EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+    // The note lets go of its selection only when the drop took it as a move.
+    if (drop.dropAction() == Qt::MoveAction)
+        notes->textCursor().removeSelectedText();
+
+    EXPECT_EQ(field()->text(), QStringLiteral("plumber"));
+    EXPECT_EQ(notes->toPlainText(), note_text);
+    EXPECT_FALSE(Module1::Record_Changed);
+    window->action_COMMAND(QStringLiteral("GO"));
+    EXPECT_EQ(window->Current_Page(), Page::Record_List);
+    EXPECT_EQ(Query_Rows(QStringLiteral("SELECT NOTES FROM CONTACTS WHERE ID=%1").arg(id)), QStringList{stored_note});
+    EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Texts().join(u'|').toStdString();
 }
 
 // A search without hits that ends under an open menu says so only once the

@@ -34,6 +34,8 @@ public:
     // Shows the page; with force the page is built again.
     virtual void Switch_Panel(Page page, bool force) = 0;
     virtual Page Current_Page() const = 0;
+    // The page's widget on the panel, where the keys and clicks on it land.
+    virtual QWidget* Page_Widget(Page page) const = 0;
     // The window title; the empty text gives back the page's own.
     virtual void Set_Title(const QString& text) = 0;
     // Places toolbar button index (a coordinate of 0 or less stays) and

@@ -51,6 +51,12 @@ Column_Kind Kind_By_Name(const QString& name)
     return Column_Kind::Text;
 }
 
+Seam<void(qsizetype folded)>& Note_Folding()
+{
+    static Seam<void(qsizetype)> seam([](qsizetype) {});
+    return seam;
+}
+
 namespace {
 
 bool isAscii(QByteArrayView bytes)
@@ -76,8 +82,11 @@ void makeSearchable(QString& text, qsizetype from, bool backquotes = true, const
     constexpr qsizetype kPiece = 1 << 16;
     QChar* chars = text.data();
     for (qsizetype i = from; i < text.size(); ++i) {
-        if ((i - from) % kPiece == 0 && stop && stop->load(std::memory_order_relaxed))
-            return;
+        if ((i - from) % kPiece == 0 && stop) {
+            Note_Folding()(i - from);
+            if (stop->load(std::memory_order_relaxed))
+                return;
+        }
         if (backquotes && chars[i] == QLatin1Char('`')) {
             chars[i] = QLatin1Char('\'');
         } else if (chars[i].isHighSurrogate() && i + 1 < text.size() && chars[i + 1].isLowSurrogate()) {

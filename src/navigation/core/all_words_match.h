@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fields/seam.h"
+
 #include <QByteArrayView>
 #include <QHash>
 #include <QString>
@@ -83,5 +85,10 @@ private:
     // once per search.
     QHash<int, QString> m_dates;
 };
+
+// Called by a matcher that can be stopped as it folds the plain text of a
+// note, at the start of each piece that it looks at stop before, with how
+// many characters it has folded (for tests that stop it there).
+Seam<void(qsizetype folded)>& Note_Folding();
 
 } // namespace modSEARCH

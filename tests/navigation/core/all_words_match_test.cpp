@@ -7,6 +7,9 @@
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+
 using namespace modSEARCH;
 
 namespace {
@@ -138,6 +141,33 @@ TEST(AllWordsMatcher, TakesLongWordsAndLongValues)
     EXPECT_TRUE(matches(QStringLiteral("NEEDLE"), {Column_Kind::Text}, {long_value}, 0));
     long_value.append(long_word.toLatin1());
     EXPECT_TRUE(matches(long_word, {Column_Kind::Text}, {long_value}, 0));
+}
+
+// A matcher stopped while it folds a long note folds no further: the rest of
+// the note is never looked at. Unstopped, it folds the note to its end.
+TEST(AllWordsMatcher, AStopEndsTheFoldingOfANote)
+{
+    const QString note = QString(200'000, QLatin1Char('a')) + QStringLiteral(" OMEGA");
+    const QByteArray stored = note.toLatin1().toBase64();
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped after its first piece" : "never stopped");
+        std::atomic<bool> stop{false};
+        qsizetype folded_at_most = 0;
+        Scoped_Seam<void(qsizetype)> folding(Note_Folding(), [&](qsizetype folded) {
+            folded_at_most = std::max(folded_at_most, folded);
+            if (stopped && folded > 0)
+                stop = true;
+        });
+        All_Words_Matcher matcher({QStringLiteral("omega")}, {Column_Kind::Note}, 0, &stop);
+        const bool found = matcher.Matches({QByteArrayView(stored)});
+        if (stopped) {
+            EXPECT_GT(folded_at_most, 0);
+            EXPECT_LT(folded_at_most, note.size() / 2) << "the note was folded on after the stop";
+        } else {
+            EXPECT_TRUE(found);
+            EXPECT_GT(folded_at_most, note.size() / 2);
+        }
+    }
 }
 
 // The matcher decodes, trims, converts and folds in place, and makes dates

@@ -329,16 +329,17 @@ TEST_F(RecordSearch, ClosingTheFileWhileThePassIsInsideALongRowWaitsForItToLeave
     const QString journal = Database_File() + QStringLiteral("-wal");
     ASSERT_TRUE(QFileInfo::exists(journal));
     // The worker waits with the row in hand until it is told to stop, then
-    // stays a while, looking whether the window's connection closes before
-    // it has left.
+    // stays a while, looking whether the closing on the window's thread is
+    // over before it has left; the window's thread says so once it is.
     QSemaphore inside;
+    std::atomic<bool> window_closed{false};
     std::atomic<bool> window_open_while_inside{true};
     modDATABASE::Pass_Row_Read().Install([&](const std::atomic<bool>& stop) {
         inside.release();
         while (!stop.load())
             std::this_thread::yield();
         for (int look = 0; look < 10000 && window_open_while_inside; ++look) {
-            window_open_while_inside = modDATABASE::DB->IsOpen();
+            window_open_while_inside = !window_closed.load();
             std::this_thread::yield();
         }
     });
@@ -351,11 +352,39 @@ TEST_F(RecordSearch, ClosingTheFileWhileThePassIsInsideALongRowWaitsForItToLeave
     }));
     inside.acquire();
     modDATABASE::DB->Close();
+    window_closed = true;
     EXPECT_FALSE(QFileInfo::exists(journal)) << "the pass's connection was open when the file closed";
     EXPECT_TRUE(window_open_while_inside) << "the window's connection closed before the pass had left";
     modDATABASE::DB_IS_CONNECTED = modDATABASE::DB->Connect();
     loop.exec();
     EXPECT_FALSE(answer.has_value());
+    EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Texts().join(u'|').toStdString();
+}
+
+// The search's own stop ends its statement inside a step: the second row
+// of the view below comes only at the end of a count far longer than any
+// search, and once the pass is stopped after the first row it is never
+// read.
+TEST_F(RecordSearch, StoppingThePassEndsTheStepUnderWay)
+{
+    Run(QStringLiteral("CREATE VIEW SLOW_ROWS AS SELECT 1 AS ID, 'first' AS NAME UNION ALL "
+                       "SELECT 2, (WITH RECURSIVE c(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM c WHERE k < 10000000) "
+                       "SELECT 'second ' || max(k) FROM c)"));
+    QSemaphore first_read;
+    std::atomic<int> rows_read{0};
+    Scoped_Seam<void(const std::atomic<bool>&)> reading(modDATABASE::Pass_Row_Read(), [&](const std::atomic<bool>&) {
+        if (++rows_read == 1)
+            first_read.release();
+    });
+    {
+        modDATABASE::Search_Pass pass;
+        ASSERT_TRUE(pass.Start(QStringLiteral("SLOW_ROWS"), {QStringLiteral("second")}, {},
+                               [](const std::optional<QVector<int>>&) { ADD_FAILURE() << "a stopped pass answered"; }));
+        first_read.acquire();
+        pass.Stop();
+        // The pass ends once its worker has.
+    }
+    EXPECT_EQ(rows_read.load(), 1) << "the row after the stop was read to its end";
     EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Texts().join(u'|').toStdString();
 }
 
