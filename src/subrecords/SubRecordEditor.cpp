@@ -292,7 +292,7 @@ bool SubRecordEditor::Update_Row()
     QStringList columns;
     QVector<StoredValue> values;
     for (int i = 0; i < m_fields.size(); ++i) {
-        if (!Writes_Every_Field() && (!m_fields[i]->Changed || m_fields[i]->Shows_Stored()))
+        if (!Writes_Every_Field() && !m_fields[i]->Changed)
             continue;
         columns << m_fields[i]->DataField;
         values << Value_Of(i);

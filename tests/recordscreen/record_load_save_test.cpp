@@ -1249,7 +1249,9 @@ TEST_F(RecordLoadSave, AKeyTakenBackInANoteKeepsItsStoredBytes)
     const Input_Font font(QStringLiteral("Courier"), 17);
     const QString styled = QString::fromLatin1(
         QByteArray("{\\rtf1{\\fonttbl{\\f0 Serif;}}\\f0\\fs18 it's \\b bold\\b0\\par plain}").toBase64());
-    const QString breaks = QString::fromLatin1(QByteArray("{\\rtf1 one\\line two\\line three}").toBase64());
+    // More line breaks than a paragraph shows: the area opens paragraphs at some of them.
+    const QString breaks =
+        QString::fromLatin1((QByteArray("{\\rtf1 ") + QByteArray("x\\line ").repeated(250) + QByteArray("end}")).toBase64());
     const struct
     {
         const char* what;
@@ -1261,8 +1263,8 @@ TEST_F(RecordLoadSave, AKeyTakenBackInANoteKeepsItsStoredBytes)
         {"keys and Ctrl+Z", styled, {"Ctrl+Home", "x", "y", "Ctrl+Z"}, true},
         {"a replacement undone", styled, {"Ctrl+A", "x", "Ctrl+Z"}, true},
         {"a key undone by menu", styled, {"Ctrl+End", "x", "undo by menu"}, true},
-        {"a new line undone among line breaks", breaks, {"Ctrl+Home", "End", "Return", "Ctrl+Z"}, true},
-        {"a new line and Backspace among line breaks", breaks, {"Ctrl+Home", "End", "Return", "Backspace"}, true},
+        {"a new line undone among line breaks", breaks, {"Ctrl+End", "Home", "Right", "Return", "Ctrl+Z"}, true},
+        {"a new line and Backspace among line breaks", breaks, {"Ctrl+End", "Home", "Right", "Return", "Backspace"}, true},
         {"a shown character deleted and typed again", styled, {"Ctrl+End", "Backspace", "n"}, false},
     };
     for (const auto& c : cases) {

@@ -197,7 +197,8 @@ void myTextField::Step_Back_Or_On(int direction, Move move)
     m_edits.Take_Whole(m_step);
 }
 
-// The menu of a field that shows Qt's own: its Undo and Redo are the field's.
+// The menu of a field that shows Qt's own: its Undo and Redo are the
+// field's, whether Qt ties them to the slots by name or to the line's own.
 void myTextField::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = createStandardContextMenu();
