@@ -1287,6 +1287,7 @@ TEST_F(RecordLoadSave, AKeyTakenBackInANoteKeepsItsStoredBytes)
                 QTest::keySequence(focused, QKeySequence(QString::fromLatin1(key)));
         }
         ASSERT_EQ(notes->toPlainText(), shown);
+        // The keys marked the record edited: the save runs and writes what changed.
         ASSERT_TRUE(Module1::Record_Changed);
         ASSERT_TRUE(Save());
         EXPECT_EQ(Stored(QStringLiteral("CONTACTS"), QStringLiteral("NOTES"), 1) == QStringLiteral("text:") + c.stored, c.kept);

@@ -130,7 +130,6 @@ void myTextArea::Step_Back_Or_On(Move move)
     m_edits.Back_To(document()->availableUndoSteps());
 }
 
-
 myTextArea::~myTextArea()
 {
     // A dropped read stops soon; its thread may not outlive the area.
