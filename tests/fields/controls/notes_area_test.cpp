@@ -181,6 +181,11 @@ TEST_F(NotesAreaTest, EditableLookAndTypingMarksTheRecord)
     EXPECT_EQ(notes->toPlainText(), QStringLiteral("abc"));
     EXPECT_TRUE(notes->Changed);
     EXPECT_TRUE(Module1::Record_Changed);
+    EXPECT_FALSE(notes->Shows_Stored());
+    // Keys taken back leave the empty note as it was shown.
+    for (int key = 0; key < 3; ++key)
+        QTest::keyClick(notes, Qt::Key_Backspace);
+    EXPECT_TRUE(notes->Shows_Stored());
 }
 
 TEST_F(NotesAreaTest, LimitStopsTypingAndPastingButNotALoadedNote)
