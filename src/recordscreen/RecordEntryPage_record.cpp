@@ -363,11 +363,11 @@ myTextField* RecordEntryPage::Rejected_Field()
 }
 
 // The shown area whose note the save writes: every one when every value is
-// wanted (a new record), else those edited since the load.
+// wanted (a new record), else those the user changed since the load.
 myTextArea* RecordEntryPage::Written_Notes(int index, bool every_value) const
 {
     auto* notes = m_controls.Get<myTextArea>(QStringLiteral("inp_NOTES"), index);
-    return notes->isVisibleTo(this) && (every_value || notes->Changed) ? notes : nullptr;
+    return notes->isVisibleTo(this) && (every_value || (notes->Changed && !notes->Shows_Stored())) ? notes : nullptr;
 }
 
 // The notes that the save writes take the input font; their styled runs
@@ -433,7 +433,7 @@ void RecordEntryPage::Clear_Changed_Marks()
     for (int i = 0; i < kTextFields; ++i)
         m_controls.Get<myTextField>(QStringLiteral("inp_TEXT"), i)->Show_As_Stored();
     for (int i = 0; i < kNotes; ++i)
-        m_controls.Get<myTextArea>(QStringLiteral("inp_NOTES"), i)->Changed = false;
+        m_controls.Get<myTextArea>(QStringLiteral("inp_NOTES"), i)->Show_As_Stored();
     m_photo->Changed = false;
     auto* rating = m_controls.Get<myRATING>(QStringLiteral("inp_RATE"));
     rating->Show_As_Stored();

@@ -41,6 +41,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <vector>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTextCursor>
@@ -1240,6 +1241,59 @@ TEST_F(RecordLoadSave, ANoteLeftAloneKeepsItsStoredBytesThroughASave)
     }
 }
 
+// Keys typed into a note and taken back (Backspace, Undo by key or by the
+// Edit menu) leave the note as stored, byte for byte, through the save; a
+// shown character deleted and typed again makes the note the user's.
+TEST_F(RecordLoadSave, AKeyTakenBackInANoteKeepsItsStoredBytes)
+{
+    const Input_Font font(QStringLiteral("Courier"), 17);
+    const QString styled = QString::fromLatin1(
+        QByteArray("{\\rtf1{\\fonttbl{\\f0 Serif;}}\\f0\\fs18 it's \\b bold\\b0\\par plain}").toBase64());
+    // More line breaks than a paragraph shows: the area opens paragraphs at some of them.
+    const QString breaks =
+        QString::fromLatin1((QByteArray("{\\rtf1 ") + QByteArray("x\\line ").repeated(250) + QByteArray("end}")).toBase64());
+    const struct
+    {
+        const char* what;
+        QString stored;
+        std::vector<const char*> keys;   // key sequences; "undo by menu" is the Edit menu's Undo
+        bool kept;
+    } cases[] = {
+        {"a key and Backspace", styled, {"Ctrl+End", "x", "Backspace"}, true},
+        {"keys and Ctrl+Z", styled, {"Ctrl+Home", "x", "y", "Ctrl+Z"}, true},
+        {"a replacement undone", styled, {"Ctrl+A", "x", "Ctrl+Z"}, true},
+        {"a key undone by menu", styled, {"Ctrl+End", "x", "undo by menu"}, true},
+        {"a new line undone among line breaks", breaks, {"Ctrl+End", "Home", "Right", "Return", "Ctrl+Z"}, true},
+        {"a new line and Backspace among line breaks", breaks, {"Ctrl+End", "Home", "Right", "Return", "Backspace"}, true},
+        {"a shown character deleted and typed again", styled, {"Ctrl+End", "Backspace", "n"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Run(QStringLiteral("DELETE FROM CONTACTS"));
+        Run(QStringLiteral("INSERT INTO CONTACTS (ID) VALUES(1)"));
+        Store_In_File(QStringLiteral("CONTACTS"), QStringLiteral("NOTES"), 1, c.stored);
+        window->show();
+        Open(QStringLiteral("CONTACTS"), 1);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        myTextArea* notes = Notes_Of(QStringLiteral("NOTES"));
+        const QString shown = notes->toPlainText();
+        notes->setFocus();
+        for (const char* key : c.keys) {
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_EQ(focused, notes);
+            if (QLatin1String(key) == QLatin1String("undo by menu"))
+                ASSERT_TRUE(QMetaObject::invokeMethod(focused, "undo"));
+            else
+                QTest::keySequence(focused, QKeySequence(QString::fromLatin1(key)));
+        }
+        ASSERT_EQ(notes->toPlainText(), shown);
+        // The keys marked the record edited: the save runs and writes what changed.
+        ASSERT_TRUE(Module1::Record_Changed);
+        ASSERT_TRUE(Save());
+        EXPECT_EQ(Stored(QStringLiteral("CONTACTS"), QStringLiteral("NOTES"), 1) == QStringLiteral("text:") + c.stored, c.kept);
+    }
+}
+
 // A long note is read aside as its record opens: the page shows the other
 // values at once; until the note shows it takes no edit (the stamp
 // included), and a save meanwhile writes what was changed and leaves the
@@ -1271,6 +1325,18 @@ TEST_F(RecordLoadSave, ANoteStillLoadingIsNeitherEditedNorWritten)
     EXPECT_FALSE(notes->Changed);
     EXPECT_FALSE(Module1::Record_Changed);
     EXPECT_EQ(Field(QStringLiteral("COMPANY"))->text(), QStringLiteral("Acme"));
+    // The note that arrived counts the user's keys as a note read at once
+    // (past the typing limit, it takes keys that remove).
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    notes->setFocus();
+    notes->moveCursor(QTextCursor::End);
+    QTest::keyClick(notes, Qt::Key_Backspace);
+    EXPECT_FALSE(notes->Shows_Stored());
+    QTest::keySequence(notes, QKeySequence::Undo);
+    EXPECT_TRUE(notes->toPlainText().endsWith(QStringLiteral("x\nend")));
+    EXPECT_TRUE(notes->Shows_Stored());
+    ASSERT_TRUE(Save());
 
     Open(table, 1);
     ASSERT_TRUE(notes->Loading());

@@ -8,9 +8,12 @@
 #include "subrecords/winTABLE_RX.h"
 #include "subrecords/winTABLE_RX_CONTACTS.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <vector>
 
 namespace {
 
@@ -128,6 +131,26 @@ protected:
         return rs->IdxField(0).StringValue() + QLatin1Char(':') + rs->IdxField(1).StringValue();
     }
 
+    // The Undo item of the Edit menu, which reaches the field by the slot's
+    // name, or of the field's own menu where it shows Qt's.
+    void Undo_By_Menu(myTextField& field) const
+    {
+        if (!m_editor) {
+            ASSERT_TRUE(QMetaObject::invokeMethod(&field, "undo"));
+            return;
+        }
+        QContextMenuEvent ask(QContextMenuEvent::Keyboard, QPoint(2, 2), field.mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(&field, &ask);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        const QList<QAction*> items = menu->actions();
+        ASSERT_FALSE(items.isEmpty());
+        QAction* undo = items.first();
+        ASSERT_TRUE(undo->text().startsWith(QLatin1String("&Undo")) && undo->isEnabled());
+        undo->trigger();
+        menu->close();
+    }
+
     static bool Bubble_Shown()
     {
         for (QWidget* widget : QApplication::allWidgets())
@@ -217,6 +240,79 @@ TEST_F(UntouchedValues, TheShownTextTypedAgainIsStoredAsTyped)
         EXPECT_EQ(Save_Surface(), c.saved);
         EXPECT_EQ(Stored_Text(c.table, c.column), QLatin1String(c.stored));
         EXPECT_EQ(Bubble_Shown(), !c.saved);
+        Module1::Set_Record_Changed(false);
+    }
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
+}
+
+// A key typed and taken back (Backspace, Undo by key or by menu) leaves the
+// field showing its stored value, which the save keeps; a shown text taken
+// apart and typed again is the user's. Keys go to the field with the focus.
+TEST_F(UntouchedValues, AKeyTakenBackLeavesTheStoredValue)
+{
+    const char* const kHolding =
+        "INSERT INTO ZREF_INFO_401K (ID,SUB_ID,DT_TRANS,SHARES,PRICE) VALUES(1,3,'20240105',10.004,12)";
+    const char* const kSoftware = "INSERT INTO SOFTWARE (ID,COST,DESCRIPTION) VALUES(1,19.999,'Editor')";
+    const struct
+    {
+        const char* what;
+        const char* row;    // the stored row
+        Surface surface;
+        bool adding;        // "+" on the account: a new row carrying the stored one's values
+        const char* table;
+        const char* column;
+        std::vector<const char*> keys;   // key sequences; "undo by menu" is the Undo item of the field's menu
+        const char* stored;    // the column of the newest row after the save
+    } cases[] = {
+        {"carried shares, a key and Ctrl+Z", kHolding, Surface::Stock, true, "ZREF_INFO_401K", "SHARES",
+         {"End", "5", "Ctrl+Z"}, "text:10.004"},
+        {"carried shares, a key and Backspace", kHolding, Surface::Stock, true, "ZREF_INFO_401K", "SHARES",
+         {"End", "5", "Backspace"}, "text:10.004"},
+        {"carried shares, keys, Ctrl+Z and Delete", kHolding, Surface::Stock, true, "ZREF_INFO_401K", "SHARES",
+         {"End", "5", "Left", "7", "Ctrl+Z", "Delete"}, "text:10.004"},
+        {"a shown 0 deleted beside a typed 0", kHolding, Surface::Stock, true, "ZREF_INFO_401K", "SHARES",
+         {"End", "0", "Left", "Backspace"}, "text:10.0"},
+        {"the shares of a stored row, a key and Ctrl+Z", kHolding, Surface::Stock, false, "ZREF_INFO_401K", "SHARES",
+         {"End", "5", "Ctrl+Z"}, "text:10.004"},
+        {"the shares of a stored row replaced, undone by menu", kHolding, Surface::Stock, false, "ZREF_INFO_401K",
+         "SHARES", {"Ctrl+A", "5", "undo by menu"}, "text:10.004"},
+        {"the shares of a stored row, a key and Backspace", kHolding, Surface::Stock, false, "ZREF_INFO_401K",
+         "SHARES", {"Home", "Right", "0", "Backspace"}, "text:10.004"},
+        {"shares replaced and the replacement undone", kHolding, Surface::Stock, false, "ZREF_INFO_401K", "SHARES",
+         {"Ctrl+A", "5", "Ctrl+Z"}, "text:10.004"},
+        {"shares taken apart and typed again", kHolding, Surface::Stock, false, "ZREF_INFO_401K", "SHARES",
+         {"Ctrl+A", "1", "0", ".", "0", "0"}, "text:10.0"},
+        {"a shown digit deleted and typed again", kHolding, Surface::Stock, false, "ZREF_INFO_401K", "SHARES",
+         {"End", "Backspace", "0"}, "text:10.0"},
+        {"a typed key undone, then redone", kHolding, Surface::Stock, false, "ZREF_INFO_401K", "SHARES",
+         {"End", "5", "Ctrl+Z", "redo key"}, "text:10.005"},
+        {"a cost shown rounded, a key and Ctrl+Z", kSoftware, Surface::Entry_Page, false, "SOFTWARE", "COST",
+         {"End", "5", "Ctrl+Z"}, "text:19.999"},
+        {"a cost shown rounded, a key and Backspace", kSoftware, Surface::Entry_Page, false, "SOFTWARE", "COST",
+         {"End", "5", "Backspace"}, "text:19.999"},
+        {"a cost replaced and the replacement undone by menu", kSoftware, Surface::Entry_Page, false, "SOFTWARE",
+         "COST", {"Ctrl+A", "5", "undo by menu"}, "text:19.999"},
+    };
+    modOPTIONS::optionSTOCK_SHARES = modOPTIONS::optionSTOCK_PRICE = modOPTIONS::optionSTOCK_INC = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Run(QStringLiteral("DELETE FROM %1").arg(QLatin1String(c.table)));
+        Run(QString::fromLatin1(c.row));
+        Open_Surface(c.surface, c.table, c.adding);
+        myTextField* field = Shown(c.column);
+        field->setFocus(Qt::MouseFocusReason);
+        for (const char* key : c.keys) {
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_EQ(focused, field);
+            if (QLatin1String(key) == QLatin1String("undo by menu"))
+                Undo_By_Menu(*field);
+            else if (QLatin1String(key) == QLatin1String("redo key"))
+                QTest::keySequence(focused, QKeySequence::Redo);
+            else
+                QTest::keySequence(focused, QKeySequence(QString::fromLatin1(key)));
+        }
+        EXPECT_TRUE(Save_Surface());
+        EXPECT_EQ(Stored_Text(c.table, c.column), QLatin1String(c.stored));
         Module1::Set_Record_Changed(false);
     }
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();

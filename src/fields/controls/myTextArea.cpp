@@ -89,6 +89,45 @@ myTextArea::myTextArea(int index, QWidget* parent)
     // Not editable until the host says so; the look stays until the mode changes.
     setReadOnly(true);
     connect(this, &QPlainTextEdit::textChanged, this, &myTextArea::TextChange);
+    Watch_Edits();
+}
+
+void myTextArea::Watch_Edits()
+{
+    connect(document(), &QTextDocument::contentsChange, this, &myTextArea::Note_Edited);
+    m_edits.Show(document()->availableUndoSteps());
+}
+
+void myTextArea::Note_Edited(int position, int removed, int added)
+{
+    if (m_stepping || m_filling || m_marking || Loading())
+        return;
+    m_edits.Edit({position, removed, added}, document()->availableUndoSteps());
+}
+
+void myTextArea::Show_As_Stored()
+{
+    m_edits.Show(document()->availableUndoSteps());
+    Changed = false;
+}
+
+void myTextArea::undo()
+{
+    Step_Back_Or_On([this] { QPlainTextEdit::undo(); });
+}
+
+void myTextArea::redo()
+{
+    Step_Back_Or_On([this] { QPlainTextEdit::redo(); });
+}
+
+template<typename Move>
+void myTextArea::Step_Back_Or_On(Move move)
+{
+    m_stepping = true;
+    move();
+    m_stepping = false;
+    m_edits.Back_To(document()->availableUndoSteps());
 }
 
 myTextArea::~myTextArea()
@@ -118,6 +157,7 @@ void myTextArea::Show_Stored(const QString& stored)
     const QScopedValueRollback<bool> no_edit(m_filling, true);
     Changed = false;
     Rtf::Read(Module1::INPUT_NOTE(stored), *document());
+    m_edits.Show(document()->availableUndoSteps());
 }
 
 void myTextArea::Show_Stored_Later(Stored_Source source)
@@ -179,6 +219,7 @@ void myTextArea::Clear_Note()
     Drop_Reading();
     const QScopedValueRollback<bool> no_edit(m_filling, true);
     clear();
+    m_edits.Show(document()->availableUndoSteps());
     Changed = false;
 }
 
@@ -206,6 +247,7 @@ void myTextArea::Take_Note(QTextDocument* note)
     if (before && before->parent() == this)
         delete before;
     Drop_Reading();
+    Watch_Edits();
     Changed = false;
     Q_EMIT Note_Arrived();
 }
@@ -233,6 +275,10 @@ qsizetype myTextArea::Room(const QTextCursor& at) const
 
 void myTextArea::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+        Step_Back_Or_On([this, event] { QPlainTextEdit::keyPressEvent(event); });
+        return;
+    }
     const bool new_line = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const QString typed = new_line ? QStringLiteral("\n") : event->text();
     const bool types = !typed.isEmpty() && (new_line || typed.at(0).unicode() >= 32) && typed.at(0).unicode() != 127;
@@ -255,6 +301,7 @@ void myTextArea::Keep_Breaks_As_Put(int from, int to)
 {
     if (to <= from)
         return;
+    const QScopedValueRollback<bool> within_step(m_marking, true);
     QTextCursor marks(document());
     marks.joinPreviousEditBlock();
     for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() <= to; block = block.next()) {
@@ -278,6 +325,7 @@ void myTextArea::Keep_Breaks_As_Put(int from, int to)
         }
     }
     marks.endEditBlock();
+    m_edits.Now_At(document()->availableUndoSteps());
 }
 
 void myTextArea::inputMethodEvent(QInputMethodEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fields/shown_text_edits.h"
+
 #include <QPlainTextEdit>
 
 #include <atomic>
@@ -17,6 +19,8 @@
 // lays out only the lines it shows, so that a note of millions of lines
 // opens and scrolls as quickly as a short one; its runs keep their styles.
 // A long stored note is read away from the window, which answers meanwhile.
+// What the user only typed and took back again (Backspace, Undo) leaves the
+// note as it was shown.
 class myTextArea : public QPlainTextEdit
 {
     Q_OBJECT
@@ -28,7 +32,7 @@ public:
     explicit myTextArea(int index = 0, QWidget* parent = nullptr);
     ~myTextArea() override;
 
-    bool Changed = false;
+    bool Changed = false;   // edited since the host showed the note, or marked so by the host
     QString DataField;   // the column the area shows
     const int Index;   // position in the window's pool; 1 is the ingredients area
     int LimitText = kNotesLimit;   // 0: no limit
@@ -54,6 +58,15 @@ public:
     void Show_Stored_Later(Stored_Source source);
     // Empties the area, unmarked; a note still being read is dropped.
     void Clear_Note();
+    // The note as it stands is the one stored (it has just been saved).
+    void Show_As_Stored();
+    // Whether the note is still the one shown for the stored value: the user
+    // has edited nothing of it, or took back every key typed. A shown part
+    // taken apart (removed, replaced, restyled) makes the note the user's.
+    bool Shows_Stored() const { return m_edits.Untouched(); }
+    // Undo and Redo, by key or by menu: the Edit menu reaches them by their names.
+    Q_SLOT void undo();
+    Q_SLOT void redo();
     // The stored note is not shown yet: it is being read, or could not be.
     bool Loading() const { return m_reading != nullptr; }
 
@@ -74,6 +87,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void Watch_Edits();
+    void Note_Edited(int position, int removed, int added);
+    // An undo or redo runs: the state of the step it returns to comes back.
+    template<typename Move>
+    void Step_Back_Or_On(Move move);
     void TextChange();
     void Rewrite_Units();
     // How many more characters an edit at the cursor may add, replacing its selection.
@@ -100,6 +118,9 @@ private:
     bool xCan_Edit = false;
     bool m_filling = false;   // showing a note or emptying the area is no edit
     bool m_refusal_shown = false;
+    Shown_Text_Edits m_edits;   // what the user did to the note shown
+    bool m_stepping = false;    // an undo or redo is under way
+    bool m_marking = false;     // the breaks an edit put are being marked, within its step
     // Set to stop the read under way; a newer read has its own.
     std::shared_ptr<std::atomic<bool>> m_reading;
 };

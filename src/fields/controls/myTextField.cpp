@@ -12,8 +12,10 @@
 #include "fields/state_events.h"
 #include "shell/core/modOPTIONS.h"
 
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QTimer>
 #include <limits>
 
@@ -43,7 +45,7 @@ myTextField::myTextField(QWidget* parent)
     connect(this, &QLineEdit::textChanged, this, &myTextField::TextChange);
     // Only the user's edits: the host's texts and the field's own rewrites
     // come through setText, which Qt does not count as an edit.
-    connect(this, &QLineEdit::textEdited, this, [this] { m_edited = true; });
+    connect(this, &QLineEdit::textEdited, this, &myTextField::User_Edit);
 }
 
 void myTextField::Event_Open()
@@ -67,7 +69,10 @@ void myTextField::Can_Edit(bool editable)
 void myTextField::Show_As_Stored()
 {
     m_stored_text = text();
-    m_edited = false;
+    m_last_text = text();
+    m_step_texts = {text()};
+    m_step = 0;
+    m_edits.Show(m_step);
     m_typed.clear();
     Changed = false;
 }
@@ -122,6 +127,11 @@ bool myTextField::event(QEvent* event)
         event->accept();
         return true;
     }
+    if (press->matches(QKeySequence::Undo) || press->matches(QKeySequence::Redo)) {
+        Step_Back_Or_On(press->matches(QKeySequence::Undo) ? -1 : 1, [this, event] { QLineEdit::event(event); });
+        event->accept();
+        return true;
+    }
     if (Module1::Enter_KEY(key) || key.startsWith(QChar(9))) {
         Reset();
         // Within the field's own window: a field of an editor moves on in
@@ -141,8 +151,77 @@ bool myTextField::event(QEvent* event)
     return true;
 }
 
+void myTextField::User_Edit(const QString& now)
+{
+    if (m_stepping)
+        return;
+    m_edits.Edit(Shown_Text_Edits::Between(m_last_text, now, cursorPosition()), ++m_step);
+    m_step_texts.resize(m_step);
+    m_step_texts.append(now);
+    m_last_text = now;
+}
+
+void myTextField::undo()
+{
+    Step_Back_Or_On(-1, [this] { QLineEdit::undo(); });
+}
+
+void myTextField::redo()
+{
+    Step_Back_Or_On(1, [this] { QLineEdit::redo(); });
+}
+
+// The line's own undo steps are not told: the step returned to is the
+// nearest in that direction whose text the line now shows. A text none
+// of them had is the user's.
+template<typename Move>
+void myTextField::Step_Back_Or_On(int direction, Move move)
+{
+    const QString before = text();
+    m_stepping = true;
+    move();
+    m_stepping = false;
+    const QString now = text();
+    m_last_text = now;
+    if (now == before)
+        return;
+    for (qsizetype step = m_step + direction; step >= 0 && step < m_step_texts.size(); step += direction) {
+        if (m_step_texts.at(step) == now) {
+            m_step = step;
+            m_edits.Back_To(step);
+            return;
+        }
+    }
+    m_step_texts.resize(++m_step);
+    m_step_texts.append(now);
+    m_edits.Take_Whole(m_step);
+}
+
+// The menu of a field that shows Qt's own: its Undo and Redo are the
+// field's, whether Qt ties them to the slots by name or to the line's own.
+void myTextField::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* item : menu->actions()) {
+        if (disconnect(item, &QAction::triggered, this, &QLineEdit::undo))
+            connect(item, &QAction::triggered, this, &myTextField::undo);
+        else if (disconnect(item, &QAction::triggered, this, &QLineEdit::redo))
+            connect(item, &QAction::triggered, this, &myTextField::redo);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
 void myTextField::TextChange()
 {
+    // A text set whole (by the host, or the field's own rewrite) starts the
+    // line's undo steps again.
+    if (!m_stepping && text() != m_last_text) {
+        m_last_text = text();
+        m_step_texts = {text()};
+        m_step = 0;
+        m_edits.Set_Whole(m_step);
+    }
     if (xCan_Edit) {
         Error_Reset();
         m_took_focus_back = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fields/field_types.h"
+#include "fields/shown_text_edits.h"
 
 #include <QLineEdit>
 
@@ -14,7 +15,8 @@
 // focus (or is taking it back), and shows again when the focus comes back to
 // a refused text. The text the host shows for the stored value passes
 // unchecked until the user edits it. Every edit while editable marks the field and
-// the record changed; a field that is not editable swallows every key and
+// the record changed; what the user only typed and took back again (Backspace,
+// Undo) leaves the stored value in force. A field that is not editable swallows every key and
 // hands the focus on. Every key goes to the host (KeyDown_Event) and no key
 // goes on past the field.
 class myTextField : public QLineEdit
@@ -38,12 +40,16 @@ public:
     // by the old type, not edited since, is rewritten from what was typed by
     // the new one.
     void Set_Field_Type(FieldType::Code type);
-    // Whether the text is still the one shown for the stored value, never
-    // edited by the user since: a text typed is the user's, even when it
-    // reads as the one shown.
-    bool Shows_Stored() const { return !m_edited && text() == m_stored_text; }
+    // Whether the text is still the one shown for the stored value: the user
+    // has edited nothing of it, or took back every key typed (Backspace,
+    // Undo). A shown text taken apart and typed again is the user's, even
+    // when it reads as the one shown.
+    bool Shows_Stored() const { return text() == m_stored_text && m_edits.Untouched(); }
     // Changes the mode and its look; writing the current mode does nothing.
     void Can_Edit(bool editable);
+    // Undo and Redo, by key or by menu: the Edit menu reaches them by their names.
+    Q_SLOT void undo();
+    Q_SLOT void redo();
     // Validates and rewrites the text now; true when it is acceptable (always
     // for a field that is not editable).
     bool Is_Valid();
@@ -68,8 +74,13 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void User_Edit(const QString& now);
+    // An undo (-1) or redo (+1) runs: the state of the step it returns to comes back.
+    template<typename Move>
+    void Step_Back_Or_On(int direction, Move move);
     void Event_Open();
     void TextChange();
     void Reset();
@@ -92,7 +103,11 @@ private:
     QString m_error_message;
     bool m_took_focus_back = false;    // for the text refused: a second leaving is let go
     QString m_stored_text;   // the text shown for the stored value
-    bool m_edited = false;   // by the user, since the stored value was shown
+    Shown_Text_Edits m_edits;    // what the user did to the shown text
+    QStringList m_step_texts;    // the text after each of the user's edits since it was shown
+    qsizetype m_step = 0;        // the one of them in force
+    QString m_last_text;         // the text before the change under way
+    bool m_stepping = false;     // an undo or redo is under way
     QString m_typed;         // null, or the text as typed before the field's rewrite
     bool m_rewriting = false;    // the text being set is the field's own rewrite
     bool m_opened = false;

@@ -181,6 +181,11 @@ TEST_F(NotesAreaTest, EditableLookAndTypingMarksTheRecord)
     EXPECT_EQ(notes->toPlainText(), QStringLiteral("abc"));
     EXPECT_TRUE(notes->Changed);
     EXPECT_TRUE(Module1::Record_Changed);
+    EXPECT_FALSE(notes->Shows_Stored());
+    // Keys taken back leave the empty note as it was shown.
+    for (int key = 0; key < 3; ++key)
+        QTest::keyClick(notes, Qt::Key_Backspace);
+    EXPECT_TRUE(notes->Shows_Stored());
 }
 
 TEST_F(NotesAreaTest, LimitStopsTypingAndPastingButNotALoadedNote)
@@ -363,6 +368,12 @@ TEST_F(NotesAreaTest, ADraggedWordIsMovedOrRefusedButNeverLost)
         EXPECT_EQ(notes->Changed, c.note_after != c.note);
         EXPECT_EQ(Module1::Record_Changed, c.note_after != c.note || c.source_after != c.source);
         EXPECT_EQ(main_window.bubble_shown && main_window.bubble_field == notes, c.refused);
+        // A move within the note is one step: one Ctrl+Z brings the note back whole, as it was shown.
+        if (c.from == From::This_Note && c.note_after != c.note) {
+            QTest::keyClick(notes, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(Parting(notes->toPlainText(), c.note), "");
+            EXPECT_TRUE(notes->Shows_Stored());
+        }
     }
 }
 
