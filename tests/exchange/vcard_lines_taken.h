@@ -23,22 +23,22 @@ public:
             text.remove(0, 3);
         }
         // CR LF, CR and LF each end a line; a blank line holds nothing.
-        QByteArray line;
-        const auto end_line = [&] {
-            m_holds << !line.trimmed().isEmpty();
-            line.clear();
-        };
+        bool holds = false;
+        qsizetype start = 0;
         for (qsizetype i = 0; i < text.size(); ++i) {
-            if (text[i] == '\r' || text[i] == '\n') {
-                if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            const char c = text[i];
+            if (c == '\r' || c == '\n') {
+                if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
                     ++i;
-                end_line();
-            } else {
-                line += text[i];
+                m_holds << holds;
+                holds = false;
+                start = i + 1;
+            } else if (c != ' ' && c != '\t' && c != '\v' && c != '\f') {
+                holds = true;
             }
         }
-        if (!line.isEmpty())
-            end_line();
+        if (start < text.size())
+            m_holds << holds;
         m_taken.fill(false, m_holds.size());
     }
 
