@@ -475,12 +475,15 @@ TEST_F(VcardExchange, EveryLineIsInAContactStoredOrNamed)
         SCOPED_TRACE(c.what);
         Run(QStringLiteral("DELETE FROM CONTACTS"));
         messages.Clear();
+        notices.clear();
         ASSERT_TRUE(Write_File(path, c.file));
 
         EXPECT_TRUE(modTOOLS::Import_Vcard_File(path));
         EXPECT_EQ(Contacts("NAME"), Texts(c.kept));
         EXPECT_TRUE(notices.isEmpty());
-        ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_EQ(messages.Texts().size(), 1);
+        if (messages.Texts().size() != 1)
+            continue;
         EXPECT_EQ(Module1::Without_Details(messages.Texts()[0]).split(QLatin1Char('^')).mid(2), Texts(c.body));
         EXPECT_EQ(Module1::Details_Of(messages.Texts()[0]), Texts(c.details));
     }
