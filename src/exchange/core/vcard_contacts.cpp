@@ -498,7 +498,7 @@ void Vcard_Card_Builder::leaveOutOpen(const QString& why, bool with_lines)
     m_open = Open::Nothing;
     QString told = m_again.isEmpty()
         ? why
-        : QStringLiteral("a second %1 on line %L2 shows two cards run together").arg(Short_Value(m_again)).arg(m_again_line);
+        : QStringLiteral("a second %1 on line %L2 shows two cards run together").arg(m_again).arg(m_again_line);
     if (with_lines || !m_again.isEmpty())
         told += QStringLiteral(", ") + Lines_Of_The_File(m_card_line, m_last_line);
     m_before.told << Left_Out(Contact_Record(cardName()), QString(), told);
@@ -531,12 +531,19 @@ bool Vcard_Card_Builder::givenTwice(const QString& name, qint64 line)
     return true;
 }
 
+// What was told before the card last given is of that card: the next
+// line begins what is told before the next.
+void Vcard_Card_Builder::forgetGiven()
+{
+    if (!m_gave_card)
+        return;
+    m_before = File_Left_Out();
+    m_gave_card = false;
+}
+
 void Vcard_Card_Builder::End_Of_File(bool cut)
 {
-    if (m_gave_card) {
-        m_before = File_Left_Out();
-        m_gave_card = false;
-    }
+    forgetGiven();
     if (m_open == Open::Nothing)
         return;
     // A last line without its line end was cut; one with it may be whole,
@@ -554,10 +561,7 @@ void Vcard_Card_Builder::End_Of_File(bool cut)
 
 std::optional<Transfer_Record> Vcard_Card_Builder::Take(const Vcard_Property& property, qint64 first, qint64 last)
 {
-    if (m_gave_card) {
-        m_before = File_Left_Out();
-        m_gave_card = false;
-    }
+    forgetGiven();
     const QString& name = property.name;
     const bool vcard = QStringView(property.value).trimmed().compare(u"VCARD", Qt::CaseInsensitive) == 0;
     const bool begin = name == QLatin1String("BEGIN") && vcard;

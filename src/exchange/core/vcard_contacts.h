@@ -113,6 +113,7 @@ private:
     void leaveOutOpen(const QString& why, bool with_lines = true);
     void notUnderstood(qint64 first, qint64 last);
     bool givenTwice(const QString& name, qint64 line);
+    void forgetGiven();
     QString cardName() const;
     void takePhone(const Vcard_Property& property, const QString& value);
     void takeDate(QString& slot, const QString& column, const QString& text);
@@ -153,7 +154,7 @@ private:
     std::pair<qint64, qint64> m_card_lines;
     Module1::Message_Details m_left_out;
     File_Left_Out m_before;
-    bool m_gave_card = false;   // m_before is of the card given: cleared at the next line
+    bool m_gave_card = false;   // m_before is of the card last given
     bool m_cut = false;
     bool m_cut_in_card = false;
 };
