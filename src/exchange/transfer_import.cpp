@@ -288,6 +288,7 @@ public:
     // ended the import's transaction: nothing more may be written.
     bool Write(const Import_Item& item)
     {
+        m_result.Left_Out_Of_File(item.before);
         Target* table = m_targets.Top(item.table);
         if (!table) {
             const QString foreign = Short_Value(item.table);
@@ -526,6 +527,13 @@ void Import_Result::Record_Left_Out(const QString& told)
     ++skipped;
 }
 
+void Import_Result::Left_Out_Of_File(const File_Left_Out& file)
+{
+    left_out << file.told;
+    skipped += file.records;
+    skipped_lines += file.lines;
+}
+
 bool Import_Result::Clean() const
 {
     return skipped == 0 && skipped_rows == 0 && skipped_values == 0 && first_error.isEmpty() && unknown_tables.isEmpty()
@@ -634,7 +642,7 @@ void Import_Transfer_File(const QString& chosen)
         std::optional<Transfer_Reader::Item> item = reader.Next();
         if (!item)
             return std::nullopt;
-        return Import_Item{std::move(item->table), std::move(item->record), QString(), {}, std::move(item->unread_rows)};
+        return Import_Item{std::move(item->table), std::move(item->record), QString(), {}, std::move(item->unread_rows), {}};
     });
     result.unreadable = result.unreadable || reader.Damaged();
     if (!result.unreadable && !reader.Complete())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/core/left_out.h"
 #include "exchange/core/transfer_file.h"
 #include "fields/messages.h"
 
@@ -63,6 +64,8 @@ struct Import_Result
     // A record of the file left out whole, as Left_Out tells it: named
     // and counted.
     void Record_Left_Out(const QString& told);
+    // What a reader left out of the file whole: told and counted.
+    void Left_Out_Of_File(const File_Left_Out& file);
     // Whether anything was left out or broke off.
     bool Clean() const;
     // The warning: what was imported and left out, counted, in a few
@@ -83,6 +86,9 @@ struct Import_Item
     // told as a row left out of it once it is written; of a record left
     // out whole only their lines are told.
     QVector<Transfer_Reader::Unread_Lines> unread_rows;
+    // What the reader left out of the file whole since the record before,
+    // told before this one, so that a summary follows the order of the file.
+    File_Left_Out before;
 };
 
 // The next record to import; nothing at the end.

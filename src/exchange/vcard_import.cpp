@@ -68,15 +68,15 @@ bool Import_Vcard_File(const QString& file)
         std::optional<Transfer_Record> record = cards.Next();
         if (!record)
             return std::nullopt;
-        return Import_Item{table, std::move(*record), cards.Card_Name(), cards.Left_Out_Values(), {}};
+        return Import_Item{table, std::move(*record), cards.Card_Name(), cards.Left_Out_Values(), {},
+                           cards.Left_Out_Before()};
     });
-    const Module1::Message_Details& unended = cards.Unended_Cards();
-    for (qsizetype card = 0; card < unended.size(); ++card)
-        result.Record_Left_Out(unended[card]);
+    // What the file holds after its last card.
+    result.Left_Out_Of_File(cards.Left_Out_Before());
     if (cards.Failed())
         result.unreadable = true;
-    else if (cards.Ends_In_Card())
-        result.ending = Import_Result::Ending::Inside_Record;
+    else if (cards.Cut_Short())
+        result.ending = cards.Ends_In_Card() ? Import_Result::Ending::Inside_Record : Import_Result::Ending::Cut_Short;
     Finish_Import(result);
     return true;
 }

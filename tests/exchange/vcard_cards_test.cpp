@@ -1,3 +1,4 @@
+#include "exchange/vcard_lines_taken.h"
 #include "exchange/vcard_mutations.h"
 #include "exchange/vcard_samples.h"
 
@@ -62,19 +63,25 @@ QString Note_Text(const QString& stored)
     return Rtf::Plain_Text(QString::fromLatin1(QByteArray::fromBase64(stored.toLatin1()))).trimmed();
 }
 
-// The records of the cards; unended, when given, takes the cards left out
-// because they never ended.
-QVector<Transfer_Record> Cards(const QByteArray& bytes, bool last_name_first = false, QStringList* unended = nullptr)
+// The records of the cards; left_out, when given, takes what of the file
+// was left out whole, in its order.
+QVector<Transfer_Record> Cards(const QByteArray& bytes, bool last_name_first = false, QStringList* left_out = nullptr)
 {
     QBuffer device;
     device.setData(bytes);
     device.open(QIODevice::ReadOnly);
     Vcard_Card_Reader reader(device, QStringLiteral("202603041705"), last_name_first);
     QVector<Transfer_Record> records;
-    while (std::optional<Transfer_Record> record = reader.Next())
+    QStringList told;
+    for (;;) {
+        std::optional<Transfer_Record> record = reader.Next();
+        told << reader.Left_Out_Before().told.Lines();
+        if (!record)
+            break;
         records << *record;
-    if (unended)
-        *unended = reader.Unended_Cards().Lines();
+    }
+    if (left_out)
+        *left_out = told;
     return records;
 }
 
@@ -439,8 +446,6 @@ TEST(VcardCards, LinesOfACardToColumns)
          "2 Second St"},
         {"the preferred home address stays", "ADR;TYPE=HOME,PREF:;;1 First St;;;;\nADR;TYPE=WORK:;;2 Second St;;;;",
          "ADDRESS", "1 First St"},
-        {"pref alone fixes no name", "N;TYPE=pref:One;Ann;;;\nN:Two;Bo;;;", "NAME", "Bo Two"},
-        {"the preferred home name stays", "N;TYPE=HOME;TYPE=pref:One;Ann;;;\nN:Two;Bo;;;", "NAME", "Ann One"},
         {"several notes joined by a blank", "NOTE:Call after 5\nNOTE:Ask for Ben", "NOTES", "Call after 5 Ask for Ben"},
         {"BDAY in basic form with a time", "BDAY:19650312T000000Z", "BIRTHDAY", "19650312"},
         {"X- anniversary", "X-EVOLUTION-ANNIVERSARY:2010-07-04", "ANNIVERSARY", "20100704"},
@@ -462,8 +467,8 @@ TEST(VcardCards, LinesOfACardToColumns)
 TEST(VcardCards, CardsAreKeptApart)
 {
     // A date left without its label is not taken into the next card; an
-    // END without a BEGIN and a card without an END make no record, and
-    // the card is named with where it began.
+    // END without a BEGIN and a card without an END make no record: the
+    // END is a line not understood, the card is named with its lines.
     QStringList unended;
     const QVector<Transfer_Record> records = Cards("BEGIN:VCARD\nVERSION:3.0\nN:One;Ann;;;\nX-ABDATE:2001-01-01\nEND:VCARD\n"
                                                    "BEGIN:VCARD\nVERSION:3.0\nN:Two;Bo;;;\nX-ABLabel:_$!<Anniversary>!$_\nEND:VCARD\n"
@@ -473,13 +478,49 @@ TEST(VcardCards, CardsAreKeptApart)
     ASSERT_EQ(records.size(), 2);
     EXPECT_EQ(Field(records[1], "NAME"), QStringLiteral("Bo Two"));
     EXPECT_EQ(Field(records[1], "ANNIVERSARY"), QString());
-    EXPECT_EQ(unended, QStringList{QStringLiteral("Contact \"Cy Three\": the whole record left out, the file ends "
-                                                  "inside it, begun on line 12")});
+    EXPECT_EQ(unended, (QStringList{QStringLiteral("Line 11 of the file not understood"),
+                                    QStringLiteral("Contact \"Cy Three\": the whole record left out, it has no "
+                                                   "END:VCARD line, lines 12 to 14 of the file")}));
 
     // A note already in the stored form of notes comes back as it was.
     const QString stored = QString::fromLatin1(QByteArray("{\\rtf1\\ansi Hello}").toBase64());
     const QVector<Transfer_Record> noted = Cards("BEGIN:VCARD\nNOTE:" + stored.toLatin1() + "\nEND:VCARD\n");
     EXPECT_EQ(Field(noted[0], "NOTES"), stored);
+}
+
+// A card holds one N, one FN and one VERSION: a second one is the first
+// line of another card run into it (the END of one and the BEGIN of the
+// next lost). The card is left out whole, named as it began, with its
+// lines; the cards around it stay.
+TEST(VcardCards, ACardGivingANameOrVersionTwiceIsTwoCardsRunTogether)
+{
+    const QByteArray ann = "BEGIN:VCARD\nVERSION:3.0\nN:Lee;Ann;;;\nEND:VCARD\n";   // lines 1 to 4
+    const struct
+    {
+        const char* what;
+        const char* lines;   // lines 6 on, between BEGIN:VCARD on line 5 and END:VCARD
+        const char* told;
+    } cases[] = {
+        {"a second VERSION", "VERSION:3.0\nN:Two;Bo;;;\nEMAIL:bo@example.org\nVERSION:3.0\nN:Okafor;Ben;;;",
+         "Contact \"Bo Two\": the whole record left out, a second VERSION on line 9 shows two cards run together, "
+         "lines 5 to 11 of the file"},
+        {"a second N, the first preferred", "N;TYPE=HOME;TYPE=pref:One;Ann;;;\nN:Two;Bo;;;",
+         "Contact \"Ann One\": the whole record left out, a second N on line 7 shows two cards run together, "
+         "lines 5 to 8 of the file"},
+        {"a second N of the same name", "N:Two;Bo;;;\nN:Two;Bo;;;",
+         "Contact \"Bo Two\": the whole record left out, a second N on line 7 shows two cards run together, "
+         "lines 5 to 8 of the file"},
+        {"a second FN", "FN:Bo Two\nTEL:555-0100\nFN:Ben Okafor\nEMAIL:ben@example.org",
+         "Contact \"Bo Two\": the whole record left out, a second FN on line 8 shows two cards run together, "
+         "lines 5 to 10 of the file"},
+    };
+    for (const auto& c : cases) {
+        QStringList told;
+        const QVector<Transfer_Record> records =
+            Cards(ann + "BEGIN:VCARD\n" + c.lines + "\nEND:VCARD\n" + ann, false, &told);
+        ASSERT_EQ(records.size(), 2) << c.what;
+        EXPECT_EQ(told, QStringList{QString::fromUtf8(c.told)}) << c.what;
+    }
 }
 
 TEST(VcardCards, FileChecks)
@@ -509,8 +550,8 @@ TEST(VcardCards, FileChecks)
 // ---------------------------------------------------------------- damaged files
 
 // Mutated cards, seeded: the reader ends, every record it gives holds
-// only the columns of a contact, each with a value, and every card begun
-// is either a record or named once as never ended.
+// only the columns of a contact, each with a value, and every line of the
+// file that holds anything is in a card given or in what it left out.
 TEST(VcardCards, DamagedFilesEndInWholeRecords)
 {
     const QList<QByteArray> corpus = {Card_Bytes(Deva()), Fixture("phone_contacts.vcf"), Fixture("desktop_contacts.vcf"),
@@ -526,21 +567,26 @@ TEST(VcardCards, DamagedFilesEndInWholeRecords)
         check.setData(bytes);
         check.open(QIODevice::ReadOnly);
         Vcard_File_Problem(check);
-        qsizetype begun = 0;
-        for (const QString& line : Read_Lines(bytes))
-            begun += line.startsWith(QLatin1String("BEGIN="))
-                && QStringView(line).sliced(6).trimmed().compare(u"VCARD", Qt::CaseInsensitive) == 0;
-        QStringList unended;
-        const QVector<Transfer_Record> cards = Cards(bytes, false, &unended);
-        ASSERT_EQ(cards.size() + unended.size(), begun) << run;
-        for (const Transfer_Record& record : cards) {
+        QBuffer device;
+        device.setData(bytes);
+        device.open(QIODevice::ReadOnly);
+        Vcard_Card_Reader reader(device, QStringLiteral("202603041705"), false);
+        Vcard_Lines_Taken taken(bytes);
+        for (;;) {
+            const std::optional<Transfer_Record> record = reader.Next();
+            for (const QString& told : reader.Left_Out_Before().told.Lines())
+                ASSERT_TRUE(taken.Take_Named(told)) << run << told.toStdString();
+            if (!record)
+                break;
+            taken.Take(reader.Card_Lines().first, reader.Card_Lines().second);
             ++records;
-            ASSERT_GE(record.fields.size(), 2);
-            for (const Transfer_Field& field : record.fields) {
+            ASSERT_GE(record->fields.size(), 2);
+            for (const Transfer_Field& field : record->fields) {
                 ASSERT_TRUE(columns.contains(field.name)) << field.name.toStdString();
                 ASSERT_FALSE(field.value.isEmpty()) << field.name.toStdString();
             }
         }
+        ASSERT_EQ(taken.First_Not_Taken(), 0) << run;
     }
     EXPECT_GT(records, 1000);
 }

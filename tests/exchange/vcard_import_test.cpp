@@ -391,12 +391,14 @@ TEST_F(VcardExchange, WhatIsLeftOutIsNamedAsTheUserSeesItOnOneLine)
     }
 }
 
-// A card the file never ends (its END line damaged, or the file cut
-// inside it) is left out whole and named, by its contact or else by where
-// it began, with why, and what was left out of it is not told again; the
-// cards around it are read as they are, and the summary counts it where
-// the completion notice would have shown.
-TEST_F(VcardExchange, ACardTheFileNeverEndsIsNamed)
+// Every line of the file is in a contact stored or in what the summary
+// names, in the order of the file. A card without its END, its BEGIN or
+// both, or two cards run together (a second N, FN or VERSION: one card's
+// END and the next one's BEGIN lost) is left out whole and named, by its
+// contact as it began, with its lines, and what was left out of it is not
+// told again; other lines outside the cards are named as lines not
+// understood. The file was cut short only when it ends inside a line.
+TEST_F(VcardExchange, EveryLineIsInAContactStoredOrNamed)
 {
     const QByteArray ann = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Ann;;;\r\nEND:VCARD\r\n";   // lines 1 to 4
     const QByteArray cy = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Park;Cy;;;\r\nEND:VCARD\r\n";
@@ -413,36 +415,90 @@ TEST_F(VcardExchange, ACardTheFileNeverEndsIsNamed)
         {"an END line damaged between cards", ann + "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Okafor;Ben;;;\r\nEND:V\r\n" + cy,
          {"Ann Lee", "Cy Park"},
          {"2 records imported, 1 record left out.", named},
-         {"Contact \"Ben Okafor\": the whole record left out, it has no end before the next card on line 9, begun on line 5"}},
+         {"Contact \"Ben Okafor\": the whole record left out, it has no END:VCARD line before the next card, lines 5 "
+          "to 8 of the file"}},
         {"a file cut inside its last card, named in FN",
          ann + cy + "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ben Okafor\r\nEMAIL:nowhere\r\nTEL;TYPE=HOME:555-01",
          {"Ann Lee", "Cy Park"},
          {"2 records imported, 1 record left out.", cut_short, named},
          {"Contact \"Ben Okafor\": the whole record left out, the file ends inside it, begun on line 9"}},
-        {"a card without a name that ends with the file, without its END",
+        {"a card without a name and without its END, its last line whole",
          ann + "\r\nBEGIN:VCARD\r\nVERSION:3.0\r\nTEL:555-0100\r\n",
          {"Ann Lee"},
-         {"1 record imported, 1 record left out.", cut_short, named},
-         {"A contact without a name: the whole record left out, the file ends inside it, begun on line 6"}},
+         {"1 record imported, 1 record left out.", named},
+         {"A contact without a name: the whole record left out, it has no END:VCARD line, lines 6 to 8 of the file"}},
         {"the only card, its END damaged, a card of another kind after it",
          "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Ann;;;\r\nEND:VCAR\r\nBEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n",
          {},
-         {"0 records imported, 1 record left out.", cut_short, named},
-         {"Contact \"Ann Lee\": the whole record left out, the file ends inside it, begun on line 1"}},
+         {"0 records imported, 1 record left out.", named},
+         {"Contact \"Ann Lee\": the whole record left out, it has no END:VCARD line, lines 1 to 6 of the file"}},
+        {"a complete file, the last card's END damaged", ann + "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Okafor;Ben;;;\r\nEND:VCAR\r\n",
+         {"Ann Lee"},
+         {"1 record imported, 1 record left out.", named},
+         {"Contact \"Ben Okafor\": the whole record left out, it has no END:VCARD line, lines 5 to 8 of the file"}},
+        {"a file cut inside the last card's END", ann + "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Okafor;Ben;;;\r\nEND:VCAR",
+         {"Ann Lee"},
+         {"1 record imported, 1 record left out.", cut_short, named},
+         {"Contact \"Ben Okafor\": the whole record left out, the file ends inside it, begun on line 5"}},
+        {"a damaged BEGIN in the middle of three cards",
+         ann + "BEGIN:VCAR\r\nVERSION:3.0\r\nN:Okafor;Ben;;;\r\nEND:VCARD\r\n" + cy,
+         {"Ann Lee", "Cy Park"},
+         {"2 records imported, 1 record left out.", named},
+         {"Contact \"Ben Okafor\": the whole record left out, it has no BEGIN:VCARD line, lines 5 to 8 of the file"}},
+        {"lines outside any card, the last one without its line end", ann + "\r\nstray words\r\nNOTE:loose\r\n\r\n" + cy + "END:VCARD\r\ntrailing",
+         {"Ann Lee", "Cy Park"},
+         {"2 records imported, 0 records left out.", "Lines of the file not understood: 4",
+          "The file ends before its last line: it may have been cut short.", named},
+         {"Lines 6 to 7 of the file not understood", "Line 13 of the file not understood",
+          "Line 14 of the file not understood"}},
+        {"one card's END and the next one's BEGIN lost",
+         "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Ann;;;\r\nEMAIL:ann@example.org\r\nVERSION:3.0\r\nN:Okafor;Ben;;;\r\nEND:VCARD\r\n"
+             + cy,
+         {"Cy Park"},
+         {"1 record imported, 1 record left out.", named},
+         {"Contact \"Ann Lee\": the whole record left out, a second VERSION on line 5 shows two cards run together, "
+          "lines 1 to 7 of the file"}},
+        {"what is left out named in the order of the file",
+         ann + "X-JUNK:1\r\n" + "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Roux;Paul;;;\r\nEMAIL:paul@example\r\nEND:VCARD\r\n"
+             + "BEGIN:VCAR\r\nN:Okafor;Ben;;;\r\nEND:VCARD\r\n" + cy.chopped(11) + "URL:nowhere\r\nEND:VCARD\r\n"
+             + "BEGIN:VCARD\r\nN:Diaz;Dee;;;\r\n",
+         {"Ann Lee", "Cy Park", "Paul Roux"},
+         {"3 records imported, 2 records and 2 values left out.", "Lines of the file not understood: 1", named},
+         {"Line 5 of the file not understood",
+          "Contact \"Paul Roux\": Email left out, \"paul@example\" is not an e-mail address",
+          "Contact \"Ben Okafor\": the whole record left out, it has no BEGIN:VCARD line, lines 11 to 13 of the file",
+          "Contact \"Cy Park\": Website left out, \"nowhere\" is not a web address",
+          "Contact \"Dee Diaz\": the whole record left out, it has no END:VCARD line, lines 19 to 20 of the file"}},
     };
     const QString path = QDir(Folder()).filePath(QStringLiteral("unended.vcf"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Run(QStringLiteral("DELETE FROM CONTACTS"));
         messages.Clear();
+        notices.clear();
         ASSERT_TRUE(Write_File(path, c.file));
 
         EXPECT_TRUE(modTOOLS::Import_Vcard_File(path));
         EXPECT_EQ(Contacts("NAME"), Texts(c.kept));
         EXPECT_TRUE(notices.isEmpty());
-        ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_EQ(messages.Texts().size(), 1);
+        if (messages.Texts().size() != 1)
+            continue;
         EXPECT_EQ(Module1::Without_Details(messages.Texts()[0]).split(QLatin1Char('^')).mid(2), Texts(c.body));
         EXPECT_EQ(Module1::Details_Of(messages.Texts()[0]), Texts(c.details));
+    }
+
+    // Blank lines hold nothing, and a last END without its line end ends its card.
+    for (const QByteArray& whole : {"\r\n" + ann + "\r\n \r\n" + cy + "\r\n\r\n", ann + cy.chopped(2)}) {
+        SCOPED_TRACE(whole.toStdString());
+        Run(QStringLiteral("DELETE FROM CONTACTS"));
+        messages.Clear();
+        notices.clear();
+        ASSERT_TRUE(Write_File(path, whole));
+        EXPECT_TRUE(modTOOLS::Import_Vcard_File(path));
+        EXPECT_EQ(Contacts("NAME"), Texts({"Ann Lee", "Cy Park"}));
+        EXPECT_EQ(notices, Texts({"Data Import Complete"}));
+        EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
     }
 }
 

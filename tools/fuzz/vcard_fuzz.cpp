@@ -1,13 +1,15 @@
 // The card reader and the vCard import against damaged files: mutated
-// cards, seeded, read card by card, where every card begun must be a
-// record or named once as never ended; every thousandth file also imported
-// into a database, where a refused file must change nothing and an
-// accepted one add exactly the records the reader gave, name each card
-// left out in its summary and show no completion notice. Then a 100 MB line,
-// 16,000 cards in one file and a file of only END:VCARD. Prints its figures
-// and ends with 1 when any check failed.
+// cards, seeded, read card by card, where every line of the file that
+// holds anything must be in a record given or in what the reader named as
+// left out; every thousandth file also imported into a database, where a
+// refused file must change nothing and an accepted one add exactly the
+// records the reader gave, name in its summary, in the reader's order,
+// everything the reader left out and show no completion notice. Then a
+// 100 MB line, 16,000 cards in one file and a file of only END:VCARD.
+// Prints its figures and ends with 1 when any check failed.
 //
 //     vcard_fuzz [inputs=100000] [seed=20]
+#include "exchange/vcard_lines_taken.h"
 #include "exchange/vcard_mutations.h"
 #include "exchange/vcard_samples.h"
 #include "peak_memory.h"
@@ -65,12 +67,13 @@ struct Totals
 {
     qint64 bytes = 0;
     qint64 records = 0;
-    qint64 unended = 0;
+    qint64 cards_left_out = 0;
+    qint64 runs_named = 0;   // of lines not understood
     qint64 fields = 0;
     int refused = 0;
     int imports = 0;
     int imports_refused = 0;
-    int imports_unended = 0;   // of a file with a card never ended
+    int imports_left_out = 0;   // of a file with something left out whole
     qint64 rows = 0;
 };
 
@@ -85,37 +88,45 @@ const QStringList& Contact_Columns()
     return columns;
 }
 
-// The cards a file begins: its BEGIN:VCARD lines.
-qint64 Cards_Begun(QIODevice& device)
-{
-    modTOOLS::Vcard_Line_Reader lines(device);
-    qint64 begun = 0;
-    while (const std::optional<modTOOLS::Vcard_Property> line = lines.Next())
-        begun += line->name == QLatin1String("BEGIN")
-            && QStringView(line->value).trimmed().compare(u"VCARD", Qt::CaseInsensitive) == 0;
-    return begun;
-}
-
-// What the reader gave of a file: its records, and the cards it named as
-// never ended.
+// What the reader gave of a file: its records, and what it told of the
+// file left out whole, in its order.
 struct Cards_Read
 {
     int records = 0;
-    int unended = 0;
+    QStringList told;
 };
 
 // Reads a file as the import does and checks what came out; open gives
-// the file from its start each time it is called.
-Cards_Read Read_Cards(const std::function<std::unique_ptr<QIODevice>()>& open, qint64 size, int input, Totals& totals)
+// the file from its start each time it is called, bytes (when given) are
+// its bytes, whose lines are counted apart from the reader.
+Cards_Read Read_Cards(const std::function<std::unique_ptr<QIODevice>()>& open, qint64 size, const QByteArray* bytes,
+                      int input, Totals& totals)
 {
     totals.bytes += size;
     if (!modTOOLS::Vcard_File_Problem(*open()).isEmpty())
         ++totals.refused;
     const std::unique_ptr<QIODevice> device = open();
     modTOOLS::Vcard_Card_Reader reader(*device, QStringLiteral("202603041705"), input % 2 == 1);
-    int records = 0;
-    while (const std::optional<modTOOLS::Transfer_Record> record = reader.Next()) {
-        ++records;
+    std::optional<Vcard_Lines_Taken> taken;
+    if (bytes)
+        taken.emplace(*bytes);
+    Cards_Read read;
+    for (;;) {
+        const std::optional<modTOOLS::Transfer_Record> record = reader.Next();
+        const modTOOLS::File_Left_Out& left_out = reader.Left_Out_Before();
+        totals.cards_left_out += left_out.records;
+        for (qsizetype line = 0; line < left_out.told.size(); ++line) {
+            const QString told = left_out.told[line];
+            read.told << told;
+            totals.runs_named += told.endsWith(QLatin1String(" not understood"));
+            if (taken && !taken->Take_Named(told))
+                Fail("a card or lines left out are told without their lines", input);
+        }
+        if (!record)
+            break;
+        ++read.records;
+        if (taken)
+            taken->Take(reader.Card_Lines().first, reader.Card_Lines().second);
         totals.fields += record->fields.size();
         if (record->fields.size() < 2)
             Fail("a record without its stamps", input);
@@ -123,12 +134,10 @@ Cards_Read Read_Cards(const std::function<std::unique_ptr<QIODevice>()>& open, q
             if (!Contact_Columns().contains(field.name) || field.value.isEmpty() || field.value.size() > size * 8 + 64)
                 Fail("a field that no card can give", input);
     }
-    const int unended = int(reader.Unended_Cards().size());
-    if (records + unended != Cards_Begun(*open()))
-        Fail("a card begun is neither a record nor named as never ended", input);
-    totals.records += records;
-    totals.unended += unended;
-    return {records, unended};
+    if (taken && taken->First_Not_Taken() != 0)
+        Fail("a line of the file is neither in a record given nor in what was left out", input);
+    totals.records += read.records;
+    return read;
 }
 
 Cards_Read Read_Cards(const QByteArray& bytes, int input, Totals& totals)
@@ -140,7 +149,7 @@ Cards_Read Read_Cards(const QByteArray& bytes, int input, Totals& totals)
             buffer->open(QIODevice::ReadOnly);
             return std::unique_ptr<QIODevice>(std::move(buffer));
         },
-        bytes.size(), input, totals);
+        bytes.size(), &bytes, input, totals);
 }
 
 // A file written piece by piece, so that no piece is ever large.
@@ -180,20 +189,22 @@ void Import_File(const QString& path, int input, const Cards_Read& expected, Tot
     totals.rows += after - before;
     if (after - before != expected.records)
         Fail("the import wrote other than the reader's records", input);
-    if (expected.unended == 0)
+    if (expected.told.isEmpty())
         return;
-    ++totals.imports_unended;
+    ++totals.imports_left_out;
     if (g_notices != 0 || g_messages.size() != 1)
-        Fail("cards were left out under the completion notice", input);
-    int named = 0;
-    for (const Module1::Message& message : std::as_const(g_messages))
-        for (qsizetype line = 0; line < message.details.size(); ++line) {
-            const QString told = message.details[line];
-            named += told.contains(QLatin1String("the whole record left out, the file ends inside it, begun on line "))
-                || told.contains(QLatin1String("the whole record left out, it has no end before the next card on line "));
-        }
-    if (named != expected.unended)
-        Fail("the summary named other than the cards the reader left out", input);
+        return Fail("lines were left out under the completion notice", input);
+    // The reader's lines, in its order, among the values left out of the
+    // records kept.
+    const Module1::Message_Details& details = g_messages[0].details;
+    qsizetype next = 0;
+    for (const QString& told : expected.told) {
+        while (next < details.size() && details[next] != told)
+            ++next;
+        if (next == details.size())
+            return Fail("the summary named other than the reader left out, or in another order", input);
+        ++next;
+    }
 }
 
 void Import_Bytes(const QByteArray& bytes, int input, const Cards_Read& expected, const QString& folder, Totals& totals)
@@ -272,7 +283,12 @@ int main(int argc, char** argv)
                 file->open(QIODevice::ReadOnly);
                 return file;
             };
-            const Cards_Read cards = Read_Cards(open, QFileInfo(path).size(), input, totals);
+            // The lines of a file of a few megabytes are counted apart.
+            QByteArray bytes;
+            if (QFileInfo(path).size() < 64 * 1024 * 1024)
+                bytes = open()->readAll();
+            const Cards_Read cards =
+                Read_Cards(open, QFileInfo(path).size(), bytes.isEmpty() ? nullptr : &bytes, input, totals);
             std::printf("special file %d       %.1f MB, %d records\n", i + 1, QFileInfo(path).size() / 1048576.0,
                         cards.records);
             Import_File(path, input, cards, totals);
@@ -283,9 +299,10 @@ int main(int argc, char** argv)
     std::printf("bytes read            %.1f MB\n", totals.bytes / 1048576.0);
     std::printf("refused by the check  %d\n", totals.refused);
     std::printf("records read          %lld (%lld fields)\n", totals.records, totals.fields);
-    std::printf("cards never ended     %lld, each named\n", totals.unended);
-    std::printf("imports into the db   %d (%d refused, %lld rows written, %d with a card never ended)\n", totals.imports,
-                totals.imports_refused, totals.rows, totals.imports_unended);
+    std::printf("cards left out        %lld, each named with its lines\n", totals.cards_left_out);
+    std::printf("runs not understood   %lld, each named\n", totals.runs_named);
+    std::printf("imports into the db   %d (%d refused, %lld rows written, %d with lines left out)\n", totals.imports,
+                totals.imports_refused, totals.rows, totals.imports_left_out);
     std::printf("total time            %.1f s\n", clock.elapsed() / 1000.0);
     std::printf("peak resident memory  %.1f MB\n", Peak_Resident_MB());
     std::printf("failed checks         %d\n", g_failures);

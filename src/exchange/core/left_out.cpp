@@ -247,4 +247,10 @@ QString File_Ends_Inside(qint64 first_line)
     return QStringLiteral("the file ends inside it, begun on line %L1").arg(first_line);
 }
 
+QString Lines_Of_The_File(qint64 first, qint64 last)
+{
+    return first == last ? QStringLiteral("line %L1 of the file").arg(first)
+                         : QStringLiteral("lines %L1 to %L2 of the file").arg(first).arg(last);
+}
+
 } // namespace modTOOLS

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fields/field_types.h"
+#include "fields/message_details.h"
 
 #include <QHash>
 #include <QString>
@@ -91,5 +92,19 @@ QString Not_A(const QString& value, const QString& kind);
 QString No_Column_For(const QString& value);
 // Why a record that the file ends inside was left out, begun on first_line.
 QString File_Ends_Inside(qint64 first_line);
+
+// Lines of a file as a summary names them: "line 8 of the file", "lines 6
+// to 8 of the file".
+QString Lines_Of_The_File(qint64 first, qint64 last);
+
+// What a reader left out of a file whole, in the order of the file:
+// records, each told as Left_Out tells a record left out whole, and runs
+// of lines not understood, each told by its lines.
+struct File_Left_Out
+{
+    Module1::Message_Details told;
+    int records = 0;
+    int lines = 0;   // in the runs not understood
+};
 
 } // namespace modTOOLS

@@ -447,8 +447,12 @@ QString Vcard_Card_Builder::label(const QString& column) const
 
 void Vcard_Card_Builder::start(qint64 line)
 {
-    m_in_card = true;
+    m_open = Open::Card;
     m_card_line = line;
+    m_last_line = line;
+    m_has_n = m_has_fn = m_has_version = false;
+    m_again_line = 0;
+    m_again.clear();
     m_name = m_address = m_website = m_email = m_phone = m_cell = m_work_phone = Slot();
     m_formatted_name.clear();
     m_company.clear();
@@ -486,39 +490,114 @@ QString Vcard_Card_Builder::cardName() const
     return m_name.value.trimmed().isEmpty() ? Name_In_Option_Order(m_formatted_name) : m_name.value;
 }
 
-// The open card is left out whole and named with where it began; what was
-// left out of it is not told on its own.
-void Vcard_Card_Builder::leaveOutUnended(const QString& why)
+// The open card is left out whole, named by its contact and with its
+// lines; what was left out of it is not told on its own. Two cards run
+// together are told so, whatever else the card lacks.
+void Vcard_Card_Builder::leaveOutOpen(const QString& why, bool with_lines)
 {
-    m_in_card = false;
-    m_unended << Left_Out(Contact_Record(cardName()), QString(), why);
+    m_open = Open::Nothing;
+    QString told = m_again.isEmpty()
+        ? why
+        : QStringLiteral("a second %1 on line %L2 shows two cards run together").arg(m_again).arg(m_again_line);
+    if (with_lines || !m_again.isEmpty())
+        told += QStringLiteral(", ") + Lines_Of_The_File(m_card_line, m_last_line);
+    m_before.told << Left_Out(Contact_Record(cardName()), QString(), told);
+    ++m_before.records;
 }
 
-void Vcard_Card_Builder::End_Of_File()
+void Vcard_Card_Builder::notUnderstood(qint64 first, qint64 last)
 {
-    if (!m_in_card)
+    const QString lines = Lines_Of_The_File(first, last);
+    m_before.told << lines.at(0).toUpper() + lines.mid(1) + QStringLiteral(" not understood");
+    m_before.lines += int(last - first + 1);
+}
+
+// Whether the line gives a value that the open card holds once, and
+// already has: the lines from here on are of a card run into it.
+bool Vcard_Card_Builder::givenTwice(const QString& name, qint64 line)
+{
+    bool* const given = name == QLatin1String("N") ? &m_has_n
+        : name == QLatin1String("FN")              ? &m_has_fn
+        : name == QLatin1String("VERSION")         ? &m_has_version
+                                                   : nullptr;
+    if (!given)
+        return false;
+    if (!*given) {
+        *given = true;
+        return false;
+    }
+    m_again = name;
+    m_again_line = line;
+    return true;
+}
+
+// What was told before the card last given is of that card: the next
+// line begins what is told before the next.
+void Vcard_Card_Builder::forgetGiven()
+{
+    if (!m_gave_card)
         return;
-    m_ends_in_card = true;
-    leaveOutUnended(File_Ends_Inside(m_card_line));
+    m_before = File_Left_Out();
+    m_gave_card = false;
 }
 
-std::optional<Transfer_Record> Vcard_Card_Builder::Take(const Vcard_Property& property, qint64 line)
+void Vcard_Card_Builder::End_Of_File(bool cut)
 {
+    forgetGiven();
+    if (m_open == Open::Nothing)
+        return;
+    // A last line without its line end was cut; one with it may be whole,
+    // and the card then only lacks its END.
+    m_cut = cut;
+    m_cut_in_card = cut && m_open == Open::Card;
+    if (m_open == Open::Without_Begin) {
+        m_open = Open::Nothing;
+        notUnderstood(m_card_line, m_last_line);
+    } else if (cut)
+        leaveOutOpen(File_Ends_Inside(m_card_line), false);
+    else
+        leaveOutOpen(QStringLiteral("it has no END:VCARD line"));
+}
+
+std::optional<Transfer_Record> Vcard_Card_Builder::Take(const Vcard_Property& property, qint64 first, qint64 last)
+{
+    forgetGiven();
     const QString& name = property.name;
-    const auto vcard = [&property] {
-        return QStringView(property.value).trimmed().compare(u"VCARD", Qt::CaseInsensitive) == 0;
-    };
-    if (name == QLatin1String("BEGIN")) {
-        if (!vcard())
-            return std::nullopt;
-        if (m_in_card)
-            leaveOutUnended(QStringLiteral("it has no end before the next card on line %L1, begun on line %L2")
-                                .arg(line)
-                                .arg(m_card_line));
-        start(line);
+    const bool vcard = QStringView(property.value).trimmed().compare(u"VCARD", Qt::CaseInsensitive) == 0;
+    const bool begin = name == QLatin1String("BEGIN") && vcard;
+    const bool end = name == QLatin1String("END") && vcard && !property.value_dropped;
+    if (begin) {
+        if (m_open == Open::Card)
+            leaveOutOpen(QStringLiteral("it has no END:VCARD line before the next card"));
+        else if (m_open == Open::Without_Begin)
+            notUnderstood(m_card_line, m_last_line);
+        start(first);
+        m_last_line = last;
         return std::nullopt;
     }
-    if (!m_in_card)
+    if (m_open == Open::Nothing) {
+        // An END alone shows no card; any other line may be the first of
+        // one whose BEGIN was damaged.
+        if (end) {
+            notUnderstood(first, last);
+            return std::nullopt;
+        }
+        start(first);
+        m_open = Open::Without_Begin;
+    }
+    m_last_line = last;
+    if (end) {
+        if (m_open == Open::Without_Begin || !m_again.isEmpty()) {
+            leaveOutOpen(QStringLiteral("it has no BEGIN:VCARD line"));
+            return std::nullopt;
+        }
+        m_open = Open::Nothing;
+        m_card_lines = {m_card_line, last};
+        m_gave_card = true;
+        return finish();
+    }
+    // Two cards run together are left out whole: nothing more of them is taken.
+    if (!m_again.isEmpty() || givenTwice(name, first))
         return std::nullopt;
     if (property.value_dropped) {
         if (property.value_too_long) {
@@ -528,12 +607,6 @@ std::optional<Transfer_Record> Vcard_Card_Builder::Take(const Vcard_Property& pr
                                  + Size_Over_Limit(Vcard_Line_Reader::kLineCap, QStringLiteral("on its card line,"))});
         }
         return std::nullopt;
-    }
-    if (name == QLatin1String("END")) {
-        if (!vcard())
-            return std::nullopt;
-        m_in_card = false;
-        return finish();
     }
 
     const auto keep = [&property](Slot& slot, const QString& value) {
@@ -550,14 +623,12 @@ std::optional<Transfer_Record> Vcard_Card_Builder::Take(const Vcard_Property& pr
             number.remove(0, 4);
         takePhone(property, number.trimmed());
     } else if (name == QLatin1String("N")) {
-        if (m_name.fixed)
-            return std::nullopt;
         QStringList parts = Vcard_Components(property.value);
         for (QString& part : parts)
             part.replace(QLatin1Char(';'), QLatin1Char(' '));
         const QString display = Vcard_Name_to_String(parts.join(QLatin1Char(';')), m_last_name_first);
         if (!display.isEmpty())
-            keep(m_name, display);
+            m_name.value = display;
     } else if (name == QLatin1String("FN")) {
         m_formatted_name = text;
     } else if (name == QLatin1String("ORG")) {
@@ -732,9 +803,9 @@ Vcard_Card_Reader::Vcard_Card_Reader(QIODevice& in, const QString& stamp, bool l
 std::optional<Transfer_Record> Vcard_Card_Reader::Next()
 {
     while (const std::optional<Vcard_Property> property = m_lines.Next())
-        if (std::optional<Transfer_Record> record = m_builder.Take(*property, m_lines.Line()))
+        if (std::optional<Transfer_Record> record = m_builder.Take(*property, m_lines.Line(), m_lines.Last_Line()))
             return record;
-    m_builder.End_Of_File();
+    m_builder.End_Of_File(m_lines.Ends_Inside_Line());
     return std::nullopt;
 }
 

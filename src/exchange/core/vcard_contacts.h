@@ -83,27 +83,37 @@ public:
     // labels: the captions of CONTACTS, which name a column left out.
     Vcard_Card_Builder(const QString& stamp, bool last_name_first, Field_Labels labels = {});
 
-    // Takes the next content line, which begins on line of the file;
-    // answers the record when it ended a card. A card that another begins
-    // inside is left out.
-    std::optional<Transfer_Record> Take(const Vcard_Property& property, qint64 line);
-    // The end of the file: a card still open is left out.
-    void End_Of_File();
+    // Takes the next content line, which begins on line first of the file
+    // and ends on line last; answers the record when it ended a card.
+    std::optional<Transfer_Record> Take(const Vcard_Property& property, qint64 first, qint64 last);
+    // The end of the file; cut: it ends inside its last line.
+    void End_Of_File(bool cut);
     // The contact of the card last ended, as a summary names it.
     const QString& Card_Name() const { return m_card_name; }
+    // The first and last line of that card.
+    std::pair<qint64, qint64> Card_Lines() const { return m_card_lines; }
     // The values left out of that card, as Left_Out tells them: a line past
     // the reader's cap, a value its column cannot hold, or one whose stored
     // form a transfer file could not carry.
     const Module1::Message_Details& Left_Out_Values() const { return m_left_out; }
-    // The cards left out so far because they never ended, each named as
-    // Left_Out tells a record left out whole, with where it began.
-    const Module1::Message_Details& Unended_Cards() const { return m_unended; }
-    // Whether the file ended inside a card: it was cut short.
-    bool Ends_In_Card() const { return m_ends_in_card; }
+    // What of the file was left out whole before that card and after the
+    // card before it; at the end of the file, what was left out after the
+    // last card. Every line of the file but blank ones is in a card given
+    // or in what is left out: a card without its BEGIN, its END or both
+    // (named by its contact, with its lines), two cards run together (a
+    // value a card holds once given twice) and lines that are no card.
+    const File_Left_Out& Left_Out_Before() const { return m_before; }
+    // Whether the file ends inside its last line, which ends no card: it
+    // was cut short; and whether that line is inside a card begun.
+    bool Cut_Short() const { return m_cut; }
+    bool Ends_In_Card() const { return m_cut_in_card; }
 
 private:
     void start(qint64 line);
-    void leaveOutUnended(const QString& why);
+    void leaveOutOpen(const QString& why, bool with_lines = true);
+    void notUnderstood(qint64 first, qint64 last);
+    bool givenTwice(const QString& name, qint64 line);
+    void forgetGiven();
     QString cardName() const;
     void takePhone(const Vcard_Property& property, const QString& value);
     void takeDate(QString& slot, const QString& column, const QString& text);
@@ -117,8 +127,17 @@ private:
     bool m_last_name_first = false;
     Field_Labels m_labels;
     Module1::Plain_Notes m_note_writer;
-    bool m_in_card = false;
+    // What is open: a card, or lines of a card whose BEGIN is not there
+    // (they name a card left out when an END follows them).
+    enum class Open { Nothing, Card, Without_Begin };
+    Open m_open = Open::Nothing;
     qint64 m_card_line = 0;   // where the open card began
+    qint64 m_last_line = 0;   // the last line taken into it
+    // Of the values a card holds once, those given, and the line and name
+    // of the first given again: two cards run together from there.
+    bool m_has_n = false, m_has_fn = false, m_has_version = false;
+    qint64 m_again_line = 0;
+    QString m_again;
 
     // What a card gave so far; a fixed slot was marked preferred and keeps
     // its value against later lines of its kind.
@@ -132,9 +151,12 @@ private:
     QStringList m_notes;
     QList<std::pair<QString, QString>> m_unkept;   // of this card: the column and why
     QString m_card_name;
+    std::pair<qint64, qint64> m_card_lines;
     Module1::Message_Details m_left_out;
-    Module1::Message_Details m_unended;
-    bool m_ends_in_card = false;
+    File_Left_Out m_before;
+    bool m_gave_card = false;   // m_before is of the card last given
+    bool m_cut = false;
+    bool m_cut_in_card = false;
 };
 
 // The reason why a device does not hold a vCard 3.0 file ("First line must
@@ -152,9 +174,11 @@ public:
     bool Failed() const { return m_lines.Failed(); }
     // Of the card Next last gave, as the builder's own.
     const QString& Card_Name() const { return m_builder.Card_Name(); }
+    std::pair<qint64, qint64> Card_Lines() const { return m_builder.Card_Lines(); }
     const Module1::Message_Details& Left_Out_Values() const { return m_builder.Left_Out_Values(); }
-    // Of the file as far as it was read, as the builder's own.
-    const Module1::Message_Details& Unended_Cards() const { return m_builder.Unended_Cards(); }
+    // Of the file before that card, or after the last, as the builder's own.
+    const File_Left_Out& Left_Out_Before() const { return m_builder.Left_Out_Before(); }
+    bool Cut_Short() const { return m_builder.Cut_Short(); }
     bool Ends_In_Card() const { return m_builder.Ends_In_Card(); }
 
 private:

@@ -372,8 +372,10 @@ bool Vcard_Line_Reader::physicalLine(QByteArray& line, qsizetype room, bool& cut
     if (peek() < 0)
         return false;
     for (;;) {
-        if (m_pos >= m_buffer.size() && !fill())
+        if (m_pos >= m_buffer.size() && !fill()) {
+            m_line_ended = false;
             return true;
+        }
         const char* start = m_buffer.constData() + m_pos;
         const qsizetype available = m_buffer.size() - m_pos;
         const char* lf = static_cast<const char*>(memchr(start, '\n', size_t(available)));
@@ -393,6 +395,7 @@ bool Vcard_Line_Reader::physicalLine(QByteArray& line, qsizetype room, bool& cut
         if (cr && peek() == '\n')
             ++m_pos;
         ++m_lines_read;
+        m_line_ended = true;
         return true;
     }
 }
@@ -440,14 +443,17 @@ std::optional<Vcard_Property> Vcard_Line_Reader::Next()
             else
                 ++m_pos;
             const qsizetype room = value_kept ? m_cap : line.size();
-            if (!physicalLine(line, room, cut))
+            if (!physicalLine(line, room, cut)) {
+                m_line_ended = false;   // the file ends in the blank of a fold
                 break;
+            }
             if (head_end < 0 && (head_end = head.End(line)) >= 0)
                 learn_head();
         }
 
         if (line.trimmed().isEmpty())
             continue;
+        m_property_ended = m_line_ended;
         if (head_end < 0)
             return Vcard_Property{};   // a line that is no property
         if (!value_kept || cut) {

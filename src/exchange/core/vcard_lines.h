@@ -90,6 +90,11 @@ public:
     // The line of the file (counted from 1, folds and blank lines too) on
     // which the property last given begins.
     qint64 Line() const { return m_property_line; }
+    // The line on which it ends: the last of its folds.
+    qint64 Last_Line() const { return m_line_ended ? m_lines_read : m_lines_read + 1; }
+    // Whether the file ends inside the line of the property last given: its
+    // last line has no line end.
+    bool Ends_Inside_Line() const { return !m_property_ended; }
 
 private:
     // More bytes into the buffer; false at the end of the file.
@@ -111,6 +116,8 @@ private:
     int m_overlong = 0;
     qint64 m_lines_read = 0;
     qint64 m_property_line = 0;
+    bool m_line_ended = true;       // the physical line last read had its line end
+    bool m_property_ended = true;   // and so did the property last given
 };
 
 } // namespace modTOOLS

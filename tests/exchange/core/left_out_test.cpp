@@ -1,10 +1,70 @@
 #include "exchange/core/left_out.h"
 
 #include <gtest/gtest.h>
+#include <csetjmp>
+#include <csignal>
+#include <sys/mman.h>
+#include <unistd.h>
 
 using namespace modTOOLS;
 
 namespace {
+
+// A value whose start can be read and whose tail lies on pages that may
+// not be read: whatever looks at the tail faults.
+class Value_With_Unreadable_Tail
+{
+public:
+    Value_With_Unreadable_Tail(qsizetype readable, qsizetype tail, QChar fill)
+    {
+        const qsizetype page = sysconf(_SC_PAGESIZE);
+        const qsizetype head_pages = (readable * qsizetype(sizeof(QChar)) + page - 1) / page;
+        m_size = size_t((head_pages + (tail * qsizetype(sizeof(QChar)) + page - 1) / page) * page);
+        m_pages = mmap(nullptr, m_size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (m_pages == MAP_FAILED || mprotect(m_pages, size_t(head_pages * page), PROT_READ | PROT_WRITE) != 0)
+            return;
+        QChar* const start = reinterpret_cast<QChar*>(static_cast<char*>(m_pages) + head_pages * page) - readable;
+        std::fill(start, start + readable, fill);
+        m_value = QString::fromRawData(start, readable + tail);
+    }
+    ~Value_With_Unreadable_Tail()
+    {
+        m_value = QString();
+        if (m_pages != MAP_FAILED)
+            munmap(m_pages, m_size);
+    }
+    Value_With_Unreadable_Tail(const Value_With_Unreadable_Tail&) = delete;
+    Value_With_Unreadable_Tail& operator=(const Value_With_Unreadable_Tail&) = delete;
+
+    const QString& Value() const { return m_value; }
+
+private:
+    void* m_pages = MAP_FAILED;
+    size_t m_size = 0;
+    QString m_value;
+};
+
+sigjmp_buf g_fault;
+
+void Back_From_Fault(int)
+{
+    siglongjmp(g_fault, 1);
+}
+
+// The quote of a value; nothing when quoting it faulted.
+std::optional<QString> Quote_Unless_It_Faults(const QString& value)
+{
+    struct sigaction caught = {};
+    struct sigaction before = {};
+    caught.sa_handler = Back_From_Fault;
+    sigemptyset(&caught.sa_mask);
+    sigaction(SIGSEGV, &caught, &before);
+    std::optional<QString> quoted;
+    if (sigsetjmp(g_fault, 1) == 0)
+        quoted = Short_Value(value);
+    sigaction(SIGSEGV, &before, nullptr);
+    return quoted;
+}
 
 // A value as a summary quotes it: one line, single blanks, at most 60
 // characters as the user sees them, never cut inside one. Values that need
@@ -86,6 +146,20 @@ TEST(LeftOut, AQuoteIsShortWhateverTheValueHolds)
         // Checked for its length first: a quote that is not short is not printed.
         ASSERT_LE(quoted.size(), 240) << c.what;
         EXPECT_EQ(quoted, c.quoted) << c.what;
+    }
+}
+
+// A quote looks at the start of a value only, however long the value is:
+// 256 units of a value of a million and more, of which the rest may not
+// be read. (Blanks before the first word are passed over, however many.)
+TEST(LeftOut, AQuoteLooksAtTheStartOfAValueOnly)
+{
+    for (const QChar fill : {QChar(u'4'), QChar(0x0301)}) {
+        const Value_With_Unreadable_Tail value(256, 1024 * 1024, fill);
+        ASSERT_EQ(value.Value().size(), 256 + 1024 * 1024);
+        const std::optional<QString> quoted = Quote_Unless_It_Faults(value.Value());
+        ASSERT_TRUE(quoted) << "the quote read past the start of the value, filled with U+" << int(fill.unicode());
+        EXPECT_LE(quoted->size(), 240);
     }
 }
 
