@@ -34,7 +34,7 @@ void Import_Contact(benchmark::State& state, bool unknown)
         return;
     }
     const int fields = int(state.range(0));
-    const modTOOLS::Import_Item item{QStringLiteral("CONTACTS"), Contact(fields, unknown), QString(), {}, {}};
+    const modTOOLS::Import_Item item{QStringLiteral("CONTACTS"), Contact(fields, unknown), QString(), {}, {}, {}};
     qsizetype noted = 0;
     for (auto _ : state) {
         bool given = false;
