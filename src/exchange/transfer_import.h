@@ -52,6 +52,12 @@ struct Import_Result
     // inside a record.
     enum class Ending { Whole, Cut_Short, Inside_Record };
     Ending ending = Ending::Whole;
+    // The file's last line ended with its line feed: an ending before the
+    // final line lost lines, it was not cut short.
+    bool last_line_whole = false;
+    // Each table whose line counts other records than were read, as the
+    // summary tells it.
+    QStringList miscounts;
     int skipped_lines = 0;      // lines of the file that were not understood
     // Values, rows and records left out, each named with its record and
     // why (as Left_Out tells it).
@@ -83,6 +89,9 @@ struct Import_Item
     // told as a row left out of it once it is written; of a record left
     // out whole only their lines are told.
     QVector<Transfer_Reader::Unread_Lines> unread_rows;
+    // The runs of lines that the file's reader left out since the record
+    // before it: told before it, so that the summary keeps the file's order.
+    QVector<Transfer_Reader::Unread_Lines> unread_before = {};
 };
 
 // The next record to import; nothing at the end.
