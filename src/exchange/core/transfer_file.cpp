@@ -592,6 +592,11 @@ void Transfer_Reader::joinRun(int first, int last)
     }
 }
 
+bool Transfer_Reader::unreadSince(int first) const
+{
+    return !m_unread.isEmpty() && m_unread.last().last >= first;
+}
+
 void Transfer_Reader::endTable()
 {
     if (!m_table.isEmpty() && m_stated >= 0 && m_stated != m_read)
@@ -652,25 +657,28 @@ std::optional<Transfer_Reader::Item> Transfer_Reader::Next()
                 beginRecord(false);
         } else if (is(tag, "</RECORD")) {
             if (m_sub_row) {
-                if (m_sub_row_broken) {
-                    dropSubRow(m_this_line);
-                } else if (m_sub_row->fields.isEmpty() && m_sub_row_break > 0) {
+                const bool empty = m_sub_row->fields.isEmpty();
+                if (empty && m_sub_row_break > 0) {
                     // A row begun where the one before it broke, holding
                     // nothing: its end and begin lines were swapped, and the
                     // lines are that row's.
                     joinRun(m_sub_row_break, m_this_line);
                     m_sub_row.reset();
+                } else if (m_sub_row_broken || (empty && unreadSince(m_sub_row_line))) {
+                    // Damage, or nothing but lines not understood: no row
+                    // of the file.
+                    dropSubRow(m_this_line);
                 } else {
                     m_sub_table->rows.append(std::move(*m_sub_row));
                     m_sub_row.reset();
                 }
             } else if (m_record) {
                 closeSubTable(m_prev_line);
-                if (m_record->fields.isEmpty() && m_record->sub_tables.isEmpty() && m_record_break > 0
-                    && !m_record_broken) {
+                const bool empty = m_record->fields.isEmpty() && m_record->sub_tables.isEmpty();
+                if (empty && m_record_break > 0 && !m_record_broken) {
                     joinRun(m_record_break, m_this_line);
                     m_record.reset();
-                } else if (!m_table.isEmpty() && !m_record_broken) {
+                } else if (!m_table.isEmpty() && !m_record_broken && !(empty && unreadSince(m_record_line))) {
                     ++m_read;
                     Item item{m_table, std::move(*m_record), unreadRowsSince(m_record_line), m_record_line};
                     m_record.reset();
@@ -695,7 +703,9 @@ std::optional<Transfer_Reader::Item> Transfer_Reader::Next()
         } else if (is(tag, "<TABLE")) {
             dropRecord(m_prev_line);
             endTable();
-            m_table = m_last_table = elementName(line);
+            m_table = elementName(line);
+            if (!m_table.isEmpty())
+                m_last_table = m_table;
             m_table_line = m_this_line;
             m_stated = statedCount(line);
         } else if (is(tag, "</TABLE")) {

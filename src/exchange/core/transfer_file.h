@@ -226,6 +226,8 @@ private:
     // The record or row left out whose run began on first takes the lines
     // up to last.
     void joinRun(int first, int last);
+    // Whether lines from first on were not understood.
+    bool unreadSince(int first) const;
     void endTable();
     void skipLine();
     void noteUnread(Unread_Lines run);
