@@ -526,6 +526,10 @@ TEST(TransferFile, DamagedStructureGivesTheWholeRecordsOnly)
          "<TABLE name='T'>\n<RECORD>\n" + field + "<SUBTABLE name='S'>\n<RECORD>\n" + field + "<RECORD>\n</RECORD>\n"
              + field + "</RECORD>\n</SUBTABLE>\n</RECORD>\n</XML>\n",
          1, 6, true, "6-9 row, 10-11 row", "", 0},
+        {"a row of nothing but a line not understood",
+         "<TABLE name='T'>\n<RECORD>\n" + field + "<SUBTABLE name='S'>\n<RECORD>\nhello\n</RECORD>\n</SUBTABLE>\n"
+             + "</RECORD>\n</XML>\n",
+         1, 3, true, "6-8 row", "", 0},
         {"an empty row of the file", "<TABLE name='T'>\n<RECORD>\n" + field + "<SUBTABLE name='S'>\n<RECORD>\n</RECORD>\n"
                                          + "</SUBTABLE>\n</RECORD>\n</XML>\n",
          1, 0, true, "", "", 1},
@@ -571,8 +575,9 @@ TEST(TransferFile, DamagedStructureGivesTheWholeRecordsOnly)
             EXPECT_EQ(read.rows_given[r].last, rows[r].last);
             EXPECT_EQ(read.rows_given[r].table, QStringLiteral("S"));
             ASSERT_TRUE(read.rows_given[r].record.has_value());
-            ASSERT_FALSE(read.rows_given[r].record->fields.isEmpty());
-            EXPECT_EQ(read.rows_given[r].record->fields.first(), (Transfer_Field{QStringLiteral("A"), 0, QStringLiteral("1")}));
+            if (!read.rows_given[r].record->fields.isEmpty())
+                EXPECT_EQ(read.rows_given[r].record->fields.first(),
+                          (Transfer_Field{QStringLiteral("A"), 0, QStringLiteral("1")}));
         }
     }
 }
