@@ -575,9 +575,10 @@ TEST(TransferFile, DamagedStructureGivesTheWholeRecordsOnly)
             EXPECT_EQ(read.rows_given[r].last, rows[r].last);
             EXPECT_EQ(read.rows_given[r].table, QStringLiteral("S"));
             ASSERT_TRUE(read.rows_given[r].record.has_value());
-            if (!read.rows_given[r].record->fields.isEmpty())
+            if (!read.rows_given[r].record->fields.isEmpty()) {
                 EXPECT_EQ(read.rows_given[r].record->fields.first(),
                           (Transfer_Field{QStringLiteral("A"), 0, QStringLiteral("1")}));
+            }
         }
     }
 }
@@ -611,9 +612,11 @@ TEST(TransferFile, FieldsAreTakenByPosition)
     }
     const Read nameless = readBack(QByteArray("<XML name='Holdvex'>\n<TABLE name='T'>\n<RECORD>\n<FIELD />\n"
                                               "<FIELD name='' kind=0 value='' />\n</RECORD>\n"));
-    ASSERT_EQ(nameless.tables.size(), 1);
-    EXPECT_TRUE(nameless.tables[0].records[0].fields.isEmpty());
-    EXPECT_EQ(nameless.skipped, 2);
+    // A record of nothing but lines not understood is no record of the
+    // file: it is left out with them.
+    EXPECT_TRUE(nameless.tables.isEmpty());
+    EXPECT_EQ(namedRuns(nameless.unread), QStringLiteral("3-6 record"));
+    EXPECT_EQ(nameless.skipped, 4);
 }
 
 // A salt line in the middle gives the key of the lines after it.
