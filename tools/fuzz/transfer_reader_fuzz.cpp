@@ -282,14 +282,18 @@ bool checkNamed(const QByteArray& data, const Transfer_Reader& reader, const Giv
     // right before its end line, and no field line before them that an
     // open record or row would have taken. One that held lines not
     // understood is damage.
+    // A header line within the file is passed over, as a blank line is.
+    const auto passed = [](const QByteArray& line) {
+        return QByteArrayView(line).trimmed().isEmpty() || hasTag(line, "<XML");
+    };
     qint64 held = 0;
     QByteArray before;
     for (qsizetype n = 0; n < lines.size(); ++n) {
-        if (QByteArrayView(lines[n]).trimmed().isEmpty())
+        if (passed(lines[n]))
             continue;
         if (isRecordTag(lines[n]) && !isNamedField(before)) {
             qsizetype next = n + 1;
-            while (next < lines.size() && QByteArrayView(lines[next]).trimmed().isEmpty())
+            while (next < lines.size() && passed(lines[next]))
                 ++next;
             held += next < lines.size() && hasTag(lines[next], "</RECORD");
         }
