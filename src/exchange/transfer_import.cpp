@@ -596,7 +596,7 @@ Module1::Message Import_Result::Summary() const
                                   : QStringLiteral("The file ends inside a record: it was cut short."));
     else if (ending == Ending::Cut_Short)
         lines << (last_line_whole ? QStringLiteral("The file ends before its last line.")
-                                  : QStringLiteral("The file ends before its last line: it may have been cut short."));
+                                  : QStringLiteral("The file ends before its last line: it was cut short."));
     if (!left_out.isEmpty())
         lines << QStringLiteral("Each thing left out is named below.");
     // Each on a line of its own: a reason may hold commas. The list is

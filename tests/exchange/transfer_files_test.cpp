@@ -920,7 +920,7 @@ TEST_F(TransferFiles, TheSummaryNamesWhatTheUserSeesEachOnOneLine)
          Texts({"<TABLE name='CONTACTS' records=1>", "<RECORD>", "<FIELD name='NAME' kind=13 value='Ann' />",
                 "</RECORD>", "</TABLCUT"}),
          {"1 record imported, 0 records left out.", "Lines of the file not understood: 1",
-          "The file ends before its last line: it may have been cut short.", "Each thing left out is named below."},
+          "The file ends before its last line: it was cut short.", "Each thing left out is named below."},
          {"Line 6 of the file not understood"}},
         {"a record after its table's end line",
          {},
