@@ -273,6 +273,58 @@ QString Lines_Not_Understood(const Transfer_Reader::Unread_Lines& lines)
     return told.at(0).toUpper() + told.mid(1);
 }
 
+// "1 record", "2 records".
+QString Counted(qint64 count, const char* noun)
+{
+    return QStringLiteral("%L1 %2%3").arg(count).arg(QLatin1String(noun), count == 1 ? QString() : QStringLiteral("s"));
+}
+
+// Why a run of lines was left out: the file ended inside it, or it was not
+// understood, and why, where two records ran together.
+QString Why_Unread(const Transfer_Reader::Unread_Lines& lines)
+{
+    if (lines.cut_off)
+        return File_Ends_Inside(lines.first);
+    if (lines.twice.isEmpty())
+        return Not_Understood(lines);
+    return Not_Understood(lines)
+        + QStringLiteral(", %1 given twice: two records ran together").arg(Short_Value(lines.twice));
+}
+
+// Each run of lines the reader did not understand, by its place in the
+// file; one that was a record, by the record, which is counted as left out.
+// A row's run is told with its record.
+void Tell_Unread(Import_Result& result, Targets& targets, const QVector<Transfer_Reader::Unread_Lines>& unread)
+{
+    for (const Transfer_Reader::Unread_Lines& lines : unread) {
+        if (lines.row)
+            continue;
+        if (!lines.record) {
+            result.left_out << Lines_Not_Understood(lines);
+            continue;
+        }
+        const Target* top = lines.table.isEmpty() ? nullptr : targets.Top(lines.table);
+        const QString name = top                      ? Record_Name(*lines.record, top->naming)
+            : lines.table.isEmpty() ? QStringLiteral("A record outside any table")
+                                    : Foreign_Record_Name(*lines.record, lines.table);
+        result.Record_Left_Out(Left_Out(name, QString(), Why_Unread(lines)));
+    }
+}
+
+// Each table whose line counts other records than the file held under it:
+// records may have run together or gone without a line to tell.
+void Tell_Miscounts(Import_Result& result, Targets& targets, const QVector<Transfer_Reader::Miscount>& miscounts)
+{
+    for (const Transfer_Reader::Miscount& table : miscounts) {
+        const Target* top = targets.Top(table.table);
+        result.miscounts << QStringLiteral("%1 (line %L2): the file counts %3, %L4 read.")
+                                .arg(Caret_Shown(top ? Table_Title(*top) : Short_Value(table.table)))
+                                .arg(table.line)
+                                .arg(Counted(table.stated, "record"))
+                                .arg(table.read);
+    }
+}
+
 // One import: the records written inside the import's transaction, and
 // what was left out.
 class Import_Run
@@ -289,6 +341,7 @@ public:
     bool Write(const Import_Item& item)
     {
         m_result.Left_Out_Of_File(item.before);
+        Tell_Unread(m_result, m_targets, item.unread_before);
         Target* table = m_targets.Top(item.table);
         if (!table) {
             const QString foreign = Short_Value(item.table);
@@ -349,7 +402,7 @@ public:
         m_result.left_out << unkept_rows.told;
         m_result.skipped_rows += unkept_rows.count;
         for (const Transfer_Reader::Unread_Lines& row : item.unread_rows)
-            m_result.left_out << Left_Out(name, Row_Name(*row.record, row.table), Not_Understood(row));
+            m_result.left_out << Left_Out(name, Row_Name(*row.record, row.table), Why_Unread(row));
         m_result.skipped_rows += int(item.unread_rows.size());
         for (const auto& [list, rows] : std::as_const(unkept_rows.lists))
             m_result.unknown_tables.Add(list, rows, "row");
@@ -457,34 +510,6 @@ Import_Result Nothing_Kept(const QString& reason)
     return nothing;
 }
 
-// "1 record", "2 records".
-QString Counted(int count, const char* noun)
-{
-    return QStringLiteral("%L1 %2%3").arg(count).arg(QLatin1String(noun), count == 1 ? QString() : QStringLiteral("s"));
-}
-
-// Each run of lines the reader did not understand, by its place in the
-// file; one that was a record, by the record, which is counted as left out.
-// A row's run was told with its record.
-void Tell_Unread(Import_Result& result, const QVector<Transfer_Reader::Unread_Lines>& unread)
-{
-    Targets targets;
-    for (const Transfer_Reader::Unread_Lines& lines : unread) {
-        if (lines.row)
-            continue;
-        if (!lines.record) {
-            result.left_out << Lines_Not_Understood(lines);
-            continue;
-        }
-        const Target* top = lines.table.isEmpty() ? nullptr : targets.Top(lines.table);
-        const QString name = top                      ? Record_Name(*lines.record, top->naming)
-            : lines.table.isEmpty() ? QStringLiteral("A record outside any table")
-                                    : Foreign_Record_Name(*lines.record, lines.table);
-        result.Record_Left_Out(
-            Left_Out(name, QString(), lines.cut_off ? File_Ends_Inside(lines.first) : Not_Understood(lines)));
-    }
-}
-
 void Refuse_File(const QString& name)
 {
     Module1::myMsgBox(QLatin1Char('*') + name + QStringLiteral(" is not a valid import file."), 0);
@@ -537,7 +562,8 @@ void Import_Result::Left_Out_Of_File(const File_Left_Out& file)
 bool Import_Result::Clean() const
 {
     return skipped == 0 && skipped_rows == 0 && skipped_values == 0 && first_error.isEmpty() && unknown_tables.isEmpty()
-        && left_out_columns.isEmpty() && !unreadable && ending == Ending::Whole && skipped_lines == 0 && left_out.isEmpty() && stopped_by.isEmpty();
+        && left_out_columns.isEmpty() && !unreadable && ending == Ending::Whole && skipped_lines == 0 && left_out.isEmpty() && stopped_by.isEmpty()
+        && miscounts.isEmpty();
 }
 
 Module1::Message Import_Result::Summary() const
@@ -570,12 +596,15 @@ Module1::Message Import_Result::Summary() const
         lines << QStringLiteral("First error: ") + first_error;
     if (skipped_lines > 0)
         lines << QStringLiteral("Lines of the file not understood: %L1").arg(skipped_lines);
+    lines << miscounts;
     if (unreadable)
         lines << QStringLiteral("The file could not be read to its end.");
     else if (ending == Ending::Inside_Record)
-        lines << QStringLiteral("The file ends inside a record: it was cut short.");
+        lines << (last_line_whole ? QStringLiteral("The file ends inside a record.")
+                                  : QStringLiteral("The file ends inside a record: it was cut short."));
     else if (ending == Ending::Cut_Short)
-        lines << QStringLiteral("The file ends before its last line: it may have been cut short.");
+        lines << (last_line_whole ? QStringLiteral("The file ends before its last line.")
+                                  : QStringLiteral("The file ends before its last line: it was cut short."));
     if (!left_out.isEmpty())
         lines << QStringLiteral("Each thing left out is named below.");
     // Each on a line of its own: a reason may hold commas. The list is
@@ -638,17 +667,30 @@ void Import_Transfer_File(const QString& chosen)
             Refuse_File(name);
         return;
     }
-    Import_Result result = Import_Records([&reader]() -> std::optional<Import_Item> {
+    // The runs of lines told so far: each is told before the record after
+    // it, in the order of the file.
+    qsizetype told = 0;
+    Import_Result result = Import_Records([&reader, &told]() -> std::optional<Import_Item> {
         std::optional<Transfer_Reader::Item> item = reader.Next();
         if (!item)
             return std::nullopt;
-        return Import_Item{std::move(item->table), std::move(item->record), QString(), {}, std::move(item->unread_rows), {}};
+        const QVector<Transfer_Reader::Unread_Lines>& unread = reader.Unread();
+        qsizetype before = told;
+        while (before < unread.size() && unread[before].first < item->first_line)
+            ++before;
+        Import_Item next{std::move(item->table), std::move(item->record), QString(), {}, std::move(item->unread_rows),
+                         {}, unread.mid(told, before - told)};
+        told = before;
+        return next;
     });
     result.unreadable = result.unreadable || reader.Damaged();
     if (!result.unreadable && !reader.Complete())
         result.ending = reader.Ends_In_Record() ? Import_Result::Ending::Inside_Record : Import_Result::Ending::Cut_Short;
+    result.last_line_whole = !reader.Ends_Inside_Line();
     result.skipped_lines += reader.Skipped_Lines();
-    Tell_Unread(result, reader.Unread());
+    Targets targets;
+    Tell_Unread(result, targets, reader.Unread().mid(told));
+    Tell_Miscounts(result, targets, reader.Miscounts());
     Finish_Import(result);
 }
 

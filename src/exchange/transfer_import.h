@@ -53,6 +53,12 @@ struct Import_Result
     // inside a record.
     enum class Ending { Whole, Cut_Short, Inside_Record };
     Ending ending = Ending::Whole;
+    // The file's last line ended with its line feed: an ending before the
+    // final line lost lines, it was not cut short.
+    bool last_line_whole = false;
+    // Each table whose line counts other records than were read, as the
+    // summary tells it.
+    QStringList miscounts;
     int skipped_lines = 0;      // lines of the file that were not understood
     // Values, rows and records left out, each named with its record and
     // why (as Left_Out tells it).
@@ -86,9 +92,12 @@ struct Import_Item
     // told as a row left out of it once it is written; of a record left
     // out whole only their lines are told.
     QVector<Transfer_Reader::Unread_Lines> unread_rows;
-    // What the reader left out of the file whole since the record before,
-    // told before this one, so that a summary follows the order of the file.
+    // What the file's reader left out since the record before, told before
+    // this one, so that a summary follows the order of the file: as the
+    // vCard reader tells it, and as the transfer reader's runs of lines,
+    // which are named by the tables of the database.
     File_Left_Out before;
+    QVector<Transfer_Reader::Unread_Lines> unread_before = {};
 };
 
 // The next record to import; nothing at the end.

@@ -448,7 +448,7 @@ TEST_F(VcardExchange, EveryLineIsInAContactStoredOrNamed)
         {"lines outside any card, the last one without its line end", ann + "\r\nstray words\r\nNOTE:loose\r\n\r\n" + cy + "END:VCARD\r\ntrailing",
          {"Ann Lee", "Cy Park"},
          {"2 records imported, 0 records left out.", "Lines of the file not understood: 4",
-          "The file ends before its last line: it may have been cut short.", named},
+          "The file ends before its last line: it was cut short.", named},
          {"Lines 6 to 7 of the file not understood", "Line 13 of the file not understood",
           "Line 14 of the file not understood"}},
         {"one card's END and the next one's BEGIN lost",

@@ -4,6 +4,10 @@
 // every record it gives must be whole and name its table, every line
 // counted as not understood must be named, once, and every row left out
 // must be named: given with its record, or within a run of lines named.
+// Field lines are never named as lines only: they are a record or a row
+// left out, named by their fields; a record left out after a table line
+// names a table; no record or row with no field is given unless the file
+// held one.
 //
 //   transfer_reader_fuzz [inputs=100000] [seed=20250301]
 
@@ -17,6 +21,7 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QSet>
 #include <cstdio>
 #include <cstdlib>
 
@@ -63,8 +68,9 @@ QString randomText(QRandomGenerator& random)
 Transfer_Record randomRecord(QRandomGenerator& random, bool withSubs)
 {
     Transfer_Record record;
+    // The writer gives each column once: a name given twice is records run together.
     for (int n = random.bounded(6); n > 0; --n)
-        record.fields.append({QStringLiteral("F%1").arg(random.bounded(100)), random.bounded(-3, 20), randomText(random)});
+        record.fields.append({QStringLiteral("F%1_%2").arg(n).arg(random.bounded(100)), random.bounded(-3, 20), randomText(random)});
     if (withSubs) {
         for (int n = random.bounded(3); n > 0; --n) {
             Transfer_Sub_Table sub{QStringLiteral("ZREF_%1").arg(random.bounded(9)), {}};
@@ -132,6 +138,7 @@ struct Given
 {
     qint64 records = 0;
     qint64 rows_kept = 0;
+    qint64 empty = 0;   // records and rows given with no field
     QVector<Transfer_Reader::Unread_Lines> unread_rows;
 };
 
@@ -147,16 +154,60 @@ QList<QByteArray> linesOf(const QByteArray& data)
     return lines;
 }
 
-// Whether a plain line's tag is that of a record or row, as the reader
-// takes tags, apart from it.
-bool isRecordTag(const QByteArray& raw)
+// Whether a plain line's tag is the one given, as the reader takes tags.
+bool hasTag(const QByteArray& raw, const char* name)
 {
     const QString line = QString::fromUtf8(raw).trimmed();
     qsizetype end = line.indexOf(u' ');
     if (end < 0)
         end = line.indexOf(u'>');
     const QStringView tag = end < 0 ? QStringView(line) : QStringView(line).first(end);
-    return tag.compare(QLatin1StringView("<RECORD"), Qt::CaseInsensitive) == 0;
+    return tag.compare(QLatin1StringView(name), Qt::CaseInsensitive) == 0;
+}
+
+// Whether a plain line's tag is that of a record or row, apart from it.
+bool isRecordTag(const QByteArray& raw)
+{
+    return hasTag(raw, "<RECORD");
+}
+
+// Whether a plain line is a table line that gives a name: from the first
+// "=" to the next blank or the final ">", apostrophes aside.
+bool namesTable(const QByteArray& raw)
+{
+    if (!hasTag(raw, "<TABLE"))
+        return false;
+    const QString line = QString::fromUtf8(raw).trimmed();
+    const qsizetype equals = line.indexOf(u'=');
+    if (equals < 0)
+        return false;
+    QString name = line.sliced(equals + 1).section(u' ', 0, 0);
+    if (name.endsWith(u'>'))
+        name.chop(1);
+    name.remove(u'\'');
+    return !name.isEmpty();
+}
+
+// Whether a plain line is a field line that gives a name, as the reader
+// takes one: after the tag, without the last two characters, a name from
+// the first "=" to the next blank, apostrophes aside.
+bool isNamedField(const QByteArray& raw)
+{
+    if (!hasTag(raw, "<FIELD"))
+        return false;
+    const QString line = QString::fromUtf8(raw).trimmed();
+    qsizetype tag = line.indexOf(u' ');
+    if (tag < 0)
+        tag = line.indexOf(u'>');
+    QStringView rest = QStringView(line).sliced(tag < 0 ? line.size() : tag);
+    rest = rest.size() >= 2 ? rest.first(rest.size() - 2).trimmed() : QStringView();
+    const qsizetype equals = rest.indexOf(u'=');
+    if (equals < 0)
+        return false;
+    const qsizetype end = rest.indexOf(u' ', equals + 1);
+    QString name = rest.sliced(equals + 1, (end < 0 ? rest.size() : end) - equals - 1).toString();
+    name.remove(u'\'');
+    return !name.isEmpty();
 }
 
 // The runs of lines not understood lie in the file in its order, one after
@@ -212,6 +263,44 @@ bool checkNamed(const QByteArray& data, const Transfer_Reader& reader, const Giv
     }
     if (started != given.records + given.rows_kept + in_runs)
         fail("a record or row left out unnamed", input);
+
+    // The lines of a run that holds no record are no record's fields; a
+    // record left out after a table line names a table.
+    qsizetype table_line = -1;
+    for (qsizetype n = 0; n < lines.size() && table_line < 0; ++n)
+        if (namesTable(lines[n]))
+            table_line = n + 1;
+    for (const Transfer_Reader::Unread_Lines& lines_run : unread) {
+        if (!lines_run.record) {
+            for (int n = lines_run.first; n <= lines_run.last; ++n)
+                if (isNamedField(lines[n - 1]))
+                    fail("a record's fields named only as lines", input);
+        } else if (!lines_run.row && lines_run.table.isEmpty() && table_line >= 0 && table_line < lines_run.first)
+            fail("a record left out after a table line named outside any table", input);
+    }
+    // A record or row with no field is one the file held: its begin line
+    // right before its end line, and no field line before them that an
+    // open record or row would have taken. One that held lines not
+    // understood is damage.
+    // A header line within the file is passed over, as a blank line is.
+    const auto passed = [](const QByteArray& line) {
+        return QByteArrayView(line).trimmed().isEmpty() || hasTag(line, "<XML");
+    };
+    qint64 held = 0;
+    QByteArray before;
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        if (passed(lines[n]))
+            continue;
+        if (isRecordTag(lines[n]) && !isNamedField(before)) {
+            qsizetype next = n + 1;
+            while (next < lines.size() && passed(lines[next]))
+                ++next;
+            held += next < lines.size() && hasTag(lines[next], "</RECORD");
+        }
+        before = lines[n];
+    }
+    if (given.empty > held)
+        fail("a record or row with no field given that the file did not hold", input);
     return true;
 }
 
@@ -280,8 +369,23 @@ int main(int argc, char** argv)
                     fail("a field without its name", input);
             }
             ++given.records;
-            for (const Transfer_Sub_Table& sub : item->record.sub_tables)
+            given.empty += item->record.fields.isEmpty() && item->record.sub_tables.isEmpty();
+            for (const Transfer_Sub_Table& sub : item->record.sub_tables) {
                 given.rows_kept += sub.rows.size();
+                for (const Transfer_Record& row : sub.rows) {
+                    given.empty += row.fields.isEmpty();
+                    QSet<QString> names;
+                    for (const Transfer_Field& field : row.fields)
+                        names.insert(field.name.trimmed().toUpper());
+                    if (names.size() != row.fields.size())
+                        fail("a row given with a field twice", input);
+                }
+            }
+            QSet<QString> names;
+            for (const Transfer_Field& field : item->record.fields)
+                names.insert(field.name.trimmed().toUpper());
+            if (names.size() != item->record.fields.size())
+                fail("a record given with a field twice", input);
             given.unread_rows << item->unread_rows;
         }
         records += given.records;

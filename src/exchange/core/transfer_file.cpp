@@ -332,6 +332,25 @@ QString elementName(QStringView line)
     return withoutApostrophes(name);
 }
 
+// The count of a table line, "records=3": the value of its second
+// attribute; -1 when it gives none.
+qint64 statedCount(QStringView line)
+{
+    const qsizetype equals = line.indexOf(u'=');
+    const qsizetype blank = equals < 0 ? -1 : line.indexOf(u' ', equals);
+    const qsizetype count = blank < 0 ? -1 : line.indexOf(u'=', blank);
+    if (count < 0)
+        return -1;
+    QStringView value = line.sliced(count + 1);
+    if (const qsizetype end = value.indexOf(u' '); end >= 0)
+        value = value.first(end);
+    if (value.endsWith(u'>'))
+        value.chop(1);
+    bool ok = false;
+    const qint64 stated = withoutApostrophes(value).toLongLong(&ok);
+    return ok && stated >= 0 ? stated : -1;
+}
+
 // A field line by position: the name between the first "=" and the next
 // blank, the code between the next "=" and the blank after it, the value
 // everything after the "=" that follows the code. A line without its code
@@ -402,6 +421,7 @@ Transfer_Reader::Raw Transfer_Reader::readRaw(qint64 cap, QByteArray& line)
             line = QByteArray(start, have);
             m_pos = m_buffer.size();
             m_scanned = 0;
+            m_ends_inside_line = !QByteArrayView(line).trimmed().isEmpty();
             return Raw::Line;
         }
         if (m_pos > 0) {
@@ -510,7 +530,7 @@ void Transfer_Reader::skipLine()
 void Transfer_Reader::dropSubRow(int last)
 {
     if (m_sub_row && m_sub_table)
-        noteUnread({m_sub_row_line, last, m_sub_table->name, std::move(m_sub_row), true, false});
+        noteUnread({m_sub_row_line, last, m_sub_table->name, std::move(m_sub_row), true, false, m_sub_row_twice});
     m_sub_row.reset();
 }
 
@@ -526,14 +546,81 @@ void Transfer_Reader::closeSubTable(int last)
 void Transfer_Reader::dropRecord(int last)
 {
     closeSubTable(last);
-    if (m_record)
-        noteUnread({m_record_line, last, m_table, std::move(m_record), false, false});
+    if (m_record) {
+        if (!m_table.isEmpty())
+            ++m_read;
+        noteUnread({m_record_line, last, m_table.isEmpty() ? m_last_table : m_table, std::move(m_record), false, false,
+                    m_record_twice});
+    }
     m_record.reset();
+}
+
+void Transfer_Reader::beginRecord(bool broken)
+{
+    const int before = m_record ? m_record_line : 0;
+    // A record that never ended is left out.
+    dropRecord(m_prev_line);
+    m_record = Transfer_Record();
+    m_record_line = m_this_line;
+    m_record_names.clear();
+    m_record_broken = broken;
+    m_record_twice.clear();
+    m_record_break = broken ? 0 : before;
+}
+
+void Transfer_Reader::beginSubRow(bool broken)
+{
+    const int before = m_sub_row ? m_sub_row_line : 0;
+    dropSubRow(m_prev_line);
+    m_sub_row = Transfer_Record();
+    m_sub_row_line = m_this_line;
+    m_sub_row_names.clear();
+    m_sub_row_broken = broken;
+    m_sub_row_twice.clear();
+    m_sub_row_break = broken ? 0 : before;
+}
+
+void Transfer_Reader::joinRun(int first, int last)
+{
+    for (qsizetype n = m_unread.size(); n-- > 0;) {
+        if (m_unread[n].first == first) {
+            Unread_Lines run = m_unread[n];
+            run.last = last;
+            noteUnread(std::move(run));
+            return;
+        }
+    }
+}
+
+bool Transfer_Reader::unreadSince(int first) const
+{
+    return !m_unread.isEmpty() && m_unread.last().last >= first;
+}
+
+void Transfer_Reader::endTable()
+{
+    if (!m_table.isEmpty() && m_stated >= 0 && m_stated != m_read)
+        m_miscounts.append({m_table, m_table_line, m_stated, m_read});
+    m_table.clear();
+    m_stated = -1;
+    m_read = 0;
 }
 
 std::optional<Transfer_Reader::Item> Transfer_Reader::Next()
 {
     const auto is = [](QStringView tag, const char* name) { return isTag(tag, QLatin1StringView(name)); };
+    // A value a record or row holds once, given again, means that two
+    // records ran together: the record is left out whole.
+    const auto add = [](Transfer_Record& to, QSet<QString>& names, bool& broken, QString& twice, Transfer_Field field) {
+        const QString key = field.name.trimmed().toUpper();
+        if (names.contains(key)) {
+            if (twice.isEmpty())
+                twice = field.name.trimmed();
+            broken = true;
+        }
+        names.insert(key);
+        to.fields.append(std::move(field));
+    };
     while (std::optional<QString> read = XML_Read(kLineCap)) {
         if (m_salt_read)
             continue;
@@ -547,58 +634,67 @@ std::optional<Transfer_Reader::Item> Transfer_Reader::Next()
         m_prev_line = m_this_line;
         m_this_line = m_line_number;
 
-        // The rows of a sub-table outside any record belong nowhere.
-        if (m_stray_sub_table) {
-            const bool ends = is(tag, "</SUBTABLE");
-            if (ends || !(is(tag, "<TABLE") || is(tag, "</TABLE") || is(tag, "</XML"))) {
-                m_stray_sub_table = !ends;
+        if (is(tag, "<FIELD")) {
+            std::optional<Transfer_Field> field = fieldOf(line, tag);
+            if (!field) {
                 skipLine();
                 continue;
             }
-            m_stray_sub_table = false;
-        }
-
-        if (is(tag, "<FIELD")) {
-            std::optional<Transfer_Field> field = fieldOf(line, tag);
-            if (field && m_sub_row)
-                m_sub_row->fields.append(std::move(*field));
-            else if (field && m_record && !m_sub_table)
-                m_record->fields.append(std::move(*field));
+            // Fields with nothing begun are a record or a row whose begin
+            // line was lost.
+            if (!m_sub_row && m_sub_table)
+                beginSubRow(true);
+            else if (!m_sub_row && !m_record)
+                beginRecord(true);
+            if (m_sub_row)
+                add(*m_sub_row, m_sub_row_names, m_sub_row_broken, m_sub_row_twice, std::move(*field));
             else
-                skipLine();
+                add(*m_record, m_record_names, m_record_broken, m_record_twice, std::move(*field));
         } else if (is(tag, "<RECORD")) {
-            if (m_sub_table) {
-                dropSubRow(m_prev_line);
-                m_sub_row = Transfer_Record();
-                m_sub_row_line = m_this_line;
-            } else {
-                // A record that never ended is left out.
-                dropRecord(m_prev_line);
-                m_record = Transfer_Record();
-                m_record_line = m_this_line;
-            }
+            if (m_sub_table)
+                beginSubRow(false);
+            else
+                beginRecord(false);
         } else if (is(tag, "</RECORD")) {
             if (m_sub_row) {
-                m_sub_table->rows.append(std::move(*m_sub_row));
-                m_sub_row.reset();
+                const bool empty = m_sub_row->fields.isEmpty();
+                if (empty && m_sub_row_break > 0) {
+                    // A row begun where the one before it broke, holding
+                    // nothing: its end and begin lines were swapped, and the
+                    // lines are that row's.
+                    joinRun(m_sub_row_break, m_this_line);
+                    m_sub_row.reset();
+                } else if (m_sub_row_broken || (empty && unreadSince(m_sub_row_line))) {
+                    // Damage, or nothing but lines not understood: no row
+                    // of the file.
+                    dropSubRow(m_this_line);
+                } else {
+                    m_sub_table->rows.append(std::move(*m_sub_row));
+                    m_sub_row.reset();
+                }
             } else if (m_record) {
                 closeSubTable(m_prev_line);
-                if (!m_table.isEmpty()) {
-                    Item item{m_table, std::move(*m_record), unreadRowsSince(m_record_line)};
+                const bool empty = m_record->fields.isEmpty() && m_record->sub_tables.isEmpty();
+                if (empty && m_record_break > 0 && !m_record_broken) {
+                    joinRun(m_record_break, m_this_line);
+                    m_record.reset();
+                } else if (!m_table.isEmpty() && !m_record_broken && !(empty && unreadSince(m_record_line))) {
+                    ++m_read;
+                    Item item{m_table, std::move(*m_record), unreadRowsSince(m_record_line), m_record_line};
                     m_record.reset();
                     return item;
+                } else {
+                    dropRecord(m_this_line);   // its end line too
                 }
-                dropRecord(m_this_line);   // a record outside a table, its end line too
             } else
                 skipLine();
         } else if (is(tag, "<SUBTABLE")) {
-            if (m_record) {
-                closeSubTable(m_prev_line);
-                m_sub_table = Transfer_Sub_Table{elementName(line), {}};
-            } else {
-                m_stray_sub_table = true;
-                skipLine();
-            }
+            // A sub-table with no record begun is of a record whose begin
+            // line and fields were lost.
+            if (!m_record)
+                beginRecord(true);
+            closeSubTable(m_prev_line);
+            m_sub_table = Transfer_Sub_Table{elementName(line), {}};
         } else if (is(tag, "</SUBTABLE")) {
             if (m_sub_table)
                 closeSubTable(m_prev_line);
@@ -606,13 +702,18 @@ std::optional<Transfer_Reader::Item> Transfer_Reader::Next()
                 skipLine();
         } else if (is(tag, "<TABLE")) {
             dropRecord(m_prev_line);
+            endTable();
             m_table = elementName(line);
+            if (!m_table.isEmpty())
+                m_last_table = m_table;
+            m_table_line = m_this_line;
+            m_stated = statedCount(line);
         } else if (is(tag, "</TABLE")) {
             dropRecord(m_prev_line);
-            m_table.clear();
+            endTable();
         } else if (is(tag, "</XML")) {
             dropRecord(m_prev_line);
-            m_table.clear();
+            endTable();
             m_final_line = true;
         } else if (!is(tag, "<XML"))
             skipLine();    // no tag of the format
@@ -622,6 +723,7 @@ std::optional<Transfer_Reader::Item> Transfer_Reader::Next()
         m_final_line = false;
     m_ends_in_record = m_record && !m_damaged;
     dropRecord(m_this_line);
+    endTable();
     // It is told as cut off, not as lines not understood, and so is a line
     // that the end cut in two within it.
     if (m_ends_in_record)

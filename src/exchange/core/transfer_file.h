@@ -4,6 +4,7 @@
 #include "exchange/core/transfer_limits.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QStringView>
 #include <QVector>
@@ -125,7 +126,8 @@ private:
 // within it, enciphered too. Blank lines are no lines of the file. The device is read until it gives nothing: files and
 // buffers, not devices that are still receiving. Tags are taken in any letter case and their
 // attributes by position, in the order the writer uses; a record that is
-// not whole (cut off, or outside a table) is left out.
+// not whole (cut off, outside a table, begun without its first line, or
+// holding a field twice) is left out.
 class Transfer_Reader
 {
 public:
@@ -150,7 +152,9 @@ public:
     // out of a record (not ended) holds the row and its sub-table, and is
     // given with that record too. A record or row left out is one run, from
     // its first line to its last: whatever else was not understood within
-    // it is its own.
+    // it is its own. Field lines with no record begun are a record (or a
+    // row) left out too, named by their fields. A record outside any table
+    // holds the table of the last table line before it, to be named by.
     struct Unread_Lines
     {
         int first = 0;
@@ -159,6 +163,9 @@ public:
         std::optional<Transfer_Record> record;
         bool row = false;
         bool cut_off = false;
+        // A field the record or row gave twice: two records ran together
+        // where the end line of one and the begin line of the next were lost.
+        QString twice = {};
 
         // The lines it names, blank ones among them.
         int Lines() const { return last - first + 1; }
@@ -171,8 +178,20 @@ public:
         QString table;
         Transfer_Record record;
         QVector<Unread_Lines> unread_rows;
+        int first_line = 0;     // of its begin line
     };
     std::optional<Item> Next();
+
+    // A table whose line gives a count of records other than the records
+    // read under it, kept or left out.
+    struct Miscount
+    {
+        QString table;
+        int line = 0;       // of the table line
+        qint64 stated = 0;
+        qint64 read = 0;
+    };
+    const QVector<Miscount>& Miscounts() const { return m_miscounts; }
 
     // Whether the device failed or a line passed the cap (a first line
     // over the header cap only fails the header check).
@@ -185,8 +204,11 @@ public:
     // Whether the final line was read with no record left open: a file
     // that was cut off lacks it.
     bool Complete() const;
-    // Whether the file, read whole, ends inside a record: it was cut short.
+    // Whether the file, read whole, ends inside a record.
     bool Ends_In_Record() const { return m_ends_in_record; }
+    // Whether the file ends inside a line, without its line feed: only
+    // then was it cut short.
+    bool Ends_Inside_Line() const { return m_ends_inside_line; }
 
 private:
     enum class Raw { Line, End, Too_Long, Failed };
@@ -199,6 +221,14 @@ private:
     void dropSubRow(int last);
     void closeSubTable(int last);
     void dropRecord(int last);
+    void beginRecord(bool broken);
+    void beginSubRow(bool broken);
+    // The record or row left out whose run began on first takes the lines
+    // up to last.
+    void joinRun(int first, int last);
+    // Whether lines from first on were not understood.
+    bool unreadSince(int first) const;
+    void endTable();
     void skipLine();
     void noteUnread(Unread_Lines run);
     // The runs of the sub-rows left out of the record begun on line first.
@@ -216,7 +246,9 @@ private:
     bool m_damaged = false;
     bool m_final_line = false;
     bool m_ends_in_record = false;
+    bool m_ends_inside_line = false;
     QVector<Unread_Lines> m_unread;
+    QVector<Miscount> m_miscounts;
     int m_line_number = 0;      // of the last line read, blank or not
     int m_this_line = 0;        // of the line being taken
     int m_prev_line = 0;        // of the line taken before it
@@ -225,10 +257,26 @@ private:
     Line_Cipher m_cipher;
 
     QString m_table;
+    QString m_last_table;       // of the last table line, ended or not
+    int m_table_line = 0;
+    qint64 m_stated = -1;       // the records the table line gives; -1: none
+    qint64 m_read = 0;          // the records read under it
     std::optional<Transfer_Record> m_record;
     std::optional<Transfer_Sub_Table> m_sub_table;
     std::optional<Transfer_Record> m_sub_row;
-    bool m_stray_sub_table = false;  // a sub-table outside a record
+    // What a record or row holds once, by its field names in capitals.
+    QSet<QString> m_record_names;
+    QSet<QString> m_sub_row_names;
+    // The open record or row is damage, to be left out whole: begun without
+    // its begin line, or given a field twice (that field).
+    bool m_record_broken = false;
+    bool m_sub_row_broken = false;
+    QString m_record_twice;
+    QString m_sub_row_twice;
+    // Where the record or row began that the open one's begin line broke
+    // off; 0: none.
+    int m_record_break = 0;
+    int m_sub_row_break = 0;
 };
 
 } // namespace modTOOLS

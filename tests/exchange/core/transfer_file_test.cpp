@@ -58,6 +58,8 @@ struct Read
     int skipped = 0;
     QVector<Transfer_Reader::Unread_Lines> unread;
     QVector<Transfer_Reader::Unread_Lines> rows_given;  // the rows left out that came with their records
+    QVector<Transfer_Reader::Miscount> miscounts;
+    bool inside_line = false;
 };
 
 Read readBack(QIODevice& device)
@@ -75,6 +77,8 @@ Read readBack(QIODevice& device)
     out.complete = reader.Complete();
     out.skipped = reader.Skipped_Lines();
     out.unread = reader.Unread();
+    out.miscounts = reader.Miscounts();
+    out.inside_line = reader.Ends_Inside_Line();
     return out;
 }
 
@@ -92,9 +96,20 @@ QString namedRuns(const QVector<Transfer_Reader::Unread_Lines>& unread)
             text += QStringLiteral(" row");
         else if (run.record)
             text += QStringLiteral(" record");
+        if (!run.twice.isEmpty())
+            text += QStringLiteral(" twice ") + run.twice;
         named << text;
     }
     return named.join(QStringLiteral(", "));
+}
+
+// The tables whose count disagrees with the records read: "T 3/1".
+QString miscounted(const QVector<Transfer_Reader::Miscount>& miscounts)
+{
+    QStringList told;
+    for (const Transfer_Reader::Miscount& table : miscounts)
+        told << QStringLiteral("%1 %2/%3").arg(table.table).arg(table.stated).arg(table.read);
+    return told.join(QStringLiteral(", "));
 }
 
 // The lines that the runs name as not understood, the cut record's aside.
@@ -454,6 +469,8 @@ TEST(TransferFile, DamagedStructureGivesTheWholeRecordsOnly)
         int skipped;
         bool complete;
         const char* named;  // the runs of lines not understood, as namedRuns gives them
+        const char* miscounts = "";     // as miscounted gives them
+        int rows_kept = -1;             // the rows of the records read; -1: not looked at
     } cases[] = {
         {"whole", "<TABLE name='T'>\n" + record + "</TABLE>\n</XML>\n", 1, 0, true, ""},
         {"CR LF and tabs", "\t<table name='T' records=1>\r\n\t" + QByteArray(record).replace('\n', "\r\n") + "</TABLE>\r\n</xml>\r\n",
@@ -480,9 +497,42 @@ TEST(TransferFile, DamagedStructureGivesTheWholeRecordsOnly)
         {"a record cut off in a sub-row, after a line that is no tag",
          "<TABLE name='T'>\n" + record + "hello\n<RECORD>\n" + field + "<SUBTABLE name='S'>\n<RECORD>\n" + field, 1, 1,
          false, "6, 7-11 cut"},
-        {"a field outside a record", "<TABLE name='T'>\n" + field + record + "</RECORD>\n</XML>\n", 1, 2, true, "3, 7"},
+        {"a field outside a record", "<TABLE name='T'>\n" + field + record + "</RECORD>\n</XML>\n", 1, 2, true,
+         "3 record, 7"},
         {"a sub-table outside a record", "<TABLE name='T'>\n<SUBTABLE name='S'>\n" + record + "</SUBTABLE>\n" + record,
-         1, 5, false, "3-7"},
+         1, 5, false, "3-7 record"},
+        {"a record's end and the next one's begin lost",
+         "<TABLE name='T' records=2>\n<RECORD>\n" + field + sub_table + field + "</RECORD>\n</TABLE>\n</XML>\n", 0, 9,
+         true, "3-11 record twice A", "T 2/1"},
+        {"a row's end and the next row's begin lost",
+         "<TABLE name='T'>\n<RECORD>\n" + field + "<SUBTABLE name='S'>\n<RECORD>\n" + field + field
+             + "</RECORD>\n</SUBTABLE>\n</RECORD>\n</XML>\n",
+         1, 4, true, "6-9 row twice A", "", 0},
+        {"a field given twice", "<TABLE name='T'>\n<RECORD>\n" + field + "<FIELD name='a' kind=0 value='2' />\n"
+                                    + "</RECORD>\n" + record + "</TABLE>\n</XML>\n",
+         1, 4, true, "3-6 record twice a"},
+        {"a count of records that disagrees", "<TABLE name='T' records=3>\n" + record + "</TABLE>\n<TABLE name='U' records=1>\n"
+                                                  + record + "</TABLE>\n</XML>\n",
+         2, 0, true, "", "T 3/1"},
+        {"a record's begin line lost", "<TABLE name='T' records=2>\n" + record + field + "</RECORD>\n</TABLE>\n</XML>\n",
+         1, 2, true, "6-7 record"},
+        {"a row's begin line lost", "<TABLE name='T'>\n<RECORD>\n" + field + "<SUBTABLE name='S'>\n" + field
+                                        + "</RECORD>\n" + record + "</SUBTABLE>\n</RECORD>\n</XML>\n",
+         1, 2, true, "6-7 row", "", 1},
+        {"a record's end and the next one's begin swapped",
+         "<TABLE name='T' records=2>\n<RECORD>\n" + field + "<RECORD>\n</RECORD>\n" + field + "</RECORD>\n</TABLE>\n</XML>\n",
+         0, 6, true, "3-6 record, 7-8 record"},
+        {"a row's end and the next row's begin swapped",
+         "<TABLE name='T'>\n<RECORD>\n" + field + "<SUBTABLE name='S'>\n<RECORD>\n" + field + "<RECORD>\n</RECORD>\n"
+             + field + "</RECORD>\n</SUBTABLE>\n</RECORD>\n</XML>\n",
+         1, 6, true, "6-9 row, 10-11 row", "", 0},
+        {"a row of nothing but a line not understood",
+         "<TABLE name='T'>\n<RECORD>\n" + field + "<SUBTABLE name='S'>\n<RECORD>\nhello\n</RECORD>\n</SUBTABLE>\n"
+             + "</RECORD>\n</XML>\n",
+         1, 3, true, "6-8 row", "", 0},
+        {"an empty row of the file", "<TABLE name='T'>\n<RECORD>\n" + field + "<SUBTABLE name='S'>\n<RECORD>\n</RECORD>\n"
+                                         + "</SUBTABLE>\n</RECORD>\n</XML>\n",
+         1, 0, true, "", "", 1},
         {"a sub-table without its end",
          "<TABLE name='T'>\n<RECORD>\n<SUBTABLE name='S'>\n" + record + "</RECORD>\n" + record, 2, 0, false, ""},
         {"a sub-row without its end", "<TABLE name='T'>\n<RECORD>\n<SUBTABLE name='S'>\n<RECORD>\n" + field
@@ -504,7 +554,16 @@ TEST(TransferFile, DamagedStructureGivesTheWholeRecordsOnly)
         EXPECT_EQ(read.complete, c.complete);
         EXPECT_FALSE(read.damaged);
         EXPECT_EQ(namedRuns(read.unread).toStdString(), c.named);
+        EXPECT_EQ(miscounted(read.miscounts).toStdString(), c.miscounts);
         EXPECT_EQ(namedLines(read.unread), read.skipped);
+        if (c.rows_kept >= 0) {
+            int rows = 0;
+            for (const Table& table : read.tables)
+                for (const Transfer_Record& r : table.records)
+                    for (const Transfer_Sub_Table& sub : r.sub_tables)
+                        rows += int(sub.rows.size());
+            EXPECT_EQ(rows, c.rows_kept);
+        }
         // Each row left out came with its record, named by its own fields.
         QVector<Transfer_Reader::Unread_Lines> rows;
         for (const Transfer_Reader::Unread_Lines& run : read.unread)
@@ -516,7 +575,10 @@ TEST(TransferFile, DamagedStructureGivesTheWholeRecordsOnly)
             EXPECT_EQ(read.rows_given[r].last, rows[r].last);
             EXPECT_EQ(read.rows_given[r].table, QStringLiteral("S"));
             ASSERT_TRUE(read.rows_given[r].record.has_value());
-            EXPECT_EQ(read.rows_given[r].record->fields, (QVector<Transfer_Field>{{QStringLiteral("A"), 0, QStringLiteral("1")}}));
+            if (!read.rows_given[r].record->fields.isEmpty()) {
+                EXPECT_EQ(read.rows_given[r].record->fields.first(),
+                          (Transfer_Field{QStringLiteral("A"), 0, QStringLiteral("1")}));
+            }
         }
     }
 }
@@ -550,9 +612,11 @@ TEST(TransferFile, FieldsAreTakenByPosition)
     }
     const Read nameless = readBack(QByteArray("<XML name='Holdvex'>\n<TABLE name='T'>\n<RECORD>\n<FIELD />\n"
                                               "<FIELD name='' kind=0 value='' />\n</RECORD>\n"));
-    ASSERT_EQ(nameless.tables.size(), 1);
-    EXPECT_TRUE(nameless.tables[0].records[0].fields.isEmpty());
-    EXPECT_EQ(nameless.skipped, 2);
+    // A record of nothing but lines not understood is no record of the
+    // file: it is left out with them.
+    EXPECT_TRUE(nameless.tables.isEmpty());
+    EXPECT_EQ(namedRuns(nameless.unread), QStringLiteral("3-6 record"));
+    EXPECT_EQ(nameless.skipped, 4);
 }
 
 // A salt line in the middle gives the key of the lines after it.
