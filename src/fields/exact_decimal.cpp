@@ -1,11 +1,11 @@
 #include "fields/exact_decimal.h"
 
+#include "fields/digit_product.h"
 #include "fields/number_text.h"
 
 #include <algorithm>
 #include <charconv>
 #include <limits>
-#include <vector>
 
 namespace NumberText {
 
@@ -14,35 +14,27 @@ namespace {
 // Past this many digits before or after the point a number is written with
 // an exponent: far beyond the currency's range either way.
 constexpr qint64 kWrittenOutDigits = 40;
-// An exponent beyond this stands for the same overflow or underflow as any
-// larger one, and keeps the sums of exponents far from overflowing.
-constexpr qint64 kLargestExponent = 1'000'000'000;
-// 18 digits always fit 64 bits, a rounding up included.
-constexpr qsizetype kWholeDigits = 18;
-// The significant digits a stored number is read to. Only an import brings
-// more (up to the size of a value); past these a nonzero digit stands as a
-// 1 just below them, so that a long multiplication stays short while no
-// product in the currency's range moves by so much as 1e-80 of a cent, and
-// a value just past a half cent stays past it.
-constexpr qsizetype kSignificantDigits = 100;
+// The longest exponent read, its leading zeros aside: the sum of two such
+// and the places of the digits before them fit 64 bits exactly. A longer
+// one is refused, never cut to another value.
+constexpr qsizetype kExponentDigits = 18;
 
-qint64 exponentOf(QStringView text)
+// The exponent after an "e", sign and leading zeros allowed; nothing when
+// it has more digits than are read exactly.
+std::optional<qint64> exponentOf(QStringView text)
 {
     const bool negative = text.startsWith(u'-');
     if (text.startsWith(u'-') || text.startsWith(u'+'))
         text = text.sliced(1);
+    qsizetype first = 0;
+    while (first < text.size() && text[first] == u'0')
+        ++first;
+    if (text.size() - first > kExponentDigits)
+        return std::nullopt;
     qint64 exponent = 0;
-    for (QChar c : text)
-        exponent = std::min(kLargestExponent, exponent * 10 + (c.unicode() - '0'));
+    for (QChar c : text.sliced(first))
+        exponent = exponent * 10 + (c.unicode() - '0');
     return negative ? -exponent : exponent;
-}
-
-qint64 wholeOf(QByteArrayView digits)
-{
-    qint64 whole = 0;
-    for (char c : digits)
-        whole = whole * 10 + (c - '0');
-    return whole;
 }
 
 } // namespace
@@ -67,31 +59,25 @@ std::optional<Exact_Decimal> Exact_Decimal::Read(QStringView stored)
     qsizetype i = 0;
     if (text[0] == u'-' || text[0] == u'+')
         number.m_negative = text[i++] == u'-';
+    // Every digit is read: a product's figure can hang on the last of them.
+    number.m_digits.reserve(text.size() - i);
     bool fraction = false;
-    qsizetype significant = 0;
-    bool beyond = false;   // a nonzero digit past the significant ones
     for (; i < text.size() && text[i] != u'e' && text[i] != u'E'; ++i) {
         const char digit = char(text[i].unicode());
         if (digit == '.') {
             fraction = true;
-        } else if (significant == kSignificantDigits) {
-            beyond = beyond || digit != '0';
-            if (!fraction)
-                ++number.m_exponent;
-        } else {
-            if (significant > 0 || digit != '0')
-                ++significant;
-            number.m_digits += digit;
-            if (fraction)
-                --number.m_exponent;
+            continue;
         }
+        number.m_digits += digit;
+        if (fraction)
+            --number.m_exponent;
     }
-    if (beyond) {
-        number.m_digits += '1';
-        --number.m_exponent;
+    if (i < text.size()) {
+        const std::optional<qint64> exponent = exponentOf(text.sliced(i + 1));
+        if (!exponent)
+            return std::nullopt;
+        number.m_exponent += *exponent;
     }
-    if (i < text.size())
-        number.m_exponent += exponentOf(text.sliced(i + 1));
     number.Normalise();
     return number;
 }
@@ -100,22 +86,8 @@ Exact_Decimal operator*(const Exact_Decimal& a, const Exact_Decimal& b)
 {
     if (a.m_digits.isEmpty() || b.m_digits.isEmpty())
         return Exact_Decimal();
-    // Each column of the long multiplication summed whole, carried once:
-    // a column holds at most 81 for each digit of the shorter number.
-    std::vector<quint64> columns(size_t(a.m_digits.size() + b.m_digits.size()), 0);
-    for (qsizetype i = 0; i < a.m_digits.size(); ++i) {
-        const quint64 digit = quint64(a.m_digits[i] - '0');
-        for (qsizetype j = 0; j < b.m_digits.size(); ++j)
-            columns[size_t(i + j + 1)] += digit * quint64(b.m_digits[j] - '0');
-    }
     Exact_Decimal product;
-    product.m_digits.resize(qsizetype(columns.size()));
-    quint64 carry = 0;
-    for (size_t k = columns.size(); k-- > 0;) {
-        const quint64 sum = columns[k] + carry;
-        product.m_digits[qsizetype(k)] = char('0' + sum % 10);
-        carry = sum / 10;
-    }
+    product.m_digits = Digits_Product(a.m_digits, b.m_digits);
     product.m_negative = a.m_negative != b.m_negative;
     product.m_exponent = a.m_exponent + b.m_exponent;
     product.Normalise();
@@ -183,26 +155,6 @@ double Exact_Decimal::Number() const
         && std::from_chars(text.constData(), text.constData() + text.size(), value).ec == std::errc::result_out_of_range)
         value = Digits_Before_Point() > 0 ? std::numeric_limits<double>::infinity() : 0;
     return m_negative ? -value : value;
-}
-
-std::optional<qint64> Exact_Decimal::Cents() const
-{
-    const qint64 before = Digits_Before_Point() + 2;   // the digits of the whole cents
-    if (before > kWholeDigits)
-        return std::nullopt;
-    if (before < 0)
-        return 0;   // its first cut digit is a leading zero
-    qint64 cents = 0;
-    if (m_exponent + 2 >= 0) {
-        cents = wholeOf(m_digits);
-        for (qint64 n = 0; n < m_exponent + 2; ++n)
-            cents *= 10;
-    } else {
-        cents = wholeOf(QByteArrayView(m_digits).first(before));
-        if (m_digits[before] >= '5')
-            ++cents;
-    }
-    return m_negative ? -cents : cents;
 }
 
 qint64 Exact_Decimal::Digits_Before_Point() const

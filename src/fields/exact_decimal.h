@@ -18,10 +18,14 @@ public:
     // units times ten to the power exponent ("12345, -2" is 123.45).
     Exact_Decimal(qint64 units, int exponent);
 
-    // A stored number as Read_Whole() reads it: the whole text, blanks
-    // around it aside, an empty text as 0; nothing for any other text.
+    // A stored number as Read_Whole() reads it, to its last digit: the
+    // whole text, blanks around it aside, an empty text as 0; nothing for
+    // any other text, and for an exponent of more than 18 digits (leading
+    // zeros aside), which is far beyond any amount or far below a cent
+    // and is refused rather than read as another.
     static std::optional<Exact_Decimal> Read(QStringView stored);
 
+    // Every digit of it, however long either is (Digits_Product).
     friend Exact_Decimal operator*(const Exact_Decimal& a, const Exact_Decimal& b);
     // Written out to the last digit of either: meant for amounts, whose
     // digits span a few hundred places at most.
@@ -36,9 +40,6 @@ public:
     QString Text() const;
     // The nearest double, for what only places or compares values.
     double Number() const;
-    // Rounded half away from zero to whole cents, as its text shows it;
-    // nothing when that needs more than 64 bits.
-    std::optional<qint64> Cents() const;
 
 private:
     // The count of digits before the point: digits' size plus exponent.

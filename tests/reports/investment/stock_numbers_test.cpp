@@ -163,6 +163,20 @@ TEST_F(ChartTest, APiesTotalIsTheExactSumRoundedOnce)
     EXPECT_TRUE(messages.Messages().isEmpty());
 }
 
+// Values of more than a hundred digits add up to their last digit: two
+// that each show $0.00 make a total a hair past a half cent.
+TEST_F(ChartTest, APiesTotalCountsEveryDigitOfLongValues)
+{
+    Valued_Account(1, u"Alpha"_s, u"0.0025"_s + QString(115, u'0') + u'1');
+    Valued_Account(2, u"Beta"_s, u"0.0024"_s + QString(146, u'9'));
+    Print_Pie();
+    ASSERT_TRUE(printer.Printed());
+    printer.Keep(u"pie-long-values"_s);
+    const QString pie = Pdf::Text(printer.File());
+    EXPECT_TRUE(pie.contains(u"Total : $0.01"_s)) << pie.toStdString();
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
 namespace {
 
 struct Stored_Transaction
@@ -286,6 +300,28 @@ const History_Case kHistories[] = {
      "IRA from 01/2024 to 01/15/2024",
      {u"01/15/2024 1.00 $6.00 $6.00 20.00%"_s, u"01/2024 1.00 $5.00 $5.00"_s},
      "IRA Fund 01/15/2024 1.00 $6.00 $6.00", "'6'", "Total : $6.00"},
+    {"shares of 103 digits at $6: the product 66.505000...0002, to its last digit",
+     {{"20240101", "11.084166666666666666666666666666666666666666666666666666666"
+                    "66666666666666666666666666666666666666666667", "6"}},
+     {u"01/01/2024|11.08|$6.00|$66.51|"_s},
+     "IRA from 01/01/2024 to 01/01/2024",
+     {u"01/01/2024 11.08 $6.00 $66.51"_s},
+     "IRA Fund 01/01/2024 11.08 $6.00 $66.51",
+     "'66.5050000000000000000000000000000000000000000000"
+     "0000000000000000000000000000000000000000000000000000002'",
+     "Total : $66.51"},
+    {"exponents that cancel, read whole",
+     {{"20240101", "1e1000000001", "1e-1000000000"}},
+     {u"01/01/2024|Out of range|$0.00|$10.00|"_s},
+     "IRA from 01/01/2024 to 01/01/2024",
+     {u"01/01/2024 Out of range $0.00 $10.00"_s},
+     "IRA Fund 01/01/2024 Out of range $0.00 $10.00", "'10'", "Total : $10.00"},
+    {"exponents that leave 1e21, read whole",
+     {{"20240101", "5e1000000020", "2e-1000000000"}},
+     {u"01/01/2024|Out of range|$0.00|Out of range|"_s},
+     "IRA from 01/01/2024 to 01/01/2024",
+     {u"01/01/2024 Out of range $0.00 Out of range"_s},
+     "IRA Fund 01/01/2024 Out of range $0.00 Out of range", "'1000000000000000000000'", ""},
     {"shares and a price that are no finite number",
      {{"20240101", "10", "10"}, {"20240201", "nan", "10"}, {"20240301", "10", "inf"}},
      {u"03/01/2024|10.00|inf||"_s, u"02/01/2024|nan|$10.00||"_s, u"01/01/2024|10.00|$10.00|$100.00|"_s},
