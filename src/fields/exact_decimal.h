@@ -27,8 +27,9 @@ public:
 
     // Every digit of it, however long either is (Digits_Product).
     friend Exact_Decimal operator*(const Exact_Decimal& a, const Exact_Decimal& b);
-    // Written out to the last digit of either: meant for amounts, whose
-    // digits span a few hundred places at most.
+    // Written out to the last digit of either: meant for amounts, which
+    // lie within the currency's range, so that the places between their
+    // first and last digits are about as many as the digits they have.
     friend Exact_Decimal operator+(const Exact_Decimal& a, const Exact_Decimal& b);
 
     // The number in the stored notation, every digit of it written out
