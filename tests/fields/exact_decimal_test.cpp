@@ -149,6 +149,16 @@ TEST_F(ExactDecimal, LongNumbersRoundByTheirLastDigit)
         EXPECT_EQ(SubRecords::Value_Text(a + b), Figure(c.sum)) << c.what;
         EXPECT_EQ(SubRecords::Value_Text(b + a), Figure(c.sum)) << c.what;
     }
+    // Numbers of a million digits, every one of them kept.
+    const QString long_fraction = QStringLiteral("0.00") + QString(1'000'000, u'4') + u'9';
+    const QString long_whole = QStringLiteral("1") + QString(1'000'000, u'0');
+    const Exact_Decimal just_below = Exact_Number(long_fraction) * Exact_Number(long_fraction);
+    EXPECT_EQ(SubRecords::Value_Text(just_below), Figure("0.00"));
+    EXPECT_EQ(just_below.Text().size(), 2 * 1'000'003 + 2);
+    const Exact_Decimal past_half = Exact_Number(QStringLiteral("0.005") + QString(1'000'000, u'0') + u'1')
+        * Exact_Number(long_whole.first(1));
+    EXPECT_EQ(SubRecords::Value_Text(past_half), Figure("0.01"));
+    EXPECT_EQ((Exact_Number(long_whole) * Exact_Number(long_whole)).Text(), QStringLiteral("1e2000000"));
 }
 
 // Every digit of a product, long by short and long by long alike, for as
