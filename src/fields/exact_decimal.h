@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace NumberText {
 
@@ -27,10 +29,22 @@ public:
 
     // Every digit of it, however long either is (Digits_Product).
     friend Exact_Decimal operator*(const Exact_Decimal& a, const Exact_Decimal& b);
-    // Written out to the last digit of either: meant for amounts, which
-    // lie within the currency's range, so that the places between their
-    // first and last digits are about as many as the digits they have.
-    friend Exact_Decimal operator+(const Exact_Decimal& a, const Exact_Decimal& b);
+    // Bounds of a * b from the two cut to their first kept digits: the
+    // product of the cut ones, and that of the cut ones each raised by a
+    // unit of their last digit, both with the product's sign; a * b lies
+    // between them. Twice a * b when neither has more than kept digits.
+    // steps, when given, adds the multiply-adds done (Digits_Product).
+    static std::pair<Exact_Decimal, Exact_Decimal> Product_Bounds(const Exact_Decimal& a, const Exact_Decimal& b,
+                                                                   qsizetype kept, qint64* steps = nullptr);
+    // The sum of the values, in work along the digits they hold and never
+    // along the places between them: exact where they lie near each other.
+    // Where a gap wider than any carry across it parts them, what lies
+    // below it is replaced by a unit of its sign one place under the sum
+    // above it, or under 1e-6 when that sum is in the currency's range:
+    // every half cent and the range's limit are multiples of 1e-5, so the
+    // total rounds to the cent, and falls in or out of range, as the exact
+    // sum does.
+    static Exact_Decimal Sum(const std::vector<Exact_Decimal>& values);
 
     // The number in the stored notation, every digit of it written out
     // ("122630285.45499974", "-0.5", "0"), as the amount fields read and
@@ -45,8 +59,13 @@ public:
 private:
     // The count of digits before the point: digits' size plus exponent.
     qint64 Digits_Before_Point() const;
+    // The place of its first digit (0 for units, -1 for tenths).
+    qint64 Top_Place() const;
     // Drops leading and trailing zeros; zero has no sign.
     void Normalise();
+    // The exact sum of terms that lie near each other: written out from the
+    // first place of any to the last, so the work is along those places.
+    static Exact_Decimal Near_Sum(const std::vector<const Exact_Decimal*>& terms);
 
     bool m_negative = false;
     QByteArray m_digits;     // '0'-'9', neither leading nor trailing zeros; empty for zero

@@ -9,6 +9,7 @@
 #include "support/dot_decimal_test.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -146,8 +147,8 @@ TEST_F(ExactDecimal, LongNumbersRoundByTheirLastDigit)
         const Exact_Decimal b = Exact_Number(c.b);
         EXPECT_EQ(SubRecords::Value_Text(SubRecords::Transaction_Value(c.a, c.b)), Figure(c.product)) << c.what;
         EXPECT_EQ(SubRecords::Value_Text(a * b), Figure(c.product)) << c.what;
-        EXPECT_EQ(SubRecords::Value_Text(a + b), Figure(c.sum)) << c.what;
-        EXPECT_EQ(SubRecords::Value_Text(b + a), Figure(c.sum)) << c.what;
+        EXPECT_EQ(SubRecords::Value_Text(Exact_Decimal::Sum({a, b})), Figure(c.sum)) << c.what;
+        EXPECT_EQ(SubRecords::Value_Text(Exact_Decimal::Sum({b, a})), Figure(c.sum)) << c.what;
     }
     // Numbers of a million digits, every one of them kept.
     const QString long_fraction = QStringLiteral("0.00") + QString(1'000'000, u'4') + u'9';
@@ -159,6 +160,58 @@ TEST_F(ExactDecimal, LongNumbersRoundByTheirLastDigit)
         * Exact_Number(long_whole.first(1));
     EXPECT_EQ(SubRecords::Value_Text(past_half), Figure("0.01"));
     EXPECT_EQ((Exact_Number(long_whole) * Exact_Number(long_whole)).Text(), QStringLiteral("1e2000000"));
+}
+
+// A sum of values far apart (an import can store 1e-999999999999999999 as
+// a current value) is worked along their digits, never along the places
+// between them, and still rounds to the cent, and falls in or out of
+// range, as the exact sum does; values that cancel leave the rest as it is.
+TEST_F(ExactDecimal, ASumOfFarValuesRoundsAsTheExactSum)
+{
+    const struct
+    {
+        std::vector<const char*> values;
+        const char* shown;
+        const char* text;   // when the sum is exact
+    } cases[] = {
+        {{"5", "1e-999999999999999999"}, "5.00", nullptr},
+        {{"0.005", "-1e-999999999999999999"}, "0.00", nullptr},
+        {{"0.005", "1e-999999999999999999"}, "0.01", nullptr},
+        {{"-0.005", "1e-999999999999999999"}, "0.00", nullptr},
+        {{"-0.005", "-1e-999999999999999999"}, "-0.01", nullptr},
+        {{"1e-999999999999999999", "0.005", "-2e-999999999999999999"}, "0.00", nullptr},
+        {{"7.25", "1e-999999999999999999", "-1e-999999999999999999"}, "7.25", "7.25"},
+        {{"1e-999999999999999999", "7.25", "-1e-999999999999999999", "0.00499"}, "7.25", "7.25499"},
+        {{"1e-999999999999999999", "-1e-999999999999999999"}, "0.00", "0"},
+        // Far above: a pair that cancels leaves the rest; one that does not is past the range.
+        {{"3e999999999999999999", "0.004", "-3e999999999999999999"}, "0.00", "0.004"},
+        {{"1e999999999999999999", "1e-999999999999999999"}, "Out of range", nullptr},
+        {{"-1e999999999999999999", "5", "1e-999999999999999999"}, "Out of range", nullptr},
+        // A value in range takes in every value down to 1e-7, however far
+        // below its own last digit: 10,000,000,000.006 is a cent up.
+        {{"1e10", "0.006", "1e-999999999999999999"}, "10,000,000,000.01", nullptr},
+        {{"1e10", "0.004", "0.001", "-1e-999999999999999999"}, "10,000,000,000.00", nullptr},
+        {{"922337203685477.58074", "1e-999999999999999999"}, "922,337,203,685,477.58", nullptr},
+        {{"922337203685477.58075", "-1e-999999999999999999"}, "922,337,203,685,477.58", nullptr},
+        {{"922337203685477.58074", "0.00001", "-1e-999999999999999999"}, "922,337,203,685,477.58", nullptr},
+        {{"922337203685477.58074", "0.00001", "1e-999999999999999999"}, "Out of range", nullptr},
+    };
+    for (const auto& c : cases) {
+        std::vector<Exact_Decimal> values;
+        QString what;
+        for (const char* value : c.values) {
+            values.push_back(Exact_Number(value));
+            what += QString::fromLatin1(value) + u' ';
+        }
+        const Exact_Decimal sum = Exact_Decimal::Sum(values);
+        EXPECT_EQ(SubRecords::Value_Text(sum), Figure(c.shown)) << what.toStdString();
+        EXPECT_LT(sum.Text().size(), 60) << what.toStdString();
+        if (c.text) {
+            EXPECT_EQ(sum.Text(), QString::fromLatin1(c.text)) << what.toStdString();
+        }
+        std::reverse(values.begin(), values.end());
+        EXPECT_EQ(SubRecords::Value_Text(Exact_Decimal::Sum(values)), Figure(c.shown)) << what.toStdString();
+    }
 }
 
 // Every digit of a product, long by short and long by long alike, for as
@@ -179,8 +232,8 @@ TEST(DigitProduct, EveryDigitForWorkAlongTheNumbers)
     for (int i = 0; i < 3000; ++i)
         x += char('0' + (i * 7 + i / 13) % 10);
     x += '7';
-    const Exact_Decimal by_sum = Exact_Decimal::Read(QString::fromLatin1(x + QByteArray(4000, '0'))).value()
-        + Exact_Decimal::Read(u'-' + QString::fromLatin1(x)).value();
+    const Exact_Decimal by_sum = Exact_Decimal::Sum({Exact_Decimal::Read(QString::fromLatin1(x + QByteArray(4000, '0'))).value(),
+                                                     Exact_Decimal::Read(u'-' + QString::fromLatin1(x)).value()});
     const QByteArray product = NumberText::Digits_Product(x, QByteArray(4000, '9'));
     const QString written = QString::fromLatin1(product).remove(QRegularExpression(QStringLiteral("^0+")));
     EXPECT_TRUE(written + QStringLiteral("e0") == by_sum.Text());   // far past any amount, so with its exponent

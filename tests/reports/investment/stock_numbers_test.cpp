@@ -177,6 +177,39 @@ TEST_F(ChartTest, APiesTotalCountsEveryDigitOfLongValues)
     EXPECT_TRUE(messages.Messages().isEmpty());
 }
 
+// Values far apart add up along their digits and not the places between
+// them, and the total still shows the cent the exact sum is on: every
+// value down to 1e-7 counts, however far below the others' last digits.
+TEST_F(ChartTest, APiesTotalOfFarValuesRoundsAsTheExactSum)
+{
+    const struct
+    {
+        std::vector<const char*> values;
+        const char* total;
+    } cases[] = {
+        {{"5", "1e-999999999999999999"}, "Total : $5.00"},
+        {{"5", "1e-40"}, "Total : $5.00"},
+        {{"0.005", "1e-40"}, "Total : $0.01"},
+        {{"0.0049", "0.0000999999999999999999999999999999", "1e-40"}, "Total : $0.00"},
+        {{"1e10", "0.006", "1e-40"}, "Total : $10,000,000,000.01"},
+        {{"1e10", "0.004", "1e-40"}, "Total : $10,000,000,000.00"},
+    };
+    int job = 0;
+    for (const auto& c : cases) {
+        No_Accounts();
+        int id = 0;
+        for (const char* value : c.values) {
+            ++id;
+            Valued_Account(id, u"Account %1"_s.arg(id), QString::fromLatin1(value));
+        }
+        Print_Pie();
+        ASSERT_TRUE(printer.Printed(++job));
+        const QString pie = Pdf::Text(printer.File(job));
+        EXPECT_TRUE(pie.contains(QLatin1String(c.total))) << c.total << "\n" << pie.toStdString();
+    }
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
 namespace {
 
 struct Stored_Transaction
