@@ -101,6 +101,8 @@ TEST_F(ExactDecimal, AProductKeepsEveryDigitAndRoundsOnce)
         EXPECT_EQ(SubRecords::Held_Amount(product), Figure(c.shown) != FieldType::kOutOfRange) << c.a << " x " << c.b;
         EXPECT_EQ(SubRecords::Value_Text(SubRecords::Transaction_Value(QString::fromLatin1(c.a), QString::fromLatin1(c.b))),
                   Figure(c.shown)) << c.a << " x " << c.b;
+        EXPECT_EQ(SubRecords::Value_Text(SubRecords::Shown_Value(QString::fromLatin1(c.a), QString::fromLatin1(c.b))),
+                  Figure(c.shown)) << c.a << " x " << c.b;
     }
     EXPECT_EQ(Exact_Decimal(-12345, -2).Text(), QStringLiteral("-123.45"));
     EXPECT_EQ(Exact_Number("1e400").Number(), std::numeric_limits<double>::infinity());
@@ -211,6 +213,53 @@ TEST_F(ExactDecimal, ASumOfFarValuesRoundsAsTheExactSum)
         }
         std::reverse(values.begin(), values.end());
         EXPECT_EQ(SubRecords::Value_Text(Exact_Decimal::Sum(values)), Figure(c.shown)) << what.toStdString();
+    }
+}
+
+// Two long numbers (an import brings them) show from as few of their
+// digits as decide the figure and the nearest double: two random numbers
+// of a million digits from their first few hundred, and a pair whose
+// product lies a hair from a half cent from every digit, showing the cent
+// it is on.
+TEST_F(ExactDecimal, LongNumbersShowFromTheDigitsThatDecide)
+{
+    QString shares = u"1."_qs;
+    QString price = u"2."_qs;
+    quint32 seed = 12345;
+    for (int i = 0; i < 1'000'000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        shares += QChar(u'0' + (seed >> 16) % 10);
+        seed = seed * 1103515245u + 12345u;
+        price += QChar(u'0' + (seed >> 16) % 10);
+    }
+    qint64 steps = 0;
+    const std::optional<Exact_Decimal> shown = SubRecords::Shown_Value(shares, price, &steps);
+    const std::optional<Exact_Decimal> exact = SubRecords::Transaction_Value(shares, price);
+    ASSERT_TRUE(shown && exact);
+    EXPECT_LE(steps, 20'000);   // the whole product takes 32,481,570
+    EXPECT_EQ(SubRecords::Value_Text(shown), SubRecords::Value_Text(exact));
+    EXPECT_EQ(shown->Number(), exact->Number());
+
+    constexpr qsizetype kLong = 100'000;
+    const struct
+    {
+        const char* what;
+        QString shares;
+        QString price;
+        const char* shown;
+    } cases[] = {
+        {"(1 + 1e-100000) x (0.005 - 1e-100003), just above", Long_Number("1.", '0', kLong - 1, "1"),
+         Long_Number("0.004", '9', kLong, ""), "0.01"},
+        {"(1 + 1e-100000) x (0.005 - 1e-100002), just below", Long_Number("1.", '0', kLong - 1, "1"),
+         Long_Number("0.004", '9', kLong - 1, ""), "0.00"},
+        {"(1 - 1e-100000) x (0.005 + 1e-100003), just below", Long_Number("0.", '9', kLong, ""),
+         Long_Number("0.005", '0', kLong - 1, "1"), "0.00"},
+        {"-(1 + 1e-100000) x (0.005 - 1e-100003), just past a half cent below zero",
+         Long_Number("-1.", '0', kLong - 1, "1"), Long_Number("0.004", '9', kLong, ""), "-0.01"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SubRecords::Value_Text(SubRecords::Shown_Value(c.shares, c.price)), Figure(c.shown)) << c.what;
+        EXPECT_EQ(SubRecords::Value_Text(SubRecords::Transaction_Value(c.shares, c.price)), Figure(c.shown)) << c.what;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "exchange/transfer_import.h"
 #include "recordscreen/core/sub_record_views.h"
 #include "reports/investment/stock_reports.h"
+#include "subrecords/core/stock_amounts.h"
 #include "support/recording_page_device.h"
 
 #include <QDir>
@@ -207,6 +208,30 @@ TEST_F(ChartTest, APiesTotalOfFarValuesRoundsAsTheExactSum)
         const QString pie = Pdf::Text(printer.File(job));
         EXPECT_TRUE(pie.contains(QLatin1String(c.total))) << c.total << "\n" << pie.toStdString();
     }
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+// A value shown from the first digits of two long numbers is only shown:
+// the current value stores every digit of it, so that the pie adds up the
+// exact values. 0.001 + 1.001e-300 + 1e-600 and 0.004 - 1e-301 make a hair
+// past a half cent; 0.001 alone would make a hair short of it.
+TEST_F(ChartTest, AValueOfTwoLongNumbersIsStoredExact)
+{
+    const QString shares = u"1."_s + QString(299, u'0') + u'1';
+    const QString price = u"0.001"_s + QString(296, u'0') + u'1';
+    Account(1, u"IRA"_s, u"Long"_s);
+    Account(2, u"IRA"_s, u"Short"_s);
+    Transaction(1, u"20240101"_s, shares, price);
+    Transaction(2, u"20240101"_s, u"0.003"_s + QString(298, u'9'), u"1"_s);
+    modDATABASE::Update_STOCK_Values();
+
+    const std::optional<NumberText::Exact_Decimal> exact = SubRecords::Transaction_Value(shares, price);
+    ASSERT_TRUE(exact);
+    EXPECT_EQ(Query_Rows(u"SELECT current_value FROM STOCK_401K WHERE id=1"_s), QStringList(exact->Text()));
+    Print_Pie();
+    ASSERT_TRUE(printer.Printed());
+    const QString pie = Pdf::Text(printer.File());
+    EXPECT_TRUE(pie.contains(u"Total : $0.01"_s)) << pie.toStdString();
     EXPECT_TRUE(messages.Messages().isEmpty());
 }
 
