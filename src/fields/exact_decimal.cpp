@@ -157,7 +157,7 @@ Exact_Decimal Exact_Decimal::Sum(const std::vector<Exact_Decimal>& values)
     for (size_t i = 0; i < terms.size();) {
         // A group of terms near each other: the next joins across a gap of
         // at most its own digits (the work stays along the digits), and
-        // every term from 1e-7 up joins a group that reaches into the
+        // every term from 1e-7 up joins a group that reaches down into the
         // currency's range, so that what it leaves below shows nowhere.
         std::vector<const Exact_Decimal*> group{terms[i]};
         qint64 low = terms[i]->m_exponent;

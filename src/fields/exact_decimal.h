@@ -38,12 +38,13 @@ public:
                                                                    qsizetype kept, qint64* steps = nullptr);
     // The sum of the values, in work along the digits they hold and never
     // along the places between them: exact where they lie near each other.
-    // Where a gap wider than any carry across it parts them, what lies
-    // below it is replaced by a unit of its sign one place under the sum
-    // above it, or under 1e-6 when that sum is in the currency's range:
-    // every half cent and the range's limit are multiples of 1e-5, so the
-    // total rounds to the cent, and falls in or out of range, as the exact
-    // sum does.
+    // Where a gap wider than any carry across it parts them (values down to
+    // well below 1e-6 join those that reach into the currency's range),
+    // what lies below the gap is taken as one unit of its sign a place under
+    // the last digit above it, and under 1e-6 unless that digit is far past
+    // the range: every half cent and the range's limit are multiples of
+    // 1e-5, so the total rounds to the cent, and falls in or out of range,
+    // as the exact sum does.
     static Exact_Decimal Sum(const std::vector<Exact_Decimal>& values);
 
     // The number in the stored notation, every digit of it written out
