@@ -1,11 +1,11 @@
 #include "fields/exact_decimal.h"
 
+#include "fields/digit_product.h"
 #include "fields/number_text.h"
 
 #include <algorithm>
 #include <charconv>
 #include <limits>
-#include <vector>
 
 namespace NumberText {
 
@@ -14,35 +14,32 @@ namespace {
 // Past this many digits before or after the point a number is written with
 // an exponent: far beyond the currency's range either way.
 constexpr qint64 kWrittenOutDigits = 40;
-// An exponent beyond this stands for the same overflow or underflow as any
-// larger one, and keeps the sums of exponents far from overflowing.
-constexpr qint64 kLargestExponent = 1'000'000'000;
-// 18 digits always fit 64 bits, a rounding up included.
-constexpr qsizetype kWholeDigits = 18;
-// The significant digits a stored number is read to. Only an import brings
-// more (up to the size of a value); past these a nonzero digit stands as a
-// 1 just below them, so that a long multiplication stays short while no
-// product in the currency's range moves by so much as 1e-80 of a cent, and
-// a value just past a half cent stays past it.
-constexpr qsizetype kSignificantDigits = 100;
+// The longest exponent read, its leading zeros aside: the sum of two such
+// and the places of the digits before them fit 64 bits exactly. A longer
+// one is refused, never cut to another value.
+constexpr qsizetype kExponentDigits = 18;
+// Every half cent and the limit of the currency's range (2^63 ten-
+// thousandths, rounded at the fifth decimal) are multiples of 1e-6...
+constexpr qint64 kFinestPlace = -6;
+// ...and a number of 1e16 or more is far past that range.
+constexpr qint64 kBeyondRangePlace = 16;
 
-qint64 exponentOf(QStringView text)
+// The exponent after an "e", sign and leading zeros allowed; nothing when
+// it has more digits than are read exactly.
+std::optional<qint64> exponentOf(QStringView text)
 {
     const bool negative = text.startsWith(u'-');
     if (text.startsWith(u'-') || text.startsWith(u'+'))
         text = text.sliced(1);
+    qsizetype first = 0;
+    while (first < text.size() && text[first] == u'0')
+        ++first;
+    if (text.size() - first > kExponentDigits)
+        return std::nullopt;
     qint64 exponent = 0;
-    for (QChar c : text)
-        exponent = std::min(kLargestExponent, exponent * 10 + (c.unicode() - '0'));
+    for (QChar c : text.sliced(first))
+        exponent = exponent * 10 + (c.unicode() - '0');
     return negative ? -exponent : exponent;
-}
-
-qint64 wholeOf(QByteArrayView digits)
-{
-    qint64 whole = 0;
-    for (char c : digits)
-        whole = whole * 10 + (c - '0');
-    return whole;
 }
 
 } // namespace
@@ -67,31 +64,25 @@ std::optional<Exact_Decimal> Exact_Decimal::Read(QStringView stored)
     qsizetype i = 0;
     if (text[0] == u'-' || text[0] == u'+')
         number.m_negative = text[i++] == u'-';
+    // Every digit is read: a product's figure can hang on the last of them.
+    number.m_digits.reserve(text.size() - i);
     bool fraction = false;
-    qsizetype significant = 0;
-    bool beyond = false;   // a nonzero digit past the significant ones
     for (; i < text.size() && text[i] != u'e' && text[i] != u'E'; ++i) {
         const char digit = char(text[i].unicode());
         if (digit == '.') {
             fraction = true;
-        } else if (significant == kSignificantDigits) {
-            beyond = beyond || digit != '0';
-            if (!fraction)
-                ++number.m_exponent;
-        } else {
-            if (significant > 0 || digit != '0')
-                ++significant;
-            number.m_digits += digit;
-            if (fraction)
-                --number.m_exponent;
+            continue;
         }
+        number.m_digits += digit;
+        if (fraction)
+            --number.m_exponent;
     }
-    if (beyond) {
-        number.m_digits += '1';
-        --number.m_exponent;
+    if (i < text.size()) {
+        const std::optional<qint64> exponent = exponentOf(text.sliced(i + 1));
+        if (!exponent)
+            return std::nullopt;
+        number.m_exponent += *exponent;
     }
-    if (i < text.size())
-        number.m_exponent += exponentOf(text.sliced(i + 1));
     number.Normalise();
     return number;
 }
@@ -100,60 +91,148 @@ Exact_Decimal operator*(const Exact_Decimal& a, const Exact_Decimal& b)
 {
     if (a.m_digits.isEmpty() || b.m_digits.isEmpty())
         return Exact_Decimal();
-    // Each column of the long multiplication summed whole, carried once:
-    // a column holds at most 81 for each digit of the shorter number.
-    std::vector<quint64> columns(size_t(a.m_digits.size() + b.m_digits.size()), 0);
-    for (qsizetype i = 0; i < a.m_digits.size(); ++i) {
-        const quint64 digit = quint64(a.m_digits[i] - '0');
-        for (qsizetype j = 0; j < b.m_digits.size(); ++j)
-            columns[size_t(i + j + 1)] += digit * quint64(b.m_digits[j] - '0');
-    }
     Exact_Decimal product;
-    product.m_digits.resize(qsizetype(columns.size()));
-    quint64 carry = 0;
-    for (size_t k = columns.size(); k-- > 0;) {
-        const quint64 sum = columns[k] + carry;
-        product.m_digits[qsizetype(k)] = char('0' + sum % 10);
-        carry = sum / 10;
-    }
+    product.m_digits = Digits_Product(a.m_digits, b.m_digits);
     product.m_negative = a.m_negative != b.m_negative;
     product.m_exponent = a.m_exponent + b.m_exponent;
     product.Normalise();
     return product;
 }
 
-Exact_Decimal operator+(const Exact_Decimal& a, const Exact_Decimal& b)
+std::pair<Exact_Decimal, Exact_Decimal> Exact_Decimal::Product_Bounds(const Exact_Decimal& a, const Exact_Decimal& b,
+                                                                       qsizetype kept, qint64* steps)
 {
-    if (a.m_digits.isEmpty())
-        return b;
-    if (b.m_digits.isEmpty())
-        return a;
-    // Both written to the lowest place of either, with a place to spare
-    // for a carry, so that their digits stand under each other.
-    const qint64 low = std::min(a.m_exponent, b.m_exponent);
-    const qint64 width = std::max(a.Digits_Before_Point(), b.Digits_Before_Point()) - low + 1;
-    const auto aligned = [low, width](const Exact_Decimal& n) {
-        const QByteArray digits = n.m_digits + QByteArray(qsizetype(n.m_exponent - low), '0');
-        return QByteArray(qsizetype(width) - digits.size(), '0') + digits;
+    if (a.m_digits.isEmpty() || b.m_digits.isEmpty())
+        return {};
+    // A number cut to its first kept digits, and that raised by a unit of
+    // its last: its magnitude lies between the two.
+    const auto cut = [kept](const Exact_Decimal& n) {
+        const qsizetype dropped = std::max<qsizetype>(0, n.m_digits.size() - kept);
+        QByteArray low = n.m_digits.first(n.m_digits.size() - dropped);
+        QByteArray high = low;
+        if (dropped > 0) {
+            qsizetype k = high.size();
+            while (k > 0 && high[k - 1] == '9')
+                high[--k] = '0';
+            if (k == 0)
+                high.prepend('1');
+            else
+                ++high[k - 1];
+        }
+        return std::pair{std::pair{low, high}, n.m_exponent + dropped};
     };
-    QByteArray larger = aligned(a);
-    QByteArray smaller = aligned(b);
+    const auto [a_digits, a_exponent] = cut(a);
+    const auto [b_digits, b_exponent] = cut(b);
+    const auto product = [&](const QByteArray& x, const QByteArray& y) {
+        qint64 work = 0;
+        Exact_Decimal bound;
+        bound.m_digits = Digits_Product(x, y, &work);
+        bound.m_negative = a.m_negative != b.m_negative;
+        bound.m_exponent = a_exponent + b_exponent;
+        bound.Normalise();
+        if (steps)
+            *steps += work;
+        return bound;
+    };
+    Exact_Decimal low = product(a_digits.first, b_digits.first);
+    if (a_digits.first == a_digits.second && b_digits.first == b_digits.second)
+        return {low, low};
+    Exact_Decimal high = product(a_digits.second, b_digits.second);
+    return {std::move(low), std::move(high)};
+}
+
+Exact_Decimal Exact_Decimal::Sum(const std::vector<Exact_Decimal>& values)
+{
+    std::vector<const Exact_Decimal*> terms;
+    for (const Exact_Decimal& value : values) {
+        if (!value.m_digits.isEmpty())
+            terms.push_back(&value);
+    }
+    std::stable_sort(terms.begin(), terms.end(),
+                     [](const Exact_Decimal* x, const Exact_Decimal* y) { return x->Top_Place() > y->Top_Place(); });
+    // The terms below a place sum to less than count units of it: a gap of
+    // this many places more keeps their sum under a unit of the place above.
+    const qint64 carried = qint64(QByteArray::number(qulonglong(terms.size())).size()) + 2;
+    Exact_Decimal first;   // the first group's sum that is not 0
+    for (size_t i = 0; i < terms.size();) {
+        // A group of terms near each other: the next joins across a gap of
+        // at most its own digits (the work stays along the digits), and
+        // every term from 1e-7 up joins a group that reaches down into the
+        // currency's range, so that what it leaves below shows nowhere.
+        std::vector<const Exact_Decimal*> group{terms[i]};
+        qint64 low = terms[i]->m_exponent;
+        for (++i; i < terms.size(); ++i) {
+            const qint64 next = terms[i]->Top_Place();
+            const bool near = next >= low - carried - terms[i]->m_digits.size();
+            const bool shows = low <= kBeyondRangePlace && next >= kFinestPlace - carried;
+            if (!near && !shows)
+                break;
+            group.push_back(terms[i]);
+            low = std::min(low, terms[i]->m_exponent);
+        }
+        const Exact_Decimal sum = Near_Sum(group);
+        if (sum.m_digits.isEmpty())
+            continue;
+        if (first.m_digits.isEmpty()) {
+            first = sum;
+            continue;
+        }
+        // All below lies within a unit of the place under first's last, on
+        // sum's side: one unit there stands for it at every multiple of
+        // 1e-6 in range, and far past the range either way.
+        const qint64 last = first.m_exponent;
+        Exact_Decimal unit;
+        unit.m_digits = "1";
+        unit.m_negative = sum.m_negative;
+        unit.m_exponent = (last > kBeyondRangePlace ? last : std::min(last, kFinestPlace)) - 1;
+        return Near_Sum({&first, &unit});
+    }
+    return first;
+}
+
+Exact_Decimal Exact_Decimal::Near_Sum(const std::vector<const Exact_Decimal*>& terms)
+{
+    if (terms.empty())
+        return {};
+    qint64 top = terms.front()->Top_Place();
+    qint64 low = terms.front()->m_exponent;
+    for (const Exact_Decimal* term : terms) {
+        top = std::max(top, term->Top_Place());
+        low = std::min(low, term->m_exponent);
+    }
+    // One column a place, the lowest first, each the signed sum of the
+    // digits there; carried into digits 0-9 and what is carried out of the
+    // top, which is negative when the sum is.
+    std::vector<qint64> columns(size_t(top - low + 1), 0);
+    for (const Exact_Decimal* term : terms) {
+        const qint64 sign = term->m_negative ? -1 : 1;
+        const qsizetype size = term->m_digits.size();
+        const size_t offset = size_t(term->m_exponent - low);
+        for (qsizetype k = 0; k < size; ++k)
+            columns[offset + size_t(size - 1 - k)] += sign * (term->m_digits[k] - '0');
+    }
+    const auto carry = [&columns]() {
+        qint64 out = 0;
+        for (qint64& column : columns) {
+            const qint64 value = column + out;
+            out = value >= 0 ? value / 10 : -((9 - value) / 10);
+            column = value - 10 * out;
+        }
+        return out;
+    };
+    qint64 out = carry();
     Exact_Decimal sum;
-    sum.m_negative = a.m_negative;
-    const bool subtract = a.m_negative != b.m_negative;
-    if (subtract && larger < smaller) {
-        std::swap(larger, smaller);
-        sum.m_negative = b.m_negative;
+    if (out < 0) {
+        sum.m_negative = true;
+        for (qint64& column : columns)
+            column = -column;
+        out = -out + carry();
     }
-    sum.m_digits.resize(qsizetype(width));
-    int carry = 0;
-    for (qsizetype k = qsizetype(width); k-- > 0;) {
-        const int other = smaller[k] - '0';
-        int digit = larger[k] - '0' + (subtract ? -other : other) + carry;
-        carry = digit < 0 ? -1 : digit / 10;
-        digit = digit < 0 ? digit + 10 : digit % 10;
-        sum.m_digits[k] = char('0' + digit);
-    }
+    for (; out > 0; out /= 10)
+        columns.push_back(out % 10);
+    sum.m_digits.reserve(qsizetype(columns.size()));
+    for (auto column = columns.rbegin(); column != columns.rend(); ++column)
+        sum.m_digits += char('0' + *column);
     sum.m_exponent = low;
     sum.Normalise();
     return sum;
@@ -185,29 +264,14 @@ double Exact_Decimal::Number() const
     return m_negative ? -value : value;
 }
 
-std::optional<qint64> Exact_Decimal::Cents() const
-{
-    const qint64 before = Digits_Before_Point() + 2;   // the digits of the whole cents
-    if (before > kWholeDigits)
-        return std::nullopt;
-    if (before < 0)
-        return 0;   // its first cut digit is a leading zero
-    qint64 cents = 0;
-    if (m_exponent + 2 >= 0) {
-        cents = wholeOf(m_digits);
-        for (qint64 n = 0; n < m_exponent + 2; ++n)
-            cents *= 10;
-    } else {
-        cents = wholeOf(QByteArrayView(m_digits).first(before));
-        if (m_digits[before] >= '5')
-            ++cents;
-    }
-    return m_negative ? -cents : cents;
-}
-
 qint64 Exact_Decimal::Digits_Before_Point() const
 {
     return m_digits.size() + m_exponent;
+}
+
+qint64 Exact_Decimal::Top_Place() const
+{
+    return Digits_Before_Point() - 1;
 }
 
 void Exact_Decimal::Normalise()

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace NumberText {
 
@@ -18,14 +20,32 @@ public:
     // units times ten to the power exponent ("12345, -2" is 123.45).
     Exact_Decimal(qint64 units, int exponent);
 
-    // A stored number as Read_Whole() reads it: the whole text, blanks
-    // around it aside, an empty text as 0; nothing for any other text.
+    // A stored number as Read_Whole() reads it, to its last digit: the
+    // whole text, blanks around it aside, an empty text as 0; nothing for
+    // any other text, and for an exponent of more than 18 digits (leading
+    // zeros aside), which is far beyond any amount or far below a cent
+    // and is refused rather than read as another.
     static std::optional<Exact_Decimal> Read(QStringView stored);
 
+    // Every digit of it, however long either is (Digits_Product).
     friend Exact_Decimal operator*(const Exact_Decimal& a, const Exact_Decimal& b);
-    // Written out to the last digit of either: meant for amounts, whose
-    // digits span a few hundred places at most.
-    friend Exact_Decimal operator+(const Exact_Decimal& a, const Exact_Decimal& b);
+    // Bounds of a * b from the two cut to their first kept digits: the
+    // product of the cut ones, and that of the cut ones each raised by a
+    // unit of their last digit, both with the product's sign; a * b lies
+    // between them. Twice a * b when neither has more than kept digits.
+    // steps, when given, adds the multiply-adds done (Digits_Product).
+    static std::pair<Exact_Decimal, Exact_Decimal> Product_Bounds(const Exact_Decimal& a, const Exact_Decimal& b,
+                                                                   qsizetype kept, qint64* steps = nullptr);
+    // The sum of the values, in work along the digits they hold and never
+    // along the places between them: exact where they lie near each other.
+    // Where a gap wider than any carry across it parts them (values down to
+    // well below 1e-6 join those that reach into the currency's range),
+    // what lies below the gap is taken as one unit of its sign a place under
+    // the last digit above it, and under 1e-6 unless that digit is far past
+    // the range: every half cent and the range's limit are multiples of
+    // 1e-5, so the total rounds to the cent, and falls in or out of range,
+    // as the exact sum does.
+    static Exact_Decimal Sum(const std::vector<Exact_Decimal>& values);
 
     // The number in the stored notation, every digit of it written out
     // ("122630285.45499974", "-0.5", "0"), as the amount fields read and
@@ -36,15 +56,17 @@ public:
     QString Text() const;
     // The nearest double, for what only places or compares values.
     double Number() const;
-    // Rounded half away from zero to whole cents, as its text shows it;
-    // nothing when that needs more than 64 bits.
-    std::optional<qint64> Cents() const;
 
 private:
     // The count of digits before the point: digits' size plus exponent.
     qint64 Digits_Before_Point() const;
+    // The place of its first digit (0 for units, -1 for tenths).
+    qint64 Top_Place() const;
     // Drops leading and trailing zeros; zero has no sign.
     void Normalise();
+    // The exact sum of terms that lie near each other: written out from the
+    // first place of any to the last, so the work is along those places.
+    static Exact_Decimal Near_Sum(const std::vector<const Exact_Decimal*>& terms);
 
     bool m_negative = false;
     QByteArray m_digits;     // '0'-'9', neither leading nor trailing zeros; empty for zero

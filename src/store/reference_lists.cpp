@@ -6,6 +6,7 @@
 #include "fields/run_state.h"
 #include "store/run_state_queries.h"
 #include "shell/core/MenuBarItems.h"
+#include "subrecords/core/stock_amounts.h"
 #include "subrecords/core/stock_history.h"
 
 #include <map>
@@ -171,7 +172,9 @@ void Update_STOCK_Values()
                 rs->IdxField(4).StringValue()));
         for (const auto& [account, transactions] : accounts) {
             const SubRecords::Stock_Transaction* newest = SubRecords::Newest(transactions);
-            const std::optional<NumberText::Exact_Decimal> value = newest ? newest->value : std::nullopt;
+            // The exact value, not the one shown: the pie adds it up.
+            const std::optional<NumberText::Exact_Decimal> value
+                = newest ? SubRecords::Transaction_Value(newest->shares, newest->price) : std::nullopt;
             DB_Execute_Bound(QStringLiteral("UPDATE stock_401K set current_value=?1 WHERE id=?2"),
                              QVector<StoredValue>{value ? StoredValue::FromText(value->Text()) : StoredValue(),
                                                   StoredValue::FromInteger(account)});

@@ -91,7 +91,7 @@ QStringList Stock_Cells(const Stored_Row& row)
     const QString price = row(QStringLiteral("PRICE"));
     return {Date_Cell(row(QStringLiteral("DT_TRANS")), {kNoStartDate}),
             SubRecords::Number_Text(shares, FieldType::Decimal), SubRecords::Number_Text(price, FieldType::Currency),
-            SubRecords::Value_Text(SubRecords::Transaction_Value(shares, price)), QString()};
+            SubRecords::Value_Text(SubRecords::Shown_Value(shares, price)), QString()};
 }
 
 } // namespace

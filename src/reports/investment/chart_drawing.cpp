@@ -139,10 +139,7 @@ QString Total_Text(const Pie_Data& data)
 {
     if (data.out_of_range)
         return FieldType::kOutOfRange.toString();
-    NumberText::Exact_Decimal sum;
-    for (const NumberText::Exact_Decimal& value : data.values)
-        sum = sum + value;
-    return SubRecords::Value_Text(sum);
+    return SubRecords::Value_Text(NumberText::Exact_Decimal::Sum(data.values));
 }
 
 // The trend chart labels its axis with a dollar when the option names no sign.

@@ -15,6 +15,15 @@ namespace SubRecords {
 // that no value is worked out from a part of one.
 std::optional<NumberText::Exact_Decimal> Transaction_Value(QStringView shares, QStringView price);
 
+// Shares times price for what only shows it (the list, the reports, the
+// growth, the trend chart): a value that shows as the exact one does, the
+// same figure, range and nearest double, worked out from as few of their
+// digits as decide those, so that two long numbers of an import show in
+// work along the digits that matter. Its later digits are not the exact
+// value's: what is stored, and so added up later, takes Transaction_Value.
+// steps, when given, adds the multiply-adds done.
+std::optional<NumberText::Exact_Decimal> Shown_Value(QStringView shares, QStringView price, qint64* steps = nullptr);
+
 // Whether the currency can hold the value as an amount, as an amount field
 // reads its text (NumberText::Currency_Amount): the one rule by which a
 // value shows "Out of range" on the list, the reports and the pie, takes

@@ -13,7 +13,7 @@ namespace SubRecords {
 
 Stock_Transaction Read_Transaction(qint64 id, const QString& date, const QString& shares, const QString& price)
 {
-    return {id, date, shares, price, Transaction_Day(date), Transaction_Value(shares, price)};
+    return {id, date, shares, price, Transaction_Day(date), Shown_Value(shares, price)};
 }
 
 bool Lists_Above(const Stock_Transaction& a, const Stock_Transaction& b)

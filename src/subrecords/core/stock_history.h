@@ -23,7 +23,7 @@ struct Stock_Transaction
     QString shares;
     QString price;
     std::optional<QDate> day;      // Transaction_Day(date)
-    std::optional<NumberText::Exact_Decimal> value;   // Transaction_Value(shares, price)
+    std::optional<NumberText::Exact_Decimal> value;   // Shown_Value(shares, price), for what shows it
 };
 Stock_Transaction Read_Transaction(qint64 id, const QString& date, const QString& shares, const QString& price);
 

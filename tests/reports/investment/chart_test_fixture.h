@@ -33,6 +33,8 @@ public:
         Execute(QStringLiteral("INSERT INTO STOCK_401K (ID,DESCRIPTION,CURRENT_VALUE) VALUES (?1,?2,?3)"),
                 {StoredValue::FromInteger(id), StoredValue::FromText(description), StoredValue::FromText(current_value)});
     }
+    // Every account gone, for a case that starts afresh.
+    static void No_Accounts() { Execute(QStringLiteral("DELETE FROM STOCK_401K"), {}); }
     // A transaction of the account: date YYYYMMDD, shares and price as stored.
     static void Transaction(int account, const QString& date, const QString& shares, const QString& price)
     {

@@ -5,6 +5,7 @@
 #include "exchange/transfer_import.h"
 #include "recordscreen/core/sub_record_views.h"
 #include "reports/investment/stock_reports.h"
+#include "subrecords/core/stock_amounts.h"
 #include "support/recording_page_device.h"
 
 #include <QDir>
@@ -163,6 +164,77 @@ TEST_F(ChartTest, APiesTotalIsTheExactSumRoundedOnce)
     EXPECT_TRUE(messages.Messages().isEmpty());
 }
 
+// Values of more than a hundred digits add up to their last digit: two
+// that each show $0.00 make a total a hair past a half cent.
+TEST_F(ChartTest, APiesTotalCountsEveryDigitOfLongValues)
+{
+    Valued_Account(1, u"Alpha"_s, u"0.0025"_s + QString(115, u'0') + u'1');
+    Valued_Account(2, u"Beta"_s, u"0.0024"_s + QString(146, u'9'));
+    Print_Pie();
+    ASSERT_TRUE(printer.Printed());
+    printer.Keep(u"pie-long-values"_s);
+    const QString pie = Pdf::Text(printer.File());
+    EXPECT_TRUE(pie.contains(u"Total : $0.01"_s)) << pie.toStdString();
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+// Values far apart add up along their digits and not the places between
+// them, and the total still shows the cent the exact sum is on: every
+// value down to 1e-7 counts, however far below the others' last digits.
+TEST_F(ChartTest, APiesTotalOfFarValuesRoundsAsTheExactSum)
+{
+    const struct
+    {
+        std::vector<const char*> values;
+        const char* total;
+    } cases[] = {
+        {{"5", "1e-999999999999999999"}, "Total : $5.00"},
+        {{"5", "1e-40"}, "Total : $5.00"},
+        {{"0.005", "1e-40"}, "Total : $0.01"},
+        {{"0.0049", "0.0000999999999999999999999999999999", "1e-40"}, "Total : $0.00"},
+        {{"1e10", "0.006", "1e-40"}, "Total : $10,000,000,000.01"},
+        {{"1e10", "0.004", "1e-40"}, "Total : $10,000,000,000.00"},
+    };
+    int job = 0;
+    for (const auto& c : cases) {
+        No_Accounts();
+        int id = 0;
+        for (const char* value : c.values) {
+            ++id;
+            Valued_Account(id, u"Account %1"_s.arg(id), QString::fromLatin1(value));
+        }
+        Print_Pie();
+        ASSERT_TRUE(printer.Printed(++job));
+        const QString pie = Pdf::Text(printer.File(job));
+        EXPECT_TRUE(pie.contains(QLatin1String(c.total))) << c.total << "\n" << pie.toStdString();
+    }
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+// A value shown from the first digits of two long numbers is only shown:
+// the current value stores every digit of it, so that the pie adds up the
+// exact values. 0.001 + 1.001e-300 + 1e-600 and 0.004 - 1e-301 make a hair
+// past a half cent; 0.001 alone would make a hair short of it.
+TEST_F(ChartTest, AValueOfTwoLongNumbersIsStoredExact)
+{
+    const QString shares = u"1."_s + QString(299, u'0') + u'1';
+    const QString price = u"0.001"_s + QString(296, u'0') + u'1';
+    Account(1, u"IRA"_s, u"Long"_s);
+    Account(2, u"IRA"_s, u"Short"_s);
+    Transaction(1, u"20240101"_s, shares, price);
+    Transaction(2, u"20240101"_s, u"0.003"_s + QString(298, u'9'), u"1"_s);
+    modDATABASE::Update_STOCK_Values();
+
+    const std::optional<NumberText::Exact_Decimal> exact = SubRecords::Transaction_Value(shares, price);
+    ASSERT_TRUE(exact);
+    EXPECT_EQ(Query_Rows(u"SELECT current_value FROM STOCK_401K WHERE id=1"_s), QStringList(exact->Text()));
+    Print_Pie();
+    ASSERT_TRUE(printer.Printed());
+    const QString pie = Pdf::Text(printer.File());
+    EXPECT_TRUE(pie.contains(u"Total : $0.01"_s)) << pie.toStdString();
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
 namespace {
 
 struct Stored_Transaction
@@ -286,6 +358,28 @@ const History_Case kHistories[] = {
      "IRA from 01/2024 to 01/15/2024",
      {u"01/15/2024 1.00 $6.00 $6.00 20.00%"_s, u"01/2024 1.00 $5.00 $5.00"_s},
      "IRA Fund 01/15/2024 1.00 $6.00 $6.00", "'6'", "Total : $6.00"},
+    {"shares of 103 digits at $6: the product 66.505000...0002, to its last digit",
+     {{"20240101", "11.084166666666666666666666666666666666666666666666666666666"
+                    "66666666666666666666666666666666666666666667", "6"}},
+     {u"01/01/2024|11.08|$6.00|$66.51|"_s},
+     "IRA from 01/01/2024 to 01/01/2024",
+     {u"01/01/2024 11.08 $6.00 $66.51"_s},
+     "IRA Fund 01/01/2024 11.08 $6.00 $66.51",
+     "'66.5050000000000000000000000000000000000000000000"
+     "0000000000000000000000000000000000000000000000000000002'",
+     "Total : $66.51"},
+    {"exponents that cancel, read whole",
+     {{"20240101", "1e1000000001", "1e-1000000000"}},
+     {u"01/01/2024|Out of range|$0.00|$10.00|"_s},
+     "IRA from 01/01/2024 to 01/01/2024",
+     {u"01/01/2024 Out of range $0.00 $10.00"_s},
+     "IRA Fund 01/01/2024 Out of range $0.00 $10.00", "'10'", "Total : $10.00"},
+    {"exponents that leave 1e21, read whole",
+     {{"20240101", "5e1000000020", "2e-1000000000"}},
+     {u"01/01/2024|Out of range|$0.00|Out of range|"_s},
+     "IRA from 01/01/2024 to 01/01/2024",
+     {u"01/01/2024 Out of range $0.00 Out of range"_s},
+     "IRA Fund 01/01/2024 Out of range $0.00 Out of range", "'1000000000000000000000'", ""},
     {"shares and a price that are no finite number",
      {{"20240101", "10", "10"}, {"20240201", "nan", "10"}, {"20240301", "10", "inf"}},
      {u"03/01/2024|10.00|inf||"_s, u"02/01/2024|nan|$10.00||"_s, u"01/01/2024|10.00|$10.00|$100.00|"_s},
