@@ -70,7 +70,7 @@ void myTextField::Show_As_Stored()
 {
     m_stored_text = text();
     m_last_text = text();
-    m_step_texts = {text()};
+    m_step_texts = {Step_Text::Of(text())};
     m_step = 0;
     m_edits.Show(m_step);
     m_typed.clear();
@@ -157,7 +157,7 @@ void myTextField::User_Edit(const QString& now)
         return;
     m_edits.Edit(Shown_Text_Edits::Between(m_last_text, now, cursorPosition()), ++m_step);
     m_step_texts.resize(m_step);
-    m_step_texts.append(now);
+    m_step_texts.append(Step_Text::Of(now));
     m_last_text = now;
 }
 
@@ -185,15 +185,16 @@ void myTextField::Step_Back_Or_On(int direction, Move move)
     m_last_text = now;
     if (now == before)
         return;
+    const Step_Text shown = Step_Text::Of(now);
     for (qsizetype step = m_step + direction; step >= 0 && step < m_step_texts.size(); step += direction) {
-        if (m_step_texts.at(step) == now) {
+        if (m_step_texts.at(step) == shown) {
             m_step = step;
             m_edits.Back_To(step);
             return;
         }
     }
     m_step_texts.resize(++m_step);
-    m_step_texts.append(now);
+    m_step_texts.append(shown);
     m_edits.Take_Whole(m_step);
 }
 
@@ -218,7 +219,7 @@ void myTextField::TextChange()
     // line's undo steps again.
     if (!m_stepping && text() != m_last_text) {
         m_last_text = text();
-        m_step_texts = {text()};
+        m_step_texts = {Step_Text::Of(text())};
         m_step = 0;
         m_edits.Set_Whole(m_step);
     }

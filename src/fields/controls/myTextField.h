@@ -3,7 +3,9 @@
 #include "fields/field_types.h"
 #include "fields/shown_text_edits.h"
 
+#include <QHash>
 #include <QLineEdit>
+#include <QList>
 
 // The single-line entry field of every data screen. It knows the field type
 // of its value: Enter, Return, Tab or leaving the field validates the text
@@ -104,7 +106,17 @@ private:
     bool m_took_focus_back = false;    // for the text refused: a second leaving is let go
     QString m_stored_text;   // the text shown for the stored value
     Shown_Text_Edits m_edits;    // what the user did to the shown text
-    QStringList m_step_texts;    // the text after each of the user's edits since it was shown
+    // The text after each of the user's edits since it was shown, by its
+    // length and hash: a field may hold a long imported value, and a copy of
+    // it kept for every key would grow without end.
+    struct Step_Text
+    {
+        qsizetype length = 0;
+        size_t hash = 0;
+        static Step_Text Of(const QString& text) { return {text.size(), qHash(text)}; }
+        bool operator==(const Step_Text&) const = default;
+    };
+    QList<Step_Text> m_step_texts;
     qsizetype m_step = 0;        // the one of them in force
     QString m_last_text;         // the text before the change under way
     bool m_stepping = false;     // an undo or redo is under way
