@@ -70,7 +70,8 @@ QByteArray carried(qsizetype size, size_t columns, Column column)
     return product;
 }
 
-// In place, bit-reversed order in, natural order out (or back, inverted).
+// In place, natural order in and out: the bit-reversal is done first (or
+// back, inverted).
 void transform(std::vector<quint32>& values, const Prime& prime, bool inverse, qint64& steps)
 {
     const quint64 p = prime.modulus;

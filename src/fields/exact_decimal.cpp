@@ -244,8 +244,14 @@ QString Exact_Decimal::Text() const
         return QStringLiteral("0");
     QString text = m_negative ? QStringLiteral("-") : QString();
     const qint64 before = Digits_Before_Point();
-    if (before > kWrittenOutDigits || before < -kWrittenOutDigits)
+    if (before > kWrittenOutDigits || before < -kWrittenOutDigits) {
+        // An exponent longer than Read() takes (a product of two long ones)
+        // is written as the farthest one it takes, on the same side: as far
+        // out of range, or as near 0 with the same sign, in every use.
+        if (QString::number(m_exponent).size() - (m_exponent < 0 ? 1 : 0) > kExponentDigits)
+            return text + (before > 0 ? QStringLiteral("1e") : QStringLiteral("1e-")) + QString(kExponentDigits, u'9');
         return text + QLatin1StringView(m_digits) + QLatin1Char('e') + QString::number(m_exponent);
+    }
     if (m_exponent >= 0)
         return text + QLatin1StringView(m_digits) + QString(qsizetype(m_exponent), QLatin1Char('0'));
     if (before > 0)

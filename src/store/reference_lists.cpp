@@ -158,8 +158,8 @@ void Update_STOCK_Values()
     DB_Execute(QStringLiteral("UPDATE stock_401K set current_value=0"));
     // Each account's newest transaction, as every list and report of it
     // orders them; its shares and price read as the transaction list reads
-    // them, and its value written to its last digit, so that it shows as
-    // the transaction shows it. An account whose newest value cannot be
+    // them, and its value written as SubRecords::Stored_Value keeps it, so
+    // that it shows as the transaction shows it. An account whose newest value cannot be
     // worked out, or whose transactions have no date that reads whole, is
     // left without a value.
     SQL = QStringLiteral("SELECT sub_id, id, dt_trans, shares, price FROM zref_info_401k");
@@ -172,9 +172,8 @@ void Update_STOCK_Values()
                 rs->IdxField(4).StringValue()));
         for (const auto& [account, transactions] : accounts) {
             const SubRecords::Stock_Transaction* newest = SubRecords::Newest(transactions);
-            // The exact value, not the one shown: the pie adds it up.
             const std::optional<NumberText::Exact_Decimal> value
-                = newest ? SubRecords::Transaction_Value(newest->shares, newest->price) : std::nullopt;
+                = newest ? SubRecords::Stored_Value(newest->shares, newest->price) : std::nullopt;
             DB_Execute_Bound(QStringLiteral("UPDATE stock_401K set current_value=?1 WHERE id=?2"),
                              QVector<StoredValue>{value ? StoredValue::FromText(value->Text()) : StoredValue(),
                                                   StoredValue::FromInteger(account)});

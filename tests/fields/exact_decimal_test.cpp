@@ -93,10 +93,16 @@ TEST_F(ExactDecimal, AProductKeepsEveryDigitAndRoundsOnce)
         {"1e-999999999999999999", "-7", "-7e-999999999999999999", "0.00"},
         {"3e999999999999999999", "-1", "-3e999999999999999999", "Out of range"},
         {"1e9999999999999", "1e9999999999999", "1e19999999999998", "Out of range"},
+        // A product whose exponent is longer than a stored one may be is
+        // written as the farthest readable one on its side.
+        {"1e999999999999999999", "1e999999999999999999", "1e999999999999999999", "Out of range"},
+        {"-1.5e-999999999999999999", "1e-9", "-1e-999999999999999999", "0.00"},
     };
     for (const auto& c : cases) {
         const Exact_Decimal product = Exact_Number(c.a) * Exact_Number(c.b);
         EXPECT_EQ(product.Text(), QString::fromLatin1(c.text)) << c.a << " x " << c.b;
+        // The stored current value reads back as the figure it was worked out as.
+        EXPECT_EQ(SubRecords::Value_Text(Exact_Decimal::Read(product.Text())), Figure(c.shown)) << c.a << " x " << c.b;
         EXPECT_EQ(SubRecords::Value_Text(product), Figure(c.shown)) << c.a << " x " << c.b;
         EXPECT_EQ(SubRecords::Held_Amount(product), Figure(c.shown) != FieldType::kOutOfRange) << c.a << " x " << c.b;
         EXPECT_EQ(SubRecords::Value_Text(SubRecords::Transaction_Value(QString::fromLatin1(c.a), QString::fromLatin1(c.b))),

@@ -48,6 +48,12 @@ std::optional<NumberText::Exact_Decimal> Shown_Value(QStringView shares, QString
     }
 }
 
+std::optional<NumberText::Exact_Decimal> Stored_Value(QStringView shares, QStringView price)
+{
+    return shares.size() + price.size() <= kLongestExactValue ? Transaction_Value(shares, price)
+                                                               : Shown_Value(shares, price);
+}
+
 bool Held_Amount(const NumberText::Exact_Decimal& value)
 {
     return NumberText::Currency_Amount(value.Text()).has_value();

@@ -24,6 +24,14 @@ std::optional<NumberText::Exact_Decimal> Transaction_Value(QStringView shares, Q
 // steps, when given, adds the multiply-adds done.
 std::optional<NumberText::Exact_Decimal> Shown_Value(QStringView shares, QStringView price, qint64* steps = nullptr);
 
+// The value stored as an account's current value, which the pie adds up:
+// the exact one while shares and price together are at most
+// kLongestExactValue characters long; past that (only an import brings
+// such numbers) the shown one, so that the stored text stays short enough
+// to export and every start works it out quickly.
+inline constexpr qsizetype kLongestExactValue = 100000;
+std::optional<NumberText::Exact_Decimal> Stored_Value(QStringView shares, QStringView price);
+
 // Whether the currency can hold the value as an amount, as an amount field
 // reads its text (NumberText::Currency_Amount): the one rule by which a
 // value shows "Out of range" on the list, the reports and the pie, takes

@@ -6,6 +6,7 @@
 #include "recordscreen/core/sub_record_views.h"
 #include "reports/investment/stock_reports.h"
 #include "subrecords/core/stock_amounts.h"
+#include "subrecords/core/stock_history.h"
 #include "support/recording_page_device.h"
 
 #include <QDir>
@@ -233,6 +234,25 @@ TEST_F(ChartTest, AValueOfTwoLongNumbersIsStoredExact)
     const QString pie = Pdf::Text(printer.File());
     EXPECT_TRUE(pie.contains(u"Total : $0.01"_s)) << pie.toStdString();
     EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+// Shares and price too long together for their product to be kept whole
+// (only an import brings them) store the value as it shows: the same
+// figure, in a text far shorter than the exact product's.
+TEST_F(ChartTest, AValueOfNumbersTooLongToKeepWholeIsStoredAsShown)
+{
+    const QString shares = u"2."_s + QString(SubRecords::kLongestExactValue / 2, u'3') + u'7';
+    const QString price = u"3."_s + QString(SubRecords::kLongestExactValue / 2, u'1') + u'9';
+    Account(1, u"IRA"_s, u"Long"_s);
+    Transaction(1, u"20240101"_s, shares, price);
+    modDATABASE::Update_STOCK_Values();
+
+    const QStringList stored = Query_Rows(u"SELECT current_value FROM STOCK_401K WHERE id=1"_s);
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_LT(stored[0].size(), 10000);
+    EXPECT_EQ(SubRecords::Value_Text(NumberText::Exact_Decimal::Read(stored[0])),
+              SubRecords::Value_Text(SubRecords::Transaction_Value(shares, price)));
+    EXPECT_TRUE(SubRecords::Value_Text(NumberText::Exact_Decimal::Read(stored[0])).endsWith(u"7.26"_s));
 }
 
 namespace {
