@@ -253,24 +253,9 @@ QString Spell_Yes_No(Column_Values& values, const Target& table)
     return QString();
 }
 
-// "line 8 of the file", "lines 6 to 8 of the file".
-QString Lines_Of_File(const Transfer_Reader::Unread_Lines& lines)
-{
-    return lines.first == lines.last
-        ? QStringLiteral("line %L1 of the file").arg(lines.first)
-        : QStringLiteral("lines %L1 to %L2 of the file").arg(lines.first).arg(lines.last);
-}
-
 QString Not_Understood(const Transfer_Reader::Unread_Lines& lines)
 {
-    return Lines_Of_File(lines) + QStringLiteral(" not understood");
-}
-
-// A line of the summary for lines that held nothing to name them by.
-QString Lines_Not_Understood(const Transfer_Reader::Unread_Lines& lines)
-{
-    const QString told = Not_Understood(lines);
-    return told.at(0).toUpper() + told.mid(1);
+    return Lines_Of_The_File(lines.first, lines.last) + QStringLiteral(" not understood");
 }
 
 // "1 record", "2 records".
@@ -300,7 +285,7 @@ void Tell_Unread(Import_Result& result, Targets& targets, const QVector<Transfer
         if (lines.row)
             continue;
         if (!lines.record) {
-            result.left_out << Lines_Not_Understood(lines);
+            result.left_out << Lines_Not_Understood(lines.first, lines.last);
             continue;
         }
         const Target* top = lines.table.isEmpty() ? nullptr : targets.Top(lines.table);
@@ -317,11 +302,11 @@ void Tell_Miscounts(Import_Result& result, Targets& targets, const QVector<Trans
 {
     for (const Transfer_Reader::Miscount& table : miscounts) {
         const Target* top = targets.Top(table.table);
-        result.miscounts << QStringLiteral("%1 (line %L2): the file counts %3, %L4 read.")
-                                .arg(Caret_Shown(top ? Table_Title(*top) : Short_Value(table.table)))
-                                .arg(table.line)
-                                .arg(Counted(table.stated, "record"))
-                                .arg(table.read);
+        // One arg() for all: a table's name from the file may hold "%2".
+        result.miscounts << QStringLiteral("%1 (line %2): the file counts %3, %4 read.")
+                                .arg(Caret_Shown(top ? Table_Title(*top) : Short_Value(table.table)),
+                                     QStringLiteral("%L1").arg(table.line), Counted(table.stated, "record"),
+                                     QStringLiteral("%L1").arg(table.read));
     }
 }
 
@@ -493,7 +478,7 @@ private:
     {
         m_result.Record_Left_Out(Left_Out(name, QString(), why));
         for (const Transfer_Reader::Unread_Lines& row : item.unread_rows)
-            m_result.left_out << Lines_Not_Understood(row);
+            m_result.left_out << Lines_Not_Understood(row.first, row.last);
     }
 
     const modDATABASE::Transaction& m_import;

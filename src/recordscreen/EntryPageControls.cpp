@@ -306,7 +306,8 @@ void EntryPageControls::btn_note_Action(int index)
         Choose_Colour();
     else
         Append_Stamp();
-    // A cancelled colour counts as an edit all the same.
+    // A cancelled colour marks the record edited all the same; the note
+    // itself is written only once its text is no longer the stored one.
     notes->Changed = true;
     Module1::Set_Record_Changed(true);
 }

@@ -253,4 +253,10 @@ QString Lines_Of_The_File(qint64 first, qint64 last)
                          : QStringLiteral("lines %L1 to %L2 of the file").arg(first).arg(last);
 }
 
+QString Lines_Not_Understood(qint64 first, qint64 last)
+{
+    const QString lines = Lines_Of_The_File(first, last);
+    return lines.at(0).toUpper() + lines.mid(1) + QStringLiteral(" not understood");
+}
+
 } // namespace modTOOLS

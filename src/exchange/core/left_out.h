@@ -96,6 +96,9 @@ QString File_Ends_Inside(qint64 first_line);
 // Lines of a file as a summary names them: "line 8 of the file", "lines 6
 // to 8 of the file".
 QString Lines_Of_The_File(qint64 first, qint64 last);
+// A line of a summary for lines that held nothing to name them by: "Lines
+// 6 to 8 of the file not understood".
+QString Lines_Not_Understood(qint64 first, qint64 last);
 
 // What a reader left out of a file whole, in the order of the file:
 // records, each told as Left_Out tells a record left out whole, and runs

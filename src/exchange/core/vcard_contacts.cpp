@@ -507,8 +507,7 @@ void Vcard_Card_Builder::leaveOutOpen(const QString& why, bool with_lines)
 
 void Vcard_Card_Builder::notUnderstood(qint64 first, qint64 last)
 {
-    const QString lines = Lines_Of_The_File(first, last);
-    m_before.told << lines.at(0).toUpper() + lines.mid(1) + QStringLiteral(" not understood");
+    m_before.told << Lines_Not_Understood(first, last);
     m_before.lines += int(last - first + 1);
 }
 
