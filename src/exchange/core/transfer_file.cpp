@@ -529,55 +529,68 @@ void Transfer_Reader::skipLine()
 
 void Transfer_Reader::dropSubRow(int last)
 {
-    if (m_sub_row && m_sub_table)
-        noteUnread({m_sub_row_line, last, m_sub_table->name, std::move(m_sub_row), true, false, m_sub_row_twice});
-    m_sub_row.reset();
+    if (m_sub_row.values && m_sub_table)
+        noteUnread(
+            {m_sub_row.line, last, m_sub_table->name, std::move(m_sub_row.values), true, false, m_sub_row.twice});
+    m_sub_row.values.reset();
 }
 
 void Transfer_Reader::closeSubTable(int last)
 {
     // A sub-row without its end line is left out.
     dropSubRow(last);
-    if (m_sub_table && m_record)
-        m_record->sub_tables.append(std::move(*m_sub_table));
+    if (m_sub_table && m_record.values)
+        m_record.values->sub_tables.append(std::move(*m_sub_table));
     m_sub_table.reset();
 }
 
 void Transfer_Reader::dropRecord(int last)
 {
     closeSubTable(last);
-    if (m_record) {
+    if (m_record.values) {
         if (!m_table.isEmpty())
             ++m_read;
-        noteUnread({m_record_line, last, m_table.isEmpty() ? m_last_table : m_table, std::move(m_record), false, false,
-                    m_record_twice});
+        noteUnread({m_record.line, last, m_table.isEmpty() ? m_last_table : m_table, std::move(m_record.values), false,
+                    false, m_record.twice});
     }
-    m_record.reset();
+    m_record.values.reset();
+}
+
+void Transfer_Reader::Open_Entry::Begin(int at, bool begun_broken, int before)
+{
+    values = Transfer_Record();
+    line = at;
+    names.clear();
+    broken = begun_broken;
+    twice.clear();
+    break_line = begun_broken ? 0 : before;
+}
+
+void Transfer_Reader::Open_Entry::Add(Transfer_Field field)
+{
+    const QString key = field.name.trimmed().toUpper();
+    if (names.contains(key)) {
+        if (twice.isEmpty())
+            twice = field.name.trimmed();
+        broken = true;
+    }
+    names.insert(key);
+    values->fields.append(std::move(field));
 }
 
 void Transfer_Reader::beginRecord(bool broken)
 {
-    const int before = m_record ? m_record_line : 0;
+    const int before = m_record.values ? m_record.line : 0;
     // A record that never ended is left out.
     dropRecord(m_prev_line);
-    m_record = Transfer_Record();
-    m_record_line = m_this_line;
-    m_record_names.clear();
-    m_record_broken = broken;
-    m_record_twice.clear();
-    m_record_break = broken ? 0 : before;
+    m_record.Begin(m_this_line, broken, before);
 }
 
 void Transfer_Reader::beginSubRow(bool broken)
 {
-    const int before = m_sub_row ? m_sub_row_line : 0;
+    const int before = m_sub_row.values ? m_sub_row.line : 0;
     dropSubRow(m_prev_line);
-    m_sub_row = Transfer_Record();
-    m_sub_row_line = m_this_line;
-    m_sub_row_names.clear();
-    m_sub_row_broken = broken;
-    m_sub_row_twice.clear();
-    m_sub_row_break = broken ? 0 : before;
+    m_sub_row.Begin(m_this_line, broken, before);
 }
 
 void Transfer_Reader::joinRun(int first, int last)
@@ -609,18 +622,6 @@ void Transfer_Reader::endTable()
 std::optional<Transfer_Reader::Item> Transfer_Reader::Next()
 {
     const auto is = [](QStringView tag, const char* name) { return isTag(tag, QLatin1StringView(name)); };
-    // A value a record or row holds once, given again, means that two
-    // records ran together: the record is left out whole.
-    const auto add = [](Transfer_Record& to, QSet<QString>& names, bool& broken, QString& twice, Transfer_Field field) {
-        const QString key = field.name.trimmed().toUpper();
-        if (names.contains(key)) {
-            if (twice.isEmpty())
-                twice = field.name.trimmed();
-            broken = true;
-        }
-        names.insert(key);
-        to.fields.append(std::move(field));
-    };
     while (std::optional<QString> read = XML_Read(kLineCap)) {
         if (m_salt_read)
             continue;
@@ -642,46 +643,46 @@ std::optional<Transfer_Reader::Item> Transfer_Reader::Next()
             }
             // Fields with nothing begun are a record or a row whose begin
             // line was lost.
-            if (!m_sub_row && m_sub_table)
+            if (!m_sub_row.values && m_sub_table)
                 beginSubRow(true);
-            else if (!m_sub_row && !m_record)
+            else if (!m_sub_row.values && !m_record.values)
                 beginRecord(true);
-            if (m_sub_row)
-                add(*m_sub_row, m_sub_row_names, m_sub_row_broken, m_sub_row_twice, std::move(*field));
+            if (m_sub_row.values)
+                m_sub_row.Add(std::move(*field));
             else
-                add(*m_record, m_record_names, m_record_broken, m_record_twice, std::move(*field));
+                m_record.Add(std::move(*field));
         } else if (is(tag, "<RECORD")) {
             if (m_sub_table)
                 beginSubRow(false);
             else
                 beginRecord(false);
         } else if (is(tag, "</RECORD")) {
-            if (m_sub_row) {
-                const bool empty = m_sub_row->fields.isEmpty();
-                if (empty && m_sub_row_break > 0) {
+            if (m_sub_row.values) {
+                const bool empty = m_sub_row.values->fields.isEmpty();
+                if (empty && m_sub_row.break_line > 0) {
                     // A row begun where the one before it broke, holding
                     // nothing: its end and begin lines were swapped, and the
                     // lines are that row's.
-                    joinRun(m_sub_row_break, m_this_line);
-                    m_sub_row.reset();
-                } else if (m_sub_row_broken || (empty && unreadSince(m_sub_row_line))) {
+                    joinRun(m_sub_row.break_line, m_this_line);
+                    m_sub_row.values.reset();
+                } else if (m_sub_row.broken || (empty && unreadSince(m_sub_row.line))) {
                     // Damage, or nothing but lines not understood: no row
                     // of the file.
                     dropSubRow(m_this_line);
                 } else {
-                    m_sub_table->rows.append(std::move(*m_sub_row));
-                    m_sub_row.reset();
+                    m_sub_table->rows.append(std::move(*m_sub_row.values));
+                    m_sub_row.values.reset();
                 }
-            } else if (m_record) {
+            } else if (m_record.values) {
                 closeSubTable(m_prev_line);
-                const bool empty = m_record->fields.isEmpty() && m_record->sub_tables.isEmpty();
-                if (empty && m_record_break > 0 && !m_record_broken) {
-                    joinRun(m_record_break, m_this_line);
-                    m_record.reset();
-                } else if (!m_table.isEmpty() && !m_record_broken && !(empty && unreadSince(m_record_line))) {
+                const bool empty = m_record.values->fields.isEmpty() && m_record.values->sub_tables.isEmpty();
+                if (empty && m_record.break_line > 0 && !m_record.broken) {
+                    joinRun(m_record.break_line, m_this_line);
+                    m_record.values.reset();
+                } else if (!m_table.isEmpty() && !m_record.broken && !(empty && unreadSince(m_record.line))) {
                     ++m_read;
-                    Item item{m_table, std::move(*m_record), unreadRowsSince(m_record_line), m_record_line};
-                    m_record.reset();
+                    Item item{m_table, std::move(*m_record.values), unreadRowsSince(m_record.line), m_record.line};
+                    m_record.values.reset();
                     return item;
                 } else {
                     dropRecord(m_this_line);   // its end line too
@@ -691,7 +692,7 @@ std::optional<Transfer_Reader::Item> Transfer_Reader::Next()
         } else if (is(tag, "<SUBTABLE")) {
             // A sub-table with no record begun is of a record whose begin
             // line and fields were lost.
-            if (!m_record)
+            if (!m_record.values)
                 beginRecord(true);
             closeSubTable(m_prev_line);
             m_sub_table = Transfer_Sub_Table{elementName(line), {}};
@@ -719,9 +720,9 @@ std::optional<Transfer_Reader::Item> Transfer_Reader::Next()
             skipLine();    // no tag of the format
     }
     // A record that the end of the file cut off is left out.
-    if (m_record)
+    if (m_record.values)
         m_final_line = false;
-    m_ends_in_record = m_record && !m_damaged;
+    m_ends_in_record = m_record.values && !m_damaged;
     dropRecord(m_this_line);
     endTable();
     // It is told as cut off, not as lines not understood, and so is a line

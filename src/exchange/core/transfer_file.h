@@ -211,6 +211,26 @@ public:
     bool Ends_Inside_Line() const { return m_ends_inside_line; }
 
 private:
+    // A record, or a row of a sub-table, while its lines are read.
+    struct Open_Entry
+    {
+        std::optional<Transfer_Record> values;
+        int line = 0;            // where it began
+        QSet<QString> names;     // what it holds once, by its field names in capitals
+        // Damage, to be left out whole: begun without its begin line, or
+        // given a field twice (that field).
+        bool broken = false;
+        QString twice;
+        int break_line = 0;      // where the one its begin line broke off began; 0: none
+
+        // Opens it at line; begun_broken when its begin line was lost, and
+        // before where the one it broke off began (0: none).
+        void Begin(int at, bool begun_broken, int before);
+        // A value a record or row holds once, given again, means that two
+        // records ran together: it is left out whole.
+        void Add(Transfer_Field field);
+    };
+
     enum class Raw { Line, End, Too_Long, Failed };
     Raw readRaw(qint64 cap, QByteArray& line);
     // The next line trimmed, deciphered while a line key is set; a salt
@@ -252,8 +272,6 @@ private:
     int m_line_number = 0;      // of the last line read, blank or not
     int m_this_line = 0;        // of the line being taken
     int m_prev_line = 0;        // of the line taken before it
-    int m_record_line = 0;      // where the open record began
-    int m_sub_row_line = 0;     // where the open sub-row began
     Line_Cipher m_cipher;
 
     QString m_table;
@@ -261,22 +279,9 @@ private:
     int m_table_line = 0;
     qint64 m_stated = -1;       // the records the table line gives; -1: none
     qint64 m_read = 0;          // the records read under it
-    std::optional<Transfer_Record> m_record;
+    Open_Entry m_record;
     std::optional<Transfer_Sub_Table> m_sub_table;
-    std::optional<Transfer_Record> m_sub_row;
-    // What a record or row holds once, by its field names in capitals.
-    QSet<QString> m_record_names;
-    QSet<QString> m_sub_row_names;
-    // The open record or row is damage, to be left out whole: begun without
-    // its begin line, or given a field twice (that field).
-    bool m_record_broken = false;
-    bool m_sub_row_broken = false;
-    QString m_record_twice;
-    QString m_sub_row_twice;
-    // Where the record or row began that the open one's begin line broke
-    // off; 0: none.
-    int m_record_break = 0;
-    int m_sub_row_break = 0;
+    Open_Entry m_sub_row;
 };
 
 } // namespace modTOOLS
