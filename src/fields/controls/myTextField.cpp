@@ -173,14 +173,22 @@ void myTextField::redo()
 
 // The line's own undo steps are not told: the step returned to is the
 // nearest in that direction whose text the line now shows. A text none
-// of them had is the user's.
+// of them had is the user's. A masked line keeps its steps as any line
+// does, but its own undo only clears it: the step is taken with the mask
+// lifted, and the mask is back before anything is drawn.
 template<typename Move>
 void myTextField::Step_Back_Or_On(int direction, Move move)
 {
     const QString before = text();
-    m_stepping = true;
-    move();
-    m_stepping = false;
+    const EchoMode echo = echoMode();
+    setEchoMode(Normal);
+    const bool moves = direction < 0 ? isUndoAvailable() : isRedoAvailable();
+    if (moves) {
+        m_stepping = true;
+        move();
+        m_stepping = false;
+    }
+    setEchoMode(echo);
     const QString now = text();
     m_last_text = now;
     if (now == before)
