@@ -247,9 +247,9 @@ TEST_F(UntouchedValues, TheShownTextTypedAgainIsStoredAsTyped)
 
 // A key typed and taken back (Backspace, Undo by key or by menu) leaves the
 // field showing its stored value, which the save keeps; a shown text taken
-// apart and typed again is the user's. A masked password takes back the
-// user's keys as any field does, and nothing else. Keys go to the field with
-// the focus.
+// apart and typed again is the user's, even a selection typed or pasted over
+// with the same text. A masked password takes back the user's keys as any
+// field does, and nothing else. Keys go to the field with the focus.
 TEST_F(UntouchedValues, AKeyTakenBackLeavesTheStoredValue)
 {
     const char* const kHolding =
@@ -294,6 +294,16 @@ TEST_F(UntouchedValues, AKeyTakenBackLeavesTheStoredValue)
          {"End", "5", "Backspace"}, "text:19.999"},
         {"a cost replaced and the replacement undone by menu", kSoftware, Surface::Entry_Page, false, "SOFTWARE",
          "COST", {"Ctrl+A", "5", "undo by menu"}, "text:19.999"},
+        {"carried shares, the last shown digit selected and typed again", kHolding, Surface::Stock, true,
+         "ZREF_INFO_401K", "SHARES", {"End", "Shift+Left", "0"}, "text:10.0"},
+        {"carried shares, the shown text pasted over itself", kHolding, Surface::Stock, true, "ZREF_INFO_401K",
+         "SHARES", {"Ctrl+A", "Ctrl+C", "Ctrl+V"}, "text:10.0"},
+        {"a cost shown rounded, its last digit selected and typed again", kSoftware, Surface::Entry_Page, false,
+         "SOFTWARE", "COST", {"End", "Shift+Left", "0"}, "text:20.0"},
+        {"shares typed again over the shown text, undone", kHolding, Surface::Stock, false, "ZREF_INFO_401K",
+         "SHARES", {"Ctrl+A", "1", "0", ".", "0", "0", "Ctrl+Z"}, "text:10.004"},
+        {"carried shares typed again over the shown text, undone", kHolding, Surface::Stock, true, "ZREF_INFO_401K",
+         "SHARES", {"Ctrl+A", "1", "0", ".", "0", "0", "Ctrl+Z"}, "text:10.004"},
         {"a bank password, a key and Ctrl+Z",
          "INSERT INTO BANK_ACCOUNTS (ID,PASSWORD) VALUES(1,'secret99')",
          Surface::Entry_Page, false, "BANK_ACCOUNTS", "PASSWORD", {"End", "x", "Ctrl+Z"}, "text:secret99"},
