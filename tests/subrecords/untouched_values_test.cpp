@@ -304,6 +304,8 @@ TEST_F(UntouchedValues, AKeyTakenBackLeavesTheStoredValue)
          "SHARES", {"Ctrl+A", "1", "0", ".", "0", "0", "Ctrl+Z"}, "text:10.004"},
         {"carried shares typed again over the shown text, undone", kHolding, Surface::Stock, true, "ZREF_INFO_401K",
          "SHARES", {"Ctrl+A", "1", "0", ".", "0", "0", "Ctrl+Z"}, "text:10.004"},
+        {"shares replaced by a longer number, undone past its keys of the shown length", kHolding, Surface::Stock,
+         false, "ZREF_INFO_401K", "SHARES", {"Ctrl+A", "1", "2", "3", "4", "5", "6", "Ctrl+Z"}, "text:10.004"},
         {"a bank password, a key and Ctrl+Z",
          "INSERT INTO BANK_ACCOUNTS (ID,PASSWORD) VALUES(1,'secret99')",
          Surface::Entry_Page, false, "BANK_ACCOUNTS", "PASSWORD", {"End", "x", "Ctrl+Z"}, "text:secret99"},
