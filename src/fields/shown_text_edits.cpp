@@ -16,6 +16,15 @@ Shown_Text_Edits::Change Shown_Text_Edits::Between(const QString& before, const 
     return {prefix, before.size() - suffix - prefix, after.size() - suffix - prefix};
 }
 
+Shown_Text_Edits::Change Shown_Text_Edits::Change::Covering(qsizetype from, qsizetype to) const
+{
+    if (from >= to)
+        return *this;
+    const qsizetype first = std::min(position, from);
+    const qsizetype end = std::max(position + removed, to);
+    return {first, end - first, end - first + added - removed};
+}
+
 void Shown_Text_Edits::Show(qsizetype step)
 {
     m_state = State();

@@ -23,6 +23,10 @@ public:
         qsizetype position = 0;
         qsizetype removed = 0;
         qsizetype added = 0;
+        // The same change, reaching over the characters [from, to) of the
+        // text before it: an edit over a selection replaced all of it, even
+        // with the same characters.
+        Change Covering(qsizetype from, qsizetype to) const;
     };
     // The change from before to after, placed where the caret stands after
     // it: typed into a run of like characters, it is the character at the

@@ -1243,7 +1243,9 @@ TEST_F(RecordLoadSave, ANoteLeftAloneKeepsItsStoredBytesThroughASave)
 
 // Keys typed into a note and taken back (Backspace, Undo by key or by the
 // Edit menu) leave the note as stored, byte for byte, through the save; a
-// shown character deleted and typed again makes the note the user's.
+// shown character deleted and typed again makes the note the user's. After a
+// save the note is counted from as saved: keys taken back past the save are
+// written.
 TEST_F(RecordLoadSave, AKeyTakenBackInANoteKeepsItsStoredBytes)
 {
     const Input_Font font(QStringLiteral("Courier"), 17);
@@ -1256,7 +1258,8 @@ TEST_F(RecordLoadSave, AKeyTakenBackInANoteKeepsItsStoredBytes)
     {
         const char* what;
         QString stored;
-        std::vector<const char*> keys;   // key sequences; "undo by menu" is the Edit menu's Undo
+        // Key sequences; "undo by menu" is the Edit menu's Undo, "save" saves the record.
+        std::vector<const char*> keys;
         bool kept;
     } cases[] = {
         {"a key and Backspace", styled, {"Ctrl+End", "x", "Backspace"}, true},
@@ -1266,6 +1269,10 @@ TEST_F(RecordLoadSave, AKeyTakenBackInANoteKeepsItsStoredBytes)
         {"a new line undone among line breaks", breaks, {"Ctrl+End", "Home", "Right", "Return", "Ctrl+Z"}, true},
         {"a new line and Backspace among line breaks", breaks, {"Ctrl+End", "Home", "Right", "Return", "Backspace"}, true},
         {"a shown character deleted and typed again", styled, {"Ctrl+End", "Backspace", "n"}, false},
+        // The first undo after a save takes back the input font the save gave the note.
+        {"a key undone past a save", styled, {"Ctrl+End", "x", "save", "Ctrl+Z", "Ctrl+Z"}, false},
+        {"keys undone by menu past a save", styled, {"Ctrl+Home", "x", "y", "save", "undo by menu", "undo by menu"},
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1281,16 +1288,21 @@ TEST_F(RecordLoadSave, AKeyTakenBackInANoteKeepsItsStoredBytes)
         for (const char* key : c.keys) {
             QWidget* focused = QApplication::focusWidget();
             ASSERT_EQ(focused, notes);
-            if (QLatin1String(key) == QLatin1String("undo by menu"))
+            if (QLatin1String(key) == QLatin1String("undo by menu")) {
                 ASSERT_TRUE(QMetaObject::invokeMethod(focused, "undo"));
-            else
+            } else if (QLatin1String(key) == QLatin1String("save")) {
+                ASSERT_TRUE(Save());
+            } else {
                 QTest::keySequence(focused, QKeySequence(QString::fromLatin1(key)));
+            }
         }
         ASSERT_EQ(notes->toPlainText(), shown);
         // The keys marked the record edited: the save runs and writes what changed.
         ASSERT_TRUE(Module1::Record_Changed);
         ASSERT_TRUE(Save());
         EXPECT_EQ(Stored(QStringLiteral("CONTACTS"), QStringLiteral("NOTES"), 1) == QStringLiteral("text:") + c.stored, c.kept);
+        Open(QStringLiteral("CONTACTS"), 1);
+        EXPECT_EQ(notes->toPlainText(), shown) << "read back";
     }
 }
 

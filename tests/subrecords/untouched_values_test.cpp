@@ -247,7 +247,9 @@ TEST_F(UntouchedValues, TheShownTextTypedAgainIsStoredAsTyped)
 
 // A key typed and taken back (Backspace, Undo by key or by menu) leaves the
 // field showing its stored value, which the save keeps; a shown text taken
-// apart and typed again is the user's. Keys go to the field with the focus.
+// apart and typed again is the user's, even a selection typed or pasted over
+// with the same text. A masked password takes back the user's keys as any
+// field does, and nothing else. Keys go to the field with the focus.
 TEST_F(UntouchedValues, AKeyTakenBackLeavesTheStoredValue)
 {
     const char* const kHolding =
@@ -292,6 +294,43 @@ TEST_F(UntouchedValues, AKeyTakenBackLeavesTheStoredValue)
          {"End", "5", "Backspace"}, "text:19.999"},
         {"a cost replaced and the replacement undone by menu", kSoftware, Surface::Entry_Page, false, "SOFTWARE",
          "COST", {"Ctrl+A", "5", "undo by menu"}, "text:19.999"},
+        {"carried shares, the last shown digit selected and typed again", kHolding, Surface::Stock, true,
+         "ZREF_INFO_401K", "SHARES", {"End", "Shift+Left", "0"}, "text:10.0"},
+        {"carried shares, the shown text pasted over itself", kHolding, Surface::Stock, true, "ZREF_INFO_401K",
+         "SHARES", {"Ctrl+A", "Ctrl+C", "Ctrl+V"}, "text:10.0"},
+        {"a cost shown rounded, its last digit selected and typed again", kSoftware, Surface::Entry_Page, false,
+         "SOFTWARE", "COST", {"End", "Shift+Left", "0"}, "text:20.0"},
+        {"shares typed again over the shown text, undone", kHolding, Surface::Stock, false, "ZREF_INFO_401K",
+         "SHARES", {"Ctrl+A", "1", "0", ".", "0", "0", "Ctrl+Z"}, "text:10.004"},
+        {"carried shares typed again over the shown text, undone", kHolding, Surface::Stock, true, "ZREF_INFO_401K",
+         "SHARES", {"Ctrl+A", "1", "0", ".", "0", "0", "Ctrl+Z"}, "text:10.004"},
+        {"shares replaced by a longer number, undone past its keys of the shown length", kHolding, Surface::Stock,
+         false, "ZREF_INFO_401K", "SHARES", {"Ctrl+A", "1", "2", "3", "4", "5", "6", "Ctrl+Z"}, "text:10.004"},
+        {"a bank password, a key and Ctrl+Z",
+         "INSERT INTO BANK_ACCOUNTS (ID,PASSWORD) VALUES(1,'secret99')",
+         Surface::Entry_Page, false, "BANK_ACCOUNTS", "PASSWORD", {"End", "x", "Ctrl+Z"}, "text:secret99"},
+        {"a card password, a key and the Edit menu's Undo",
+         "INSERT INTO CREDIT_CARDS (ID,PASSWORD) VALUES(1,'secret99')",
+         Surface::Entry_Page, false, "CREDIT_CARDS", "PASSWORD", {"End", "x", "undo by menu"}, "text:secret99"},
+        {"a domain password, Backspace and Ctrl+Z",
+         "INSERT INTO DOMAINS (ID,PASSWORD) VALUES(1,'secret99')",
+         Surface::Entry_Page, false, "DOMAINS", "PASSWORD", {"End", "Backspace", "Ctrl+Z"}, "text:secret99"},
+        {"a policy password, Ctrl+Z with nothing typed",
+         "INSERT INTO INSURANCE (ID,PASSWORD) VALUES(1,'secret99')",
+         Surface::Entry_Page, false, "INSURANCE", "PASSWORD", {"Ctrl+Z"}, "text:secret99"},
+        {"a network password, keys in two places and Ctrl+Z twice",
+         "INSERT INTO NETWORKS (ID,PASSWORD) VALUES(1,'secret99')",
+         Surface::Entry_Page, false, "NETWORKS", "PASSWORD", {"End", "x", "y", "Home", "z", "Ctrl+Z", "Ctrl+Z"},
+         "text:secret99"},
+        {"a software password, a key undone and redone",
+         "INSERT INTO SOFTWARE (ID,PASSWORD) VALUES(1,'secret99')",
+         Surface::Entry_Page, false, "SOFTWARE", "PASSWORD", {"End", "x", "Ctrl+Z", "redo key"}, "text:secret99x"},
+        {"a website password replaced and the replacement undone",
+         "INSERT INTO WEBSITES (ID,PASSWORD) VALUES(1,'secret99')",
+         Surface::Entry_Page, false, "WEBSITES", "PASSWORD", {"Ctrl+A", "x", "Ctrl+Z"}, "text:secret99"},
+        {"a computer's password, a key and Ctrl+Z twice",
+         "INSERT INTO HARDWARE (ID,PASSWORD) VALUES(1,'secret99')",
+         Surface::Entry_Page, false, "HARDWARE", "PASSWORD", {"End", "x", "Ctrl+Z", "Ctrl+Z"}, "text:secret99"},
     };
     modOPTIONS::optionSTOCK_SHARES = modOPTIONS::optionSTOCK_PRICE = modOPTIONS::optionSTOCK_INC = true;
     for (const auto& c : cases) {
@@ -300,6 +339,9 @@ TEST_F(UntouchedValues, AKeyTakenBackLeavesTheStoredValue)
         Run(QString::fromLatin1(c.row));
         Open_Surface(c.surface, c.table, c.adding);
         myTextField* field = Shown(c.column);
+        if (QLatin1String(c.column) == QLatin1String("PASSWORD")) {
+            ASSERT_EQ(field->echoMode(), QLineEdit::Password);
+        }
         field->setFocus(Qt::MouseFocusReason);
         for (const char* key : c.keys) {
             QWidget* focused = QApplication::focusWidget();

@@ -5,13 +5,13 @@
 void Search_Text_Field::dragEnterEvent(QDragEnterEvent* event)
 {
     QLineEdit::dragEnterEvent(event);
-    Copy_Unless_Own(*event);
+    Take_As_Copy(*event);
 }
 
 void Search_Text_Field::dragMoveEvent(QDragMoveEvent* event)
 {
     QLineEdit::dragMoveEvent(event);
-    Copy_Unless_Own(*event);
+    Take_As_Copy(*event);
 }
 
 // The drag's source reads the action of the drop: a move would have it
@@ -19,11 +19,11 @@ void Search_Text_Field::dragMoveEvent(QDragMoveEvent* event)
 void Search_Text_Field::dropEvent(QDropEvent* event)
 {
     QLineEdit::dropEvent(event);
-    Copy_Unless_Own(*event);
+    Take_As_Copy(*event);
 }
 
-void Search_Text_Field::Copy_Unless_Own(QDropEvent& event) const
+void Search_Text_Field::Take_As_Copy(QDropEvent& event)
 {
-    if (event.isAccepted() && event.source() != this)
+    if (event.isAccepted())
         event.setDropAction(Qt::CopyAction);
 }

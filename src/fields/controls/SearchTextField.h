@@ -2,9 +2,9 @@
 
 #include <QLineEdit>
 
-// The text field of the search box. Text dropped on it from elsewhere is
-// taken as a copy, whatever the drag asked: words brought to be looked for
-// stay where they came from (a note keeps its word).
+// The text field of the search box. Text dropped on it is taken as a copy,
+// whatever the drag asked: words brought to be looked for stay where they
+// came from (a note keeps its word). The field starts no drag of its own.
 class Search_Text_Field : public QLineEdit
 {
 public:
@@ -16,6 +16,5 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // A drag of the field's own text moves within it, as a field's does.
-    void Copy_Unless_Own(QDropEvent& event) const;
+    static void Take_As_Copy(QDropEvent& event);
 };

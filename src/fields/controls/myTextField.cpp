@@ -12,10 +12,8 @@
 #include "fields/state_events.h"
 #include "shell/core/modOPTIONS.h"
 
-#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QTimer>
 #include <limits>
 
@@ -46,6 +44,9 @@ myTextField::myTextField(QWidget* parent)
     // Only the user's edits: the host's texts and the field's own rewrites
     // come through setText, which Qt does not count as an edit.
     connect(this, &QLineEdit::textEdited, this, &myTextField::User_Edit);
+    connect(this, &QLineEdit::selectionChanged, this, [this] {
+        m_selected = {selectionStart(), selectionStart() + selectionLength()};
+    });
 }
 
 void myTextField::Event_Open()
@@ -155,7 +156,10 @@ void myTextField::User_Edit(const QString& now)
 {
     if (m_stepping)
         return;
-    m_edits.Edit(Shown_Text_Edits::Between(m_last_text, now, cursorPosition()), ++m_step);
+    // An edit over a selection takes the selection away first, and the
+    // selection is told gone only after the edit.
+    const auto [from, to] = m_selected;
+    m_edits.Edit(Shown_Text_Edits::Between(m_last_text, now, cursorPosition()).Covering(from, to), ++m_step);
     m_step_texts.resize(m_step);
     m_step_texts.append(Step_Text::Of(now));
     m_last_text = now;
@@ -172,19 +176,27 @@ void myTextField::redo()
 }
 
 // The line's own undo steps are not told: the step returned to is the
-// nearest in that direction whose text the line now shows. A text none
-// of them had is the user's.
+// nearest in that direction whose text the line now shows, which may read
+// as the text it left (a shown text typed again). A text none of them had
+// is the user's. A masked line keeps its steps as any line does, but its
+// own undo only clears it: the step is taken with the mask lifted, and the
+// mask is back before anything is drawn.
 template<typename Move>
 void myTextField::Step_Back_Or_On(int direction, Move move)
 {
-    const QString before = text();
-    m_stepping = true;
-    move();
-    m_stepping = false;
+    const EchoMode echo = echoMode();
+    setEchoMode(Normal);
+    const bool moves = direction < 0 ? isUndoAvailable() : isRedoAvailable();
+    if (moves) {
+        m_stepping = true;
+        move();
+        m_stepping = false;
+    }
+    setEchoMode(echo);
+    if (!moves)
+        return;
     const QString now = text();
     m_last_text = now;
-    if (now == before)
-        return;
     const Step_Text shown = Step_Text::Of(now);
     for (qsizetype step = m_step + direction; step >= 0 && step < m_step_texts.size(); step += direction) {
         if (m_step_texts.at(step) == shown) {
@@ -196,21 +208,6 @@ void myTextField::Step_Back_Or_On(int direction, Move move)
     m_step_texts.resize(++m_step);
     m_step_texts.append(shown);
     m_edits.Take_Whole(m_step);
-}
-
-// The menu of a field that shows Qt's own: its Undo and Redo are the
-// field's, whether Qt ties them to the slots by name or to the line's own.
-void myTextField::contextMenuEvent(QContextMenuEvent* event)
-{
-    QMenu* menu = createStandardContextMenu();
-    for (QAction* item : menu->actions()) {
-        if (disconnect(item, &QAction::triggered, this, &QLineEdit::undo))
-            connect(item, &QAction::triggered, this, &myTextField::undo);
-        else if (disconnect(item, &QAction::triggered, this, &QLineEdit::redo))
-            connect(item, &QAction::triggered, this, &myTextField::redo);
-    }
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
 }
 
 void myTextField::TextChange()

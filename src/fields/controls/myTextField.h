@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QList>
 
+#include <utility>
+
 // The single-line entry field of every data screen. It knows the field type
 // of its value: Enter, Return, Tab or leaving the field validates the text
 // by that type and rewrites it into its display form, or shows the error
@@ -49,7 +51,8 @@ public:
     bool Shows_Stored() const { return text() == m_stored_text && m_edits.Untouched(); }
     // Changes the mode and its look; writing the current mode does nothing.
     void Can_Edit(bool editable);
-    // Undo and Redo, by key or by menu: the Edit menu reaches them by their names.
+    // Undo and Redo, by key or by menu: the Edit menu and the line's own
+    // menu reach them by their names.
     Q_SLOT void undo();
     Q_SLOT void redo();
     // Validates and rewrites the text now; true when it is acceptable (always
@@ -76,7 +79,6 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void User_Edit(const QString& now);
@@ -119,6 +121,7 @@ private:
     QList<Step_Text> m_step_texts;
     qsizetype m_step = 0;        // the one of them in force
     QString m_last_text;         // the text before the change under way
+    std::pair<int, int> m_selected{0, 0};    // the selection [from, to), or none
     bool m_stepping = false;     // an undo or redo is under way
     QString m_typed;         // null, or the text as typed before the field's rewrite
     bool m_rewriting = false;    // the text being set is the field's own rewrite

@@ -186,6 +186,16 @@ TEST_F(NotesAreaTest, EditableLookAndTypingMarksTheRecord)
     for (int key = 0; key < 3; ++key)
         QTest::keyClick(notes, Qt::Key_Backspace);
     EXPECT_TRUE(notes->Shows_Stored());
+
+    // A note shown next is counted from as shown, whatever the user typed
+    // into the one before: a shown character deleted from it is an edit.
+    QTest::keyClick(notes, Qt::Key_X);
+    notes->Show_Stored(Module1::OUTPUT_NOTE(QStringLiteral("Hello")));
+    EXPECT_TRUE(notes->Shows_Stored());
+    notes->moveCursor(QTextCursor::Start);
+    QTest::keyClick(notes, Qt::Key_Delete);
+    EXPECT_EQ(notes->toPlainText(), QStringLiteral("ello"));
+    EXPECT_FALSE(notes->Shows_Stored());
 }
 
 TEST_F(NotesAreaTest, LimitStopsTypingAndPastingButNotALoadedNote)
