@@ -203,6 +203,14 @@ TEST_F(ExactDecimal, ASumOfFarValuesRoundsAsTheExactSum)
         {{"922337203685477.58075", "-1e-999999999999999999"}, "922,337,203,685,477.58", nullptr},
         {{"922337203685477.58074", "0.00001", "-1e-999999999999999999"}, "922,337,203,685,477.58", nullptr},
         {{"922337203685477.58074", "0.00001", "1e-999999999999999999"}, "Out of range", nullptr},
+        // Twelve values two places under the next one outweigh it: what lies
+        // below the half cent has their sign, not its.
+        {{"0.005", "1e-100", "-9e-102", "-9e-102", "-9e-102", "-9e-102", "-9e-102", "-9e-102", "-9e-102", "-9e-102",
+          "-9e-102", "-9e-102", "-9e-102", "-9e-102"},
+         "0.00", nullptr},
+        {{"0.005", "-1e-100", "9e-102", "9e-102", "9e-102", "9e-102", "9e-102", "9e-102", "9e-102", "9e-102", "9e-102",
+          "9e-102", "9e-102", "9e-102"},
+         "0.01", nullptr},
     };
     for (const auto& c : cases) {
         std::vector<Exact_Decimal> values;
