@@ -149,11 +149,33 @@ TEST_F(ExactDecimal, LongNumbersRoundByTheirLastDigit)
          Long_Number("0.0025", '0', 145, "1"), "0.00", "0.00"},
         {"-0.0025 - 1e-150 and -0.0025, a sum past a half cent below zero", Long_Number("-0.0025", '0', 145, "1"),
          QStringLiteral("-0.0025"), "0.00", "-0.01"},
+        // Around the length past which a shown value is worked out from
+        // bounds: 255 to 258 characters, 256 and 257 digits.
+        {"(1 + 1e-253) x 0.005, 255 characters", Long_Number("1.", '0', 252, "1"), QStringLiteral("0.005"), "0.01",
+         "1.01"},
+        {"(1 + 1e-254) x 0.005, 256 characters", Long_Number("1.", '0', 253, "1"), QStringLiteral("0.005"), "0.01",
+         "1.01"},
+        {"(1 + 1e-255) x 0.005, 257 characters", Long_Number("1.", '0', 254, "1"), QStringLiteral("0.005"), "0.01",
+         "1.01"},
+        {"(1 + 1e-256) x 0.005, 257 digits", Long_Number("1.", '0', 255, "1"), QStringLiteral("0.005"), "0.01",
+         "1.01"},
+        {"(1 - 1e-255) x 0.005, 257 characters", Long_Number("0.", '9', 255, ""), QStringLiteral("0.005"), "0.00",
+         "1.00"},
+        {"(1 - 1e-257) x 0.005, 257 digits", Long_Number("0.", '9', 257, ""), QStringLiteral("0.005"), "0.00",
+         "1.00"},
+        {"-(0.005 + 1e-251) written with an exponent, 255 characters", Long_Number("-5", '0', 247, "1e-251"),
+         QStringLiteral("1"), "-0.01", "0.99"},
+        {"-(0.005 + 1e-254) written with an exponent, 258 characters", Long_Number("-5", '0', 250, "1e-254"),
+         QStringLiteral("1"), "-0.01", "0.99"},
+        {"0.005 - 1e-300, 301 digits, by 256 characters", Long_Number("0.004", '9', 297, ""),
+         Long_Number("1.", '0', 253, "1"), "0.01", "1.01"},
     };
     for (const auto& c : cases) {
         const Exact_Decimal a = Exact_Number(c.a);
         const Exact_Decimal b = Exact_Number(c.b);
         EXPECT_EQ(SubRecords::Value_Text(SubRecords::Transaction_Value(c.a, c.b)), Figure(c.product)) << c.what;
+        EXPECT_EQ(SubRecords::Value_Text(SubRecords::Shown_Value(c.a, c.b)), Figure(c.product)) << c.what;
+        EXPECT_EQ(SubRecords::Shown_Value(c.a, c.b)->Number(), (a * b).Number()) << c.what;
         EXPECT_EQ(SubRecords::Value_Text(a * b), Figure(c.product)) << c.what;
         EXPECT_EQ(SubRecords::Value_Text(Exact_Decimal::Sum({a, b})), Figure(c.sum)) << c.what;
         EXPECT_EQ(SubRecords::Value_Text(Exact_Decimal::Sum({b, a})), Figure(c.sum)) << c.what;

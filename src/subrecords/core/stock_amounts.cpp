@@ -36,6 +36,10 @@ bool showsAlike(const NumberText::Exact_Decimal& a, const NumberText::Exact_Deci
 
 std::optional<NumberText::Exact_Decimal> Shown_Value(QStringView shares, QStringView price, qint64* steps)
 {
+    // Numbers as typed are cut nowhere: their bounds are the exact product,
+    // worked out once.
+    if (shares.size() <= kFirstKept && price.size() <= kFirstKept)
+        return Transaction_Value(shares, price);
     const std::optional<NumberText::Exact_Decimal> held = NumberText::Exact_Decimal::Read(shares);
     const std::optional<NumberText::Exact_Decimal> paid = NumberText::Exact_Decimal::Read(price);
     if (!held || !paid)

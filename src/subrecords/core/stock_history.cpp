@@ -16,6 +16,12 @@ Stock_Transaction Read_Transaction(qint64 id, const QString& date, const QString
     return {id, date, shares, price, Transaction_Day(date), Shown_Value(shares, price)};
 }
 
+Stock_Transaction Read_Unvalued_Transaction(qint64 id, const QString& date, const QString& shares,
+                                            const QString& price)
+{
+    return {id, date, shares, price, Transaction_Day(date), std::nullopt};
+}
+
 bool Lists_Above(const Stock_Transaction& a, const Stock_Transaction& b)
 {
     if (a.day.has_value() != b.day.has_value())
