@@ -10,6 +10,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -114,6 +115,25 @@ TEST_F(ExactDecimal, AProductKeepsEveryDigitAndRoundsOnce)
     EXPECT_EQ(Exact_Number("1e400").Number(), std::numeric_limits<double>::infinity());
     EXPECT_EQ(Exact_Number("-1e-400").Number(), 0.0);
     EXPECT_EQ(Exact_Number("110135.025").Number(), 110135.025);
+    // The nearest double of a long number, from its first digits and
+    // whether more follow: on either side of the half way between 1 and
+    // the next double, 1 + 2^-53, however far down the difference lies.
+    const char* const half_way = "1.00000000000000011102230246251565404236316680908203125";
+    const double above_one = std::nextafter(1.0, 2.0);
+    const struct
+    {
+        QString number;
+        double nearest;
+    } doubles[] = {
+        {QString::fromLatin1(half_way), 1.0},
+        {Long_Number(half_way, '0', 746, "1"), above_one},    // 801 digits
+        {Long_Number(half_way, '0', 747, "1"), above_one},    // 802
+        {Long_Number(half_way, '0', 1'000'000, "1"), above_one},
+        {Long_Number("-1.00000000000000011102230246251565404236316680908203124", '9', 1'000'000, ""), -1.0},
+        {Long_Number(half_way, '0', 1'000'000, "1e400"), std::numeric_limits<double>::infinity()},
+    };
+    for (const auto& c : doubles)
+        EXPECT_EQ(Exact_Number(c.number).Number(), c.nearest) << c.number.left(80).toStdString();
     // An exponent past 18 digits is refused, not cut to another number:
     // nothing is worked out from it.
     for (const char* text : {"1,000", "12 shares", "inf", "nan", "1e", "--1", "1e1000000000000000000",

@@ -29,7 +29,8 @@ constexpr qsizetype kFirstKept = 256;
 bool showsAlike(const NumberText::Exact_Decimal& a, const NumberText::Exact_Decimal& b)
 {
     return a.Number() == b.Number()
-        && Module1::INPUT_TEXT(a.Text(), FieldType::Currency) == Module1::INPUT_TEXT(b.Text(), FieldType::Currency);
+        && Module1::INPUT_TEXT(a.Shortened().Text(), FieldType::Currency)
+               == Module1::INPUT_TEXT(b.Shortened().Text(), FieldType::Currency);
 }
 
 } // namespace
@@ -60,7 +61,7 @@ std::optional<NumberText::Exact_Decimal> Stored_Value(QStringView shares, QStrin
 
 bool Held_Amount(const NumberText::Exact_Decimal& value)
 {
-    return NumberText::Currency_Amount(value.Text()).has_value();
+    return NumberText::Currency_Amount(value.Shortened().Text()).has_value();
 }
 
 } // namespace SubRecords

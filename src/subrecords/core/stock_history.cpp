@@ -68,12 +68,12 @@ QString Growth_Text(const NumberText::Exact_Decimal& newer_value, const NumberTe
 QString Number_Text(const QString& stored, FieldType::Code type)
 {
     const std::optional<NumberText::Exact_Decimal> number = NumberText::Exact_Decimal::Read(stored);
-    return Module1::INPUT_TEXT(number ? number->Text() : stored, type);
+    return Module1::INPUT_TEXT(number ? number->Shortened().Text() : stored, type);
 }
 
 QString Value_Text(const std::optional<NumberText::Exact_Decimal>& value)
 {
-    return value ? Module1::INPUT_TEXT(value->Text(), FieldType::Currency) : QString();
+    return value ? Module1::INPUT_TEXT(value->Shortened().Text(), FieldType::Currency) : QString();
 }
 
 } // namespace SubRecords
