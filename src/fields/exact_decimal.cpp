@@ -23,6 +23,9 @@ constexpr qsizetype kExponentDigits = 18;
 constexpr qint64 kFinestPlace = -6;
 // ...and a number of 1e16 or more is far past that range.
 constexpr qint64 kBeyondRangePlace = 16;
+// The significant digits that decide a double: a half way between two has
+// at most 767.
+constexpr qsizetype kDoubleDigits = 800;
 
 // The exponent after an "e", sign and leading zeros allowed; nothing when
 // it has more digits than are read exactly.
@@ -65,18 +68,21 @@ std::optional<Exact_Decimal> Exact_Decimal::Read(QStringView stored)
     if (text[0] == u'-' || text[0] == u'+')
         number.m_negative = text[i++] == u'-';
     // Every digit is read: a product's figure can hang on the last of them.
-    number.m_digits.reserve(text.size() - i);
-    bool fraction = false;
+    // Written in place, as a number's text can run to megabytes.
+    number.m_digits.resize(text.size() - i);
+    char* const digits = number.m_digits.data();
+    qsizetype count = 0;
+    qsizetype point = -1;   // the digits before the point, when there is one
     for (; i < text.size() && text[i] != u'e' && text[i] != u'E'; ++i) {
-        const char digit = char(text[i].unicode());
-        if (digit == '.') {
-            fraction = true;
-            continue;
-        }
-        number.m_digits += digit;
-        if (fraction)
-            --number.m_exponent;
+        const char16_t c = text[i].unicode();
+        if (c == u'.')
+            point = count;
+        else
+            digits[count++] = char(c);
     }
+    number.m_digits.truncate(count);
+    if (point >= 0)
+        number.m_exponent -= count - point;
     if (i < text.size()) {
         const std::optional<qint64> exponent = exponentOf(text.sliced(i + 1));
         if (!exponent)
@@ -262,12 +268,28 @@ QString Exact_Decimal::Text() const
 
 double Exact_Decimal::Number() const
 {
-    const QByteArray text = m_digits + 'e' + QByteArray::number(m_exponent);
+    const Exact_Decimal cut = Shortened();
+    const QByteArray text = cut.m_digits + 'e' + QByteArray::number(cut.m_exponent);
     double value = 0;
     if (!m_digits.isEmpty()
         && std::from_chars(text.constData(), text.constData() + text.size(), value).ec == std::errc::result_out_of_range)
         value = Digits_Before_Point() > 0 ? std::numeric_limits<double>::infinity() : 0;
     return m_negative ? -value : value;
+}
+
+Exact_Decimal Exact_Decimal::Shortened() const
+{
+    // Every point where the nearest double changes (a half way between two,
+    // an edge of the range) has fewer significant digits than are kept, so
+    // the cut number lies on the same side of each.
+    if (m_digits.size() <= kDoubleDigits + 1)
+        return *this;
+    Exact_Decimal cut;
+    cut.m_negative = m_negative;
+    cut.m_digits = m_digits.first(kDoubleDigits);
+    cut.m_digits += '1';
+    cut.m_exponent = m_exponent + (m_digits.size() - kDoubleDigits - 1);
+    return cut;
 }
 
 qint64 Exact_Decimal::Digits_Before_Point() const

@@ -56,6 +56,11 @@ public:
     QString Text() const;
     // The nearest double, for what only places or compares values.
     double Number() const;
+    // The number cut to its first few hundred digits, a nonzero one after
+    // them when more follow: it has the same nearest double and shows the
+    // same figure (which takes its digits down to the 1e-5 place at most),
+    // and its text is short however long the number is.
+    Exact_Decimal Shortened() const;
 
 private:
     // The count of digits before the point: digits' size plus exponent.

@@ -158,16 +158,16 @@ void Update_STOCK_Values()
     DB_Execute(QStringLiteral("UPDATE stock_401K set current_value=0"));
     // Each account's newest transaction, as every list and report of it
     // orders them; its shares and price read as the transaction list reads
-    // them, and its value written as SubRecords::Stored_Value keeps it, so
-    // that it shows as the transaction shows it. An account whose newest value cannot be
-    // worked out, or whose transactions have no date that reads whole, is
-    // left without a value.
+    // them, and its value, the only one worked out, written as
+    // SubRecords::Stored_Value keeps it, so that it shows as the transaction
+    // shows it. An account whose newest value cannot be worked out, or whose
+    // transactions have no date that reads whole, is left without a value.
     SQL = QStringLiteral("SELECT sub_id, id, dt_trans, shares, price FROM zref_info_401k");
     std::unique_ptr<RecordSet> rs;
     if (DB_Select(SQL, rs)) {
         std::map<qint64, std::vector<SubRecords::Stock_Transaction>> accounts;
         for (; !rs->EOF_(); rs->MoveNext())
-            accounts[rs->IdxField(0).Int64Value()].push_back(SubRecords::Read_Transaction(
+            accounts[rs->IdxField(0).Int64Value()].push_back(SubRecords::Read_Unvalued_Transaction(
                 rs->IdxField(1).Int64Value(), rs->IdxField(2).StringValue(), rs->IdxField(3).StringValue(),
                 rs->IdxField(4).StringValue()));
         for (const auto& [account, transactions] : accounts) {

@@ -85,8 +85,10 @@ void winTABLE_401K::Prefill()
         return;
     std::vector<SubRecords::Stock_Transaction> transactions;
     for (; !rs->EOF_(); rs->MoveNext())
-        transactions.push_back(SubRecords::Read_Transaction(rs->IdxField(0).Int64Value(), rs->IdxField(1).StringValue(),
-                                                            rs->IdxField(2).StringValue(), rs->IdxField(3).StringValue()));
+        transactions.push_back(SubRecords::Read_Unvalued_Transaction(rs->IdxField(0).Int64Value(),
+                                                                     rs->IdxField(1).StringValue(),
+                                                                     rs->IdxField(2).StringValue(),
+                                                                     rs->IdxField(3).StringValue()));
     // The newest transaction as the list shows it; none when no date reads
     // whole, as a date from elsewhere gives no day to go on from.
     const SubRecords::Stock_Transaction* latest = SubRecords::Newest(transactions);

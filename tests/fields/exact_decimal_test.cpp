@@ -10,6 +10,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -114,6 +115,25 @@ TEST_F(ExactDecimal, AProductKeepsEveryDigitAndRoundsOnce)
     EXPECT_EQ(Exact_Number("1e400").Number(), std::numeric_limits<double>::infinity());
     EXPECT_EQ(Exact_Number("-1e-400").Number(), 0.0);
     EXPECT_EQ(Exact_Number("110135.025").Number(), 110135.025);
+    // The nearest double of a long number, from its first digits and
+    // whether more follow: on either side of the half way between 1 and
+    // the next double, 1 + 2^-53, however far down the difference lies.
+    const char* const half_way = "1.00000000000000011102230246251565404236316680908203125";
+    const double above_one = std::nextafter(1.0, 2.0);
+    const struct
+    {
+        QString number;
+        double nearest;
+    } doubles[] = {
+        {QString::fromLatin1(half_way), 1.0},
+        {Long_Number(half_way, '0', 746, "1"), above_one},    // 801 digits
+        {Long_Number(half_way, '0', 747, "1"), above_one},    // 802
+        {Long_Number(half_way, '0', 1'000'000, "1"), above_one},
+        {Long_Number("-1.00000000000000011102230246251565404236316680908203124", '9', 1'000'000, ""), -1.0},
+        {Long_Number(half_way, '0', 1'000'000, "1e400"), std::numeric_limits<double>::infinity()},
+    };
+    for (const auto& c : doubles)
+        EXPECT_EQ(Exact_Number(c.number).Number(), c.nearest) << c.number.left(80).toStdString();
     // An exponent past 18 digits is refused, not cut to another number:
     // nothing is worked out from it.
     for (const char* text : {"1,000", "12 shares", "inf", "nan", "1e", "--1", "1e1000000000000000000",
@@ -149,11 +169,33 @@ TEST_F(ExactDecimal, LongNumbersRoundByTheirLastDigit)
          Long_Number("0.0025", '0', 145, "1"), "0.00", "0.00"},
         {"-0.0025 - 1e-150 and -0.0025, a sum past a half cent below zero", Long_Number("-0.0025", '0', 145, "1"),
          QStringLiteral("-0.0025"), "0.00", "-0.01"},
+        // Around the length past which a shown value is worked out from
+        // bounds: 255 to 258 characters, 256 and 257 digits.
+        {"(1 + 1e-253) x 0.005, 255 characters", Long_Number("1.", '0', 252, "1"), QStringLiteral("0.005"), "0.01",
+         "1.01"},
+        {"(1 + 1e-254) x 0.005, 256 characters", Long_Number("1.", '0', 253, "1"), QStringLiteral("0.005"), "0.01",
+         "1.01"},
+        {"(1 + 1e-255) x 0.005, 257 characters", Long_Number("1.", '0', 254, "1"), QStringLiteral("0.005"), "0.01",
+         "1.01"},
+        {"(1 + 1e-256) x 0.005, 257 digits", Long_Number("1.", '0', 255, "1"), QStringLiteral("0.005"), "0.01",
+         "1.01"},
+        {"(1 - 1e-255) x 0.005, 257 characters", Long_Number("0.", '9', 255, ""), QStringLiteral("0.005"), "0.00",
+         "1.00"},
+        {"(1 - 1e-257) x 0.005, 257 digits", Long_Number("0.", '9', 257, ""), QStringLiteral("0.005"), "0.00",
+         "1.00"},
+        {"-(0.005 + 1e-251) written with an exponent, 255 characters", Long_Number("-5", '0', 247, "1e-251"),
+         QStringLiteral("1"), "-0.01", "0.99"},
+        {"-(0.005 + 1e-254) written with an exponent, 258 characters", Long_Number("-5", '0', 250, "1e-254"),
+         QStringLiteral("1"), "-0.01", "0.99"},
+        {"0.005 - 1e-300, 301 digits, by 256 characters", Long_Number("0.004", '9', 297, ""),
+         Long_Number("1.", '0', 253, "1"), "0.01", "1.01"},
     };
     for (const auto& c : cases) {
         const Exact_Decimal a = Exact_Number(c.a);
         const Exact_Decimal b = Exact_Number(c.b);
         EXPECT_EQ(SubRecords::Value_Text(SubRecords::Transaction_Value(c.a, c.b)), Figure(c.product)) << c.what;
+        EXPECT_EQ(SubRecords::Value_Text(SubRecords::Shown_Value(c.a, c.b)), Figure(c.product)) << c.what;
+        EXPECT_EQ(SubRecords::Shown_Value(c.a, c.b)->Number(), (a * b).Number()) << c.what;
         EXPECT_EQ(SubRecords::Value_Text(a * b), Figure(c.product)) << c.what;
         EXPECT_EQ(SubRecords::Value_Text(Exact_Decimal::Sum({a, b})), Figure(c.sum)) << c.what;
         EXPECT_EQ(SubRecords::Value_Text(Exact_Decimal::Sum({b, a})), Figure(c.sum)) << c.what;
@@ -203,6 +245,14 @@ TEST_F(ExactDecimal, ASumOfFarValuesRoundsAsTheExactSum)
         {{"922337203685477.58075", "-1e-999999999999999999"}, "922,337,203,685,477.58", nullptr},
         {{"922337203685477.58074", "0.00001", "-1e-999999999999999999"}, "922,337,203,685,477.58", nullptr},
         {{"922337203685477.58074", "0.00001", "1e-999999999999999999"}, "Out of range", nullptr},
+        // Twelve values two places under the next one outweigh it: what lies
+        // below the half cent has their sign, not its.
+        {{"0.005", "1e-100", "-9e-102", "-9e-102", "-9e-102", "-9e-102", "-9e-102", "-9e-102", "-9e-102", "-9e-102",
+          "-9e-102", "-9e-102", "-9e-102", "-9e-102"},
+         "0.00", nullptr},
+        {{"0.005", "-1e-100", "9e-102", "9e-102", "9e-102", "9e-102", "9e-102", "9e-102", "9e-102", "9e-102", "9e-102",
+          "9e-102", "9e-102", "9e-102"},
+         "0.01", nullptr},
     };
     for (const auto& c : cases) {
         std::vector<Exact_Decimal> values;

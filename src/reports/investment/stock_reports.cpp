@@ -4,6 +4,7 @@
 #include "fields/run_state.h"
 #include "reports/engine/page_framework.h"
 #include "store/modDATABASE.h"
+#include "subrecords/core/stock_amounts.h"
 #include "subrecords/core/stock_history.h"
 
 #include <algorithm>
@@ -100,11 +101,13 @@ void Draw_Centred(Page_Surface& g, const QString& text, int baseline)
 }
 
 // A transaction of a row whose columns from the first are its id, date,
-// shares and price.
-SubRecords::Stock_Transaction Read_Transaction(const RecordSet& rs, int first)
+// shares and price, read by SubRecords::Read_Transaction or
+// SubRecords::Read_Unvalued_Transaction.
+template<typename Reader>
+SubRecords::Stock_Transaction Read_Transaction(const RecordSet& rs, int first, Reader read)
 {
-    return SubRecords::Read_Transaction(rs.IdxField(first).Int64Value(), rs.IdxField(first + 1).StringValue(),
-                                        rs.IdxField(first + 2).StringValue(), rs.IdxField(first + 3).StringValue());
+    return read(rs.IdxField(first).Int64Value(), rs.IdxField(first + 1).StringValue(),
+                rs.IdxField(first + 2).StringValue(), rs.IdxField(first + 3).StringValue());
 }
 
 } // namespace
@@ -149,7 +152,7 @@ void PRINT_401K_Detail(int id)
     std::vector<SubRecords::Stock_Transaction> rows;
     rows.reserve(size_t(rs->RecordCount()));
     for (; !rs->EOF_(); rs->MoveNext())
-        rows.push_back(Read_Transaction(*rs, 0));
+        rows.push_back(Read_Transaction(*rs, 0, SubRecords::Read_Transaction));
     SubRecords::Sort_Newest_First(rows);
     // The dates the account's transactions span: those that read whole,
     // which list first.
@@ -225,7 +228,7 @@ void PRINT_401K_Summary()
             if (accounts.empty() || account != last_account)
                 accounts.push_back({rs->IdxField(2).StringValue(), rs->IdxField(1).StringValue(), {}});
             last_account = account;
-            accounts.back().transactions.push_back(Read_Transaction(*rs, 3));
+            accounts.back().transactions.push_back(Read_Transaction(*rs, 3, SubRecords::Read_Unvalued_Transaction));
         }
     }
     int row = 0;   // the bottom edge of the line being printed
@@ -249,7 +252,7 @@ void PRINT_401K_Summary()
         dat[2] = newest ? Module1::INPUT_TEXT(newest->date, FieldType::Date) : QString();
         dat[3] = newest ? SubRecords::Number_Text(newest->shares, FieldType::Decimal) : QString();
         dat[4] = newest ? SubRecords::Number_Text(newest->price, FieldType::Currency) : QString();
-        dat[5] = newest ? SubRecords::Value_Text(newest->value) : QString();
+        dat[5] = newest ? SubRecords::Value_Text(SubRecords::Shown_Value(newest->shares, newest->price)) : QString();
         Draw_Cells(*g, row, 1);
         Dotted_Line(*g, left_margin, left_margin + right_margin, row);
         row = int(row + line_space);

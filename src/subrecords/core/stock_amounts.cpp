@@ -29,13 +29,18 @@ constexpr qsizetype kFirstKept = 256;
 bool showsAlike(const NumberText::Exact_Decimal& a, const NumberText::Exact_Decimal& b)
 {
     return a.Number() == b.Number()
-        && Module1::INPUT_TEXT(a.Text(), FieldType::Currency) == Module1::INPUT_TEXT(b.Text(), FieldType::Currency);
+        && Module1::INPUT_TEXT(a.Shortened().Text(), FieldType::Currency)
+               == Module1::INPUT_TEXT(b.Shortened().Text(), FieldType::Currency);
 }
 
 } // namespace
 
 std::optional<NumberText::Exact_Decimal> Shown_Value(QStringView shares, QStringView price, qint64* steps)
 {
+    // Numbers as typed are cut nowhere: their bounds are the exact product,
+    // worked out once.
+    if (shares.size() <= kFirstKept && price.size() <= kFirstKept)
+        return Transaction_Value(shares, price);
     const std::optional<NumberText::Exact_Decimal> held = NumberText::Exact_Decimal::Read(shares);
     const std::optional<NumberText::Exact_Decimal> paid = NumberText::Exact_Decimal::Read(price);
     if (!held || !paid)
@@ -56,7 +61,7 @@ std::optional<NumberText::Exact_Decimal> Stored_Value(QStringView shares, QStrin
 
 bool Held_Amount(const NumberText::Exact_Decimal& value)
 {
-    return NumberText::Currency_Amount(value.Text()).has_value();
+    return NumberText::Currency_Amount(value.Shortened().Text()).has_value();
 }
 
 } // namespace SubRecords

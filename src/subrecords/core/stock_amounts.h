@@ -21,7 +21,9 @@ std::optional<NumberText::Exact_Decimal> Transaction_Value(QStringView shares, Q
 // digits as decide those, so that two long numbers of an import show in
 // work along the digits that matter. Its later digits are not the exact
 // value's: what is stored, and so added up later, takes Transaction_Value.
-// steps, when given, adds the multiply-adds done.
+// Numbers of a few hundred characters at most take the exact value, as
+// Transaction_Value has it. steps, when given, adds the multiply-adds done
+// on longer ones.
 std::optional<NumberText::Exact_Decimal> Shown_Value(QStringView shares, QStringView price, qint64* steps = nullptr);
 
 // The value stored as an account's current value, which the pie adds up:

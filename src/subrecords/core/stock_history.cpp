@@ -16,6 +16,12 @@ Stock_Transaction Read_Transaction(qint64 id, const QString& date, const QString
     return {id, date, shares, price, Transaction_Day(date), Shown_Value(shares, price)};
 }
 
+Stock_Transaction Read_Unvalued_Transaction(qint64 id, const QString& date, const QString& shares,
+                                            const QString& price)
+{
+    return {id, date, shares, price, Transaction_Day(date), std::nullopt};
+}
+
 bool Lists_Above(const Stock_Transaction& a, const Stock_Transaction& b)
 {
     if (a.day.has_value() != b.day.has_value())
@@ -62,12 +68,12 @@ QString Growth_Text(const NumberText::Exact_Decimal& newer_value, const NumberTe
 QString Number_Text(const QString& stored, FieldType::Code type)
 {
     const std::optional<NumberText::Exact_Decimal> number = NumberText::Exact_Decimal::Read(stored);
-    return Module1::INPUT_TEXT(number ? number->Text() : stored, type);
+    return Module1::INPUT_TEXT(number ? number->Shortened().Text() : stored, type);
 }
 
 QString Value_Text(const std::optional<NumberText::Exact_Decimal>& value)
 {
-    return value ? Module1::INPUT_TEXT(value->Text(), FieldType::Currency) : QString();
+    return value ? Module1::INPUT_TEXT(value->Shortened().Text(), FieldType::Currency) : QString();
 }
 
 } // namespace SubRecords

@@ -23,9 +23,14 @@ struct Stock_Transaction
     QString shares;
     QString price;
     std::optional<QDate> day;      // Transaction_Day(date)
-    std::optional<NumberText::Exact_Decimal> value;   // Shown_Value(shares, price), for what shows it
+    // Shown_Value(shares, price), for what shows it; nothing when read unvalued.
+    std::optional<NumberText::Exact_Decimal> value;
 };
 Stock_Transaction Read_Transaction(qint64 id, const QString& date, const QString& shares, const QString& price);
+// The same without its value, for a caller that shows at most one of the
+// transactions' values (the newest's) and works that one out alone.
+Stock_Transaction Read_Unvalued_Transaction(qint64 id, const QString& date, const QString& shares,
+                                            const QString& price);
 
 // Whether a lists above b, newest first: the later day first, and on one
 // day the one entered last (the higher id). A transaction whose date does
