@@ -134,6 +134,23 @@ TEST_F(ExactDecimal, AProductKeepsEveryDigitAndRoundsOnce)
     };
     for (const auto& c : doubles)
         EXPECT_EQ(Exact_Number(c.number).Number(), c.nearest) << c.number.left(80).toStdString();
+    // Its figure likewise, at a half cent and at the range's edge, written
+    // out or with an exponent.
+    const struct
+    {
+        QString number;
+        const char* shown;
+    } figures[] = {
+        {Long_Number("0.005", '0', 1'000'000, "1"), "0.01"},
+        {Long_Number("-0.004", '9', 1'000'000, ""), "0.00"},
+        {Long_Number("922337203685477.58074", '9', 1'000'000, ""), "922,337,203,685,477.58"},
+        {Long_Number("922337203685477.58075", '0', 1'000'000, "1"), "Out of range"},
+        {Long_Number("1", '0', 1'000'000, "1"), "Out of range"},
+        {Long_Number("-1", '0', 1'000'000, "1e-1000050"), "0.00"},
+    };
+    for (const auto& c : figures)
+        EXPECT_EQ(SubRecords::Number_Text(c.number, FieldType::Currency), Figure(c.shown))
+            << c.number.left(80).toStdString();
     // An exponent past 18 digits is refused, not cut to another number:
     // nothing is worked out from it.
     for (const char* text : {"1,000", "12 shares", "inf", "nan", "1e", "--1", "1e1000000000000000000",
