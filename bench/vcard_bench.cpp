@@ -121,6 +121,60 @@ void BM_VcardExport(benchmark::State& state)
 }
 BENCHMARK(BM_VcardExport)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// ---------------------------------------------------------------- many cards, each leaving a value out
+
+// A file of cards of one line each besides the name: an e-mail address, or
+// (leaving_out) a value that is none, which the summary names.
+QString Card_File(const QString& folder, int cards, bool leaving_out)
+{
+    const QString path = folder + (leaving_out ? QStringLiteral("/leaving_out.vcf") : QStringLiteral("/clean.vcf"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    for (int i = 0; i < cards; ++i)
+        file.write(QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee%1;Ann;;;\r\nEMAIL:ann%1%2\r\nEND:VCARD\r\n")
+                       .arg(i)
+                       .arg(leaving_out ? QStringLiteral("-at-example.org") : QStringLiteral("@example.org"))
+                       .toUtf8());
+    return path;
+}
+
+// arg: the number of cards. The import of cards that each leave a value
+// out costs what that of the same cards without it does, and a little more
+// for the summary: it grows with the cards, not with their square.
+void Import_Cards(benchmark::State& state, bool leaving_out)
+{
+    const int cards = int(state.range(0));
+    Bench_Database database([] { return true; });
+    modTOOLS::Completion_Notice().Install([](const QString&) {});
+    const QString path = Card_File(database.folder.path(), cards, leaving_out);
+    if (!database.ready || path.isEmpty()) {
+        state.SkipWithError("the database or the file could not be made");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        modDATABASE::DB_Execute(QStringLiteral("DELETE FROM CONTACTS"));
+        state.ResumeTiming();
+        modTOOLS::Import_Vcard_File(path);
+    }
+    if (modDATABASE::Get_Rowcount(QStringLiteral("CONTACTS")) != cards)
+        state.SkipWithError("the import did not bring every contact");
+    state.SetItemsProcessed(state.iterations() * cards);
+}
+
+void BM_VcardImportClean(benchmark::State& state)
+{
+    Import_Cards(state, false);
+}
+BENCHMARK(BM_VcardImportClean)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(6000)->Arg(50000);
+
+void BM_VcardImportLeavingOut(benchmark::State& state)
+{
+    Import_Cards(state, true);
+}
+BENCHMARK(BM_VcardImportLeavingOut)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(6000)->Arg(50000);
+
 // ---------------------------------------------------------------- the reader at n and 4n
 
 constexpr qsizetype kReaderBytes = 512 * 1024;
