@@ -465,7 +465,7 @@ void Vcard_Card_Builder::start(qint64 line)
 // What the open card gave, forgotten.
 void Vcard_Card_Builder::clearCard()
 {
-    m_n = m_fn = m_version = Once_Given();
+    m_n.given = m_fn.given = m_version.given = false;
     m_version_again_line = 0;
     m_alternatives.clear();
     m_name = m_address = m_website = m_email = m_phone = m_cell = m_work_phone = Slot();
@@ -558,22 +558,22 @@ void Vcard_Card_Builder::notUnderstood(qint64 first, qint64 last)
     m_before.lines += int(last - first + 1);
 }
 
-// How the line stands to a value the open card holds once: given again as
-// it was, or as an alternative of it (of the same ALTID), it is of the same
+// How the line stands to a value the open card holds once (given: as
+// it was first given, none for a value of another kind): given again as it
+// was, or as an alternative of it (of the same ALTID), it is of the same
 // card; given other than before, it is of another card run into this one.
 // text: as the value is compared.
-Vcard_Card_Builder::Once Vcard_Card_Builder::onceOnly(const Vcard_Property& property, const QString& text)
+Vcard_Card_Builder::Once Vcard_Card_Builder::onceOnly(Once_Given* given, const Vcard_Property& property,
+                                                      const QString& text)
 {
-    const QString& name = property.name;
-    Once_Given* const given = name == QLatin1String("N") ? &m_n
-        : name == QLatin1String("FN")                    ? &m_fn
-        : name == QLatin1String("VERSION")               ? &m_version
-                                                         : nullptr;
     if (!given)
         return Once::Not_Once;
-    const QString altid = property.Parameter(u"ALTID").trimmed();
+    // Most lines have no parameters.
+    const QString altid = property.parameters.isEmpty() ? QString() : property.Parameter(u"ALTID");
     if (!given->given) {
-        *given = {true, text, altid};
+        given->given = true;
+        given->text = text;
+        given->altid = altid;
         return Once::First;
     }
     if (text.compare(given->text, Qt::CaseInsensitive) == 0)
@@ -649,7 +649,6 @@ std::optional<Transfer_Record> Vcard_Card_Builder::ended(qint64 last)
     m_card_lines = {m_card_line, last};
     m_gave_card = true;
     // The values of the card that could not be kept are told with it.
-    m_card_name = Contact_Record(cardName());
     for (const auto& [what, why] : std::as_const(m_unkept))
         m_left_out << Left_Out(m_card_name, what, why);
     return record;
@@ -695,25 +694,29 @@ std::optional<Transfer_Record> Vcard_Card_Builder::Take(const Vcard_Property& pr
     }
 
     const QString text = Vcard_Unescape(property.value).trimmed();
-    const bool is_n = name == QLatin1String("N");
+    Once_Given* const once = name == QLatin1String("N") ? &m_n
+        : name == QLatin1String("FN")                   ? &m_fn
+        : name == QLatin1String("VERSION")              ? &m_version
+                                                        : nullptr;
+    const bool is_n = once == &m_n;
     const QString shown_n = is_n ? shownName(property) : QString();
-    switch (onceOnly(property, is_n ? shown_n : text)) {
+    switch (onceOnly(once, property, is_n ? shown_n : text)) {
     case Once::Same:
-        if (name == QLatin1String("VERSION") && m_version_again_line == 0)
+        if (once == &m_version && m_version_again_line == 0)
             m_version_again_line = first;
         return std::nullopt;
     case Once::Alternative:
         // The first given is kept; another form of a name is named when
         // it is left out.
-        if (name != QLatin1String("VERSION"))
+        if (once != &m_version)
             m_alternatives.append({!is_n, is_n ? shown_n : Name_In_Option_Order(text)});
         return std::nullopt;
     case Once::Other:
         runInto(name, first);
-        onceOnly(property, is_n ? shown_n : text);
+        onceOnly(once, property, is_n ? shown_n : text);
         [[fallthrough]];
     case Once::First:
-        if (name != QLatin1String("VERSION"))
+        if (once != &m_version)
             m_version_again_line = 0;
         break;
     case Once::Not_Once:
@@ -833,10 +836,12 @@ Transfer_Record Vcard_Card_Builder::finish()
     VCARD_FIELD(record, QStringLiteral("NAME"), name, FieldType::PersonName);
     // Another form of the name than the one kept, of the line it was
     // taken from, is told.
-    const bool from_fn = m_name.value.trimmed().isEmpty();
-    for (const auto& [of_fn, alternative] : std::as_const(m_alternatives))
-        if (of_fn == from_fn && !alternative.isEmpty() && alternative != name)
-            m_unkept.append({label(QStringLiteral("NAME")), No_Column_For(alternative)});
+    if (!m_alternatives.isEmpty()) {
+        const bool from_fn = m_name.value.trimmed().isEmpty();
+        for (const auto& [of_fn, alternative] : std::as_const(m_alternatives))
+            if (of_fn == from_fn && !alternative.isEmpty() && alternative != name)
+                m_unkept.append({label(QStringLiteral("NAME")), No_Column_For(alternative)});
+    }
     VCARD_FIELD(record, QStringLiteral("COMPANY"), m_company, FieldType::Text);
     VCARD_FIELD(record, QStringLiteral("BIRTHDAY"), m_birthday, FieldType::Date);
     VCARD_FIELD(record, QStringLiteral("ANNIVERSARY"), m_anniversary, FieldType::Date);
@@ -867,6 +872,7 @@ Transfer_Record Vcard_Card_Builder::finish()
     }
     VCARD_FIELD(record, QStringLiteral("NOTES"), Stored_Notes(m_notes, m_note_writer), FieldType::Notes);
     leaveOutOverlong(record, true);
+    m_card_name = Contact_Record(name);
     return record;
 }
 

@@ -112,7 +112,8 @@ public:
     bool Ends_In_Card() const { return m_cut_in_card; }
 
 private:
-    // A value that a card holds once, as first given in the open card.
+    // A value that a card holds once, as first given in the open card;
+    // its text and ALTID hold only while it is given.
     struct Once_Given
     {
         bool given = false;
@@ -129,7 +130,7 @@ private:
     void leaveOutOpen(const QString& why, bool with_lines = true);
     void closeOpen(const QString& why, bool ended);
     void notUnderstood(qint64 first, qint64 last);
-    Once onceOnly(const Vcard_Property& property, const QString& text);
+    Once onceOnly(Once_Given* given, const Vcard_Property& property, const QString& text);
     void runInto(const QString& name, qint64 line);
     std::optional<Transfer_Record> ended(qint64 last);
     void forgetGiven();
@@ -163,8 +164,8 @@ private:
     // A VERSION given again as it was, after the card's names: where the
     // card run into this one began, when a name shows one.
     qint64 m_version_again_line = 0;
-    // Names given as alternatives of the first (from FN, or else from N),
-    // as they show.
+    // Names given as alternatives of the first, as they show, each with
+    // whether it is of FN (else of N).
     QList<std::pair<bool, QString>> m_alternatives;
 
     // What a card gave so far; a fixed slot was marked preferred and keeps
