@@ -412,7 +412,7 @@ TEST(VcardCards, LinesOfACardToColumns)
     } cases[] = {
         {"a number without type is the home phone", "TEL:555 010 1234", "PHONE", "(555) 010-1234"},
         {"a voice number is the home phone", "TEL;TYPE=VOICE:555 010 1234", "PHONE", "(555) 010-1234"},
-        {"a fax alone is no phone", "TEL;TYPE=FAX:555 010 1234", "PHONE", ""},
+        {"a fax alone is no phone", "N:Lee;Ann;;;\nTEL;TYPE=FAX:555 010 1234", "PHONE", ""},
         {"a number the validator rejects is kept", "TEL;TYPE=HOME:+44 20 7946 0958 ", "PHONE", "+44 20 7946 0958"},
         {"home before cell", "TEL;TYPE=HOME,CELL:555 010 1234", "CELL", ""},
         {"the preferred home number stays", "TEL;TYPE=HOME,pref:555 010 1111\nTEL;TYPE=HOME:555 010 2222", "PHONE",
@@ -456,9 +456,9 @@ TEST(VcardCards, LinesOfACardToColumns)
         {"several notes joined by a blank", "NOTE:Call after 5\nNOTE:Ask for Ben", "NOTES", "Call after 5 Ask for Ben"},
         {"BDAY in basic form with a time", "BDAY:19650312T000000Z", "BIRTHDAY", "19650312"},
         {"X- anniversary", "X-EVOLUTION-ANNIVERSARY:2010-07-04", "ANNIVERSARY", "20100704"},
-        {"ANNIVERSARY without X- is passed over", "ANNIVERSARY:2010-07-04", "ANNIVERSARY", ""},
+        {"ANNIVERSARY without X- is passed over", "N:Lee;Ann;;;\nANNIVERSARY:2010-07-04", "ANNIVERSARY", ""},
         {"a birthday by its label", "item1.X-ABDATE:1980-01-02\nitem1.X-ABLabel:_$!<Birthday>!$_", "BIRTHDAY", "19800102"},
-        {"another label sets nothing", "item1.X-ABDATE:1980-01-02\nitem1.X-ABLabel:Graduation", "ANNIVERSARY", ""},
+        {"another label sets nothing", "N:Lee;Ann;;;\nitem1.X-ABDATE:1980-01-02\nitem1.X-ABLabel:Graduation", "ANNIVERSARY", ""},
         {"a date that is none is dropped", "N:Lee;Ann;;;\nBDAY:sometime", "BIRTHDAY", ""},
     };
     for (const auto& c : cases) {

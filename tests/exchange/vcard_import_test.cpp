@@ -476,6 +476,11 @@ TEST_F(VcardExchange, EveryLineIsInAContactStoredOrNamed)
          {"1 record imported, 1 record left out.", named},
          {"A contact without a name: the whole record left out, nothing of it could be kept, lines 5 to 8 of the "
           "file"}},
+        {"a card whose name line lost its colon", "BEGIN:VCARD\r\nVERSION:3.0\r\nN Lee;Ann;;;\r\nX-ABUID:4F2A\r\nEND:VCARD\r\n" + cy,
+         {"Cy Park"},
+         {"1 record imported, 1 record left out.", named},
+         {"A contact without a name: the whole record left out, nothing of it could be kept, lines 1 to 5 of the "
+          "file"}},
         {"a card whose BEGIN and END are both damaged",
          ann + "BEGIN:VCAR\r\nVERSION:3.0\r\nN:Okafor;Ben;;;\r\nEMAIL:ben@example.org\r\nEND:VCAR\r\n" + cy,
          {"Ann Lee", "Cy Park"},
@@ -522,7 +527,7 @@ TEST_F(VcardExchange, EveryLineIsInAContactStoredOrNamed)
 
     // Blank lines hold nothing, a last END without its line end ends its
     // card, and a card whole and empty is a contact whole and empty.
-    const QByteArray empty = "BEGIN:VCARD\r\nVERSION:3.0\r\nX-UNUSED:1\r\nEND:VCARD\r\n";
+    const QByteArray empty = "BEGIN:VCARD\r\nVERSION:3.0\r\n\r\nEND:VCARD\r\n";
     for (const QByteArray& whole : {"\r\n" + ann + "\r\n \r\n" + cy + "\r\n\r\n", ann + cy.chopped(2), ann + empty + cy}) {
         SCOPED_TRACE(whole.toStdString());
         Run(QStringLiteral("DELETE FROM CONTACTS"));

@@ -19,7 +19,7 @@
 // What the card reader makes of the people of a vCard file, checked from
 // the file's lines apart from the reader's cards: a contact stored empty
 // was a card whole and empty in the file (its BEGIN where no card was
-// open, its END, no name and nothing left out of it); every line that
+// open, its END, and no line but VERSION between them); every line that
 // gives a name (N or FN) is in a card stored or in a card left out, never
 // in lines not understood; every person of the cards left out is named by
 // the name the file gives them; and every card left out is counted.
@@ -87,10 +87,11 @@ public:
         if (begin > 0 && !m_properties[begin - 1].end && !In_Not_Understood(m_properties[begin - 1].first))
             return not_whole;
         qsizetype end = begin + 1;
-        for (; end < m_properties.size() && m_properties[end].last <= lines.second; ++end)
-            if (Is_Name(m_properties[end]) && !m_properties[end].shown.isEmpty())
+        for (; end < m_properties.size() && m_properties[end].last < lines.second; ++end)
+            if (m_properties[end].name != QLatin1String("VERSION"))
                 return not_whole;
-        return m_properties[end - 1].end && m_properties[end - 1].last == lines.second ? QString() : not_whole;
+        return end < m_properties.size() && m_properties[end].end && m_properties[end].last == lines.second ? QString()
+                                                                                                           : not_whole;
     }
 
     // Once the file is read: every name given outside the cards stored is

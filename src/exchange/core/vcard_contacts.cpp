@@ -466,6 +466,7 @@ void Vcard_Card_Builder::start(qint64 line)
 void Vcard_Card_Builder::clearCard()
 {
     m_n.given = m_fn.given = m_version.given = false;
+    m_holds_lines = false;
     m_version_again_line = 0;
     m_alternatives.clear();
     m_name = m_address = m_website = m_email = m_phone = m_cell = m_work_phone = Slot();
@@ -634,16 +635,18 @@ void Vcard_Card_Builder::End_Of_File(bool cut)
 
 // The END of the open card, begun by its BEGIN. A card that would be
 // stored empty is given only when the file held it whole and empty: its
-// BEGIN cut off no card, and it left nothing out.
+// BEGIN cut off no card, and it holds no line but its version. Else it is
+// left out, named with its lines, or they are lines not understood when
+// they hold nothing.
 std::optional<Transfer_Record> Vcard_Card_Builder::ended(qint64 last)
 {
     m_open = Open::Nothing;
     Transfer_Record record = finish();
-    if (record.fields.size() <= kStampFields && !(m_begin_in_place && m_unkept.isEmpty())) {
-        if (m_unkept.isEmpty() && !holdsName())
-            notUnderstood(m_card_line, last);
-        else
+    if (record.fields.size() <= kStampFields && (m_holds_lines || !m_begin_in_place)) {
+        if (m_holds_lines)
             leaveOutOpen(QStringLiteral("nothing of it could be kept"));
+        else
+            notUnderstood(m_card_line, last);
         return std::nullopt;
     }
     m_card_lines = {m_card_line, last};
@@ -700,6 +703,8 @@ std::optional<Transfer_Record> Vcard_Card_Builder::Take(const Vcard_Property& pr
                                                         : nullptr;
     const bool is_n = once == &m_n;
     const QString shown_n = is_n ? shownName(property) : QString();
+    if (once != &m_version)
+        m_holds_lines = true;
     switch (onceOnly(once, property, is_n ? shown_n : text)) {
     case Once::Same:
         if (once == &m_version && m_version_again_line == 0)

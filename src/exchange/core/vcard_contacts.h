@@ -104,7 +104,8 @@ public:
     // run together (a value a card holds once given again, other than
     // before and not as an alternative of it: the same ALTID), each named
     // by its contact with its lines; a card that would be stored empty but
-    // was not whole and empty in the file; and lines that are no card.
+    // was not whole and empty in the file (no line but its version); and
+    // lines that are no card.
     const File_Left_Out& Left_Out_Before() const { return m_before; }
     // Whether the file ends inside its last line, which ends no card: it
     // was cut short; and whether that line is inside a card begun.
@@ -156,6 +157,7 @@ private:
     qint64 m_card_line = 0;   // where the open card began
     qint64 m_last_line = 0;   // the last line taken into it
     bool m_begin_in_place = false;   // its BEGIN cut off no card
+    bool m_holds_lines = false;      // it holds a line besides its version
     // Of the values a card holds once, those given, and the line and name
     // of the last one given other than before: cards run together there.
     Once_Given m_n, m_fn, m_version;
