@@ -1,7 +1,8 @@
 // The vCard import of 10,000 cards against the transfer-file import of the
-// same 10,000 contacts, both into an emptied CONTACTS table; and the card
-// reader over files of n and 4n bytes of each shape, beside ordinary cards
-// of the same sizes.
+// same 10,000 contacts, both into an emptied CONTACTS table; the import of
+// n cards that each leave a value out beside that of the same cards clean;
+// and the card reader over files of n and 4n bytes of each shape, beside
+// ordinary cards of the same sizes.
 #include "bench_database.h"
 #include "bench_main.h"
 
@@ -17,7 +18,9 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QHash>
 #include <malloc.h>
 
 namespace {
@@ -120,6 +123,93 @@ void BM_VcardExport(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kContacts);
 }
 BENCHMARK(BM_VcardExport)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// ---------------------------------------------------------------- many cards, each leaving a value out
+
+// A file of cards of one line each besides the name: an e-mail address, or
+// (leaving_out) a value that is none, which the summary names.
+QString Card_File(const QString& folder, int cards, bool leaving_out)
+{
+    const QString path = folder + (leaving_out ? QStringLiteral("/leaving_out.vcf") : QStringLiteral("/clean.vcf"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    for (int i = 0; i < cards; ++i)
+        file.write(QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee%1;Ann;;;\r\nEMAIL:ann%1%2\r\nEND:VCARD\r\n")
+                       .arg(i)
+                       .arg(leaving_out ? QStringLiteral("-at-example.org") : QStringLiteral("@example.org"))
+                       .toUtf8());
+    return path;
+}
+
+// The allocator as the program has it, not as main sets it for the
+// readers: a buffer of more than 128 KB is mapped anew, so that one copied
+// at each growth costs here what it costs the user.
+struct Program_Allocator
+{
+    Program_Allocator()
+    {
+        mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+    }
+    ~Program_Allocator()
+    {
+        mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+    }
+};
+
+// The clean import's mean time by the number of cards, for the ratios.
+QHash<qint64, double> g_clean_seconds;
+
+// arg: the number of cards. The import of cards that each leave a value
+// out costs what that of the same cards without it does, and a little more
+// for the summary: it grows with the cards, not with their square. The
+// cards leaving a value out report their time as a ratio to the clean ones'
+// (50,000 cards: 1.0 to 1.3; 420 when the summary's list of what was left
+// out was copied for each card).
+void Import_Cards(benchmark::State& state, bool leaving_out)
+{
+    const Program_Allocator allocator;
+    const int cards = int(state.range(0));
+    Bench_Database database([] { return true; });
+    modTOOLS::Completion_Notice().Install([](const QString&) {});
+    const QString path = Card_File(database.folder.path(), cards, leaving_out);
+    if (!database.ready || path.isEmpty()) {
+        state.SkipWithError("the database or the file could not be made");
+        return;
+    }
+    double seconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        modDATABASE::DB_Execute(QStringLiteral("DELETE FROM CONTACTS"));
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        modTOOLS::Import_Vcard_File(path);
+        seconds += clock.nsecsElapsed() / 1e9;
+    }
+    if (modDATABASE::Get_Rowcount(QStringLiteral("CONTACTS")) != cards)
+        state.SkipWithError("the import did not bring every contact");
+    state.SetItemsProcessed(state.iterations() * cards);
+    seconds /= double(state.iterations());
+    if (!leaving_out)
+        g_clean_seconds[cards] = seconds;
+    else if (g_clean_seconds.value(cards) > 0)
+        state.counters["ratio_to_clean"] = seconds / g_clean_seconds[cards];
+}
+
+void BM_VcardImportClean(benchmark::State& state)
+{
+    Import_Cards(state, false);
+}
+BENCHMARK(BM_VcardImportClean)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(6000)->Arg(20000)->Arg(50000);
+
+void BM_VcardImportLeavingOut(benchmark::State& state)
+{
+    Import_Cards(state, true);
+}
+BENCHMARK(BM_VcardImportLeavingOut)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(6000)->Arg(20000)->Arg(50000);
 
 // ---------------------------------------------------------------- the reader at n and 4n
 

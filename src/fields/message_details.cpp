@@ -23,7 +23,12 @@ Message_Details::Message_Details(const QStringList& lines)
 
 Message_Details& Message_Details::operator<<(QStringView line)
 {
-    const QByteArray bytes = line.toUtf8();
+    append(line.toUtf8());
+    return *this;
+}
+
+void Message_Details::append(QByteArrayView bytes)
+{
     // A block shared with a copy is never written into; a line that does
     // not fit starts a block, with room for the line where it is larger.
     if (m_blocks.isEmpty() || !m_blocks.last().isDetached()
@@ -36,14 +41,22 @@ Message_Details& Message_Details::operator<<(QStringView line)
     QByteArray& block = m_blocks.last();
     m_lines.append({m_blocks.size() - 1, block.size(), bytes.size()});
     block += bytes;
-    return *this;
 }
 
 Message_Details& Message_Details::operator<<(const Message_Details& lines)
 {
+    // A message of a few lines (the values left out of one record, which
+    // an import adds for each record) is copied: a block of its own would
+    // be mostly room.
+    if (&lines != this && lines.m_blocks.size() == 1 && lines.m_blocks.first().size() <= kFirstBlockBytes) {
+        for (qsizetype row = 0; row < lines.size(); ++row)
+            append(lines.Utf8(row));
+        return *this;
+    }
+    // The lists grow by their own steps: room reserved for each message
+    // added would copy them each time.
     const qsizetype first_block = m_blocks.size();
     m_blocks += lines.m_blocks;
-    m_lines.reserve(m_lines.size() + lines.size());
     for (const Place& place : lines.m_lines)
         m_lines.append({first_block + place.block, place.start, place.size});
     return *this;

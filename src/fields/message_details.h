@@ -15,7 +15,8 @@ namespace Module1 {
 // import may name a hundred thousand things it left out; as strings of
 // their own they would take several times the memory of their text, and
 // one buffer grown as they come would be copied at each growth. Copies
-// share the blocks.
+// share the blocks, and so do the messages added to one, but for those of
+// a few lines, which are copied.
 class Message_Details
 {
 public:
@@ -39,6 +40,8 @@ public:
     QStringList Lines() const;
 
 private:
+    void append(QByteArrayView bytes);
+
     // Where a line is: its block, and its bytes in it.
     struct Place
     {

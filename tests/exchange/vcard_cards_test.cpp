@@ -1,5 +1,6 @@
 #include "exchange/vcard_lines_taken.h"
 #include "exchange/vcard_mutations.h"
+#include "exchange/vcard_persons_named.h"
 #include "exchange/vcard_samples.h"
 
 #include "support/test_environment.h"
@@ -64,8 +65,10 @@ QString Note_Text(const QString& stored)
 }
 
 // The records of the cards; left_out, when given, takes what of the file
-// was left out whole, in its order.
-QVector<Transfer_Record> Cards(const QByteArray& bytes, bool last_name_first = false, QStringList* left_out = nullptr)
+// was left out whole, in its order, and values what was left out of the
+// cards given.
+QVector<Transfer_Record> Cards(const QByteArray& bytes, bool last_name_first = false, QStringList* left_out = nullptr,
+                               QStringList* values = nullptr)
 {
     QBuffer device;
     device.setData(bytes);
@@ -73,15 +76,19 @@ QVector<Transfer_Record> Cards(const QByteArray& bytes, bool last_name_first = f
     Vcard_Card_Reader reader(device, QStringLiteral("202603041705"), last_name_first);
     QVector<Transfer_Record> records;
     QStringList told;
+    QStringList unkept;
     for (;;) {
         std::optional<Transfer_Record> record = reader.Next();
         told << reader.Left_Out_Before().told.Lines();
         if (!record)
             break;
         records << *record;
+        unkept << reader.Left_Out_Values().Lines();
     }
     if (left_out)
         *left_out = told;
+    if (values)
+        *values = unkept;
     return records;
 }
 
@@ -405,7 +412,7 @@ TEST(VcardCards, LinesOfACardToColumns)
     } cases[] = {
         {"a number without type is the home phone", "TEL:555 010 1234", "PHONE", "(555) 010-1234"},
         {"a voice number is the home phone", "TEL;TYPE=VOICE:555 010 1234", "PHONE", "(555) 010-1234"},
-        {"a fax alone is no phone", "TEL;TYPE=FAX:555 010 1234", "PHONE", ""},
+        {"a fax alone is no phone", "N:Lee;Ann;;;\nTEL;TYPE=FAX:555 010 1234", "PHONE", ""},
         {"a number the validator rejects is kept", "TEL;TYPE=HOME:+44 20 7946 0958 ", "PHONE", "+44 20 7946 0958"},
         {"home before cell", "TEL;TYPE=HOME,CELL:555 010 1234", "CELL", ""},
         {"the preferred home number stays", "TEL;TYPE=HOME,pref:555 010 1111\nTEL;TYPE=HOME:555 010 2222", "PHONE",
@@ -430,8 +437,8 @@ TEST(VcardCards, LinesOfACardToColumns)
         {"a foreign postal code as written", "ADR:;;1 High St;London;;SW1A 1AA;UK", "ZIP", "SW1A 1AA"},
         {"the street keeps its semicolon", "ADR:;;14 Orchard Row\\; Unit 2;Fairview", "ADDRESS", "14 Orchard Row; Unit 2"},
         {"URL unescaped", "URL:https\\://example.org/a\\,b", "WEBSITE", "https://example.org/a,b"},
-        {"a link that is none is dropped", "URL:just words", "WEBSITE", ""},
-        {"an address that is none is dropped", "EMAIL:nobody", "EMAIL", ""},
+        {"a link that is none is dropped", "N:Lee;Ann;;;\nURL:just words", "WEBSITE", ""},
+        {"an address that is none is dropped", "N:Lee;Ann;;;\nEMAIL:nobody", "EMAIL", ""},
         {"the preferred e-mail stays", "EMAIL;TYPE=INTERNET,pref,HOME:a@example.org\nEMAIL;TYPE=WORK:b@example.org",
          "EMAIL", "a@example.org"},
         {"pref alone fixes no e-mail", "EMAIL;INTERNET;PREF:a@example.org\nEMAIL;INTERNET;HOME:b@example.org", "EMAIL",
@@ -449,10 +456,10 @@ TEST(VcardCards, LinesOfACardToColumns)
         {"several notes joined by a blank", "NOTE:Call after 5\nNOTE:Ask for Ben", "NOTES", "Call after 5 Ask for Ben"},
         {"BDAY in basic form with a time", "BDAY:19650312T000000Z", "BIRTHDAY", "19650312"},
         {"X- anniversary", "X-EVOLUTION-ANNIVERSARY:2010-07-04", "ANNIVERSARY", "20100704"},
-        {"ANNIVERSARY without X- is passed over", "ANNIVERSARY:2010-07-04", "ANNIVERSARY", ""},
+        {"ANNIVERSARY without X- is passed over", "N:Lee;Ann;;;\nANNIVERSARY:2010-07-04", "ANNIVERSARY", ""},
         {"a birthday by its label", "item1.X-ABDATE:1980-01-02\nitem1.X-ABLabel:_$!<Birthday>!$_", "BIRTHDAY", "19800102"},
-        {"another label sets nothing", "item1.X-ABDATE:1980-01-02\nitem1.X-ABLabel:Graduation", "ANNIVERSARY", ""},
-        {"a date that is none is dropped", "BDAY:sometime", "BIRTHDAY", ""},
+        {"another label sets nothing", "N:Lee;Ann;;;\nitem1.X-ABDATE:1980-01-02\nitem1.X-ABLabel:Graduation", "ANNIVERSARY", ""},
+        {"a date that is none is dropped", "N:Lee;Ann;;;\nBDAY:sometime", "BIRTHDAY", ""},
     };
     for (const auto& c : cases) {
         const QByteArray card = "BEGIN:VCARD\r\nVERSION:3.0\r\n" + QByteArray(c.lines).replace("\n", "\r\n") + "\r\nEND:VCARD\r\n";
@@ -488,38 +495,107 @@ TEST(VcardCards, CardsAreKeptApart)
     EXPECT_EQ(Field(noted[0], "NOTES"), stored);
 }
 
-// A card holds one N, one FN and one VERSION: a second one is the first
-// line of another card run into it (the END of one and the BEGIN of the
-// next lost). The card is left out whole, named as it began, with its
-// lines; the cards around it stay.
+// A card holds one N, one FN and one VERSION: one given again as it was,
+// or as an alternative of it (the same ALTID), is of the same card, but one
+// other than before is the first line of another card run into it (the END
+// of one and the BEGIN of the next lost). Each card of the run is left out
+// whole, named by its own contact, with its lines (from a VERSION given
+// again after the names, when a name shows the run); the cards around them
+// stay.
 TEST(VcardCards, ACardGivingANameOrVersionTwiceIsTwoCardsRunTogether)
 {
     const QByteArray ann = "BEGIN:VCARD\nVERSION:3.0\nN:Lee;Ann;;;\nEND:VCARD\n";   // lines 1 to 4
+    // A card of a run left out: its contact, the line that shows the run, its lines.
+    const auto run = [](const char* contact, const char* again, int line, int first, int last) {
+        return QStringLiteral("Contact \"%1\": the whole record left out, a second %2 on line %3 shows two cards run "
+                              "together, lines %4 to %5 of the file")
+            .arg(QString::fromUtf8(contact), QLatin1String(again))
+            .arg(line)
+            .arg(first)
+            .arg(last);
+    };
     const struct
     {
         const char* what;
         const char* lines;   // lines 6 on, between BEGIN:VCARD on line 5 and END:VCARD
-        const char* told;
+        const char* kept;    // the contact of the card when it is given
+        std::vector<QString> told;
     } cases[] = {
-        {"a second VERSION", "VERSION:3.0\nN:Two;Bo;;;\nEMAIL:bo@example.org\nVERSION:3.0\nN:Okafor;Ben;;;",
-         "Contact \"Bo Two\": the whole record left out, a second VERSION on line 9 shows two cards run together, "
-         "lines 5 to 11 of the file"},
+        {"a VERSION given again before a second name",
+         "VERSION:3.0\nN:Two;Bo;;;\nEMAIL:bo@example.org\nVERSION:3.0\nN:Okafor;Ben;;;",
+         nullptr,
+         {run("Bo Two", "N", 10, 5, 8), run("Ben Okafor", "N", 10, 9, 11)}},
+        {"a second VERSION of another text", "VERSION:3.0\nN:Two;Bo;;;\nVERSION:2.1\nN:Okafor;Ben;;;",
+         nullptr,
+         {run("Bo Two", "VERSION", 8, 5, 7), run("Ben Okafor", "VERSION", 8, 8, 10)}},
         {"a second N, the first preferred", "N;TYPE=HOME;TYPE=pref:One;Ann;;;\nN:Two;Bo;;;",
-         "Contact \"Ann One\": the whole record left out, a second N on line 7 shows two cards run together, "
-         "lines 5 to 8 of the file"},
-        {"a second N of the same name", "N:Two;Bo;;;\nN:Two;Bo;;;",
-         "Contact \"Bo Two\": the whole record left out, a second N on line 7 shows two cards run together, "
-         "lines 5 to 8 of the file"},
+         nullptr,
+         {run("Ann One", "N", 7, 5, 6), run("Bo Two", "N", 7, 7, 8)}},
         {"a second FN", "FN:Bo Two\nTEL:555-0100\nFN:Ben Okafor\nEMAIL:ben@example.org",
-         "Contact \"Bo Two\": the whole record left out, a second FN on line 8 shows two cards run together, "
-         "lines 5 to 10 of the file"},
+         nullptr,
+         {run("Bo Two", "FN", 8, 5, 7), run("Ben Okafor", "FN", 8, 8, 10)}},
+        {"three cards run together, each named", "N:Two;Bo;;;\nN:Okafor;Ben;;;\nEMAIL:ben@example.org\nN:Diaz;Dee;;;",
+         nullptr,
+         {run("Bo Two", "N", 7, 5, 6),
+          run("Ben Okafor", "N", 9, 7, 8),
+          run("Dee Diaz", "N", 9, 9, 10)}},
+        {"an FN of another ALTID", "FN;ALTID=1;LANGUAGE=ja:\u5c71\u7530\u592a\u90ce\nFN;ALTID=2:Ben Okafor",
+         nullptr,
+         {run("\u5c71\u7530\u592a\u90ce", "FN", 7, 5, 6), run("Ben Okafor", "FN", 7, 7, 8)}},
+        {"a second N of the same name", "N:Two;Bo;;;\nN:Two;Bo;;;", "Bo Two", {}},
+        {"the same FN and VERSION again", "VERSION:3.0\nFN:Bo Two\nEMAIL:bo@example.org\nVERSION:3.0\nFN:Bo Two",
+         "Bo Two", {}},
+        {"the name in two languages", "VERSION:4.0\nFN;ALTID=1;LANGUAGE=ja:\u5c71\u7530\u592a\u90ce\n"
+                                      "FN;ALTID=1;LANGUAGE=en:Taro Yamada",
+         "\u5c71\u7530\u592a\u90ce", {}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         QStringList told;
         const QVector<Transfer_Record> records =
             Cards(ann + "BEGIN:VCARD\n" + c.lines + "\nEND:VCARD\n" + ann, false, &told);
-        ASSERT_EQ(records.size(), 2) << c.what;
-        EXPECT_EQ(told, QStringList{QString::fromUtf8(c.told)}) << c.what;
+        QStringList names;
+        for (const Transfer_Record& record : records)
+            names << Field(record, "NAME");
+        EXPECT_EQ(names, c.kept ? Texts({"Ann Lee", c.kept, "Ann Lee"}) : Texts({"Ann Lee", "Ann Lee"}));
+        EXPECT_EQ(told, QStringList(c.told.begin(), c.told.end()));
+    }
+}
+
+// Of the forms of a name given as alternatives (the same ALTID), the first
+// is kept; another one is named as left out when it is of the line the
+// name is taken from (N, or FN when N gives none).
+TEST(VcardCards, TheFirstFormOfANameIsKeptAndTheOthersNamed)
+{
+    const struct
+    {
+        const char* what;
+        const char* lines;
+        const char* name;
+        std::vector<const char*> left_out;
+    } cases[] = {
+        {"FN in two languages",
+         "FN;ALTID=1;LANGUAGE=ja:\u5c71\u7530\u592a\u90ce\nFN;ALTID=1;LANGUAGE=en:Taro Yamada",
+         "\u5c71\u7530\u592a\u90ce",
+         {"Contact \"\u5c71\u7530\u592a\u90ce\": Name left out, \"Taro Yamada\" has no column to hold it"}},
+        {"N in two languages",
+         "N;ALTID=1;LANGUAGE=ja:\u5c71\u7530;\u592a\u90ce;;;\nN;ALTID=1;LANGUAGE=en:Yamada;Taro;;;",
+         "\u592a\u90ce \u5c71\u7530",
+         {"Contact \"\u592a\u90ce \u5c71\u7530\": Name left out, \"Taro Yamada\" has no column to hold it"}},
+        {"FN in two languages beside N: the name is N's",
+         "N:Yamada;Taro;;;\nFN;ALTID=1;LANGUAGE=ja:\u5c71\u7530\u592a\u90ce\nFN;ALTID=1;LANGUAGE=en:Taro Yamada",
+         "Taro Yamada", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList told;
+        QStringList values;
+        const QVector<Transfer_Record> records =
+            Cards(QByteArray("BEGIN:VCARD\nVERSION:4.0\n") + c.lines + "\nEND:VCARD\n", false, &told, &values);
+        ASSERT_EQ(records.size(), 1);
+        EXPECT_EQ(Field(records[0], "NAME"), QString::fromUtf8(c.name));
+        EXPECT_EQ(values, Texts(c.left_out));
+        EXPECT_TRUE(told.isEmpty());
     }
 }
 
@@ -550,8 +626,9 @@ TEST(VcardCards, FileChecks)
 // ---------------------------------------------------------------- damaged files
 
 // Mutated cards, seeded: the reader ends, every record it gives holds
-// only the columns of a contact, each with a value, and every line of the
-// file that holds anything is in a card given or in what it left out.
+// only the columns of a contact, each with a value, every line of the file
+// that holds anything is in a card given or in what it left out, and the
+// people of the file are stored or named as Vcard_Persons_Named checks.
 TEST(VcardCards, DamagedFilesEndInWholeRecords)
 {
     const QList<QByteArray> corpus = {Card_Bytes(Deva()), Fixture("phone_contacts.vcf"), Fixture("desktop_contacts.vcf"),
@@ -572,12 +649,15 @@ TEST(VcardCards, DamagedFilesEndInWholeRecords)
         device.open(QIODevice::ReadOnly);
         Vcard_Card_Reader reader(device, QStringLiteral("202603041705"), false);
         Vcard_Lines_Taken taken(bytes);
+        Vcard_Persons_Named persons(bytes, false);
         for (;;) {
             const std::optional<Transfer_Record> record = reader.Next();
             for (const QString& told : reader.Left_Out_Before().told.Lines())
                 ASSERT_TRUE(taken.Take_Named(told)) << run << told.toStdString();
+            ASSERT_EQ(persons.Left_Out(reader.Left_Out_Before()), QString()) << run;
             if (!record)
                 break;
+            ASSERT_EQ(persons.Record(*record, reader.Card_Lines(), reader.Left_Out_Values()), QString()) << run;
             taken.Take(reader.Card_Lines().first, reader.Card_Lines().second);
             ++records;
             ASSERT_GE(record->fields.size(), 2);
@@ -587,6 +667,7 @@ TEST(VcardCards, DamagedFilesEndInWholeRecords)
             }
         }
         ASSERT_EQ(taken.First_Not_Taken(), 0) << run;
+        ASSERT_EQ(persons.Finish(), QString()) << run;
     }
     EXPECT_GT(records, 1000);
 }

@@ -393,11 +393,13 @@ TEST_F(VcardExchange, WhatIsLeftOutIsNamedAsTheUserSeesItOnOneLine)
 
 // Every line of the file is in a contact stored or in what the summary
 // names, in the order of the file. A card without its END, its BEGIN or
-// both, or two cards run together (a second N, FN or VERSION: one card's
-// END and the next one's BEGIN lost) is left out whole and named, by its
-// contact as it began, with its lines, and what was left out of it is not
-// told again; other lines outside the cards are named as lines not
-// understood. The file was cut short only when it ends inside a line.
+// both, lines that give a name outside a card, or each of cards run
+// together (a second N, FN or VERSION other than the first: one card's END
+// and the next one's BEGIN lost) is left out whole and named, by its
+// contact, with its lines, and what was left out of it is not told again;
+// other lines outside the cards are named as lines not understood. No
+// contact is stored empty unless its card was whole and empty. The file was
+// cut short only when it ends inside a line.
 TEST_F(VcardExchange, EveryLineIsInAContactStoredOrNamed)
 {
     const QByteArray ann = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Ann;;;\r\nEND:VCARD\r\n";   // lines 1 to 4
@@ -455,9 +457,44 @@ TEST_F(VcardExchange, EveryLineIsInAContactStoredOrNamed)
          "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Ann;;;\r\nEMAIL:ann@example.org\r\nVERSION:3.0\r\nN:Okafor;Ben;;;\r\nEND:VCARD\r\n"
              + cy,
          {"Cy Park"},
+         {"1 record imported, 2 records left out.", named},
+         {"Contact \"Ann Lee\": the whole record left out, a second N on line 6 shows two cards run together, "
+          "lines 1 to 4 of the file",
+          "Contact \"Ben Okafor\": the whole record left out, a second N on line 6 shows two cards run together, "
+          "lines 5 to 7 of the file"}},
+        {"one card's END and the next one's BEGIN swapped",
+         "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Ann;;;\r\nBEGIN:VCARD\r\nEND:VCARD\r\nVERSION:3.0\r\nN:Okafor;Ben;;;\r\n"
+         "END:VCARD\r\n" + cy,
+         {"Cy Park"},
+         {"1 record imported, 2 records left out.", "Lines of the file not understood: 2", named},
+         {"Contact \"Ann Lee\": the whole record left out, it has no END:VCARD line before the next card, lines 1 to 3 "
+          "of the file",
+          "Lines 4 to 5 of the file not understood",
+          "Contact \"Ben Okafor\": the whole record left out, it has no BEGIN:VCARD line, lines 6 to 8 of the file"}},
+        {"a card of nothing but a value that is none", ann + "BEGIN:VCARD\r\nVERSION:3.0\r\nEMAIL:nowhere\r\nEND:VCARD\r\n",
+         {"Ann Lee"},
          {"1 record imported, 1 record left out.", named},
-         {"Contact \"Ann Lee\": the whole record left out, a second VERSION on line 5 shows two cards run together, "
-          "lines 1 to 7 of the file"}},
+         {"A contact without a name: the whole record left out, nothing of it could be kept, lines 5 to 8 of the "
+          "file"}},
+        {"a card whose name line lost its colon", "BEGIN:VCARD\r\nVERSION:3.0\r\nN Lee;Ann;;;\r\nX-ABUID:4F2A\r\nEND:VCARD\r\n" + cy,
+         {"Cy Park"},
+         {"1 record imported, 1 record left out.", named},
+         {"A contact without a name: the whole record left out, nothing of it could be kept, lines 1 to 5 of the "
+          "file"}},
+        {"a card whose BEGIN and END are both damaged",
+         ann + "BEGIN:VCAR\r\nVERSION:3.0\r\nN:Okafor;Ben;;;\r\nEMAIL:ben@example.org\r\nEND:VCAR\r\n" + cy,
+         {"Ann Lee", "Cy Park"},
+         {"2 records imported, 1 record left out.", named},
+         {"Contact \"Ben Okafor\": the whole record left out, it has no BEGIN:VCARD line and no END:VCARD line, "
+          "lines 5 to 9 of the file"}},
+        {"names outside the cards, two run together at the end",
+         ann + "FN:Ben Okafor\r\nEMAIL:ben@example.org\r\nFN:Dee Diaz\r\n",
+         {"Ann Lee"},
+         {"1 record imported, 2 records left out.", named},
+         {"Contact \"Ben Okafor\": the whole record left out, a second FN on line 7 shows two cards run together, "
+          "lines 5 to 6 of the file",
+          "Contact \"Dee Diaz\": the whole record left out, a second FN on line 7 shows two cards run together, "
+          "line 7 of the file"}},
         {"what is left out named in the order of the file",
          ann + "X-JUNK:1\r\n" + "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Roux;Paul;;;\r\nEMAIL:paul@example\r\nEND:VCARD\r\n"
              + "BEGIN:VCAR\r\nN:Okafor;Ben;;;\r\nEND:VCARD\r\n" + cy.chopped(11) + "URL:nowhere\r\nEND:VCARD\r\n"
@@ -488,15 +525,17 @@ TEST_F(VcardExchange, EveryLineIsInAContactStoredOrNamed)
         EXPECT_EQ(Module1::Details_Of(messages.Texts()[0]), Texts(c.details));
     }
 
-    // Blank lines hold nothing, and a last END without its line end ends its card.
-    for (const QByteArray& whole : {"\r\n" + ann + "\r\n \r\n" + cy + "\r\n\r\n", ann + cy.chopped(2)}) {
+    // Blank lines hold nothing, a last END without its line end ends its
+    // card, and a card whole and empty is a contact whole and empty.
+    const QByteArray empty = "BEGIN:VCARD\r\nVERSION:3.0\r\n\r\nEND:VCARD\r\n";
+    for (const QByteArray& whole : {"\r\n" + ann + "\r\n \r\n" + cy + "\r\n\r\n", ann + cy.chopped(2), ann + empty + cy}) {
         SCOPED_TRACE(whole.toStdString());
         Run(QStringLiteral("DELETE FROM CONTACTS"));
         messages.Clear();
         notices.clear();
         ASSERT_TRUE(Write_File(path, whole));
         EXPECT_TRUE(modTOOLS::Import_Vcard_File(path));
-        EXPECT_EQ(Contacts("NAME"), Texts({"Ann Lee", "Cy Park"}));
+        EXPECT_EQ(Contacts("NAME"), whole.contains(empty) ? Texts({"", "Ann Lee", "Cy Park"}) : Texts({"Ann Lee", "Cy Park"}));
         EXPECT_EQ(notices, Texts({"Data Import Complete"}));
         EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
     }

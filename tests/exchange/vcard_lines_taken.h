@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringDecoder>
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 // Whether every line of a vCard file that holds anything is in a card
 // given as a record or in what a summary names: counted apart from the
@@ -50,10 +52,10 @@ public:
             m_taken[line - 1] = true;
     }
 
-    // Takes the lines that a summary's line names: "line 8 of the file",
-    // "lines 6 to 8 of the file", or from "begun on line 9" to the end.
-    // Answers whether it names any.
-    bool Take_Named(const QString& told)
+    // The lines that a summary's line names: "line 8 of the file", "lines
+    // 6 to 8 of the file", or from "begun on line 9" to the end; nothing
+    // when it names none.
+    std::optional<std::pair<qint64, qint64>> Named(const QString& told) const
     {
         static const QRegularExpression lines(QStringLiteral("lines? ([\\d,]+)(?: to ([\\d,]+))? of the file"),
                                                 QRegularExpression::CaseInsensitiveOption);
@@ -65,14 +67,21 @@ public:
             match = all.next();
         if (match.hasMatch()) {
             const qint64 first = number(match.captured(1));
-            Take(first, match.hasCaptured(2) ? number(match.captured(2)) : first);
-            return true;
+            return std::pair{first, match.hasCaptured(2) ? number(match.captured(2)) : first};
         }
-        if (const QRegularExpressionMatch cut = begun.match(told); cut.hasMatch()) {
-            Take(number(cut.captured(1)), Lines());
-            return true;
-        }
-        return false;
+        if (const QRegularExpressionMatch cut = begun.match(told); cut.hasMatch())
+            return std::pair{number(cut.captured(1)), Lines()};
+        return std::nullopt;
+    }
+
+    // Takes the lines that a summary's line names; answers whether it
+    // names any.
+    bool Take_Named(const QString& told)
+    {
+        const std::optional<std::pair<qint64, qint64>> named = Named(told);
+        if (named)
+            Take(named->first, named->second);
+        return named.has_value();
     }
 
     // The first line that holds anything and was not taken; 0 for none.

@@ -1,7 +1,11 @@
 // The card reader and the vCard import against damaged files: mutated
 // cards, seeded, read card by card, where every line of the file that
 // holds anything must be in a record given or in what the reader named as
-// left out; every thousandth file also imported into a database, where a
+// left out, a contact stored empty must have been a card whole and empty,
+// every line giving a name outside the cards stored must be in a card left
+// out and counted, and each person of the cards left out named (checked
+// from the file's lines, as Vcard_Persons_Named tells); every thousandth
+// file also imported into a database, where a
 // refused file must change nothing and an accepted one add exactly the
 // records the reader gave, name in its summary, in the reader's order,
 // everything the reader left out and show no completion notice. Then a
@@ -11,6 +15,7 @@
 //     vcard_fuzz [inputs=100000] [seed=20]
 #include "exchange/vcard_lines_taken.h"
 #include "exchange/vcard_mutations.h"
+#include "exchange/vcard_persons_named.h"
 #include "exchange/vcard_samples.h"
 #include "peak_memory.h"
 
@@ -70,6 +75,7 @@ struct Totals
     qint64 cards_left_out = 0;
     qint64 runs_named = 0;   // of lines not understood
     qint64 fields = 0;
+    qint64 empty_records = 0;   // stored with the stamps alone
     int refused = 0;
     int imports = 0;
     int imports_refused = 0;
@@ -108,8 +114,15 @@ Cards_Read Read_Cards(const std::function<std::unique_ptr<QIODevice>()>& open, q
     const std::unique_ptr<QIODevice> device = open();
     modTOOLS::Vcard_Card_Reader reader(*device, QStringLiteral("202603041705"), input % 2 == 1);
     std::optional<Vcard_Lines_Taken> taken;
-    if (bytes)
+    std::optional<Vcard_Persons_Named> persons;
+    if (bytes) {
         taken.emplace(*bytes);
+        persons.emplace(*bytes, input % 2 == 1);
+    }
+    const auto check = [input](const QString& wrong) {
+        if (!wrong.isEmpty())
+            Fail(wrong.toUtf8().constData(), input);
+    };
     Cards_Read read;
     for (;;) {
         const std::optional<modTOOLS::Transfer_Record> record = reader.Next();
@@ -122,11 +135,16 @@ Cards_Read Read_Cards(const std::function<std::unique_ptr<QIODevice>()>& open, q
             if (taken && !taken->Take_Named(told))
                 Fail("a card or lines left out are told without their lines", input);
         }
+        if (persons)
+            check(persons->Left_Out(left_out));
         if (!record)
             break;
         ++read.records;
         if (taken)
             taken->Take(reader.Card_Lines().first, reader.Card_Lines().second);
+        if (persons)
+            check(persons->Record(*record, reader.Card_Lines(), reader.Left_Out_Values()));
+        totals.empty_records += record->fields.size() <= 2;
         totals.fields += record->fields.size();
         if (record->fields.size() < 2)
             Fail("a record without its stamps", input);
@@ -136,6 +154,8 @@ Cards_Read Read_Cards(const std::function<std::unique_ptr<QIODevice>()>& open, q
     }
     if (taken && taken->First_Not_Taken() != 0)
         Fail("a line of the file is neither in a record given nor in what was left out", input);
+    if (persons)
+        check(persons->Finish());
     totals.records += read.records;
     return read;
 }
@@ -298,7 +318,8 @@ int main(int argc, char** argv)
     }
     std::printf("bytes read            %.1f MB\n", totals.bytes / 1048576.0);
     std::printf("refused by the check  %d\n", totals.refused);
-    std::printf("records read          %lld (%lld fields)\n", totals.records, totals.fields);
+    std::printf("records read          %lld (%lld fields, %lld stored empty)\n", totals.records, totals.fields,
+                totals.empty_records);
     std::printf("cards left out        %lld, each named with its lines\n", totals.cards_left_out);
     std::printf("runs not understood   %lld, each named\n", totals.runs_named);
     std::printf("imports into the db   %d (%d refused, %lld rows written, %d with lines left out)\n", totals.imports,

@@ -17,8 +17,15 @@ namespace modTOOLS {
 namespace {
 
 // The fields of a card's record at most: the two stamps, the columns and
-// the emergency name and number.
+// the emergency name and number; and the stamps alone.
 constexpr qsizetype kCardFields = 17;
+constexpr qsizetype kStampFields = 2;
+
+// Why lines that give a name outside any card are left out.
+QString No_Begin_Or_End()
+{
+    return QStringLiteral("it has no BEGIN:VCARD line and no END:VCARD line");
+}
 
 // A stored value as a card writes it: trimmed, a backquote (the stored
 // apostrophe) as an apostrophe.
@@ -450,9 +457,18 @@ void Vcard_Card_Builder::start(qint64 line)
     m_open = Open::Card;
     m_card_line = line;
     m_last_line = line;
-    m_has_n = m_has_fn = m_has_version = false;
     m_again_line = 0;
     m_again.clear();
+    clearCard();
+}
+
+// What the open card gave, forgotten.
+void Vcard_Card_Builder::clearCard()
+{
+    m_n.given = m_fn.given = m_version.given = false;
+    m_holds_lines = false;
+    m_version_again_line = 0;
+    m_alternatives.clear();
     m_name = m_address = m_website = m_email = m_phone = m_cell = m_work_phone = Slot();
     m_formatted_name.clear();
     m_company.clear();
@@ -490,8 +506,30 @@ QString Vcard_Card_Builder::cardName() const
     return m_name.value.trimmed().isEmpty() ? Name_In_Option_Order(m_formatted_name) : m_name.value;
 }
 
+// The name an N line gives, as it is stored.
+QString Vcard_Card_Builder::shownName(const Vcard_Property& property) const
+{
+    QStringList parts = Vcard_Components(property.value);
+    for (QString& part : parts)
+        part.replace(QLatin1Char(';'), QLatin1Char(' '));
+    return Vcard_Name_to_String(parts.join(QLatin1Char(';')), m_last_name_first);
+}
+
+bool Vcard_Card_Builder::holdsName() const
+{
+    return m_n.given || m_fn.given;
+}
+
+// Whether what is open is a record, when it is closed (ended: by an END):
+// a card begun, lines that give a name, or lines that an END closes
+// unless they are the last of cards run together.
+bool Vcard_Card_Builder::isRecord(bool ended) const
+{
+    return m_open == Open::Card || holdsName() || (ended && m_again.isEmpty());
+}
+
 // The open card is left out whole, named by its contact and with its
-// lines; what was left out of it is not told on its own. Two cards run
+// lines; what was left out of it is not told on its own. Cards run
 // together are told so, whatever else the card lacks.
 void Vcard_Card_Builder::leaveOutOpen(const QString& why, bool with_lines)
 {
@@ -505,29 +543,65 @@ void Vcard_Card_Builder::leaveOutOpen(const QString& why, bool with_lines)
     ++m_before.records;
 }
 
+// What is open, closed without being given: left out whole when it is a
+// record, else its lines not understood.
+void Vcard_Card_Builder::closeOpen(const QString& why, bool ended)
+{
+    if (isRecord(ended))
+        return leaveOutOpen(why);
+    m_open = Open::Nothing;
+    notUnderstood(m_card_line, m_last_line);
+}
+
 void Vcard_Card_Builder::notUnderstood(qint64 first, qint64 last)
 {
     m_before.told << Lines_Not_Understood(first, last);
     m_before.lines += int(last - first + 1);
 }
 
-// Whether the line gives a value that the open card holds once, and
-// already has: the lines from here on are of a card run into it.
-bool Vcard_Card_Builder::givenTwice(const QString& name, qint64 line)
+// How the line stands to a value the open card holds once (given: as
+// it was first given, none for a value of another kind): given again as it
+// was, or as an alternative of it (of the same ALTID), it is of the same
+// card; given other than before, it is of another card run into this one.
+// text: as the value is compared.
+Vcard_Card_Builder::Once Vcard_Card_Builder::onceOnly(Once_Given* given, const Vcard_Property& property,
+                                                      const QString& text)
 {
-    bool* const given = name == QLatin1String("N") ? &m_has_n
-        : name == QLatin1String("FN")              ? &m_has_fn
-        : name == QLatin1String("VERSION")         ? &m_has_version
-                                                   : nullptr;
     if (!given)
-        return false;
-    if (!*given) {
-        *given = true;
-        return false;
+        return Once::Not_Once;
+    // Most lines have no parameters.
+    const QString altid = property.parameters.isEmpty() ? QString() : property.Parameter(u"ALTID");
+    if (!given->given) {
+        given->given = true;
+        given->text = text;
+        given->altid = altid;
+        return Once::First;
     }
+    if (text.compare(given->text, Qt::CaseInsensitive) == 0)
+        return Once::Same;
+    return !altid.isEmpty() && altid == given->altid ? Once::Alternative : Once::Other;
+}
+
+// The line, a value the card holds once given other than before, begins
+// the lines of another card: the lines before it (before a VERSION given
+// again after the names, when a name shows the other card) are left out as
+// one card, and those after it are taken as another.
+void Vcard_Card_Builder::runInto(const QString& name, qint64 line)
+{
+    const bool from_version = m_version_again_line > 0 && name != QLatin1String("VERSION");
+    const qint64 split = from_version ? m_version_again_line : line;
+    const Once_Given version = m_version;
+    const qint64 last_line = m_last_line;
     m_again = name;
     m_again_line = line;
-    return true;
+    m_last_line = split - 1;
+    closeOpen(QString(), false);
+    m_open = Open::Without_Begin;
+    m_card_line = split;
+    m_last_line = last_line;
+    clearCard();
+    if (from_version)
+        m_version = version;
 }
 
 // What was told before the card last given is of that card: the next
@@ -548,14 +622,39 @@ void Vcard_Card_Builder::End_Of_File(bool cut)
     // A last line without its line end was cut; one with it may be whole,
     // and the card then only lacks its END.
     m_cut = cut;
-    m_cut_in_card = cut && m_open == Open::Card;
-    if (m_open == Open::Without_Begin) {
+    const bool record = isRecord(false);
+    m_cut_in_card = cut && record;
+    if (!record) {
         m_open = Open::Nothing;
         notUnderstood(m_card_line, m_last_line);
     } else if (cut)
         leaveOutOpen(File_Ends_Inside(m_card_line), false);
     else
-        leaveOutOpen(QStringLiteral("it has no END:VCARD line"));
+        leaveOutOpen(m_open == Open::Card ? QStringLiteral("it has no END:VCARD line") : No_Begin_Or_End());
+}
+
+// The END of the open card, begun by its BEGIN. A card that would be
+// stored empty is given only when the file held it whole and empty: its
+// BEGIN cut off no card, and it holds no line but its version. Else it is
+// left out, named with its lines, or they are lines not understood when
+// they hold nothing.
+std::optional<Transfer_Record> Vcard_Card_Builder::ended(qint64 last)
+{
+    m_open = Open::Nothing;
+    Transfer_Record record = finish();
+    if (record.fields.size() <= kStampFields && (m_holds_lines || !m_begin_in_place)) {
+        if (m_holds_lines)
+            leaveOutOpen(QStringLiteral("nothing of it could be kept"));
+        else
+            notUnderstood(m_card_line, last);
+        return std::nullopt;
+    }
+    m_card_lines = {m_card_line, last};
+    m_gave_card = true;
+    // The values of the card that could not be kept are told with it.
+    for (const auto& [what, why] : std::as_const(m_unkept))
+        m_left_out << Left_Out(m_card_name, what, why);
+    return record;
 }
 
 std::optional<Transfer_Record> Vcard_Card_Builder::Take(const Vcard_Property& property, qint64 first, qint64 last)
@@ -566,11 +665,15 @@ std::optional<Transfer_Record> Vcard_Card_Builder::Take(const Vcard_Property& pr
     const bool begin = name == QLatin1String("BEGIN") && vcard;
     const bool end = name == QLatin1String("END") && vcard && !property.value_dropped;
     if (begin) {
+        // A BEGIN inside a card, or after lines that name one, is not in
+        // its place.
+        const bool in_place = m_open == Open::Nothing || !isRecord(false);
         if (m_open == Open::Card)
             leaveOutOpen(QStringLiteral("it has no END:VCARD line before the next card"));
         else if (m_open == Open::Without_Begin)
-            notUnderstood(m_card_line, m_last_line);
+            closeOpen(No_Begin_Or_End(), false);
         start(first);
+        m_begin_in_place = in_place;
         m_last_line = last;
         return std::nullopt;
     }
@@ -587,17 +690,43 @@ std::optional<Transfer_Record> Vcard_Card_Builder::Take(const Vcard_Property& pr
     m_last_line = last;
     if (end) {
         if (m_open == Open::Without_Begin || !m_again.isEmpty()) {
-            leaveOutOpen(QStringLiteral("it has no BEGIN:VCARD line"));
+            closeOpen(QStringLiteral("it has no BEGIN:VCARD line"), true);
             return std::nullopt;
         }
-        m_open = Open::Nothing;
-        m_card_lines = {m_card_line, last};
-        m_gave_card = true;
-        return finish();
+        return ended(last);
     }
-    // Two cards run together are left out whole: nothing more of them is taken.
-    if (!m_again.isEmpty() || givenTwice(name, first))
+
+    const QString text = Vcard_Unescape(property.value).trimmed();
+    Once_Given* const once = name == QLatin1String("N") ? &m_n
+        : name == QLatin1String("FN")                   ? &m_fn
+        : name == QLatin1String("VERSION")              ? &m_version
+                                                        : nullptr;
+    const bool is_n = once == &m_n;
+    const QString shown_n = is_n ? shownName(property) : QString();
+    if (once != &m_version)
+        m_holds_lines = true;
+    switch (onceOnly(once, property, is_n ? shown_n : text)) {
+    case Once::Same:
+        if (once == &m_version && m_version_again_line == 0)
+            m_version_again_line = first;
         return std::nullopt;
+    case Once::Alternative:
+        // The first given is kept; another form of a name is named when
+        // it is left out.
+        if (once != &m_version)
+            m_alternatives.append({!is_n, is_n ? shown_n : Name_In_Option_Order(text)});
+        return std::nullopt;
+    case Once::Other:
+        runInto(name, first);
+        onceOnly(once, property, is_n ? shown_n : text);
+        [[fallthrough]];
+    case Once::First:
+        if (once != &m_version)
+            m_version_again_line = 0;
+        break;
+    case Once::Not_Once:
+        break;
+    }
     if (property.value_dropped) {
         if (property.value_too_long) {
             const QString column = name == QLatin1String("TEL") ? Column_Of_Phone(Line_Types(property)) : Column_Of_Line(name);
@@ -614,20 +743,14 @@ std::optional<Transfer_Record> Vcard_Card_Builder::Take(const Vcard_Property& pr
         slot.value = value;
         slot.fixed = Line_Types(property).pref;
     };
-    const QString text = Vcard_Unescape(property.value).trimmed();
-
     if (name == QLatin1String("TEL")) {
         QString number = text;
         if (number.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
             number.remove(0, 4);
         takePhone(property, number.trimmed());
-    } else if (name == QLatin1String("N")) {
-        QStringList parts = Vcard_Components(property.value);
-        for (QString& part : parts)
-            part.replace(QLatin1Char(';'), QLatin1Char(' '));
-        const QString display = Vcard_Name_to_String(parts.join(QLatin1Char(';')), m_last_name_first);
-        if (!display.isEmpty())
-            m_name.value = display;
+    } else if (is_n) {
+        if (!shown_n.isEmpty())
+            m_name.value = shown_n;
     } else if (name == QLatin1String("FN")) {
         m_formatted_name = text;
     } else if (name == QLatin1String("ORG")) {
@@ -716,6 +839,14 @@ Transfer_Record Vcard_Card_Builder::finish()
     record.fields << Transfer_Field{QStringLiteral("DT_CREATED"), FieldType::DateTime, m_stamp}
                   << Transfer_Field{QStringLiteral("DT_UPDATED"), FieldType::DateTime, m_stamp};
     VCARD_FIELD(record, QStringLiteral("NAME"), name, FieldType::PersonName);
+    // Another form of the name than the one kept, of the line it was
+    // taken from, is told.
+    if (!m_alternatives.isEmpty()) {
+        const bool from_fn = m_name.value.trimmed().isEmpty();
+        for (const auto& [of_fn, alternative] : std::as_const(m_alternatives))
+            if (of_fn == from_fn && !alternative.isEmpty() && alternative != name)
+                m_unkept.append({label(QStringLiteral("NAME")), No_Column_For(alternative)});
+    }
     VCARD_FIELD(record, QStringLiteral("COMPANY"), m_company, FieldType::Text);
     VCARD_FIELD(record, QStringLiteral("BIRTHDAY"), m_birthday, FieldType::Date);
     VCARD_FIELD(record, QStringLiteral("ANNIVERSARY"), m_anniversary, FieldType::Date);
@@ -746,10 +877,7 @@ Transfer_Record Vcard_Card_Builder::finish()
     }
     VCARD_FIELD(record, QStringLiteral("NOTES"), Stored_Notes(m_notes, m_note_writer), FieldType::Notes);
     leaveOutOverlong(record, true);
-    // The values of the card that could not be kept are told with it.
     m_card_name = Contact_Record(name);
-    for (const auto& [what, why] : std::as_const(m_unkept))
-        m_left_out << Left_Out(m_card_name, what, why);
     return record;
 }
 

@@ -99,9 +99,13 @@ public:
     // What of the file was left out whole before that card and after the
     // card before it; at the end of the file, what was left out after the
     // last card. Every line of the file but blank ones is in a card given
-    // or in what is left out: a card without its BEGIN, its END or both
-    // (named by its contact, with its lines), two cards run together (a
-    // value a card holds once given twice) and lines that are no card.
+    // or in what is left out: a card without its BEGIN, its END or both,
+    // lines that give a name (N or FN) outside a card, each card of cards
+    // run together (a value a card holds once given again, other than
+    // before and not as an alternative of it: the same ALTID), each named
+    // by its contact with its lines; a card that would be stored empty but
+    // was not whole and empty in the file (no line but its version); and
+    // lines that are no card.
     const File_Left_Out& Left_Out_Before() const { return m_before; }
     // Whether the file ends inside its last line, which ends no card: it
     // was cut short; and whether that line is inside a card begun.
@@ -109,12 +113,30 @@ public:
     bool Ends_In_Card() const { return m_cut_in_card; }
 
 private:
+    // A value that a card holds once, as first given in the open card;
+    // its text and ALTID hold only while it is given.
+    struct Once_Given
+    {
+        bool given = false;
+        QString text;    // as compared: an N by the name it shows
+        QString altid;   // the ALTID it was given with
+    };
+    // How a line stands to the values a card holds once.
+    enum class Once { Not_Once, First, Same, Alternative, Other };
+
     void start(qint64 line);
+    void clearCard();
+    bool holdsName() const;
+    bool isRecord(bool ended) const;
     void leaveOutOpen(const QString& why, bool with_lines = true);
+    void closeOpen(const QString& why, bool ended);
     void notUnderstood(qint64 first, qint64 last);
-    bool givenTwice(const QString& name, qint64 line);
+    Once onceOnly(Once_Given* given, const Vcard_Property& property, const QString& text);
+    void runInto(const QString& name, qint64 line);
+    std::optional<Transfer_Record> ended(qint64 last);
     void forgetGiven();
     QString cardName() const;
+    QString shownName(const Vcard_Property& property) const;
     void takePhone(const Vcard_Property& property, const QString& value);
     void takeDate(QString& slot, const QString& column, const QString& text);
     void takeChecked(Transfer_Record& record, const QString& column, const QString& value, int kind,
@@ -128,16 +150,25 @@ private:
     Field_Labels m_labels;
     Module1::Plain_Notes m_note_writer;
     // What is open: a card, or lines of a card whose BEGIN is not there
-    // (they name a card left out when an END follows them).
+    // (they name a card left out when an END follows them or they give a
+    // name).
     enum class Open { Nothing, Card, Without_Begin };
     Open m_open = Open::Nothing;
     qint64 m_card_line = 0;   // where the open card began
     qint64 m_last_line = 0;   // the last line taken into it
+    bool m_begin_in_place = false;   // its BEGIN cut off no card
+    bool m_holds_lines = false;      // it holds a line besides its version
     // Of the values a card holds once, those given, and the line and name
-    // of the first given again: two cards run together from there.
-    bool m_has_n = false, m_has_fn = false, m_has_version = false;
+    // of the last one given other than before: cards run together there.
+    Once_Given m_n, m_fn, m_version;
     qint64 m_again_line = 0;
     QString m_again;
+    // A VERSION given again as it was, after the card's names: where the
+    // card run into this one began, when a name shows one.
+    qint64 m_version_again_line = 0;
+    // Names given as alternatives of the first, as they show, each with
+    // whether it is of FN (else of N).
+    QList<std::pair<bool, QString>> m_alternatives;
 
     // What a card gave so far; a fixed slot was marked preferred and keeps
     // its value against later lines of its kind.
