@@ -386,7 +386,9 @@ int main(int argc, char** argv)
                 names.insert(field.name.trimmed().toUpper());
             if (names.size() != item->record.fields.size())
                 fail("a record given with a field twice", input);
-            given.unread_rows << item->unread_rows;
+            for (const Transfer_Reader::Unread_Lines& run : item->unread_within)
+                if (run.row)
+                    given.unread_rows << run;
         }
         records += given.records;
         rows_left_out += given.unread_rows.size();
