@@ -690,10 +690,13 @@ void Import_Transfer_File(const QString& chosen)
         if (!item)
             return std::nullopt;
         const QVector<Transfer_Reader::Unread_Lines>& unread = reader.Unread();
+        qsizetype before = told;
+        while (before < unread.size() && unread[before].first < item->first_line)
+            ++before;
         const qsizetype within = item->unread_within.size();
         Import_Item next{std::move(item->table), std::move(item->record), QString(), {}, std::move(item->unread_within),
-                         {}, unread.mid(told, unread.size() - within - told)};
-        told = unread.size();
+                         {}, unread.mid(told, before - told)};
+        told = before + within;
         return next;
     });
     result.unreadable = result.unreadable || reader.Damaged();

@@ -576,9 +576,9 @@ void Transfer_Reader::skipLine()
     noteUnread({m_this_line, m_this_line, QString(), std::nullopt, false, false});
 }
 
-// The run of an entry left out: its first record, the others after it.
 namespace {
 
+// The records of an entry left out: its first, the others after it.
 struct Run_Records
 {
     std::optional<Transfer_Record> first;
@@ -622,22 +622,18 @@ void Transfer_Reader::closeSubTable(int last)
 
 QVector<Transfer_Record> Transfer_Reader::recordsAmongRows() const
 {
-    const QString first = m_record.First_Name();
-    QVector<Transfer_Record> found;
-    if (first.isEmpty())
-        return found;
-    // A row that gives the field the record began with and another of the
-    // record's: a list's rows may share a column with their record, not its
-    // fields.
+    // A row at least half of whose fields are the record's (the field that
+    // records of the table begin with among them): a list's rows may share
+    // a column with their record, not most of its fields.
+    const QString& first = recordsBeginWith();
     const Open_Entry& record = m_record;
+    QVector<Transfer_Record> found;
     const auto take = [&first, &found, &record](const Transfer_Record& row) {
-        bool begins = false;
-        int shared = 0;
-        for (const Transfer_Field& field : row.fields) {
-            begins = begins || QStringView(field.name).trimmed().compare(first, Qt::CaseInsensitive) == 0;
-            shared += record.names.Find(field.name, record.values->fields) >= 0;
-        }
-        if (begins && shared >= 2)
+        qsizetype shared = 0;
+        for (const Transfer_Field& field : row.fields)
+            shared += record.names.Find(field.name, record.values->fields) >= 0
+                || QStringView(field.name).trimmed().compare(first, Qt::CaseInsensitive) == 0;
+        if (shared > 0 && 2 * shared >= row.fields.size())
             found.append(row);
     };
     const auto takeRows = [&take](const Transfer_Sub_Table& list) {
@@ -650,10 +646,10 @@ QVector<Transfer_Record> Transfer_Reader::recordsAmongRows() const
         takeRows(list);
     if (m_sub_table)
         takeRows(*m_sub_table);
-    for (qsizetype n = m_unread.size(); n-- > 0 && m_unread[n].first >= m_record.line;)
-        if (m_unread[n].row && m_unread[n].record) {
-            take(*m_unread[n].record);
-            for (const Transfer_Record& other : m_unread[n].also)
+    for (const Unread_Lines& run : unreadWithin(m_record.line))
+        if (run.row && run.record) {
+            take(*run.record);
+            for (const Transfer_Record& other : run.also)
                 take(other);
         }
     if (m_sub_row.values) {
@@ -738,10 +734,11 @@ void Transfer_Reader::Open_Entry::Begin(int at, bool begun_broken, int before)
     values = Transfer_Record();
     line = at;
     names.Clear();
-    broken = begun_broken;
+    broken = headless = begun_broken;
     twice.clear();
     cut_field = 0;
     earlier.clear();
+    first_name.clear();
     break_line = begun_broken ? 0 : before;
     in_doubt = false;
     at_record_level = false;
@@ -759,6 +756,8 @@ void Transfer_Reader::Open_Entry::Add(Transfer_Field field)
         Split();
         names.Find_Or_Add(field.name, values->fields);
     }
+    if (values->fields.isEmpty() && earlier.isEmpty())
+        first_name = field.name.trimmed();
     values->fields.append(std::move(field));
 }
 
@@ -774,12 +773,6 @@ void Transfer_Reader::Open_Entry::Split()
 bool Transfer_Reader::Open_Entry::Empty() const
 {
     return values->fields.isEmpty() && values->sub_tables.isEmpty() && earlier.isEmpty();
-}
-
-QString Transfer_Reader::Open_Entry::First_Name() const
-{
-    const Transfer_Record& first = earlier.isEmpty() ? *values : earlier.first();
-    return first.fields.isEmpty() ? QString() : first.fields.first().name.trimmed();
 }
 
 void Transfer_Reader::beginRecord(bool broken)
@@ -804,6 +797,7 @@ void Transfer_Reader::openList(QString name, qint64 stated)
     m_sub_table = Transfer_Sub_Table{std::move(name), {}};
     m_list_stated = stated;
     m_list_begun = 0;
+    m_list_first.clear();
 }
 
 bool Transfer_Reader::placeInDoubt() const
@@ -811,10 +805,18 @@ bool Transfer_Reader::placeInDoubt() const
     return m_record.broken || (m_list_stated >= 0 && m_list_begun >= m_list_stated);
 }
 
+const QString& Transfer_Reader::recordsBeginWith() const
+{
+    if (!m_record.headless && !m_record.first_name.isEmpty())
+        return m_record.first_name;
+    return m_first_field.isEmpty() ? m_record.first_name : m_first_field;
+}
+
 bool Transfer_Reader::beginsRecord(QStringView field) const
 {
-    const QString first = m_record.First_Name();
-    return !first.isEmpty() && field.trimmed().compare(first, Qt::CaseInsensitive) == 0;
+    const QString& first = recordsBeginWith();
+    field = field.trimmed();
+    return !first.isEmpty() && field.size() == first.size() && field.compare(first, Qt::CaseInsensitive) == 0;
 }
 
 void Transfer_Reader::rowIsRecord()
@@ -866,15 +868,23 @@ void Transfer_Reader::takeField(Transfer_Field field, bool whole)
             beginSubRow(true, placeInDoubt());
         }
         entry = &m_sub_row;
-        // A row whose place is in doubt is a record when it begins as the
-        // open record began.
-        if (m_sub_row.in_doubt && m_sub_row.Empty()) {
-            m_sub_row.in_doubt = false;
-            if (beginsRecord(field.name)) {
+        // The field records begin with, in a row: a row whose place is in
+        // doubt, or whose list's rows began otherwise, was a record; within
+        // a row, the row, its list and its record broke off, and a record
+        // begins there without its begin line.
+        const bool first = m_sub_row.Empty();
+        if (beginsRecord(field.name)) {
+            if (m_sub_row.in_doubt || (first && !m_list_first.isEmpty() && m_list_first != field.name)) {
                 rowIsRecord();
+                entry = &m_record;
+            } else if (!first) {
+                dropSubRow(m_prev_line);
+                beginRecord(true);
                 entry = &m_record;
             }
         }
+        if (first && entry == &m_sub_row && m_list_first.isEmpty())
+            m_list_first = field.name;
     } else {
         if (!m_record.values) {
             if (field.name.isEmpty()) {
@@ -922,7 +932,7 @@ void Transfer_Reader::takeBegin()
         m_record.values.reset();
         noteUnread({line, line, QString(), std::nullopt, false, false});
     }
-    if (m_record.values && !m_record.First_Name().isEmpty()) {
+    if (m_record.values) {
         // Where the record's end, or a list's line, belongs: a row of a list
         // whose line was lost, or the next record. The fields tell which.
         m_record.broken = true;
@@ -962,9 +972,9 @@ std::optional<Transfer_Reader::Item> Transfer_Reader::takeEnd()
         // Where a row's begin or the list's end belongs: a row's end given
         // again, or the record's end after a list's end was lost. After the
         // rows its line counts it is the record's; before them the next
-        // record's fields tell, if the record has any.
+        // record's fields tell.
         m_record.broken = true;
-        if ((m_list_stated >= 0 && m_list_begun >= m_list_stated) || m_record.First_Name().isEmpty())
+        if (m_list_stated >= 0 && m_list_begun >= m_list_stated)
             dropRecord(m_this_line);
         return std::nullopt;
     }
@@ -975,6 +985,8 @@ std::optional<Transfer_Reader::Item> Transfer_Reader::takeEnd()
     const bool empty = m_record.Empty();
     if (!m_table.isEmpty() && !m_record.broken && !(empty && unreadSince(m_record.line))) {
         ++m_read;
+        if (!m_record.values->fields.isEmpty())
+            m_first_field = m_record.values->fields.first().name.trimmed();
         Item item{m_table, std::move(*m_record.values), unreadWithin(m_record.line), m_record.line};
         m_record.values.reset();
         return item;
@@ -1000,9 +1012,12 @@ void Transfer_Reader::takeListBegin(QStringView line)
             return;
         }
         // A list within a row: the row was the next record, begun where the
-        // record's end belonged, or the row's end and its list's end were lost.
-        if (m_sub_row.earlier.isEmpty() && !m_sub_row.values->fields.isEmpty()
-            && beginsRecord(m_sub_row.values->fields.first().name))
+        // record's end belonged, or the row's end and its list's end were
+        // lost. It was a record when it begins as records do, or, when that
+        // is not known, when it began in doubt.
+        const QVector<Transfer_Field>& fields = m_sub_row.values->fields;
+        if (m_sub_row.earlier.isEmpty() && !fields.isEmpty()
+            && (beginsRecord(fields.first().name) || (m_sub_row.in_doubt && recordsBeginWith().isEmpty())))
             rowIsRecord();
         else
             m_record.broken = true;
@@ -1028,9 +1043,46 @@ void Transfer_Reader::takeListEnd()
     m_record.after_lists = true;
 }
 
+std::optional<Transfer_Reader::Item> Transfer_Reader::takeLine(QStringView line, QStringView tag)
+{
+    const auto is = [tag](const char* name) { return isTag(tag, QLatin1StringView(name)); };
+    if (is("<FIELD")) {
+        if (std::optional<Field_Line> field = fieldOf(line, tag))
+            takeField(std::move(field->field), field->whole);
+        else
+            skipLine();
+    } else if (is("<RECORD")) {
+        takeBegin();
+    } else if (is("</RECORD")) {
+        return takeEnd();
+    } else if (is("<SUBTABLE")) {
+        takeListBegin(line);
+    } else if (is("</SUBTABLE")) {
+        takeListEnd();
+    } else if (is("<TABLE")) {
+        dropRecord(m_prev_line);
+        endTable();
+        m_table = elementName(line);
+        m_first_field.clear();
+        if (!m_table.isEmpty())
+            m_last_table = m_table;
+        m_table_line = m_this_line;
+        m_stated = statedCount(line);
+    } else if (is("</TABLE")) {
+        dropRecord(m_prev_line);
+        endTable();
+    } else if (is("</XML")) {
+        dropRecord(m_prev_line);
+        endTable();
+        m_final_line = true;
+    } else if (!is("<XML")) {
+        skipLine();    // no tag of the format
+    }
+    return std::nullopt;
+}
+
 std::optional<Transfer_Reader::Item> Transfer_Reader::Next()
 {
-    const auto is = [](QStringView tag, const char* name) { return isTag(tag, QLatin1StringView(name)); };
     while (std::optional<QString> read = XML_Read(kLineCap)) {
         if (m_salt_read)
             continue;
@@ -1044,38 +1096,27 @@ std::optional<Transfer_Reader::Item> Transfer_Reader::Next()
         m_prev_line = m_this_line;
         m_this_line = m_line_number;
 
-        if (is(tag, "<FIELD")) {
-            if (std::optional<Field_Line> field = fieldOf(line, tag))
-                takeField(std::move(field->field), field->whole);
-            else
-                skipLine();
-        } else if (is(tag, "<RECORD")) {
-            takeBegin();
-        } else if (is(tag, "</RECORD")) {
-            if (std::optional<Item> item = takeEnd())
-                return item;
-        } else if (is(tag, "<SUBTABLE")) {
-            takeListBegin(line);
-        } else if (is(tag, "</SUBTABLE")) {
-            takeListEnd();
-        } else if (is(tag, "<TABLE")) {
-            dropRecord(m_prev_line);
-            endTable();
-            m_table = elementName(line);
-            if (!m_table.isEmpty())
-                m_last_table = m_table;
-            m_table_line = m_this_line;
-            m_stated = statedCount(line);
-        } else if (is(tag, "</TABLE")) {
-            dropRecord(m_prev_line);
-            endTable();
-        } else if (is(tag, "</XML")) {
-            dropRecord(m_prev_line);
-            endTable();
-            m_final_line = true;
-        } else if (!is(tag, "<XML"))
-            skipLine();    // no tag of the format
+        // A record is given once the next line of the format shows where it
+        // stood: a list's end after it shows that it was a row, its list's
+        // line and its record's end lost.
+        const bool next_tag = tag.startsWith(u'<') && !isTag(tag, QLatin1StringView("<XML"));
+        if (m_held && isTag(tag, QLatin1StringView("</SUBTABLE"))) {
+            Item row = std::move(*m_held);
+            m_held.reset();
+            noteUnread({row.first_line, m_this_line, row.table, std::move(row.record), false, false});
+            continue;
+        }
+        std::optional<Item> ended = takeLine(line, tag);
+        if (m_held && next_tag) {
+            std::optional<Item> given = std::move(m_held);
+            m_held = std::move(ended);
+            return given;
+        }
+        if (ended)
+            m_held = std::move(ended);
     }
+    if (m_held)
+        return std::exchange(m_held, std::nullopt);
     // A record that the end of the file cut off is left out.
     if (m_record.values)
         m_final_line = false;

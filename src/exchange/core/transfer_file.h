@@ -262,11 +262,13 @@ private:
         // field line without its end, a line out of order, or a value it
         // holds once given again with another text (that field).
         bool broken = false;
+        bool headless = false;   // begun without its begin line
         QString twice;
         int cut_field = 0;
         int break_line = 0;      // where the one its begin line broke off began; 0: none
         // The records that ran into it before values began another.
         QVector<Transfer_Record> earlier;
+        QString first_name;      // of the field it began with
         // Of a row: whether it may be a record instead, its begin line read
         // where the open record's place was in doubt; and whether at the
         // record's own level, where its end or a list's line belonged.
@@ -286,8 +288,6 @@ private:
         void Split();
         // Whether it holds nothing of its own.
         bool Empty() const;
-        // The name of the field it began with; empty when it holds none.
-        QString First_Name() const;
     };
 
     enum class Raw { Line, End, Too_Long, Failed };
@@ -302,6 +302,8 @@ private:
     void dropRecord(int last);
     void beginRecord(bool broken);
     void beginSubRow(bool broken, bool in_doubt);
+    // A line of the format: the record it ends, if it ends one whole.
+    std::optional<Item> takeLine(QStringView line, QStringView tag);
     // The line of each kind, as the order of a record's lines takes it.
     void takeField(Transfer_Field field, bool whole);
     void takeBegin();
@@ -312,13 +314,17 @@ private:
     // Whether a row begun now may be a record: the open record is damaged,
     // or its list holds the rows its line counts already.
     bool placeInDoubt() const;
+    // The field that records of the table begin with: the open record's
+    // first, or when its begin line was lost (or it holds none) that of the
+    // last record read whole in the table.
+    const QString& recordsBeginWith() const;
     // Whether a row whose place is in doubt, beginning with that field, is a
-    // record: the open record began with it.
+    // record: records of the table begin with it.
     bool beginsRecord(QStringView field) const;
     // The open row is a record: the open record ended before it.
     void rowIsRecord();
     // The records that a damaged record holds among its rows: each row that
-    // gives the field the record began with, and another of its fields.
+    // gives mostly fields of the record.
     QVector<Transfer_Record> recordsAmongRows() const;
     // The record or row left out whose run began on first takes the lines
     // up to last.
@@ -356,11 +362,15 @@ private:
     int m_table_line = 0;
     qint64 m_stated = -1;       // the records the table line gives; -1: none
     qint64 m_read = 0;          // the records read under it
+    QString m_first_field;      // the first of the last record read whole under it
     Open_Entry m_record;
     std::optional<Transfer_Sub_Table> m_sub_table;
     qint64 m_list_stated = -1;  // the rows the open list's line gives; -1: none
     qint64 m_list_begun = 0;    // the begin lines of rows read in it
+    QString m_list_first;       // the field its first row began with
     Open_Entry m_sub_row;
+    // A record read whole, given once the next line of the format is read.
+    std::optional<Item> m_held;
 };
 
 } // namespace modTOOLS

@@ -470,7 +470,7 @@ TEST(TransferFile, DamagedStructureGivesTheWholeRecordsOnly)
     const QByteArray other = "<FIELD name='A' kind=0 value='2' />\n";
     const QByteArray row_field = "<FIELD name='B' kind=0 value='x' />\n";
     const QByteArray record = "<RECORD>\n" + field + "</RECORD>\n";
-    const QByteArray sub_table = "<SUBTABLE name='S'>\n" + record + "</SUBTABLE>\n";
+    const QByteArray sub_table = "<SUBTABLE name='S'>\n<RECORD>\n" + row_field + "</RECORD>\n</SUBTABLE>\n";
     const QByteArray counted_list = "<SUBTABLE name='S' records=1>\n<RECORD>\n" + row_field + "</RECORD>\n</SUBTABLE>\n";
     const QByteArray second = "<FIELD name='C' kind=0 value='y' />\n";
     const QByteArray next = "<RECORD>\n" + other + second + counted_list + "</RECORD>\n";
@@ -508,21 +508,21 @@ TEST(TransferFile, DamagedStructureGivesTheWholeRecordsOnly)
         {"a record cut off in the middle of a line", "<TABLE name='T'>\n" + record + "<RECORD>\n" + field + "<FIELD name='B",
          1, 0, false, "6-8 cut field 8"},
         {"a record cut off in a sub-row, after a line that is no tag",
-         "<TABLE name='T'>\n" + record + "hello\n<RECORD>\n" + field + "<SUBTABLE name='S'>\n<RECORD>\n" + field, 1, 1,
+         "<TABLE name='T'>\n" + record + "hello\n<RECORD>\n" + field + "<SUBTABLE name='S'>\n<RECORD>\n" + row_field, 1, 1,
          false, "6, 7-11 cut"},
         {"a field outside a record", "<TABLE name='T'>\n" + field + record + "</RECORD>\n</XML>\n", 1, 2, true,
          "3 record, 7"},
-        {"a sub-table outside a record", "<TABLE name='T'>\n<SUBTABLE name='S'>\n" + record + "</SUBTABLE>\n" + record,
-         1, 5, false, "3-7 record"},
+        {"a sub-table outside a record, the file cut off", "<TABLE name='T'>\n<SUBTABLE name='S'>\n" + record + "</SUBTABLE>\n" + record,
+         0, 0, false, "3-10 cut"},
         {"a record's end and the next one's begin lost",
          "<TABLE name='T' records=2>\n<RECORD>\n" + field + sub_table + field + "</RECORD>\n</TABLE>\n</XML>\n", 0, 9,
          true, "3-11 record +1", "T 2/1"},
         {"a row's end and the next row's begin lost",
-         "<TABLE name='T'>\n<RECORD>\n" + field + "<SUBTABLE name='S'>\n<RECORD>\n" + field + other
-             + "</RECORD>\n</SUBTABLE>\n</RECORD>\n</XML>\n",
-         1, 4, true, "6-9 row twice A +1", "", 0},
+         "<TABLE name='T'>\n<RECORD>\n" + field + "<SUBTABLE name='S'>\n<RECORD>\n" + row_field
+             + "<FIELD name='B' kind=0 value='y' />\n</RECORD>\n</SUBTABLE>\n</RECORD>\n</XML>\n",
+         1, 4, true, "6-9 row twice B +1", "", 0},
         {"a row's field given twice with the same value",
-         "<TABLE name='T'>\n<RECORD>\n" + field + "<SUBTABLE name='S'>\n<RECORD>\n" + field + field
+         "<TABLE name='T'>\n<RECORD>\n" + field + "<SUBTABLE name='S'>\n<RECORD>\n" + row_field + row_field
              + "</RECORD>\n</SUBTABLE>\n</RECORD>\n</XML>\n",
          1, 0, true, "", "", 1},
         {"a field given twice", "<TABLE name='T'>\n<RECORD>\n" + field + "<FIELD name='a' kind=0 value='2' />\n"
@@ -559,7 +559,12 @@ TEST(TransferFile, DamagedStructureGivesTheWholeRecordsOnly)
         {"the same, the next record without lists",
          "<TABLE name='T' records=2>\n<RECORD>\n" + field + second + "<SUBTABLE name='S'>\n<RECORD>\n" + row_field
              + "</RECORD>\n<RECORD>\n" + other + second + "</RECORD>\n</TABLE>\n</XML>\n",
-         0, 11, true, "3-13 record +1", "T 2/1"},
+         1, 7, true, "3-9 record"},
+        {"the same, the next record without lists, begun as the list's rows",
+         "<TABLE name='T' records=2>\n<RECORD>\n" + field + second + "<SUBTABLE name='S'>\n<RECORD>\n"
+             + "<FIELD name='A' kind=0 value='x' />\n" + row_field + "<FIELD name='D' kind=0 value='x' />\n</RECORD>\n"
+             + "<RECORD>\n" + other + second + "</RECORD>\n</TABLE>\n</XML>\n",
+         0, 13, true, "3-15 record +1", "T 2/1"},
         {"a list's line lost",
          "<TABLE name='T'>\n<RECORD>\n" + field + "<RECORD>\n" + row_field + "</RECORD>\n</SUBTABLE>\n</RECORD>\n" + record
              + "</TABLE>\n</XML>\n",
@@ -594,7 +599,7 @@ TEST(TransferFile, DamagedStructureGivesTheWholeRecordsOnly)
                                          + "</SUBTABLE>\n</RECORD>\n</XML>\n",
          1, 0, true, "", "", 1},
         {"a sub-table without its end",
-         "<TABLE name='T'>\n<RECORD>\n<SUBTABLE name='S'>\n" + record + "</RECORD>\n" + record, 1, 6, false, "3-8 record"},
+         "<TABLE name='T'>\n<RECORD>\n<SUBTABLE name='S'>\n" + record + "</RECORD>\n" + record, 0, 0, false, "3-11 cut"},
         {"a sub-row without its end", "<TABLE name='T'>\n<RECORD>\n<SUBTABLE name='S'>\n<RECORD>\n" + field
                                           + "</SUBTABLE>\n</RECORD>\n",
          1, 2, false, "5-6 row"},
