@@ -681,12 +681,12 @@ TEST_F(TransferFiles, ImportTakesWholeRecordsOnlyAndSaysWhatItLeftOut)
           "<FIELD name='DT_CREATED' kind=11 value='' />", "<FIELD name='NAME' kind=13 value='Ben Okafor' />",
           "</RECORD>", "</TABLE>", "<TABLE name='CONTACTS' records=1>", "<RECORD>",
           "<FIELD name='NAME' kind=13 value='Cy' />", "</RECORD>", "</TABLE>"},
-         {{"CONTACTS", 1}},
-         {"SELECT COUNT(*) FROM MEDICATIONS|0", "SELECT NAME FROM CONTACTS|Cy"},
-         {"1 record imported, 2 records left out.", "Lines of the file not understood: 11",
-          "\x1dMedical Records record \"Ann Able\": the whole record left out, lines 3 to 13 of the file not "
-          "understood, two records ran together^Medical Records record \"Ben Okafor\": the whole record left out, "
-          "lines 3 to 13 of the file not understood, two records ran together"}},
+         {{"MEDICATIONS", 1}, {"CONTACTS", 1}},
+         {"SELECT NAME FROM MEDICATIONS|Ben Okafor", "SELECT COUNT(*) FROM ZREF_INFO_RX|0",
+          "SELECT NAME FROM CONTACTS|Cy"},
+         {"2 records imported, 1 record left out.", "Lines of the file not understood: 7",
+          "\x1dMedical Records record \"Ann Able\": the whole record left out, lines 3 to 9 of the file not "
+          "understood"}},
         {"a list's line lost",
          {},
          {"<TABLE name='MEDICATIONS' records=2>", "<RECORD>", "<FIELD name='DT_CREATED' kind=11 value='' />",

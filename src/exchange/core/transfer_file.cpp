@@ -368,7 +368,7 @@ std::optional<Field_Line> fieldOf(QStringView line, QStringView tag)
 {
     QStringView rest = line.sliced(tag.size());
     Field_Line read;
-    read.whole = rest.endsWith(u"/>");
+    read.whole = rest.size() >= 2 && rest[rest.size() - 2] == u'/' && rest.back() == u'>';
     rest = (read.whole ? rest.chopped(2) : rest).trimmed();
     // The value's text; one quoted and cut keeps what stands after its quote.
     const auto valueOf = [&read](QStringView text) {
@@ -625,14 +625,11 @@ QVector<Transfer_Record> Transfer_Reader::recordsAmongRows() const
     // A row at least half of whose fields are the record's (the field that
     // records of the table begin with among them): a list's rows may share
     // a column with their record, not most of its fields.
-    const QString& first = recordsBeginWith();
-    const Open_Entry& record = m_record;
     QVector<Transfer_Record> found;
-    const auto take = [&first, &found, &record](const Transfer_Record& row) {
+    const auto take = [this, &found](const Transfer_Record& row) {
         qsizetype shared = 0;
         for (const Transfer_Field& field : row.fields)
-            shared += record.names.Find(field.name, record.values->fields) >= 0
-                || QStringView(field.name).trimmed().compare(first, Qt::CaseInsensitive) == 0;
+            shared += m_record.names.Find(field.name, m_record.values->fields) >= 0 || beginsRecord(field.name);
         if (shared > 0 && 2 * shared >= row.fields.size())
             found.append(row);
     };
@@ -680,6 +677,7 @@ void Transfer_Reader::dropRecord(int last)
 void Transfer_Reader::Field_Names::Clear()
 {
     m_held = 0;
+    m_following = true;
     // A new stamp frees every slot at once; on its wrap they are freed one by one.
     if (++m_stamp == 0) {
         m_slots.fill(Slot());
@@ -687,45 +685,61 @@ void Transfer_Reader::Field_Names::Clear()
     }
 }
 
-void Transfer_Reader::Field_Names::grow(const QVector<Transfer_Field>& fields)
+void Transfer_Reader::Field_Names::hold(QStringView name, qsizetype place)
 {
-    m_slots = QVector<Slot>(qMax<qsizetype>(64, m_slots.size() * 2));
-    m_stamp = 1;
-    m_held = 0;
-    for (qsizetype place = 0; place < fields.size(); ++place) {
-        const qsizetype mask = m_slots.size() - 1;
-        qsizetype slot = foldedHash(QStringView(fields[place].name).trimmed()) & mask;
-        while (m_slots[slot].stamp == m_stamp)
-            slot = (slot + 1) & mask;
-        m_slots[slot] = {m_stamp, qint32(place)};
-        ++m_held;
-    }
+    const qsizetype mask = m_slots.size() - 1;
+    qsizetype slot = foldedHash(name.trimmed()) & mask;
+    while (m_slots[slot].stamp == m_stamp)
+        slot = (slot + 1) & mask;
+    m_slots[slot] = {m_stamp, qint32(place)};
+    ++m_held;
 }
 
 qsizetype Transfer_Reader::Field_Names::Find(QStringView name, const QVector<Transfer_Field>& fields) const
 {
-    if (m_slots.isEmpty())
-        return -1;
     name = name.trimmed();
+    const auto same = [name, &fields](qsizetype place) {
+        return QStringView(fields[place].name).trimmed().compare(name, Qt::CaseInsensitive) == 0;
+    };
+    if (m_following) {
+        for (qsizetype place = 0; place < fields.size(); ++place)
+            if (same(place))
+                return place;
+        return -1;
+    }
     const qsizetype mask = m_slots.size() - 1;
     for (qsizetype slot = foldedHash(name) & mask; m_slots[slot].stamp == m_stamp; slot = (slot + 1) & mask)
-        if (QStringView(fields[m_slots[slot].place].name).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+        if (same(m_slots[slot].place))
             return m_slots[slot].place;
     return -1;
 }
 
-qsizetype Transfer_Reader::Field_Names::Find_Or_Add(QStringView name, const QVector<Transfer_Field>& fields)
+qsizetype Transfer_Reader::Field_Names::Find_Or_Add(const QString& name, const QVector<Transfer_Field>& fields)
 {
-    if (2 * (m_held + 1) > m_slots.size())
-        grow(fields);
-    name = name.trimmed();
-    const qsizetype mask = m_slots.size() - 1;
-    qsizetype slot = foldedHash(name) & mask;
-    for (; m_slots[slot].stamp == m_stamp; slot = (slot + 1) & mask)
-        if (QStringView(fields[m_slots[slot].place].name).trimmed().compare(name, Qt::CaseInsensitive) == 0)
-            return m_slots[slot].place;
-    m_slots[slot] = {m_stamp, qint32(fields.size())};
-    ++m_held;
+    const qsizetype place = fields.size();
+    if (m_following) {
+        // The names of the entry before it, held once each: the same name
+        // in the same place is none of the names before it.
+        if (place < m_pattern.size() && name.size() == m_pattern[place].size()
+            && std::memcmp(name.constData(), m_pattern[place].constData(), size_t(name.size()) * sizeof(QChar)) == 0)
+            return -1;
+        m_following = false;
+        m_pattern.resize(place);
+        if (m_slots.size() < 2 * (place + 1))
+            m_slots = QVector<Slot>(qMax<qsizetype>(64, 4 * (place + 1)));
+        for (qsizetype before = 0; before < place; ++before)
+            hold(fields[before].name, before);
+    }
+    if (const qsizetype given = Find(name, fields); given >= 0)
+        return given;
+    if (2 * (m_held + 1) > m_slots.size()) {
+        m_slots = QVector<Slot>(2 * m_slots.size());
+        m_held = 0;
+        for (qsizetype before = 0; before < place; ++before)
+            hold(fields[before].name, before);
+    }
+    hold(name, place);
+    m_pattern.append(name);
     return -1;
 }
 
@@ -745,7 +759,7 @@ void Transfer_Reader::Open_Entry::Begin(int at, bool begun_broken, int before)
     after_lists = false;
 }
 
-void Transfer_Reader::Open_Entry::Add(Transfer_Field field)
+void Transfer_Reader::Open_Entry::Add(Transfer_Field&& field)
 {
     const qsizetype given = names.Find_Or_Add(field.name, values->fields);
     if (given >= 0) {
@@ -757,7 +771,7 @@ void Transfer_Reader::Open_Entry::Add(Transfer_Field field)
         names.Find_Or_Add(field.name, values->fields);
     }
     if (values->fields.isEmpty() && earlier.isEmpty())
-        first_name = field.name.trimmed();
+        first_name = field.name;
     values->fields.append(std::move(field));
 }
 
@@ -814,7 +828,7 @@ const QString& Transfer_Reader::recordsBeginWith() const
 
 bool Transfer_Reader::beginsRecord(QStringView field) const
 {
-    const QString& first = recordsBeginWith();
+    const QStringView first = QStringView(recordsBeginWith()).trimmed();
     field = field.trimmed();
     return !first.isEmpty() && field.size() == first.size() && field.compare(first, Qt::CaseInsensitive) == 0;
 }
@@ -855,7 +869,7 @@ void Transfer_Reader::endTable()
     m_read = 0;
 }
 
-void Transfer_Reader::takeField(Transfer_Field field, bool whole)
+void Transfer_Reader::takeField(Transfer_Field&& field, bool whole)
 {
     Open_Entry* entry = nullptr;
     if (m_sub_table) {
@@ -986,7 +1000,7 @@ std::optional<Transfer_Reader::Item> Transfer_Reader::takeEnd()
     if (!m_table.isEmpty() && !m_record.broken && !(empty && unreadSince(m_record.line))) {
         ++m_read;
         if (!m_record.values->fields.isEmpty())
-            m_first_field = m_record.values->fields.first().name.trimmed();
+            m_first_field = m_record.first_name;
         Item item{m_table, std::move(*m_record.values), unreadWithin(m_record.line), m_record.line};
         m_record.values.reset();
         return item;
@@ -1099,15 +1113,18 @@ std::optional<Transfer_Reader::Item> Transfer_Reader::Next()
         // A record is given once the next line of the format shows where it
         // stood: a list's end after it shows that it was a row, its list's
         // line and its record's end lost.
-        const bool next_tag = tag.startsWith(u'<') && !isTag(tag, QLatin1StringView("<XML"));
-        if (m_held && isTag(tag, QLatin1StringView("</SUBTABLE"))) {
-            Item row = std::move(*m_held);
-            m_held.reset();
-            noteUnread({row.first_line, m_this_line, row.table, std::move(row.record), false, false});
-            continue;
+        bool next_tag = false;
+        if (m_held) {
+            if (isTag(tag, QLatin1StringView("</SUBTABLE"))) {
+                Item row = std::move(*m_held);
+                m_held.reset();
+                noteUnread({row.first_line, m_this_line, row.table, std::move(row.record), false, false});
+                continue;
+            }
+            next_tag = tag.startsWith(u'<') && !isTag(tag, QLatin1StringView("<XML"));
         }
         std::optional<Item> ended = takeLine(line, tag);
-        if (m_held && next_tag) {
+        if (next_tag) {
             std::optional<Item> given = std::move(m_held);
             m_held = std::move(ended);
             return given;

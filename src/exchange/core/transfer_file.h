@@ -227,15 +227,18 @@ public:
 
 private:
     // The names of an entry's fields, each found again in a few steps in
-    // any letter case: their places by a hash of the name.
+    // any letter case: while they are those of the entry before it, in their
+    // order, by that alone; else by their places in a table by a hash of the
+    // name.
     class Field_Names
     {
     public:
+        // For the next entry.
         void Clear();
         // The place among fields (which it holds the names of) of the field
         // given before under that name; -1 when none was, and the name is
         // then held as the next place.
-        qsizetype Find_Or_Add(QStringView name, const QVector<Transfer_Field>& fields);
+        qsizetype Find_Or_Add(const QString& name, const QVector<Transfer_Field>& fields);
         // The same place, the name not held when it is not there.
         qsizetype Find(QStringView name, const QVector<Transfer_Field>& fields) const;
 
@@ -245,11 +248,14 @@ private:
             quint32 stamp = 0;      // of the entry that holds it: only its stamp's slots are taken
             qint32 place = 0;
         };
-        void grow(const QVector<Transfer_Field>& fields);
+        void hold(QStringView name, qsizetype place);
 
         QVector<Slot> m_slots = QVector<Slot>(64);
         quint32 m_stamp = 1;
         qsizetype m_held = 0;
+        // The names of the last entry that did not follow the one before it.
+        QStringList m_pattern;
+        bool m_following = true;    // the entry's names are those of the pattern so far
     };
 
     // A record, or a row of a sub-table, while its lines are read.
@@ -283,7 +289,7 @@ private:
         void Begin(int at, bool begun_broken, int before);
         // A value given again with the same text is the same record's; with
         // another, a second record began with it.
-        void Add(Transfer_Field field);
+        void Add(Transfer_Field&& field);
         // Another record begins within it: what it holds goes before it.
         void Split();
         // Whether it holds nothing of its own.
@@ -305,7 +311,7 @@ private:
     // A line of the format: the record it ends, if it ends one whole.
     std::optional<Item> takeLine(QStringView line, QStringView tag);
     // The line of each kind, as the order of a record's lines takes it.
-    void takeField(Transfer_Field field, bool whole);
+    void takeField(Transfer_Field&& field, bool whole);
     void takeBegin();
     std::optional<Item> takeEnd();
     void takeListBegin(QStringView line);
