@@ -569,6 +569,10 @@ TEST(TransferFile, DamagedStructureGivesTheWholeRecordsOnly)
          "<TABLE name='T'>\n<RECORD>\n" + field + "<RECORD>\n" + row_field + "</RECORD>\n</SUBTABLE>\n</RECORD>\n" + record
              + "</TABLE>\n</XML>\n",
          1, 7, true, "3-9 record"},
+        {"a list's line and its first row's begin line lost: the next row is no record",
+         "<TABLE name='T'>\n<RECORD>\n" + field + row_field + "</RECORD>\n<RECORD>\n" + row_field
+             + "</RECORD>\n</SUBTABLE>\n</RECORD>\n" + record + "</TABLE>\n</XML>\n",
+         2, 5, true, "7-10 record, 11"},
         {"a row's end line given twice",
          "<TABLE name='T'>\n<RECORD>\n" + field + "<SUBTABLE name='S' records=2>\n<RECORD>\n" + row_field
              + "</RECORD>\n</RECORD>\n<RECORD>\n" + row_field + "</RECORD>\n</SUBTABLE>\n</RECORD>\n" + record
