@@ -358,16 +358,16 @@ qint64 statedCount(QStringView line)
 // the writer ends it, with "/>" after a quoted value closed; one that lost
 // its end gives what it holds to name its record by. Nothing for a line
 // that ends so but gives no name.
-struct Field_Line
+struct Read_Field
 {
     Transfer_Field field;
     bool whole = true;
 };
 
-std::optional<Field_Line> fieldOf(QStringView line, QStringView tag)
+std::optional<Read_Field> fieldOf(QStringView line, QStringView tag)
 {
     QStringView rest = line.sliced(tag.size());
-    Field_Line read;
+    Read_Field read;
     read.whole = rest.size() >= 2 && rest[rest.size() - 2] == u'/' && rest.back() == u'>';
     rest = (read.whole ? rest.chopped(2) : rest).trimmed();
     // The value's text; one quoted and cut keeps what stands after its quote.
@@ -1061,7 +1061,7 @@ std::optional<Transfer_Reader::Item> Transfer_Reader::takeLine(QStringView line,
 {
     const auto is = [tag](const char* name) { return isTag(tag, QLatin1StringView(name)); };
     if (is("<FIELD")) {
-        if (std::optional<Field_Line> field = fieldOf(line, tag))
+        if (std::optional<Read_Field> field = fieldOf(line, tag))
             takeField(std::move(field->field), field->whole);
         else
             skipLine();

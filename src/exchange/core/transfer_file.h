@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <QVector>
 #include <optional>
@@ -131,9 +132,12 @@ private:
 // field line without its end, a line out of that order, or a value it holds
 // once given again with another text) is left out, and so is every record
 // from the damage to the next whole one; a row damaged within an otherwise
-// whole record is left out of it. Where a row begins after the rows its
-// list's line counts, or in a damaged record, it may be the next record
-// instead: it is when it begins with the field its record began with.
+// whole record is left out of it. A row begun where the record's place is
+// in doubt (after the rows its list's line counts, in a damaged record,
+// where the record's end or a list's line belonged) is the next record when
+// it begins with the field the table's records begin with, and so is a row
+// that begins with it where its list's rows began otherwise. A record is
+// given once the next line of the format shows that it was no row.
 class Transfer_Reader
 {
 public:
@@ -175,8 +179,8 @@ public:
         // of the next were lost.
         QString twice = {};
         // The records (or rows) that ran into the first, in the order of the
-        // file: each holds a value given again, the fields after its lists,
-        // or, a row, the field its record begins with.
+        // file: each begun by a value given again or by fields after the
+        // lists, or found among the record's rows, giving mostly its fields.
         QVector<Transfer_Record> also = {};
         // A field line that lost its end: its value may be cut. 0: none.
         int cut_field = 0;
