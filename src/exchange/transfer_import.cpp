@@ -265,15 +265,32 @@ QString Counted(qint64 count, const char* noun)
 }
 
 // Why a run of lines was left out: the file ended inside it, or it was not
-// understood, and why, where two records ran together.
+// understood, and why, where a field line lost its end or records ran
+// together.
 QString Why_Unread(const Transfer_Reader::Unread_Lines& lines)
 {
     if (lines.cut_off)
         return File_Ends_Inside(lines.first);
-    if (lines.twice.isEmpty())
-        return Not_Understood(lines);
-    return Not_Understood(lines)
-        + QStringLiteral(", %1 given twice: two records ran together").arg(Short_Value(lines.twice));
+    QString why = Not_Understood(lines);
+    if (lines.cut_field > 0)
+        why += QStringLiteral(", the field on line %L1 lost its end").arg(lines.cut_field);
+    const qsizetype records = 1 + lines.also.size();
+    const QString together = records == 2 ? QStringLiteral("two records ran together")
+                                          : QStringLiteral("%L1 records ran together").arg(records);
+    if (!lines.twice.isEmpty())
+        why += QStringLiteral(", %1 given twice: ").arg(Short_Value(lines.twice)) + together;
+    else if (records > 1)
+        why += QStringLiteral(", ") + together;
+    return why;
+}
+
+// Each record of a run left out, the first and those that ran into it.
+template<typename Tell>
+void For_Each_Record(const Transfer_Reader::Unread_Lines& lines, const Tell& tell)
+{
+    tell(*lines.record);
+    for (const Transfer_Record& other : lines.also)
+        tell(other);
 }
 
 // Each run of lines the reader did not understand, by its place in the
@@ -289,10 +306,13 @@ void Tell_Unread(Import_Result& result, Targets& targets, const QVector<Transfer
             continue;
         }
         const Target* top = lines.table.isEmpty() ? nullptr : targets.Top(lines.table);
-        const QString name = top                      ? Record_Name(*lines.record, top->naming)
-            : lines.table.isEmpty() ? QStringLiteral("A record outside any table")
-                                    : Foreign_Record_Name(*lines.record, lines.table);
-        result.Record_Left_Out(Left_Out(name, QString(), Why_Unread(lines)));
+        const QString why = Why_Unread(lines);
+        For_Each_Record(lines, [&](const Transfer_Record& record) {
+            const QString name = top                      ? Record_Name(record, top->naming)
+                : lines.table.isEmpty() ? QStringLiteral("A record outside any table")
+                                        : Foreign_Record_Name(record, lines.table);
+            result.Record_Left_Out(Left_Out(name, QString(), why));
+        });
     }
 }
 
@@ -384,11 +404,21 @@ public:
         // counted, only now: a record left out whole is told once, whole.
         m_result.left_out << item.left_out;
         m_result.skipped_values += int(item.left_out.size());
+        // What the file left out within it comes before what of its rows
+        // the database could not keep.
+        for (const Transfer_Reader::Unread_Lines& within : item.unread_within) {
+            if (!within.row) {
+                m_result.left_out << Lines_Not_Understood(within.first, within.last);
+                continue;
+            }
+            const QString why = Why_Unread(within);
+            For_Each_Record(within, [&](const Transfer_Record& row) {
+                m_result.left_out << Left_Out(name, Row_Name(row, within.table), why);
+                ++m_result.skipped_rows;
+            });
+        }
         m_result.left_out << unkept_rows.told;
         m_result.skipped_rows += unkept_rows.count;
-        for (const Transfer_Reader::Unread_Lines& row : item.unread_rows)
-            m_result.left_out << Left_Out(name, Row_Name(*row.record, row.table), Why_Unread(row));
-        m_result.skipped_rows += int(item.unread_rows.size());
         for (const auto& [list, rows] : std::as_const(unkept_rows.lists))
             m_result.unknown_tables.Add(list, rows, "row");
         Tell_Unplaced(name, QString(), *table, unplaced);
@@ -472,13 +502,13 @@ private:
         return true;
     }
 
-    // A record left out whole is told once, whole: of the rows its file
-    // left out of it, only the lines, which are counted as not understood.
+    // A record left out whole is told once, whole: of what its file left
+    // out within it, only the lines, which are counted as not understood.
     void Left_Out_Whole(const Import_Item& item, const QString& name, const QString& why)
     {
         m_result.Record_Left_Out(Left_Out(name, QString(), why));
-        for (const Transfer_Reader::Unread_Lines& row : item.unread_rows)
-            m_result.left_out << Lines_Not_Understood(row.first, row.last);
+        for (const Transfer_Reader::Unread_Lines& within : item.unread_within)
+            m_result.left_out << Lines_Not_Understood(within.first, within.last);
     }
 
     const modDATABASE::Transaction& m_import;
@@ -653,7 +683,7 @@ void Import_Transfer_File(const QString& chosen)
         return;
     }
     // The runs of lines told so far: each is told before the record after
-    // it, in the order of the file.
+    // it, or within it, in the order of the file.
     qsizetype told = 0;
     Import_Result result = Import_Records([&reader, &told]() -> std::optional<Import_Item> {
         std::optional<Transfer_Reader::Item> item = reader.Next();
@@ -663,9 +693,10 @@ void Import_Transfer_File(const QString& chosen)
         qsizetype before = told;
         while (before < unread.size() && unread[before].first < item->first_line)
             ++before;
-        Import_Item next{std::move(item->table), std::move(item->record), QString(), {}, std::move(item->unread_rows),
+        const qsizetype within = item->unread_within.size();
+        Import_Item next{std::move(item->table), std::move(item->record), QString(), {}, std::move(item->unread_within),
                          {}, unread.mid(told, before - told)};
-        told = before;
+        told = before + within;
         return next;
     });
     result.unreadable = result.unreadable || reader.Damaged();

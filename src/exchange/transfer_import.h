@@ -88,10 +88,11 @@ struct Import_Item
     Transfer_Record record;
     QString name;                       // as a summary names it; empty: by its table's naming column
     Module1::Message_Details left_out;  // values left out of it, as Left_Out tells them
-    // Its sub-rows whose lines the file's reader did not understand: each
-    // told as a row left out of it once it is written; of a record left
-    // out whole only their lines are told.
-    QVector<Transfer_Reader::Unread_Lines> unread_rows;
+    // What the file's reader left out within it, in the order of the file:
+    // its sub-rows, each told as a row left out of it once it is written,
+    // and lines not understood; of a record left out whole only their lines
+    // are told.
+    QVector<Transfer_Reader::Unread_Lines> unread_within;
     // What the file's reader left out since the record before, told before
     // this one, so that a summary follows the order of the file: as the
     // vCard reader tells it, and as the transfer reader's runs of lines,

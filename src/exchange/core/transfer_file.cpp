@@ -354,37 +354,77 @@ qint64 statedCount(QStringView line)
 // A field line by position: the name between the first "=" and the next
 // blank, the code between the next "=" and the blank after it, the value
 // everything after the "=" that follows the code. A line without its code
-// ("name=... value=...") still gives its value.
-std::optional<Transfer_Field> fieldOf(QStringView line, QStringView tag)
+// ("name=... value=...") still gives its value. It is whole when it ends as
+// the writer ends it, with "/>" after a quoted value closed; one that lost
+// its end gives what it holds to name its record by. Nothing for a line
+// that ends so but gives no name.
+struct Read_Field
+{
+    Transfer_Field field;
+    bool whole = true;
+};
+
+std::optional<Read_Field> fieldOf(QStringView line, QStringView tag)
 {
     QStringView rest = line.sliced(tag.size());
-    rest = rest.size() >= 2 ? rest.first(rest.size() - 2).trimmed() : QStringView();
+    Read_Field read;
+    read.whole = rest.size() >= 2 && rest[rest.size() - 2] == u'/' && rest.back() == u'>';
+    rest = (read.whole ? rest.chopped(2) : rest).trimmed();
+    // The value's text; one quoted and cut keeps what stands after its quote.
+    const auto valueOf = [&read](QStringView text) {
+        if (text.startsWith(u'\'') && (text.size() < 2 || !text.endsWith(u'\''))) {
+            read.whole = false;
+            text = text.sliced(1);
+        }
+        return XML_UnSafe(text.toString());
+    };
+    Transfer_Field& field = read.field;
     const qsizetype equals = rest.indexOf(u'=');
     if (equals < 0)
-        return std::nullopt;
+        return read.whole ? std::nullopt : std::optional(read);
     const qsizetype name_end = rest.indexOf(u' ', equals + 1);
-    Transfer_Field field;
     field.name = withoutApostrophes(rest.sliced(equals + 1, (name_end < 0 ? rest.size() : name_end) - equals - 1));
-    if (field.name.isEmpty())
+    if (field.name.isEmpty() && read.whole)
         return std::nullopt;
     if (name_end < 0)
-        return field;
+        return read;
     const qsizetype code_equals = rest.indexOf(u'=', name_end);
     if (code_equals < 0)
-        return field;
+        return read;
     if (rest.sliced(name_end, code_equals - name_end).trimmed().compare(QLatin1StringView("value"), Qt::CaseInsensitive)
         == 0) {
-        field.value = XML_UnSafe(rest.sliced(code_equals + 1).toString());
-        return field;
+        field.value = valueOf(rest.sliced(code_equals + 1));
+        return read;
     }
     const qsizetype code_end = rest.indexOf(u' ', code_equals + 1);
     field.kind = rest.sliced(code_equals + 1, (code_end < 0 ? rest.size() : code_end) - code_equals - 1).toInt();
     if (code_end < 0)
-        return field;
+        return read;
     const qsizetype value_equals = rest.indexOf(u'=', code_end);
     if (value_equals >= 0)
-        field.value = XML_UnSafe(rest.sliced(value_equals + 1).toString());
-    return field;
+        field.value = valueOf(rest.sliced(value_equals + 1));
+    return read;
+}
+
+// A hash of a field's name that names equal in any letter case share: each
+// character case-folded as the comparison folds it; the halves of a
+// surrogate pair count for nothing.
+quint32 foldedHash(QStringView name)
+{
+    quint32 hash = 0;
+    for (const QChar c : name) {
+        char16_t u = c.unicode();
+        if (u < 0x80) {
+            if (char16_t(u - u'A') < 26)
+                u += 32;
+        } else if (QChar::isSurrogate(u)) {
+            continue;
+        } else {
+            u = char16_t(QChar::toCaseFolded(char32_t(u)));
+        }
+        hash = hash * 31 + u;
+    }
+    return hash ^ (hash >> 13);
 }
 
 } // namespace
@@ -492,6 +532,13 @@ bool Transfer_Reader::Read_Header()
 // names and what it counts are these runs.
 void Transfer_Reader::noteUnread(Unread_Lines run)
 {
+    // A record left out before a row that was a record ends where that row
+    // began: what was noted within the row stays after it.
+    qsizetype after = m_unread.size();
+    while (after > 0 && m_unread[after - 1].first > run.last)
+        --after;
+    const QVector<Unread_Lines> later = m_unread.mid(after);
+    m_unread.resize(after);
     // A record or row left out is told whole, with whatever within it was
     // not understood: its run takes the runs noted since it began.
     while (!m_unread.isEmpty() && m_unread.last().first >= run.first)
@@ -499,27 +546,29 @@ void Transfer_Reader::noteUnread(Unread_Lines run)
     // Lines in a row that held no record make one run.
     if (!run.record && !m_unread.isEmpty() && !m_unread.last().record && m_unread.last().last + 1 >= run.first) {
         m_unread.last().last = run.last;
-        return;
+    } else {
+        if (run.record) {
+            // Enough of each to name it by: a photo or a note need not stay.
+            const auto keepNaming = [](Transfer_Record& record) {
+                record.sub_tables.clear();
+                for (Transfer_Field& field : record.fields)
+                    field.value.truncate(kNamingLength);
+            };
+            keepNaming(*run.record);
+            for (Transfer_Record& other : run.also)
+                keepNaming(other);
+        }
+        m_unread.append(std::move(run));
     }
-    if (run.record) {
-        // Enough of it to name it by: a photo or a note need not stay.
-        run.record->sub_tables.clear();
-        for (Transfer_Field& field : run.record->fields)
-            field.value.truncate(kNamingLength);
-    }
-    m_unread.append(std::move(run));
+    m_unread << later;
 }
 
-QVector<Transfer_Reader::Unread_Lines> Transfer_Reader::unreadRowsSince(int first) const
+QVector<Transfer_Reader::Unread_Lines> Transfer_Reader::unreadWithin(int first) const
 {
     qsizetype since = m_unread.size();
     while (since > 0 && m_unread[since - 1].first >= first)
         --since;
-    QVector<Unread_Lines> rows;
-    for (qsizetype n = since; n < m_unread.size(); ++n)
-        if (m_unread[n].row)
-            rows.append(m_unread[n]);
-    return rows;
+    return m_unread.mid(since);
 }
 
 void Transfer_Reader::skipLine()
@@ -527,11 +576,38 @@ void Transfer_Reader::skipLine()
     noteUnread({m_this_line, m_this_line, QString(), std::nullopt, false, false});
 }
 
+namespace {
+
+// The records of an entry left out: its first, the others after it.
+struct Run_Records
+{
+    std::optional<Transfer_Record> first;
+    QVector<Transfer_Record> also;
+};
+
+Run_Records runRecords(QVector<Transfer_Record>&& earlier, Transfer_Record&& last)
+{
+    Run_Records records;
+    if (earlier.isEmpty()) {
+        records.first = std::move(last);
+        return records;
+    }
+    records.first = std::move(earlier.first());
+    earlier.removeFirst();
+    records.also = std::move(earlier);
+    records.also.append(std::move(last));
+    return records;
+}
+
+} // namespace
+
 void Transfer_Reader::dropSubRow(int last)
 {
-    if (m_sub_row.values && m_sub_table)
-        noteUnread(
-            {m_sub_row.line, last, m_sub_table->name, std::move(m_sub_row.values), true, false, m_sub_row.twice});
+    if (m_sub_row.values && m_sub_table) {
+        Run_Records rows = runRecords(std::move(m_sub_row.earlier), std::move(*m_sub_row.values));
+        noteUnread({m_sub_row.line, last, m_sub_table->name, std::move(rows.first), true, false, m_sub_row.twice,
+                    std::move(rows.also), m_sub_row.cut_field});
+    }
     m_sub_row.values.reset();
 }
 
@@ -544,53 +620,227 @@ void Transfer_Reader::closeSubTable(int last)
     m_sub_table.reset();
 }
 
+QVector<Transfer_Record> Transfer_Reader::recordsAmongRows() const
+{
+    // A row at least half of whose fields are the record's (the field that
+    // records of the table begin with among them): a list's rows may share
+    // a column with their record, not most of its fields.
+    QVector<Transfer_Record> found;
+    const auto take = [this, &found](const Transfer_Record& row) {
+        qsizetype shared = 0;
+        for (const Transfer_Field& field : row.fields)
+            shared += m_record.names.Find(field.name, m_record.values->fields) >= 0 || beginsRecord(field.name);
+        if (shared > 0 && 2 * shared >= row.fields.size())
+            found.append(row);
+    };
+    const auto takeRows = [&take](const Transfer_Sub_Table& list) {
+        for (const Transfer_Record& row : list.rows)
+            take(row);
+    };
+    // In the order of the file: the lists closed, the open one, the rows
+    // left out (told within the record) and the open row.
+    for (const Transfer_Sub_Table& list : m_record.values->sub_tables)
+        takeRows(list);
+    if (m_sub_table)
+        takeRows(*m_sub_table);
+    for (const Unread_Lines& run : unreadWithin(m_record.line))
+        if (run.row && run.record) {
+            take(*run.record);
+            for (const Transfer_Record& other : run.also)
+                take(other);
+        }
+    if (m_sub_row.values) {
+        for (const Transfer_Record& row : m_sub_row.earlier)
+            take(row);
+        take(*m_sub_row.values);
+    }
+    return found;
+}
+
 void Transfer_Reader::dropRecord(int last)
 {
-    closeSubTable(last);
     if (m_record.values) {
+        QVector<Transfer_Record> among = recordsAmongRows();
+        closeSubTable(last);
         if (!m_table.isEmpty())
             ++m_read;
-        noteUnread({m_record.line, last, m_table.isEmpty() ? m_last_table : m_table, std::move(m_record.values), false,
-                    false, m_record.twice});
+        Run_Records records = runRecords(std::move(m_record.earlier), std::move(*m_record.values));
+        records.also << among;
+        noteUnread({m_record.line, last, m_table.isEmpty() ? m_last_table : m_table, std::move(records.first), false,
+                    false, m_record.twice, std::move(records.also), m_record.cut_field});
+    } else {
+        closeSubTable(last);
     }
     m_record.values.reset();
+}
+
+void Transfer_Reader::Field_Names::Clear()
+{
+    m_held = 0;
+    m_following = true;
+    // A new stamp frees every slot at once; on its wrap they are freed one by one.
+    if (++m_stamp == 0) {
+        m_slots.fill(Slot());
+        m_stamp = 1;
+    }
+}
+
+void Transfer_Reader::Field_Names::hold(QStringView name, qsizetype place)
+{
+    const qsizetype mask = m_slots.size() - 1;
+    qsizetype slot = foldedHash(name.trimmed()) & mask;
+    while (m_slots[slot].stamp == m_stamp)
+        slot = (slot + 1) & mask;
+    m_slots[slot] = {m_stamp, qint32(place)};
+    ++m_held;
+}
+
+qsizetype Transfer_Reader::Field_Names::Find(QStringView name, const QVector<Transfer_Field>& fields) const
+{
+    name = name.trimmed();
+    const auto same = [name, &fields](qsizetype place) {
+        return QStringView(fields[place].name).trimmed().compare(name, Qt::CaseInsensitive) == 0;
+    };
+    if (m_following) {
+        for (qsizetype place = 0; place < fields.size(); ++place)
+            if (same(place))
+                return place;
+        return -1;
+    }
+    const qsizetype mask = m_slots.size() - 1;
+    for (qsizetype slot = foldedHash(name) & mask; m_slots[slot].stamp == m_stamp; slot = (slot + 1) & mask)
+        if (same(m_slots[slot].place))
+            return m_slots[slot].place;
+    return -1;
+}
+
+qsizetype Transfer_Reader::Field_Names::Find_Or_Add(const QString& name, const QVector<Transfer_Field>& fields)
+{
+    const qsizetype place = fields.size();
+    if (m_following) {
+        // The names of the entry before it, held once each: the same name
+        // in the same place is none of the names before it.
+        if (place < m_pattern.size() && name.size() == m_pattern[place].size()
+            && std::memcmp(name.constData(), m_pattern[place].constData(), size_t(name.size()) * sizeof(QChar)) == 0)
+            return -1;
+        m_following = false;
+        m_pattern.resize(place);
+        if (m_slots.size() < 2 * (place + 1))
+            m_slots = QVector<Slot>(qMax<qsizetype>(64, 4 * (place + 1)));
+        for (qsizetype before = 0; before < place; ++before)
+            hold(fields[before].name, before);
+    }
+    if (const qsizetype given = Find(name, fields); given >= 0)
+        return given;
+    if (2 * (m_held + 1) > m_slots.size()) {
+        m_slots = QVector<Slot>(2 * m_slots.size());
+        m_held = 0;
+        for (qsizetype before = 0; before < place; ++before)
+            hold(fields[before].name, before);
+    }
+    hold(name, place);
+    m_pattern.append(name);
+    return -1;
 }
 
 void Transfer_Reader::Open_Entry::Begin(int at, bool begun_broken, int before)
 {
     values = Transfer_Record();
     line = at;
-    names.clear();
-    broken = begun_broken;
+    names.Clear();
+    broken = headless = begun_broken;
     twice.clear();
+    cut_field = 0;
+    earlier.clear();
+    first_name.clear();
     break_line = begun_broken ? 0 : before;
+    in_doubt = false;
+    at_record_level = false;
+    after_lists = false;
 }
 
-void Transfer_Reader::Open_Entry::Add(Transfer_Field field)
+void Transfer_Reader::Open_Entry::Add(Transfer_Field&& field)
 {
-    const QString key = field.name.trimmed().toUpper();
-    if (names.contains(key)) {
+    const qsizetype given = names.Find_Or_Add(field.name, values->fields);
+    if (given >= 0) {
+        if (values->fields[given].value == field.value)
+            return;
         if (twice.isEmpty())
             twice = field.name.trimmed();
-        broken = true;
+        Split();
+        names.Find_Or_Add(field.name, values->fields);
     }
-    names.insert(key);
+    if (values->fields.isEmpty() && earlier.isEmpty())
+        first_name = field.name;
     values->fields.append(std::move(field));
+}
+
+void Transfer_Reader::Open_Entry::Split()
+{
+    earlier.append(std::move(*values));
+    values = Transfer_Record();
+    names.Clear();
+    broken = true;
+    after_lists = false;
+}
+
+bool Transfer_Reader::Open_Entry::Empty() const
+{
+    return values->fields.isEmpty() && values->sub_tables.isEmpty() && earlier.isEmpty();
 }
 
 void Transfer_Reader::beginRecord(bool broken)
 {
-    const int before = m_record.values ? m_record.line : 0;
     // A record that never ended is left out.
     dropRecord(m_prev_line);
-    m_record.Begin(m_this_line, broken, before);
+    m_record.Begin(m_this_line, broken, 0);
 }
 
-void Transfer_Reader::beginSubRow(bool broken)
+void Transfer_Reader::beginSubRow(bool broken, bool in_doubt)
 {
     const int before = m_sub_row.values ? m_sub_row.line : 0;
     dropSubRow(m_prev_line);
     m_sub_row.Begin(m_this_line, broken, before);
+    m_sub_row.in_doubt = in_doubt;
+    if (!broken)
+        ++m_list_begun;
+}
+
+void Transfer_Reader::openList(QString name, qint64 stated)
+{
+    m_sub_table = Transfer_Sub_Table{std::move(name), {}};
+    m_list_stated = stated;
+    m_list_begun = 0;
+    m_list_first.clear();
+}
+
+bool Transfer_Reader::placeInDoubt() const
+{
+    return m_record.broken || (m_list_stated >= 0 && m_list_begun >= m_list_stated);
+}
+
+const QString& Transfer_Reader::recordsBeginWith() const
+{
+    if (!m_record.headless && !m_record.first_name.isEmpty())
+        return m_record.first_name;
+    return m_first_field.isEmpty() ? m_record.first_name : m_first_field;
+}
+
+bool Transfer_Reader::beginsRecord(QStringView field) const
+{
+    const QStringView first = QStringView(recordsBeginWith()).trimmed();
+    field = field.trimmed();
+    return !first.isEmpty() && field.size() == first.size() && field.compare(first, Qt::CaseInsensitive) == 0;
+}
+
+void Transfer_Reader::rowIsRecord()
+{
+    Open_Entry row = std::move(m_sub_row);
+    m_sub_row.values.reset();
+    dropRecord(row.line - 1);
+    m_record = std::move(row);
+    m_record.break_line = 0;
+    m_record.in_doubt = m_record.at_record_level = false;
 }
 
 void Transfer_Reader::joinRun(int first, int last)
@@ -619,9 +869,234 @@ void Transfer_Reader::endTable()
     m_read = 0;
 }
 
+void Transfer_Reader::takeField(Transfer_Field&& field, bool whole)
+{
+    Open_Entry* entry = nullptr;
+    if (m_sub_table) {
+        // A field where a row's begin line belongs begins a row without it.
+        if (!m_sub_row.values) {
+            if (field.name.isEmpty()) {
+                m_record.broken = true;
+                return;
+            }
+            beginSubRow(true, placeInDoubt());
+        }
+        entry = &m_sub_row;
+        // The field records begin with, in a row: a row whose place is in
+        // doubt, or whose list's rows began otherwise, was a record; within
+        // a row, the row, its list and its record broke off, and a record
+        // begins there without its begin line.
+        const bool first = m_sub_row.Empty();
+        if (beginsRecord(field.name)) {
+            if (m_sub_row.in_doubt || (first && !m_list_first.isEmpty() && m_list_first != field.name)) {
+                rowIsRecord();
+                entry = &m_record;
+            } else if (!first) {
+                dropSubRow(m_prev_line);
+                beginRecord(true);
+                entry = &m_record;
+            }
+        }
+        if (first && entry == &m_sub_row && m_list_first.isEmpty())
+            m_list_first = field.name;
+    } else {
+        if (!m_record.values) {
+            if (field.name.isEmpty()) {
+                skipLine();
+                return;
+            }
+            // Fields with nothing begun are a record whose begin line was lost.
+            beginRecord(true);
+        } else if (m_record.after_lists && !field.name.isEmpty()) {
+            // A field after the record's lists begins the next record, whose
+            // begin line and the end line before it were lost.
+            m_record.Split();
+        }
+        entry = &m_record;
+    }
+    if (!whole) {
+        entry->broken = true;
+        if (entry->cut_field == 0)
+            entry->cut_field = m_this_line;
+    }
+    if (!field.name.isEmpty())
+        entry->Add(std::move(field));
+}
+
+void Transfer_Reader::takeBegin()
+{
+    if (m_sub_table) {
+        // A row without its end line is left out; one that held nothing was
+        // a begin line given again.
+        bool at_record_level = false;
+        if (m_sub_row.values && m_sub_row.Empty() && !m_sub_row.broken && !unreadSince(m_sub_row.line)) {
+            const int line = m_sub_row.line;
+            at_record_level = m_sub_row.at_record_level;
+            m_sub_row.values.reset();
+            --m_list_begun;
+            noteUnread({line, line, QString(), std::nullopt, false, false});
+        }
+        beginSubRow(false, placeInDoubt() || at_record_level);
+        m_sub_row.at_record_level = at_record_level;
+        return;
+    }
+    if (m_record.values && m_record.Empty() && !m_record.broken && !unreadSince(m_record.line)) {
+        // A record that held nothing: its begin line was given again.
+        const int line = m_record.line;
+        m_record.values.reset();
+        noteUnread({line, line, QString(), std::nullopt, false, false});
+    }
+    if (m_record.values) {
+        // Where the record's end, or a list's line, belongs: a row of a list
+        // whose line was lost, or the next record. The fields tell which.
+        m_record.broken = true;
+        openList(QString(), -1);
+        beginSubRow(false, true);
+        m_sub_row.at_record_level = true;
+        return;
+    }
+    beginRecord(false);
+}
+
+std::optional<Transfer_Reader::Item> Transfer_Reader::takeEnd()
+{
+    if (m_sub_table && m_sub_row.values) {
+        const bool empty = m_sub_row.Empty();
+        if (empty && m_sub_row.at_record_level) {
+            // The record's end, after the next one's begin line: the two
+            // were swapped.
+            m_sub_row.values.reset();
+            dropRecord(m_this_line);
+        } else if (empty && m_sub_row.break_line > 0) {
+            // A row begun where the one before it broke, holding nothing:
+            // its end and begin lines were swapped, and the lines are that
+            // row's.
+            joinRun(m_sub_row.break_line, m_this_line);
+            m_sub_row.values.reset();
+        } else if (m_sub_row.broken || (empty && unreadSince(m_sub_row.line))) {
+            // Damage, or nothing but lines not understood: no row of the file.
+            dropSubRow(m_this_line);
+        } else {
+            m_sub_table->rows.append(std::move(*m_sub_row.values));
+            m_sub_row.values.reset();
+        }
+        return std::nullopt;
+    }
+    if (m_sub_table) {
+        // Where a row's begin or the list's end belongs: a row's end given
+        // again, or the record's end after a list's end was lost. After the
+        // rows its line counts it is the record's; before them the next
+        // record's fields tell.
+        m_record.broken = true;
+        if (m_list_stated >= 0 && m_list_begun >= m_list_stated)
+            dropRecord(m_this_line);
+        return std::nullopt;
+    }
+    if (!m_record.values) {
+        skipLine();
+        return std::nullopt;
+    }
+    const bool empty = m_record.Empty();
+    if (!m_table.isEmpty() && !m_record.broken && !(empty && unreadSince(m_record.line))) {
+        ++m_read;
+        if (!m_record.values->fields.isEmpty())
+            m_first_field = m_record.first_name;
+        Item item{m_table, std::move(*m_record.values), unreadWithin(m_record.line), m_record.line};
+        m_record.values.reset();
+        return item;
+    }
+    dropRecord(m_this_line);   // its end line too
+    return std::nullopt;
+}
+
+void Transfer_Reader::takeListBegin(QStringView line)
+{
+    if (m_sub_table && m_sub_row.values) {
+        if (m_sub_row.in_doubt && m_sub_row.Empty()) {
+            // A row's begin line before its list's line: it is the list's
+            // first row, in a record that is not whole.
+            Open_Entry row = std::move(m_sub_row);
+            m_sub_row.values.reset();
+            m_record.broken = true;
+            closeSubTable(m_prev_line);
+            openList(elementName(line), statedCount(line));
+            m_list_begun = 1;
+            m_sub_row = std::move(row);
+            m_sub_row.in_doubt = m_sub_row.at_record_level = false;
+            return;
+        }
+        // A list within a row: the row was the next record, begun where the
+        // record's end belonged, or the row's end and its list's end were
+        // lost. It was a record when it begins as records do, or, when that
+        // is not known, when it began in doubt.
+        const QVector<Transfer_Field>& fields = m_sub_row.values->fields;
+        if (m_sub_row.earlier.isEmpty() && !fields.isEmpty()
+            && (beginsRecord(fields.first().name) || (m_sub_row.in_doubt && recordsBeginWith().isEmpty())))
+            rowIsRecord();
+        else
+            m_record.broken = true;
+    } else if (m_sub_table) {
+        // The list before it lost its end.
+        m_record.broken = true;
+    }
+    // A list with no record begun is of a record whose begin line and
+    // fields were lost.
+    if (!m_record.values)
+        beginRecord(true);
+    closeSubTable(m_prev_line);
+    openList(elementName(line), statedCount(line));
+}
+
+void Transfer_Reader::takeListEnd()
+{
+    if (!m_sub_table) {
+        skipLine();
+        return;
+    }
+    closeSubTable(m_prev_line);
+    m_record.after_lists = true;
+}
+
+std::optional<Transfer_Reader::Item> Transfer_Reader::takeLine(QStringView line, QStringView tag)
+{
+    const auto is = [tag](const char* name) { return isTag(tag, QLatin1StringView(name)); };
+    if (is("<FIELD")) {
+        if (std::optional<Read_Field> field = fieldOf(line, tag))
+            takeField(std::move(field->field), field->whole);
+        else
+            skipLine();
+    } else if (is("<RECORD")) {
+        takeBegin();
+    } else if (is("</RECORD")) {
+        return takeEnd();
+    } else if (is("<SUBTABLE")) {
+        takeListBegin(line);
+    } else if (is("</SUBTABLE")) {
+        takeListEnd();
+    } else if (is("<TABLE")) {
+        dropRecord(m_prev_line);
+        endTable();
+        m_table = elementName(line);
+        m_first_field.clear();
+        if (!m_table.isEmpty())
+            m_last_table = m_table;
+        m_table_line = m_this_line;
+        m_stated = statedCount(line);
+    } else if (is("</TABLE")) {
+        dropRecord(m_prev_line);
+        endTable();
+    } else if (is("</XML")) {
+        dropRecord(m_prev_line);
+        endTable();
+        m_final_line = true;
+    } else if (!is("<XML")) {
+        skipLine();    // no tag of the format
+    }
+    return std::nullopt;
+}
+
 std::optional<Transfer_Reader::Item> Transfer_Reader::Next()
 {
-    const auto is = [](QStringView tag, const char* name) { return isTag(tag, QLatin1StringView(name)); };
     while (std::optional<QString> read = XML_Read(kLineCap)) {
         if (m_salt_read)
             continue;
@@ -635,90 +1110,30 @@ std::optional<Transfer_Reader::Item> Transfer_Reader::Next()
         m_prev_line = m_this_line;
         m_this_line = m_line_number;
 
-        if (is(tag, "<FIELD")) {
-            std::optional<Transfer_Field> field = fieldOf(line, tag);
-            if (!field) {
-                skipLine();
+        // A record is given once the next line of the format shows where it
+        // stood: a list's end after it shows that it was a row, its list's
+        // line and its record's end lost.
+        bool next_tag = false;
+        if (m_held) {
+            if (isTag(tag, QLatin1StringView("</SUBTABLE"))) {
+                Item row = std::move(*m_held);
+                m_held.reset();
+                noteUnread({row.first_line, m_this_line, row.table, std::move(row.record), false, false});
                 continue;
             }
-            // Fields with nothing begun are a record or a row whose begin
-            // line was lost.
-            if (!m_sub_row.values && m_sub_table)
-                beginSubRow(true);
-            else if (!m_sub_row.values && !m_record.values)
-                beginRecord(true);
-            if (m_sub_row.values)
-                m_sub_row.Add(std::move(*field));
-            else
-                m_record.Add(std::move(*field));
-        } else if (is(tag, "<RECORD")) {
-            if (m_sub_table)
-                beginSubRow(false);
-            else
-                beginRecord(false);
-        } else if (is(tag, "</RECORD")) {
-            if (m_sub_row.values) {
-                const bool empty = m_sub_row.values->fields.isEmpty();
-                if (empty && m_sub_row.break_line > 0) {
-                    // A row begun where the one before it broke, holding
-                    // nothing: its end and begin lines were swapped, and the
-                    // lines are that row's.
-                    joinRun(m_sub_row.break_line, m_this_line);
-                    m_sub_row.values.reset();
-                } else if (m_sub_row.broken || (empty && unreadSince(m_sub_row.line))) {
-                    // Damage, or nothing but lines not understood: no row
-                    // of the file.
-                    dropSubRow(m_this_line);
-                } else {
-                    m_sub_table->rows.append(std::move(*m_sub_row.values));
-                    m_sub_row.values.reset();
-                }
-            } else if (m_record.values) {
-                closeSubTable(m_prev_line);
-                const bool empty = m_record.values->fields.isEmpty() && m_record.values->sub_tables.isEmpty();
-                if (empty && m_record.break_line > 0 && !m_record.broken) {
-                    joinRun(m_record.break_line, m_this_line);
-                    m_record.values.reset();
-                } else if (!m_table.isEmpty() && !m_record.broken && !(empty && unreadSince(m_record.line))) {
-                    ++m_read;
-                    Item item{m_table, std::move(*m_record.values), unreadRowsSince(m_record.line), m_record.line};
-                    m_record.values.reset();
-                    return item;
-                } else {
-                    dropRecord(m_this_line);   // its end line too
-                }
-            } else
-                skipLine();
-        } else if (is(tag, "<SUBTABLE")) {
-            // A sub-table with no record begun is of a record whose begin
-            // line and fields were lost.
-            if (!m_record.values)
-                beginRecord(true);
-            closeSubTable(m_prev_line);
-            m_sub_table = Transfer_Sub_Table{elementName(line), {}};
-        } else if (is(tag, "</SUBTABLE")) {
-            if (m_sub_table)
-                closeSubTable(m_prev_line);
-            else
-                skipLine();
-        } else if (is(tag, "<TABLE")) {
-            dropRecord(m_prev_line);
-            endTable();
-            m_table = elementName(line);
-            if (!m_table.isEmpty())
-                m_last_table = m_table;
-            m_table_line = m_this_line;
-            m_stated = statedCount(line);
-        } else if (is(tag, "</TABLE")) {
-            dropRecord(m_prev_line);
-            endTable();
-        } else if (is(tag, "</XML")) {
-            dropRecord(m_prev_line);
-            endTable();
-            m_final_line = true;
-        } else if (!is(tag, "<XML"))
-            skipLine();    // no tag of the format
+            next_tag = tag.startsWith(u'<') && !isTag(tag, QLatin1StringView("<XML"));
+        }
+        std::optional<Item> ended = takeLine(line, tag);
+        if (next_tag) {
+            std::optional<Item> given = std::move(m_held);
+            m_held = std::move(ended);
+            return given;
+        }
+        if (ended)
+            m_held = std::move(ended);
     }
+    if (m_held)
+        return std::exchange(m_held, std::nullopt);
     // A record that the end of the file cut off is left out.
     if (m_record.values)
         m_final_line = false;

@@ -4,8 +4,8 @@
 #include "exchange/core/transfer_limits.h"
 
 #include <QByteArray>
-#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <QVector>
 #include <optional>
@@ -125,9 +125,19 @@ private:
 // reading as damaged; a field of the longest value the writer writes stays
 // within it, enciphered too. Blank lines are no lines of the file. The device is read until it gives nothing: files and
 // buffers, not devices that are still receiving. Tags are taken in any letter case and their
-// attributes by position, in the order the writer uses; a record that is
-// not whole (cut off, outside a table, begun without its first line, or
-// holding a field twice) is left out.
+// attributes by position, in the order the writer uses. A record's lines
+// come in order: its begin, its fields, each of its lists opened, its rows
+// (each begun, given fields and ended) and closed, its end. A record that is
+// not whole (cut off, outside a table, begun without its first line, a
+// field line without its end, a line out of that order, or a value it holds
+// once given again with another text) is left out, and so is every record
+// from the damage to the next whole one; a row damaged within an otherwise
+// whole record is left out of it. A row begun where the record's place is
+// in doubt (after the rows its list's line counts, in a damaged record,
+// where the record's end or a list's line belonged) is the next record when
+// it begins with the field the table's records begin with, and so is a row
+// that begins with it where its list's rows began otherwise. A record is
+// given once the next line of the format shows that it was no row.
 class Transfer_Reader
 {
 public:
@@ -155,6 +165,7 @@ public:
     // it is its own. Field lines with no record begun are a record (or a
     // row) left out too, named by their fields. A record outside any table
     // holds the table of the last table line before it, to be named by.
+    // Records that ran together are one run that holds each of them.
     struct Unread_Lines
     {
         int first = 0;
@@ -163,21 +174,29 @@ public:
         std::optional<Transfer_Record> record;
         bool row = false;
         bool cut_off = false;
-        // A field the record or row gave twice: two records ran together
-        // where the end line of one and the begin line of the next were lost.
+        // A field the record or row gave twice, with another value: two
+        // records ran together where the end line of one and the begin line
+        // of the next were lost.
         QString twice = {};
+        // The records (or rows) that ran into the first, in the order of the
+        // file: each begun by a value given again or by fields after the
+        // lists, or found among the record's rows, giving mostly its fields.
+        QVector<Transfer_Record> also = {};
+        // A field line that lost its end: its value may be cut. 0: none.
+        int cut_field = 0;
 
         // The lines it names, blank ones among them.
         int Lines() const { return last - first + 1; }
     };
 
-    // The next record and the table it belongs to, with the runs of its
-    // sub-rows left out; nothing at the end.
+    // The next record and the table it belongs to, with the runs of lines
+    // within it left out (its rows, and lines not understood), in the order
+    // of the file; nothing at the end.
     struct Item
     {
         QString table;
         Transfer_Record record;
-        QVector<Unread_Lines> unread_rows;
+        QVector<Unread_Lines> unread_within;
         int first_line = 0;     // of its begin line
     };
     std::optional<Item> Next();
@@ -211,24 +230,74 @@ public:
     bool Ends_Inside_Line() const { return m_ends_inside_line; }
 
 private:
+    // The names of an entry's fields, each found again in a few steps in
+    // any letter case: while they are those of the entry before it, in their
+    // order, by that alone; else by their places in a table by a hash of the
+    // name.
+    class Field_Names
+    {
+    public:
+        // For the next entry.
+        void Clear();
+        // The place among fields (which it holds the names of) of the field
+        // given before under that name; -1 when none was, and the name is
+        // then held as the next place.
+        qsizetype Find_Or_Add(const QString& name, const QVector<Transfer_Field>& fields);
+        // The same place, the name not held when it is not there.
+        qsizetype Find(QStringView name, const QVector<Transfer_Field>& fields) const;
+
+    private:
+        struct Slot
+        {
+            quint32 stamp = 0;      // of the entry that holds it: only its stamp's slots are taken
+            qint32 place = 0;
+        };
+        void hold(QStringView name, qsizetype place);
+
+        QVector<Slot> m_slots = QVector<Slot>(64);
+        quint32 m_stamp = 1;
+        qsizetype m_held = 0;
+        // The names of the last entry that did not follow the one before it.
+        QStringList m_pattern;
+        bool m_following = true;    // the entry's names are those of the pattern so far
+    };
+
     // A record, or a row of a sub-table, while its lines are read.
     struct Open_Entry
     {
         std::optional<Transfer_Record> values;
         int line = 0;            // where it began
-        QSet<QString> names;     // what it holds once, by its field names in capitals
-        // Damage, to be left out whole: begun without its begin line, or
-        // given a field twice (that field).
+        Field_Names names;
+        // Damage, to be left out whole: begun without its begin line, a
+        // field line without its end, a line out of order, or a value it
+        // holds once given again with another text (that field).
         bool broken = false;
+        bool headless = false;   // begun without its begin line
         QString twice;
+        int cut_field = 0;
         int break_line = 0;      // where the one its begin line broke off began; 0: none
+        // The records that ran into it before values began another.
+        QVector<Transfer_Record> earlier;
+        QString first_name;      // of the field it began with
+        // Of a row: whether it may be a record instead, its begin line read
+        // where the open record's place was in doubt; and whether at the
+        // record's own level, where its end or a list's line belonged.
+        bool in_doubt = false;
+        bool at_record_level = false;
+        // Of a record: whether a list of it was closed, after which no field
+        // of its own may come.
+        bool after_lists = false;
 
         // Opens it at line; begun_broken when its begin line was lost, and
         // before where the one it broke off began (0: none).
         void Begin(int at, bool begun_broken, int before);
-        // A value a record or row holds once, given again, means that two
-        // records ran together: it is left out whole.
-        void Add(Transfer_Field field);
+        // A value given again with the same text is the same record's; with
+        // another, a second record began with it.
+        void Add(Transfer_Field&& field);
+        // Another record begins within it: what it holds goes before it.
+        void Split();
+        // Whether it holds nothing of its own.
+        bool Empty() const;
     };
 
     enum class Raw { Line, End, Too_Long, Failed };
@@ -242,7 +311,31 @@ private:
     void closeSubTable(int last);
     void dropRecord(int last);
     void beginRecord(bool broken);
-    void beginSubRow(bool broken);
+    void beginSubRow(bool broken, bool in_doubt);
+    // A line of the format: the record it ends, if it ends one whole.
+    std::optional<Item> takeLine(QStringView line, QStringView tag);
+    // The line of each kind, as the order of a record's lines takes it.
+    void takeField(Transfer_Field&& field, bool whole);
+    void takeBegin();
+    std::optional<Item> takeEnd();
+    void takeListBegin(QStringView line);
+    void takeListEnd();
+    void openList(QString name, qint64 stated);
+    // Whether a row begun now may be a record: the open record is damaged,
+    // or its list holds the rows its line counts already.
+    bool placeInDoubt() const;
+    // The field that records of the table begin with: the open record's
+    // first, or when its begin line was lost (or it holds none) that of the
+    // last record read whole in the table.
+    const QString& recordsBeginWith() const;
+    // Whether a row whose place is in doubt, beginning with that field, is a
+    // record: records of the table begin with it.
+    bool beginsRecord(QStringView field) const;
+    // The open row is a record: the open record ended before it.
+    void rowIsRecord();
+    // The records that a damaged record holds among its rows: each row that
+    // gives mostly fields of the record.
+    QVector<Transfer_Record> recordsAmongRows() const;
     // The record or row left out whose run began on first takes the lines
     // up to last.
     void joinRun(int first, int last);
@@ -251,8 +344,8 @@ private:
     void endTable();
     void skipLine();
     void noteUnread(Unread_Lines run);
-    // The runs of the sub-rows left out of the record begun on line first.
-    QVector<Unread_Lines> unreadRowsSince(int first) const;
+    // The runs of lines left out within the record begun on line first.
+    QVector<Unread_Lines> unreadWithin(int first) const;
 
     QIODevice& m_in;
     QByteArray m_buffer;
@@ -279,9 +372,15 @@ private:
     int m_table_line = 0;
     qint64 m_stated = -1;       // the records the table line gives; -1: none
     qint64 m_read = 0;          // the records read under it
+    QString m_first_field;      // the first of the last record read whole under it
     Open_Entry m_record;
     std::optional<Transfer_Sub_Table> m_sub_table;
+    qint64 m_list_stated = -1;  // the rows the open list's line gives; -1: none
+    qint64 m_list_begun = 0;    // the begin lines of rows read in it
+    QString m_list_first;       // the field its first row began with
     Open_Entry m_sub_row;
+    // A record read whole, given once the next line of the format is read.
+    std::optional<Item> m_held;
 };
 
 } // namespace modTOOLS

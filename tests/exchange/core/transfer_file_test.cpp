@@ -71,7 +71,9 @@ Read readBack(QIODevice& device)
         if (out.tables.isEmpty() || out.tables.last().name != item->table)
             out.tables.append({item->table, {}});
         out.tables.last().records.append(item->record);
-        out.rows_given << item->unread_rows;
+        for (const Transfer_Reader::Unread_Lines& run : item->unread_within)
+            if (run.row)
+                out.rows_given << run;
     }
     out.damaged = reader.Damaged();
     out.complete = reader.Complete();
@@ -83,7 +85,9 @@ Read readBack(QIODevice& device)
 }
 
 // The runs of lines not understood as a summary names them: "6-8 row",
-// "2-9 record", "8", "6-8 cut", in the file's order.
+// "2-9 record", "8", "6-8 cut", in the file's order; a field given twice
+// with another value, the records that ran into the first ("+1") and a
+// field line that lost its end ("field 4") after them.
 QString namedRuns(const QVector<Transfer_Reader::Unread_Lines>& unread)
 {
     QStringList named;
@@ -98,6 +102,10 @@ QString namedRuns(const QVector<Transfer_Reader::Unread_Lines>& unread)
             text += QStringLiteral(" record");
         if (!run.twice.isEmpty())
             text += QStringLiteral(" twice ") + run.twice;
+        if (!run.also.isEmpty())
+            text += QStringLiteral(" +%1").arg(run.also.size());
+        if (run.cut_field > 0)
+            text += QStringLiteral(" field %1").arg(run.cut_field);
         named << text;
     }
     return named.join(QStringLiteral(", "));
@@ -459,8 +467,13 @@ TEST(TransferFile, DamagedStructureGivesTheWholeRecordsOnly)
 {
     const QByteArray header = "<XML name='Holdvex'>\n";
     const QByteArray field = "<FIELD name='A' kind=0 value='1' />\n";
+    const QByteArray other = "<FIELD name='A' kind=0 value='2' />\n";
+    const QByteArray row_field = "<FIELD name='B' kind=0 value='x' />\n";
     const QByteArray record = "<RECORD>\n" + field + "</RECORD>\n";
-    const QByteArray sub_table = "<SUBTABLE name='S'>\n" + record + "</SUBTABLE>\n";
+    const QByteArray sub_table = "<SUBTABLE name='S'>\n<RECORD>\n" + row_field + "</RECORD>\n</SUBTABLE>\n";
+    const QByteArray counted_list = "<SUBTABLE name='S' records=1>\n<RECORD>\n" + row_field + "</RECORD>\n</SUBTABLE>\n";
+    const QByteArray second = "<FIELD name='C' kind=0 value='y' />\n";
+    const QByteArray next = "<RECORD>\n" + other + second + counted_list + "</RECORD>\n";
     const struct
     {
         const char* what;
@@ -493,27 +506,83 @@ TEST(TransferFile, DamagedStructureGivesTheWholeRecordsOnly)
          "<TABLE name='T'>\n<RECORD>\nhello\n" + field + record + "</XML>\n", 1, 3, true, "3-5 record"},
         {"a record cut off", "<TABLE name='T'>\n" + record + "<RECORD>\n" + field, 1, 0, false, "6-7 cut"},
         {"a record cut off in the middle of a line", "<TABLE name='T'>\n" + record + "<RECORD>\n" + field + "<FIELD name='B",
-         1, 0, false, "6-8 cut"},
+         1, 0, false, "6-8 cut field 8"},
         {"a record cut off in a sub-row, after a line that is no tag",
-         "<TABLE name='T'>\n" + record + "hello\n<RECORD>\n" + field + "<SUBTABLE name='S'>\n<RECORD>\n" + field, 1, 1,
+         "<TABLE name='T'>\n" + record + "hello\n<RECORD>\n" + field + "<SUBTABLE name='S'>\n<RECORD>\n" + row_field, 1, 1,
          false, "6, 7-11 cut"},
         {"a field outside a record", "<TABLE name='T'>\n" + field + record + "</RECORD>\n</XML>\n", 1, 2, true,
          "3 record, 7"},
-        {"a sub-table outside a record", "<TABLE name='T'>\n<SUBTABLE name='S'>\n" + record + "</SUBTABLE>\n" + record,
-         1, 5, false, "3-7 record"},
+        {"a sub-table outside a record, the file cut off", "<TABLE name='T'>\n<SUBTABLE name='S'>\n" + record + "</SUBTABLE>\n" + record,
+         0, 0, false, "3-10 cut"},
         {"a record's end and the next one's begin lost",
          "<TABLE name='T' records=2>\n<RECORD>\n" + field + sub_table + field + "</RECORD>\n</TABLE>\n</XML>\n", 0, 9,
-         true, "3-11 record twice A", "T 2/1"},
+         true, "3-11 record +1", "T 2/1"},
         {"a row's end and the next row's begin lost",
-         "<TABLE name='T'>\n<RECORD>\n" + field + "<SUBTABLE name='S'>\n<RECORD>\n" + field + field
+         "<TABLE name='T'>\n<RECORD>\n" + field + "<SUBTABLE name='S'>\n<RECORD>\n" + row_field
+             + "<FIELD name='B' kind=0 value='y' />\n</RECORD>\n</SUBTABLE>\n</RECORD>\n</XML>\n",
+         1, 4, true, "6-9 row twice B +1", "", 0},
+        {"a row's field given twice with the same value",
+         "<TABLE name='T'>\n<RECORD>\n" + field + "<SUBTABLE name='S'>\n<RECORD>\n" + row_field + row_field
              + "</RECORD>\n</SUBTABLE>\n</RECORD>\n</XML>\n",
-         1, 4, true, "6-9 row twice A", "", 0},
+         1, 0, true, "", "", 1},
         {"a field given twice", "<TABLE name='T'>\n<RECORD>\n" + field + "<FIELD name='a' kind=0 value='2' />\n"
                                     + "</RECORD>\n" + record + "</TABLE>\n</XML>\n",
-         1, 4, true, "3-6 record twice a"},
+         1, 4, true, "3-6 record twice a +1"},
+        {"a field given twice with the same value, in another letter case",
+         "<TABLE name='T' records=1>\n<RECORD>\n" + field + "<FIELD name='a' kind=0 value='1' />\n</RECORD>\n</TABLE>\n</XML>\n",
+         1, 0, true, ""},
         {"a count of records that disagrees", "<TABLE name='T' records=3>\n" + record + "</TABLE>\n<TABLE name='U' records=1>\n"
                                                   + record + "</TABLE>\n</XML>\n",
          2, 0, true, "", "T 3/1"},
+        {"a count of fewer records than the table holds, and of none",
+         "<TABLE name='T' records=1>\n" + record + record + "</TABLE>\n<TABLE name='U' records=0>\n" + record
+             + "</TABLE>\n</XML>\n",
+         3, 0, true, "", "T 1/2, U 0/1"},
+        {"a field line that lost its end",
+         QByteArray("<TABLE name='T'>\n<RECORD>\n<FIELD name='A' kind=13 value='Ann Lee' \n</RECORD>\n") + record + "</TABLE>\n</XML>\n",
+         1, 3, true, "3-5 record field 4"},
+        {"a field line cut within its value", "<TABLE name='T'>\n<RECORD>\n" + field + "<FIELD name='C' kind=0 value='Portl\n"
+                                                  + "</RECORD>\n" + record + "</TABLE>\n</XML>\n",
+         1, 4, true, "3-6 record field 5"},
+        {"a field line that lost its end in a row",
+         "<TABLE name='T'>\n<RECORD>\n" + field + "<SUBTABLE name='S' records=1>\n<RECORD>\n<FIELD name='B' kind=0 value='x'\n"
+             + "</RECORD>\n</SUBTABLE>\n</RECORD>\n</XML>\n",
+         1, 3, true, "6-8 row field 7", "", 0},
+        {"a row's end and its list's end lost in the last record's list",
+         "<TABLE name='T' records=2>\n<RECORD>\n" + field + "<SUBTABLE name='S' records=1>\n<RECORD>\n" + row_field
+             + "</RECORD>\n" + next + "</TABLE>\n</XML>\n",
+         1, 6, true, "3-8 record", "", 1},
+        {"the same, its list not counted",
+         "<TABLE name='T' records=2>\n<RECORD>\n" + field + "<SUBTABLE name='S'>\n<RECORD>\n" + row_field
+             + "</RECORD>\n" + next + "</TABLE>\n</XML>\n",
+         1, 6, true, "3-8 record", "", 1},
+        {"the same, the next record without lists",
+         "<TABLE name='T' records=2>\n<RECORD>\n" + field + second + "<SUBTABLE name='S'>\n<RECORD>\n" + row_field
+             + "</RECORD>\n<RECORD>\n" + other + second + "</RECORD>\n</TABLE>\n</XML>\n",
+         1, 7, true, "3-9 record"},
+        {"the same, the next record without lists, begun as the list's rows",
+         "<TABLE name='T' records=2>\n<RECORD>\n" + field + second + "<SUBTABLE name='S'>\n<RECORD>\n"
+             + "<FIELD name='A' kind=0 value='x' />\n" + row_field + "<FIELD name='D' kind=0 value='x' />\n</RECORD>\n"
+             + "<RECORD>\n" + other + second + "</RECORD>\n</TABLE>\n</XML>\n",
+         0, 13, true, "3-15 record +1", "T 2/1"},
+        {"a list's line lost",
+         "<TABLE name='T'>\n<RECORD>\n" + field + "<RECORD>\n" + row_field + "</RECORD>\n</SUBTABLE>\n</RECORD>\n" + record
+             + "</TABLE>\n</XML>\n",
+         1, 7, true, "3-9 record"},
+        {"a list's line and its first row's begin line lost: the next row is no record",
+         "<TABLE name='T'>\n<RECORD>\n" + field + row_field + "</RECORD>\n<RECORD>\n" + row_field
+             + "</RECORD>\n</SUBTABLE>\n</RECORD>\n" + record + "</TABLE>\n</XML>\n",
+         2, 5, true, "7-10 record, 11"},
+        {"a row's end line given twice",
+         "<TABLE name='T'>\n<RECORD>\n" + field + "<SUBTABLE name='S' records=2>\n<RECORD>\n" + row_field
+             + "</RECORD>\n</RECORD>\n<RECORD>\n" + row_field + "</RECORD>\n</SUBTABLE>\n</RECORD>\n" + record
+             + "</TABLE>\n</XML>\n",
+         1, 12, true, "3-14 record"},
+        {"a list's line and its first row's begin line swapped",
+         "<TABLE name='T'>\n<RECORD>\n" + field + "<RECORD>\n<SUBTABLE name='S' records=2>\n" + row_field
+             + "</RECORD>\n<RECORD>\n" + row_field + "</RECORD>\n</SUBTABLE>\n</RECORD>\n" + record
+             + "</TABLE>\n</XML>\n",
+         1, 11, true, "3-13 record"},
         {"a record's begin line lost", "<TABLE name='T' records=2>\n" + record + field + "</RECORD>\n</TABLE>\n</XML>\n",
          1, 2, true, "6-7 record"},
         {"a row's begin line lost", "<TABLE name='T'>\n<RECORD>\n" + field + "<SUBTABLE name='S'>\n" + field
@@ -534,7 +603,7 @@ TEST(TransferFile, DamagedStructureGivesTheWholeRecordsOnly)
                                          + "</SUBTABLE>\n</RECORD>\n</XML>\n",
          1, 0, true, "", "", 1},
         {"a sub-table without its end",
-         "<TABLE name='T'>\n<RECORD>\n<SUBTABLE name='S'>\n" + record + "</RECORD>\n" + record, 2, 0, false, ""},
+         "<TABLE name='T'>\n<RECORD>\n<SUBTABLE name='S'>\n" + record + "</RECORD>\n" + record, 0, 0, false, "3-11 cut"},
         {"a sub-row without its end", "<TABLE name='T'>\n<RECORD>\n<SUBTABLE name='S'>\n<RECORD>\n" + field
                                           + "</SUBTABLE>\n</RECORD>\n",
          1, 2, false, "5-6 row"},
@@ -576,8 +645,10 @@ TEST(TransferFile, DamagedStructureGivesTheWholeRecordsOnly)
             EXPECT_EQ(read.rows_given[r].table, QStringLiteral("S"));
             ASSERT_TRUE(read.rows_given[r].record.has_value());
             if (!read.rows_given[r].record->fields.isEmpty()) {
-                EXPECT_EQ(read.rows_given[r].record->fields.first(),
-                          (Transfer_Field{QStringLiteral("A"), 0, QStringLiteral("1")}));
+                const Transfer_Field& first = read.rows_given[r].record->fields.first();
+                EXPECT_TRUE(first == (Transfer_Field{QStringLiteral("A"), 0, QStringLiteral("1")})
+                            || first == (Transfer_Field{QStringLiteral("B"), 0, QStringLiteral("x")}))
+                    << first.name.toStdString();
             }
         }
     }
