@@ -476,6 +476,11 @@ TEST_F(VcardExchange, EveryLineIsInAContactStoredOrNamed)
          {"1 record imported, 1 record left out.", named},
          {"A contact without a name: the whole record left out, nothing of it could be kept, lines 5 to 8 of the "
           "file"}},
+        {"a card whose name ran into its version line", ann + "BEGIN:VCARD\r\nVERSION:3.0kafor;Ben;;;\r\nEND:VCARD\r\n" + cy,
+         {"Ann Lee", "Cy Park"},
+         {"2 records imported, 1 record left out.", named},
+         {"A contact without a name: the whole record left out, nothing of it could be kept, lines 5 to 7 of the "
+          "file"}},
         {"a card whose name line lost its colon", "BEGIN:VCARD\r\nVERSION:3.0\r\nN Lee;Ann;;;\r\nX-ABUID:4F2A\r\nEND:VCARD\r\n" + cy,
          {"Cy Park"},
          {"1 record imported, 1 record left out.", named},

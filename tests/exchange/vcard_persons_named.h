@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QList>
+#include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -19,7 +20,7 @@
 // What the card reader makes of the people of a vCard file, checked from
 // the file's lines apart from the reader's cards: a contact stored empty
 // was a card whole and empty in the file (its BEGIN where no card was
-// open, its END, and no line but VERSION between them); every line that
+// open, its END, and no line but a version between them); every line that
 // gives a name (N or FN) is in a card stored or in a card left out, never
 // in lines not understood; every person of the cards left out is named by
 // the name the file gives them; and every card left out is counted.
@@ -40,6 +41,10 @@ public:
             line.end = property->name == QLatin1String("END") && vcard && !property->value_dropped;
             if (property->name == QLatin1String("BEGIN") && vcard)
                 line.name = QStringLiteral("BEGIN:VCARD");
+            // A version line holds nothing else when its value is a version.
+            static const QRegularExpression version(QStringLiteral("^\\s*[0-9.]+\\s*$"));
+            if (property->name == QLatin1String("VERSION") && !version.match(property->value).hasMatch())
+                line.name = QStringLiteral("VERSION holding more");
             if (property->name == QLatin1String("N")) {
                 QStringList parts = modTOOLS::Vcard_Components(property->value);
                 for (QString& part : parts)

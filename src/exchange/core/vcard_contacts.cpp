@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringTokenizer>
+#include <algorithm>
 #include <array>
 
 namespace modTOOLS {
@@ -20,6 +21,13 @@ namespace {
 // the emergency name and number; and the stamps alone.
 constexpr qsizetype kCardFields = 17;
 constexpr qsizetype kStampFields = 2;
+
+// Whether a text reads as a version ("3.0"): digits and dots only.
+bool Is_Version(QStringView text)
+{
+    text = text.trimmed();
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() || c == u'.'; });
+}
 
 // Why lines that give a name outside any card are left out.
 QString No_Begin_Or_End()
@@ -635,7 +643,8 @@ void Vcard_Card_Builder::End_Of_File(bool cut)
 
 // The END of the open card, begun by its BEGIN. A card that would be
 // stored empty is given only when the file held it whole and empty: its
-// BEGIN cut off no card, and it holds no line but its version. Else it is
+// BEGIN cut off no card, and it holds no line but its version (a line of
+// a version that reads as none holds what was damaged in it). Else it is
 // left out, named with its lines, or they are lines not understood when
 // they hold nothing.
 std::optional<Transfer_Record> Vcard_Card_Builder::ended(qint64 last)
@@ -703,7 +712,7 @@ std::optional<Transfer_Record> Vcard_Card_Builder::Take(const Vcard_Property& pr
                                                         : nullptr;
     const bool is_n = once == &m_n;
     const QString shown_n = is_n ? shownName(property) : QString();
-    if (once != &m_version)
+    if (once != &m_version || !Is_Version(text))
         m_holds_lines = true;
     switch (onceOnly(once, property, is_n ? shown_n : text)) {
     case Once::Same:

@@ -157,7 +157,7 @@ private:
     qint64 m_card_line = 0;   // where the open card began
     qint64 m_last_line = 0;   // the last line taken into it
     bool m_begin_in_place = false;   // its BEGIN cut off no card
-    bool m_holds_lines = false;      // it holds a line besides its version
+    bool m_holds_lines = false;      // it holds a line besides a version
     // Of the values a card holds once, those given, and the line and name
     // of the last one given other than before: cards run together there.
     Once_Given m_n, m_fn, m_version;
