@@ -289,29 +289,10 @@ void Long_Double(benchmark::State& state, bool whole)
         Measured([&shares] { benchmark::DoNotOptimize(NumberText::Exact_Decimal::Read(shares)->Number()); });
 }
 
-void BM_LongFractionFigure(benchmark::State& state)
-{
-    Long_Figure(state, false);
-}
-BENCHMARK(BM_LongFractionFigure)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void BM_LongWholeFigure(benchmark::State& state)
-{
-    Long_Figure(state, true);
-}
-BENCHMARK(BM_LongWholeFigure)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void BM_LongFractionDouble(benchmark::State& state)
-{
-    Long_Double(state, false);
-}
-BENCHMARK(BM_LongFractionDouble)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void BM_LongWholeDouble(benchmark::State& state)
-{
-    Long_Double(state, true);
-}
-BENCHMARK(BM_LongWholeDouble)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(Long_Figure, fraction, false)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(Long_Figure, whole, true)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(Long_Double, fraction, false)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(Long_Double, whole, true)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
