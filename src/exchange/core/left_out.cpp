@@ -229,7 +229,7 @@ QString Size_Over_Limit(qsizetype bytes, const QString& where)
 
 QString Stored_Size_Over_Limit(const QString& value)
 {
-    return Size_Over_Limit(Utf8_Size(XML_Safe(value)), QStringLiteral("once stored,"));
+    return Size_Over_Limit(Escaped_Utf8_Size(value), QStringLiteral("once stored,"));
 }
 
 QString Not_A(const QString& value, const QString& kind)

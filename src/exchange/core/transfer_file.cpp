@@ -137,9 +137,13 @@ QString XML_UnSafe(const QString& escaped)
 
 // ---------------------------------------------------------------- limit
 
-// A surrogate pair is four bytes, a lone surrogate becomes a replacement
-// character of three.
-qsizetype Utf8_Size(QStringView text)
+namespace {
+
+// The bytes of a UTF-16 unit in UTF-8 as XML_Safe leaves it: the text of its
+// reference when it is escaped. No escaped unit is a surrogate, so escaping
+// keeps every surrogate pair whole.
+template <bool Escaped>
+qsizetype utf8Size(QStringView text)
 {
     qsizetype bytes = 0;
     for (qsizetype at = 0; at < text.size(); ++at) {
@@ -147,11 +151,28 @@ qsizetype Utf8_Size(QStringView text)
         if (QChar::isHighSurrogate(u) && at + 1 < text.size() && QChar::isLowSurrogate(text[at + 1].unicode())) {
             bytes += 4;
             ++at;
+        } else if (Escaped && needsEscape(u)) {
+            // "&amp;", "&lt;", "&gt;", "&apos;", "&quot;", "&#N;"
+            bytes += u == u'&' ? 5 : u == u'<' || u == u'>' ? 4 : u == u'\'' || u == u'"' ? 6 : u < 10 ? 4 : 5;
         } else {
             bytes += u < 0x80 ? 1 : u < 0x800 ? 2 : 3;
         }
     }
     return bytes;
+}
+
+} // namespace
+
+// A surrogate pair is four bytes, a lone surrogate becomes a replacement
+// character of three.
+qsizetype Utf8_Size(QStringView text)
+{
+    return utf8Size<false>(text);
+}
+
+qsizetype Escaped_Utf8_Size(QStringView value)
+{
+    return utf8Size<true>(value);
 }
 
 bool Fits_Transfer_File(const QString& value)
@@ -160,7 +181,7 @@ bool Fits_Transfer_File(const QString& value)
     constexpr qsizetype kMostBytesPerUnit = 6;
     if (value.size() <= kLongestTransferValue / kMostBytesPerUnit)
         return true;
-    return Utf8_Size(XML_Safe(value)) <= kLongestTransferValue;
+    return Escaped_Utf8_Size(value) <= kLongestTransferValue;
 }
 
 QString Longer_Than_Carried(const QString& what, const QString& file)

@@ -67,6 +67,9 @@ QString XML_UnSafe(const QString& escaped);
 bool Fits_Transfer_File(const QString& value);
 // The bytes of the text in UTF-8, counted without encoding it.
 qsizetype Utf8_Size(QStringView text);
+// Utf8_Size(XML_Safe(value)), counted without escaping the value: a value
+// near the limit is tens of megabytes.
+qsizetype Escaped_Utf8_Size(QStringView value);
 // What is told of a value that is too long: "<what> is longer than <file>
 // can carry (48 MB)."
 QString Longer_Than_Carried(const QString& what, const QString& file);

@@ -218,6 +218,23 @@ TEST(TransferFile, EscapingBothWays)
     EXPECT_EQ(XML_Header(), QStringLiteral("<XML name='") + PGM_Name + QStringLiteral("'>"));
 }
 
+// The limit is checked on the size of the escaped text, counted without
+// escaping: every kind of unit, next to escaped ones, paired and lone
+// surrogates among them, in seeded random strings.
+TEST(TransferFile, TheEscapedSizeIsThatOfTheEscapedText)
+{
+    const char16_t units[] = {u'a', u'&', u'<', u'>', u'\'', u'"', u'\t', u'\0', u'\n', u'\x1f', u' ',
+                              u'\x7f', u'\xe9', u'\x7ff', u'\x800', u'\x6771', u'\xd83d', u'\xde00', u'\xfffd'};
+    QRandomGenerator random(55);
+    for (int round = 0; round < 20000; ++round) {
+        QString value;
+        for (int length = random.bounded(13); length > 0; --length)
+            value += QChar(units[random.bounded(int(std::size(units)))]);
+        ASSERT_EQ(Escaped_Utf8_Size(value), Utf8_Size(XML_Safe(value))) << value.toStdString();
+    }
+    EXPECT_EQ(Escaped_Utf8_Size(kEveryKind), XML_Safe(kEveryKind).toUtf8().size());
+}
+
 TEST(TransferFile, WritesTheWorkedExampleByteForByte)
 {
     Transfer_Record notes;
