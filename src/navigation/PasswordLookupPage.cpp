@@ -37,13 +37,13 @@ const Detail kCaptions[] = {
 const QRect kFields[] = {{560, 186, 400, 28}, {560, 272, 400, 28}, {560, 357, 400, 28}, {560, 423, 400, 28},
                          {560, 490, 400, 28}};
 
-struct Button
+struct LookupButton
 {
     const char* icon;
     QPoint at;
 };
 // 0-3 copy a field; 4-7 log on to the web site.
-const Button kButtons[] = {
+const LookupButton kButtons[] = {
     {"menu_copy", {900, 238}}, {"menu_copy", {914, 328}},  {"menu_copy", {922, 396}},  {"menu_copy", {922, 461}},
     {"web16", {864, 238}},     {"icon_user2", {871, 328}}, {"icon_user2", {878, 396}}, {"icon_key", {878, 463}},
 };

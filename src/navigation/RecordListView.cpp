@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kRowHeight = 25;
+constexpr int kListRowHeight = 25;
 const QColor kTopLine(150, 224, 249);
 const QColor kBottomLine(208, 240, 252);
 const QColor kColumnLine(192, 192, 192);
@@ -153,7 +153,7 @@ RecordListView::RecordListView(QWidget* parent)
     horizontalHeader()->hide();
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    verticalHeader()->setDefaultSectionSize(kListRowHeight);
     verticalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setStretchLastSection(false);
@@ -230,8 +230,8 @@ void RecordListView::Paint_Empty_Rows(QPainter& g) const
 {
     const int rows = m_rows->rowCount();
     int top = rows > 0 ? rowViewportPosition(rows - 1) + rowHeight(rows - 1) : 0;
-    for (int row = rows; top < viewport()->height(); ++row, top += kRowHeight)
-        Paint_Row_Ground(g, QRect(0, top, viewport()->width(), kRowHeight), row, false);
+    for (int row = rows; top < viewport()->height(); ++row, top += kListRowHeight)
+        Paint_Row_Ground(g, QRect(0, top, viewport()->width(), kListRowHeight), row, false);
 }
 
 void RecordListView::Paint_Column_Lines(QPainter& g) const

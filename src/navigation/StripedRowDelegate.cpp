@@ -12,7 +12,7 @@ const QColor kGroupTop(229, 229, 229);
 const QColor kGroupBottom(188, 188, 188);
 // The icons are drawn as if 32 pixels high, whatever their own size.
 constexpr int kIconBox = 32;
-constexpr int kIconLeft = 5;
+constexpr int kCellIconLeft = 5;
 
 } // namespace
 
@@ -38,7 +38,7 @@ void StripedRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 
     const QImage icon = index.data(Qt::DecorationRole).value<QImage>();
     if (!icon.isNull())
-        Module1::Draw_Picture(*painter, QRect(QPoint(cell.left() + kIconLeft, cell.top() + (cell.height() - kIconBox) / 2),
+        Module1::Draw_Picture(*painter, QRect(QPoint(cell.left() + kCellIconLeft, cell.top() + (cell.height() - kIconBox) / 2),
                                               icon.size()),
                               icon);
 

@@ -25,7 +25,7 @@ QString chooseFolder(const QString& start_in)
                              QStringLiteral("Select"), start_in});
 }
 
-QString native(const QString& folder)
+QString nativeFolder(const QString& folder)
 {
     return QDir::toNativeSeparators(folder);
 }
@@ -112,7 +112,7 @@ bool Copy_Database(const QString& from_folder, const QString& to_folder)
     // it: a page cleared on a closed file would ask the file about itself.
     QString reason;
     if (!exportCopy(databaseIn(from_folder), partial, reason) || !placeCopy(partial, target, reason)) {
-        Module1::myMsgBox(QStringLiteral("!Database Error^The database could not be copied to^") + native(to_folder)
+        Module1::myMsgBox(QStringLiteral("!Database Error^The database could not be copied to^") + nativeFolder(to_folder)
                           + QStringLiteral("^It stays where it is.^") + reason);
         return false;
     }
@@ -135,28 +135,28 @@ QString MOVE_DATABASE(bool& cancelled)
     const bool firstStart = modOPTIONS::Brand_New && !folder.isEmpty() && !QFileInfo::exists(folder);
     if (path.isEmpty() && !firstStart) {
         situation = Situation::NoLocation;
-        q = {QStringLiteral("DATABASE LOCATION NOT FOUND") + eol + native(Db_Path_String) + QStringLiteral(" is not available"),
+        q = {QStringLiteral("DATABASE LOCATION NOT FOUND") + eol + nativeFolder(Db_Path_String) + QStringLiteral(" is not available"),
              QStringLiteral("It is either offline, or has been deleted.") + eol
                  + QStringLiteral("Would you like to choose a new location?"),
              QStringLiteral("Yes"), QStringLiteral("No"), true, QString(), false};
         startIn = modOPTIONS::Documents_Folder();
     } else if (QFileInfo::exists(path)) {
         situation = Situation::FileFound;
-        q = {QStringLiteral("Database already exists ") + eol + QStringLiteral("at '") + native(folder)
+        q = {QStringLiteral("Database already exists ") + eol + QStringLiteral("at '") + nativeFolder(folder)
                  + QStringLiteral("'"),
              QString(), QStringLiteral("Use Current"), QString(), false, QStringLiteral("Change Location"), true};
     } else if (modOPTIONS::Brand_New) {
         situation = Situation::FirstStart;
         q = {QStringLiteral("Looks like you are just getting started"),
              QStringLiteral("A New Database needs to be created.") + eol + QStringLiteral("Default Location : '")
-                 + native(folder) + QStringLiteral("'") + eol
+                 + nativeFolder(folder) + QStringLiteral("'") + eol
                  + QStringLiteral("or you can change the location to another directory."),
              QStringLiteral("Create a New one"), QStringLiteral("Cancel"), true, QStringLiteral("Change Location"), true};
     } else {
         situation = Situation::FileMissing;
         q = {QStringLiteral("Could not find database in specified directory"),
              QStringLiteral("Would you like to create a new one?") + eol + QStringLiteral("Default location : '")
-                 + native(folder) + QStringLiteral("'") + eol + QStringLiteral("or look in another directory?"),
+                 + nativeFolder(folder) + QStringLiteral("'") + eol + QStringLiteral("or look in another directory?"),
              QStringLiteral("Create a New one"), QStringLiteral("Cancel"), true, QStringLiteral("Change Location"), true};
     }
 
@@ -179,7 +179,7 @@ QString MOVE_DATABASE(bool& cancelled)
             // A folder made for the database is its owner's only.
             if (situation == Situation::FirstStart && !App::Create_Private_Folder(folder)) {
                 Module1::myMsgBox(QStringLiteral("!Database Error^The folder for the database could not be made:^")
-                                  + native(folder) + QStringLiteral("^Please change the location to another folder."));
+                                  + nativeFolder(folder) + QStringLiteral("^Please change the location to another folder."));
                 answered = false;
             }
             break;
