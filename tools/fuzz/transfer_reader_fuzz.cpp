@@ -169,24 +169,28 @@ QByteArray mutated(const Sample& sample, QRandomGenerator& random)
 // The input being read, written out when it fails a check.
 const QByteArray* g_input = nullptr;
 
-// Writes the input to a file of that name, the first time only.
+// Writes the input being read to a file of that name.
+void writeInput(const char* name)
+{
+    QFile out(QString::fromLatin1(name));
+    if (out.open(QIODevice::WriteOnly))
+        out.write(*g_input);
+}
+
+// The same, the first time only.
 void keepFirst(const char* name, bool& kept)
 {
     if (kept || !g_input)
         return;
     kept = true;
-    QFile out(QString::fromLatin1(name));
-    if (out.open(QIODevice::WriteOnly))
-        out.write(*g_input);
+    writeInput(name);
 }
 
 [[noreturn]] void fail(const char* what, qint64 input)
 {
     std::fprintf(stderr, "input %lld: %s\n", static_cast<long long>(input), what);
     if (g_input) {
-        QFile out(QStringLiteral("transfer_reader_fuzz_failure.txt"));
-        if (out.open(QIODevice::WriteOnly))
-            out.write(*g_input);
+        writeInput("transfer_reader_fuzz_failure.txt");
         std::fprintf(stderr, "written to transfer_reader_fuzz_failure.txt\n");
     }
     std::exit(1);
