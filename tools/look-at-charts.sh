@@ -14,7 +14,7 @@ mkdir -p "$pictures"
 pictures=$(cd "$pictures" && pwd)
 rm -f "$pictures"/*.pdf "$pictures"/*.png
 failed=0
-HOLDVEX_SNAPSHOTS="$pictures" QT_QPA_PLATFORM=offscreen "$build/tests/test_reports_investment" \
+HOLDVEX_SNAPSHOTS="$pictures" QT_QPA_PLATFORM=offscreen "$build/tests/test_reports" \
     --gtest_filter='ChartTest.*' || failed=1
 HOLDVEX_SNAPSHOTS="$pictures" QT_QPA_PLATFORM=offscreen "$build/tests/test_reports_investment_window" \
     --gtest_filter='ChartWindowTest.*' || failed=1

@@ -16,7 +16,7 @@ dpi=${3:-50}
 mkdir -p "$pictures"
 pictures=$(cd "$pictures" && pwd)
 rm -f "$pictures"/*.pdf "$pictures"/*.png
-HOLDVEX_SNAPSHOTS="$pictures" QT_QPA_PLATFORM=offscreen "$build/tests/test_reports_medical" \
+HOLDVEX_SNAPSHOTS="$pictures" QT_QPA_PLATFORM=offscreen "$build/tests/test_reports" \
     --gtest_filter='MedicalFormTest.FormOfTwoPages:MedicalFormTest.PersonWithoutRows*:MedicalFormTest.ContactColumns*:MedicalFormTest.EveryRow*:WalletCardTest.FrontAndBack*:WalletCardTest.MedicationsContinue*:WalletCardTest.TelephoneNumbers*' \
     || echo "look-at-medical-reports: some of the tests failed; the pictures show what they printed" >&2
 for pdf in "$pictures"/*.pdf; do

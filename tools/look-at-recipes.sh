@@ -18,7 +18,7 @@ dpi=${3:-50}
 mkdir -p "$pictures"
 pictures=$(cd "$pictures" && pwd)
 rm -f "$pictures"/*.pdf "$pictures"/*.png
-HOLDVEX_SNAPSHOTS="$pictures" QT_QPA_PLATFORM=offscreen "$build/tests/test_reports_inventory" \
+HOLDVEX_SNAPSHOTS="$pictures" QT_QPA_PLATFORM=offscreen "$build/tests/test_reports" \
     --gtest_filter='RecipeTest.RecipeWithPhoto*:RecipeTest.ContentsPages*:RecipeTest.ContentsEntryTooLong*:RecipeTest.HeadGoesOn*:RecipeTest.WordLongerThanALine*:RecipeTest.FieldValueLongerThanAPage*' \
     || echo "look-at-recipes: some of the tests failed; the pictures show what they printed" >&2
 for pdf in "$pictures"/*.pdf; do

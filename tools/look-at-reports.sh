@@ -14,7 +14,7 @@ dpi=${3:-50}
 mkdir -p "$pictures"
 pictures=$(cd "$pictures" && pwd)
 rm -f "$pictures"/*.pdf "$pictures"/*.png
-HOLDVEX_SNAPSHOTS="$pictures" QT_QPA_PLATFORM=offscreen "$build/tests/test_reports_lists" \
+HOLDVEX_SNAPSHOTS="$pictures" QT_QPA_PLATFORM=offscreen "$build/tests/test_reports" \
     --gtest_filter='ColumnListTest.ContactsPrint*:ColumnListTest.RowsRunOver*:RecordSheetTest.*:NotesReportTest.*:ListReportTest.AwkwardValues*' \
     || echo "look-at-reports: some of the tests failed; the pictures show what they printed" >&2
 for pdf in "$pictures"/*.pdf; do

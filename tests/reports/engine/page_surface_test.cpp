@@ -29,8 +29,8 @@ QString repeated(const QString& piece, int length)
 
 // The awkward texts a cell may be given, each far wider than a narrow cell.
 const QString kLong = repeated(QStringLiteral("A description that goes on "), 200);
-const QString kRightToLeft = repeated(QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627 "), 120);
-const QString kEmoji = repeated(QStringLiteral("\U0001F600\U0001F680 party "), 120);
+const QString kLongRightToLeft = repeated(QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627 "), 120);
+const QString kLongEmoji = repeated(QStringLiteral("\U0001F600\U0001F680 party "), 120);
 const QString kOneWord = repeated(QStringLiteral("W"), 200);
 
 // The texts of one drawing joined, and the horizontal extent they cover.
@@ -63,7 +63,7 @@ TEST(PageSurface, CondensedTextIsShortenedWithAnEllipsisToItsCell)
         double width;
         bool shortened;
     } cases[] = {
-        {kLong, 72, 60, true},       {kRightToLeft, 72, 60, true}, {kEmoji, 72, 60, true},
+        {kLong, 72, 60, true},       {kLongRightToLeft, 72, 60, true}, {kLongEmoji, 72, 60, true},
         {kOneWord, 600, 500, true},  {kLong, 2400, 2000, true},    {QStringLiteral("Ann"), 72, 60, false},
     };
     for (const auto& c : cases) {
@@ -88,7 +88,7 @@ TEST(PageSurface, WrappedTextStaysInItsWidthEvenForOneLongWord)
     {
         QString text;
         double width;
-    } cases[] = {{kOneWord, 100}, {kLong, 150}, {kRightToLeft, 150}, {kEmoji, 150},
+    } cases[] = {{kOneWord, 100}, {kLong, 150}, {kLongRightToLeft, 150}, {kLongEmoji, 150},
                  {QStringLiteral("one\ntwo\r\nthree"), 500}};
     for (const auto& c : cases) {
         Recording_Print_Job printer(72);
@@ -205,7 +205,7 @@ TEST(PageSurface, ColumnReportOnOddPrintersPrintsEveryRow)
         int pages;
     } cases[] = {{72, 0, 3}, {2400, -1, 3}, {300, 1, 1}};
     for (const auto& c : cases) {
-        Module1::current_title = kRightToLeft.left(30);
+        Module1::current_title = kLongRightToLeft.left(30);
         Recording_Print_Job printer(c.laid_out, c.reported);
         int rows = 0;
         {
@@ -224,7 +224,7 @@ TEST(PageSurface, ColumnReportOnOddPrintersPrintsEveryRow)
             R::right_margin = 0;
             R::line_space = float(g->Text_Height() * 1.5);
             R::page_state = R::Page_State::No_Page_Yet;
-            for (const QString& text : {kLong, kRightToLeft, kEmoji, kOneWord, kLong, kEmoji}) {
+            for (const QString& text : {kLong, kLongRightToLeft, kLongEmoji, kOneWord, kLong, kLongEmoji}) {
                 for (int n = 0; n < 20; ++n) {
                     if (R::Page_Check_Due(*g, true))
                         R::Page_Turn(*g, true);
