@@ -58,30 +58,36 @@ std::optional<std::pair<QChar, qsizetype>> controlReference(QStringView rest)
 
 } // namespace
 
+// Values of many megabytes are walked by pointer, which costs no call per
+// character in a build that does not inline.
 QString XML_Safe(const QString& value)
 {
-    qsizetype at = 0;
-    while (at < value.size() && !needsEscape(value[at].unicode()))
+    const char16_t* const begin = QStringView(value).utf16();
+    const char16_t* const end = begin + value.size();
+    const char16_t* at = begin;
+    while (at != end && !needsEscape(*at))
         ++at;
-    if (at == value.size())
+    if (at == end)
         return value;   // the common case, photos and notes included
-    QString out = value.left(at);
+    QString out;
     out.reserve(value.size() + 16);
-    for (; at < value.size(); ++at) {
-        const QChar c = value[at];
-        switch (c.unicode()) {
+    const char16_t* run = begin;   // the characters kept as they are, not yet appended
+    for (; at != end; ++at) {
+        const char16_t c = *at;
+        if (!needsEscape(c))
+            continue;
+        out.append(QStringView(run, at));
+        run = at + 1;
+        switch (c) {
         case u'&': out += QLatin1StringView("&amp;"); break;
         case u'<': out += QLatin1StringView("&lt;"); break;
         case u'>': out += QLatin1StringView("&gt;"); break;
         case u'\'': out += QLatin1StringView("&apos;"); break;
         case u'"': out += QLatin1StringView("&quot;"); break;
-        default:
-            if (isLineControl(c.unicode()))
-                out += QLatin1StringView("&#") + QString::number(c.unicode()) + QLatin1Char(';');
-            else
-                out += c;
+        default: out += QLatin1StringView("&#") + QString::number(c) + QLatin1Char(';');
         }
     }
+    out.append(QStringView(run, end));
     return out;
 }
 
@@ -146,9 +152,10 @@ template <bool Escaped>
 qsizetype utf8Size(QStringView text)
 {
     qsizetype bytes = 0;
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        const char16_t u = text[at].unicode();
-        if (QChar::isHighSurrogate(u) && at + 1 < text.size() && QChar::isLowSurrogate(text[at + 1].unicode())) {
+    const char16_t* const end = text.utf16() + text.size();
+    for (const char16_t* at = text.utf16(); at != end; ++at) {
+        const char16_t u = *at;
+        if (QChar::isHighSurrogate(u) && at + 1 != end && QChar::isLowSurrogate(at[1])) {
             bytes += 4;
             ++at;
         } else if (Escaped && needsEscape(u)) {

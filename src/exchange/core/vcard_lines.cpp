@@ -257,25 +257,42 @@ QString Vcard_Unescape(QStringView value)
 
 QString Vcard_Escape(QStringView text, QStringView special)
 {
-    // Checked inline: a value can be megabytes long.
-    const auto is_special = [special](QChar c) { return std::find(special.begin(), special.end(), c) != special.end(); };
+    // Walked by pointer: a value can be megabytes long, and a build that
+    // does not inline would make a call of each character's look-up.
+    const char16_t* const special_end = special.utf16() + special.size();
+    const auto is_special = [&](char16_t c) {
+        for (const char16_t* s = special.utf16(); s != special_end; ++s)
+            if (*s == c)
+                return true;
+        return false;
+    };
+    const char16_t* const end = text.utf16() + text.size();
+    const char16_t* at = text.utf16();
+    while (at != end && !is_special(*at) && *at != u'\r' && *at != u'\n')
+        ++at;
     // Most values need no escape.
-    if (std::none_of(text.begin(), text.end(), [&](QChar c) { return is_special(c) || c == u'\r' || c == u'\n'; }))
+    if (at == end)
         return text.toString();
     QString value;
     value.reserve(text.size() + 8);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (is_special(c)) {
-            value += u'\\';
-            value += c;
-        } else if (c == u'\r' || c == u'\n') {
+    const char16_t* run = text.utf16();   // the characters kept as they are, not yet appended
+    for (; at != end; ++at) {
+        const char16_t c = *at;
+        const bool line_end = c == u'\r' || c == u'\n';
+        if (!line_end && !is_special(c))
+            continue;
+        value.append(QStringView(run, at));
+        if (line_end) {
             value += QLatin1String("\\n");
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
-        } else
-            value += c;
+            if (c == u'\r' && at + 1 != end && at[1] == u'\n')
+                ++at;
+        } else {
+            value += u'\\';
+            value += QChar(c);
+        }
+        run = at + 1;
     }
+    value.append(QStringView(run, end));
     return value;
 }
 
