@@ -27,7 +27,8 @@ Line_Cipher::Line_Cipher(QStringView key)
 QByteArray Line_Cipher::Apply(QByteArrayView data) const
 {
     QByteArray out(data.size(), Qt::Uninitialized);
-    std::array<unsigned char, 256> s = m_scheduled;
+    std::array<unsigned char, 256> state = m_scheduled;
+    unsigned char* const s = state.data();   // indexed plainly: a value can be megabytes long
     unsigned char i = 0;
     unsigned char j = 0;
     const auto* in = reinterpret_cast<const unsigned char*>(data.data());
