@@ -41,6 +41,20 @@ bool needsEscape(char16_t c)
     return c == u'&' || c == u'<' || c == u'>' || c == u'\'' || c == u'"' || isLineControl(c);
 }
 
+// The entity the writer puts for a character it escapes by name; nothing
+// for the others (a line control is written as its number, "&#10;").
+QLatin1StringView namedEntity(char16_t c)
+{
+    switch (c) {
+    case u'&': return QLatin1StringView("&amp;");
+    case u'<': return QLatin1StringView("&lt;");
+    case u'>': return QLatin1StringView("&gt;");
+    case u'\'': return QLatin1StringView("&apos;");
+    case u'"': return QLatin1StringView("&quot;");
+    default: return {};
+    }
+}
+
 // "&#10;" and the like: a control character as the writer escapes it, and
 // the length of the reference; nothing for any other text.
 std::optional<std::pair<QChar, qsizetype>> controlReference(QStringView rest)
@@ -78,14 +92,10 @@ QString XML_Safe(const QString& value)
             continue;
         out.append(QStringView(run, at));
         run = at + 1;
-        switch (c) {
-        case u'&': out += QLatin1StringView("&amp;"); break;
-        case u'<': out += QLatin1StringView("&lt;"); break;
-        case u'>': out += QLatin1StringView("&gt;"); break;
-        case u'\'': out += QLatin1StringView("&apos;"); break;
-        case u'"': out += QLatin1StringView("&quot;"); break;
-        default: out += QLatin1StringView("&#") + QString::number(c) + QLatin1Char(';');
-        }
+        if (const QLatin1StringView entity = namedEntity(c); !entity.isEmpty())
+            out += entity;
+        else
+            out += QLatin1StringView("&#") + QString::number(c) + QLatin1Char(';');
     }
     out.append(QStringView(run, end));
     return out;
@@ -159,8 +169,8 @@ qsizetype utf8Size(QStringView text)
             bytes += 4;
             ++at;
         } else if (Escaped && needsEscape(u)) {
-            // "&amp;", "&lt;", "&gt;", "&apos;", "&quot;", "&#N;"
-            bytes += u == u'&' ? 5 : u == u'<' || u == u'>' ? 4 : u == u'\'' || u == u'"' ? 6 : u < 10 ? 4 : 5;
+            const qsizetype named = namedEntity(u).size();
+            bytes += named ? named : u < 10 ? 4 : 5;   // "&#N;" or "&#NN;"
         } else {
             bytes += u < 0x80 ? 1 : u < 0x800 ? 2 : 3;
         }
