@@ -7,8 +7,10 @@ file(GLOB painter_sources CONFIGURE_DEPENDS ${HOLDVEX_PAINTER_DIR}/*.cpp ${HOLDV
 add_executable(picture_painter ${painter_sources})
 # A tool of the build, never part of the program: the sanitizer build keeps
 # its checks off it, which would only slow its compile and its painting.
+# Every compile of the base layer waits for its pictures, so it is built
+# unoptimised: Qt does the drawing, and it paints them in a second.
 target_link_libraries(picture_painter PRIVATE holdvex_plain_settings Qt6::Gui)
-set_target_properties(picture_painter PROPERTIES COMPILE_OPTIONS "" AUTOMOC OFF)
+set_target_properties(picture_painter PROPERTIES COMPILE_OPTIONS "-O0;-g0" AUTOMOC OFF)
 
 set(HOLDVEX_PICTURES_DIR ${CMAKE_CURRENT_BINARY_DIR}/interface_pictures)
 set(HOLDVEX_PICTURES_SOURCE ${CMAKE_CURRENT_BINARY_DIR}/interface_pictures_rcc.cpp)
