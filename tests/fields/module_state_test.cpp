@@ -13,7 +13,7 @@ namespace {
 
 // State of this test's own, joined as every module joins its state.
 int g_own_state = 0;
-const Module_State::Joined own_state_joined([] { g_own_state = 0; });
+const Module_State::Joined joined([] { g_own_state = 0; });
 
 // One call puts back the state of every module that joined the list,
 // wherever it lives, and whatever was changed in it.

@@ -73,7 +73,7 @@ TEST_F(ColumnChoices, SortOffersNotesAndDescendingFieldsInLayoutOrder)
     EXPECT_EQ(Names(Chosen_Fields(Choice::Sort, kDisplay, QStringLiteral("PETS"))), QStringList{QStringLiteral("C_FIELD")});
 }
 
-struct ChoiceTextCase
+struct TextCase
 {
     Choice choice;
     const char* table;
@@ -82,12 +82,12 @@ struct ChoiceTextCase
     const char* shown;
 };
 
-class ChoiceTexts : public ::testing::TestWithParam<ChoiceTextCase>
+class ChoiceTexts : public ::testing::TestWithParam<TextCase>
 {};
 
 TEST_P(ChoiceTexts, FieldsReadAsWords)
 {
-    const ChoiceTextCase& c = GetParam();
+    const TextCase& c = GetParam();
     EXPECT_EQ(Choice_Text(c.choice, QString::fromLatin1(c.table), QString::fromLatin1(c.name),
                           QString::fromLatin1(c.label)),
               QString::fromLatin1(c.shown));
@@ -95,13 +95,13 @@ TEST_P(ChoiceTexts, FieldsReadAsWords)
 
 INSTANTIATE_TEST_SUITE_P(
     Rule, ChoiceTexts,
-    ::testing::Values(ChoiceTextCase{Choice::Columns, "BANK_ACCOUNTS", "BANK_NAME", "Bank", "Bank Name"},
-                      ChoiceTextCase{Choice::Sort, "BANK_ACCOUNTS", "BANK_NAME", "Bank", "Bank Name"},
-                      ChoiceTextCase{Choice::Columns, "USER_1", "FIELD01", "  pet`s FAVOURITE_toy ", "Pet's Favourite Toy"},
-                      ChoiceTextCase{Choice::Columns, "user_3", "FIELD02", "   ", "Field02"},
-                      ChoiceTextCase{Choice::Columns, "USER_8", "FIELD10", "*", "*"},
-                      ChoiceTextCase{Choice::Sort, "USER_1", "FIELD01", "Pet name", "Field01"},
-                      ChoiceTextCase{Choice::Columns, "USERS", "FIELD01", "Pet name", "Field01"}));
+    ::testing::Values(TextCase{Choice::Columns, "BANK_ACCOUNTS", "BANK_NAME", "Bank", "Bank Name"},
+                      TextCase{Choice::Sort, "BANK_ACCOUNTS", "BANK_NAME", "Bank", "Bank Name"},
+                      TextCase{Choice::Columns, "USER_1", "FIELD01", "  pet`s FAVOURITE_toy ", "Pet's Favourite Toy"},
+                      TextCase{Choice::Columns, "user_3", "FIELD02", "   ", "Field02"},
+                      TextCase{Choice::Columns, "USER_8", "FIELD10", "*", "*"},
+                      TextCase{Choice::Sort, "USER_1", "FIELD01", "Pet name", "Field01"},
+                      TextCase{Choice::Columns, "USERS", "FIELD01", "Pet name", "Field01"}));
 
 TEST_F(ColumnChoices, OnlyTheTwoConfigurationTablesPass)
 {

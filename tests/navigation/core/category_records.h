@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
-using Column_Texts = QVector<std::pair<QString, QString>>;
+using Column_Values = QVector<std::pair<QString, QString>>;
 // The same written as UTF-8 literals in a table of cases; nullptr is NULL.
 using Literal_Values = std::vector<std::pair<const char*, const char*>>;
 
-inline Column_Texts Values_Of(const Literal_Values& literals)
+inline Column_Values Values_Of(const Literal_Values& literals)
 {
-    Column_Texts values;
+    Column_Values values;
     for (const auto& [column, value] : literals)
         values.append({QString::fromLatin1(column), value ? QString::fromUtf8(value) : QString()});
     return values;
@@ -22,7 +22,7 @@ inline Column_Texts Values_Of(const Literal_Values& literals)
 
 // Adds a record to a category table of the open database, its values bound
 // as they are (a null text stores NULL), and answers its id.
-inline int Add_Record(const QString& table, const Column_Texts& values)
+inline int Add_Record(const QString& table, const Column_Values& values)
 {
     QStringList columns;
     QStringList places;

@@ -21,7 +21,7 @@ Stored_Row From(const Stored& pairs)
     return [columns](const QString& column) { return columns.value(column); };
 }
 
-Stored Transaction_Row(const char* date, const char* shares, const char* price)
+Stored Transaction(const char* date, const char* shares, const char* price)
 {
     return {{"DT_TRANS", date}, {"SHARES", shares}, {"PRICE", price}};
 }
@@ -68,27 +68,27 @@ const Cells_Case kCells[] = {
      {"Gout", "", "", "", ""}},
     {"an allergy", kAllergies, false, {{"DESCRIPTION", "Penicillin"}, {"EVENT_DATE", "20240302"}},
      {"Penicillin", "", "", "", ""}},
-    {"a transaction", kStockView, false, Transaction_Row("20240115", "100", "10.5"),
+    {"a transaction", kStockView, false, Transaction("20240115", "100", "10.5"),
      {"01/15/2024", "100.00", "$10.50", "$1,050.00", ""}},
-    {"a transaction without a date", kStockView, false, Transaction_Row("19000101", "-2.5", "4"),
+    {"a transaction without a date", kStockView, false, Transaction("19000101", "-2.5", "4"),
      {"", "-2.50", "$4.00", "-$10.00", ""}},
-    {"a holding past single precision, to its last digit", kStockView, false, Transaction_Row("20240115", "123456789", "1"),
+    {"a holding past single precision, to its last digit", kStockView, false, Transaction("20240115", "123456789", "1"),
      {"01/15/2024", "123,456,789.00", "$1.00", "$123,456,789.00", ""}},
-    {"an infinite price, which is no number", kStockView, false, Transaction_Row("20240115", "10", "inf"),
+    {"an infinite price, which is no number", kStockView, false, Transaction("20240115", "10", "inf"),
      {"01/15/2024", "10.00", "inf", "", ""}},
-    {"a price that is no number", kStockView, false, Transaction_Row("20240115", "10", "nan"),
+    {"a price that is no number", kStockView, false, Transaction("20240115", "10", "nan"),
      {"01/15/2024", "10.00", "nan", "", ""}},
-    {"a price past a double's range", kStockView, false, Transaction_Row("20240115", "10", "1e400"),
+    {"a price past a double's range", kStockView, false, Transaction("20240115", "10", "1e400"),
      {"01/15/2024", "10.00", "Out of range", "Out of range", ""}},
-    {"a price past single precision", kStockView, false, Transaction_Row("20240115", "10", "1e300"),
+    {"a price past single precision", kStockView, false, Transaction("20240115", "10", "1e300"),
      {"01/15/2024", "10.00", "Out of range", "Out of range", ""}},
-    {"a value past the currency's range", kStockView, false, Transaction_Row("20240115", "1e10", "1e10"),
+    {"a value past the currency's range", kStockView, false, Transaction("20240115", "1e10", "1e10"),
      {"01/15/2024", "10,000,000,000.00", "$10,000,000,000.00", "Out of range", ""}},
     {"shares written with a thousands comma, and no value made from a part of them", kStockView, false,
-     Transaction_Row("20240115", "1,000", "10"), {"01/15/2024", "1,000", "$10.00", "", ""}},
-    {"a price written in another currency", kStockView, false, Transaction_Row("20240115", "5", "€12"),
+     Transaction("20240115", "1,000", "10"), {"01/15/2024", "1,000", "$10.00", "", ""}},
+    {"a price written in another currency", kStockView, false, Transaction("20240115", "5", "€12"),
      {"01/15/2024", "5.00", "€12", "", ""}},
-    {"no shares and no price", kStockView, false, Transaction_Row("20240115", "", ""),
+    {"no shares and no price", kStockView, false, Transaction("20240115", "", ""),
      {"01/15/2024", "0.00", "$0.00", "$0.00", ""}},
 };
 
@@ -122,7 +122,7 @@ TEST(SubRecordViews, EveryCellIsOneLine)
         {"a condition", 3, false, {{"DESCRIPTION", "Hay\u2028" "fever"}, {"EVENT_DATE", "31.12\n1960"}},
          {"Hay fever", "31.12 1960", "", "", ""}},
         {"an allergy", kAllergies, false, {{"DESCRIPTION", "Nuts\rPeanuts"}}, {"Nuts Peanuts", "", "", "", ""}},
-        {"a transaction", kStockView, false, Transaction_Row("2024\n0115", "1\t000", "\x07" "12"),
+        {"a transaction", kStockView, false, Transaction("2024\n0115", "1\t000", "\x07" "12"),
          {"2024 0115", "1 000", "12", "", ""}},
     };
     for (const Cells_Case& c : cases) {
@@ -166,8 +166,8 @@ const Growth_Case kGrowth[] = {
 
 QString Growth(const Growth_Case& c)
 {
-    const Stored older = Transaction_Row("20240101", c.older_shares, c.older_price);
-    const Stored newer = Transaction_Row("20240201", c.newer_shares, c.newer_price);
+    const Stored older = Transaction("20240101", c.older_shares, c.older_price);
+    const Stored newer = Transaction("20240201", c.newer_shares, c.newer_price);
     return Listed_Rows(kStockView, false, {From(older), From(newer)}).value(0).cells.value(4);
 }
 
