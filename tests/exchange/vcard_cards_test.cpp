@@ -545,6 +545,7 @@ TEST(VcardCards, ACardGivingANameOrVersionTwiceIsTwoCardsRunTogether)
         {"a second N of the same name", "N:Two;Bo;;;\nN:Two;Bo;;;", "Bo Two", {}},
         {"the same FN and VERSION again", "VERSION:3.0\nFN:Bo Two\nEMAIL:bo@example.org\nVERSION:3.0\nFN:Bo Two",
          "Bo Two", {}},
+        {"the same FN again in capitals", "FN:Bo Two\nFN:BO TWO", "Bo Two", {}},
         {"the name in two languages", "VERSION:4.0\nFN;ALTID=1;LANGUAGE=ja:\u5c71\u7530\u592a\u90ce\n"
                                       "FN;ALTID=1;LANGUAGE=en:Taro Yamada",
          "\u5c71\u7530\u592a\u90ce", {}},

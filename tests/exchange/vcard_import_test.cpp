@@ -397,9 +397,10 @@ TEST_F(VcardExchange, WhatIsLeftOutIsNamedAsTheUserSeesItOnOneLine)
 // together (a second N, FN or VERSION other than the first: one card's END
 // and the next one's BEGIN lost) is left out whole and named, by its
 // contact, with its lines, and what was left out of it is not told again;
-// other lines outside the cards are named as lines not understood. No
-// contact is stored empty unless its card was whole and empty. The file was
-// cut short only when it ends inside a line.
+// other lines outside the cards, and the last lines of a run that give no
+// name, are named as lines not understood. No contact is stored empty
+// unless its card was whole and empty. The file was cut short only when it
+// ends inside a line.
 TEST_F(VcardExchange, EveryLineIsInAContactStoredOrNamed)
 {
     const QByteArray ann = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Ann;;;\r\nEND:VCARD\r\n";   // lines 1 to 4
@@ -462,6 +463,14 @@ TEST_F(VcardExchange, EveryLineIsInAContactStoredOrNamed)
           "lines 1 to 4 of the file",
           "Contact \"Ben Okafor\": the whole record left out, a second N on line 6 shows two cards run together, "
           "lines 5 to 7 of the file"}},
+        {"a card run into by a VERSION of another text, no name after it",
+         ann + "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Okafor;Ben;;;\r\nVERSION:2.1\r\nEMAIL:ben@example.org\r\nEND:VCARD\r\n"
+             + cy,
+         {"Ann Lee", "Cy Park"},
+         {"2 records imported, 1 record left out.", "Lines of the file not understood: 3", named},
+         {"Contact \"Ben Okafor\": the whole record left out, a second VERSION on line 8 shows two cards run together, "
+          "lines 5 to 7 of the file",
+          "Lines 8 to 10 of the file not understood"}},
         {"one card's END and the next one's BEGIN swapped",
          "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Ann;;;\r\nBEGIN:VCARD\r\nEND:VCARD\r\nVERSION:3.0\r\nN:Okafor;Ben;;;\r\n"
          "END:VCARD\r\n" + cy,
