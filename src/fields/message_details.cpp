@@ -45,10 +45,14 @@ void Message_Details::append(QByteArrayView bytes)
 
 Message_Details& Message_Details::operator<<(const Message_Details& lines)
 {
+    // A message added to itself is added as a copy, which shares its
+    // blocks and lines: its own would be read while they are appended to.
+    if (&lines == this)
+        return *this << Message_Details(lines);
     // A message of a few lines (the values left out of one record, which
     // an import adds for each record) is copied: a block of its own would
     // be mostly room.
-    if (&lines != this && lines.m_blocks.size() == 1 && lines.m_blocks.first().size() <= kFirstBlockBytes) {
+    if (lines.m_blocks.size() == 1 && lines.m_blocks.first().size() <= kFirstBlockBytes) {
         for (qsizetype row = 0; row < lines.size(); ++row)
             append(lines.Utf8(row));
         return *this;

@@ -26,3 +26,42 @@ TEST(MessageDetails, DetailsAddedARecordAtATimeStayInOrder)
     EXPECT_EQ(summary[summary.size() - 1], QStringLiteral("Contact \"Ann Lee%1\": Email left out").arg(kRecords - 1));
     EXPECT_EQ(summary.Utf8(summary.size() - 2), QByteArray("Contact \"Ann Lee199998\": Website left out"));
 }
+
+// A message added to another keeps its lines in order in both, whether they
+// are copied (a few) or its blocks are shared (more than a small block
+// holds), and a message added to itself holds its lines twice. Lines added
+// after go only to the message they are added to.
+TEST(MessageDetails, AMessageAddedToAnotherOrToItselfKeepsItsLines)
+{
+    const struct
+    {
+        const char* what;
+        int lines;
+        bool to_itself;
+    } cases[] = {
+        {"a few lines to another", 3, false},
+        {"more than a small block holds, to another", 200, false},
+        {"a few lines to itself", 3, true},
+        {"more than a small block holds, to itself", 200, true},
+        {"blocks of the largest size, to itself", 20'000, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList added;
+        for (int line = 0; line < c.lines; ++line)
+            added << QStringLiteral("Contact \"Ann Lee%1\": Email left out, \"nowhere\" is no address").arg(line);
+        Module1::Message_Details message(added);
+        Module1::Message_Details summary{QStringLiteral("The file's first line")};
+        Module1::Message_Details& into = c.to_itself ? message : summary;
+        QStringList expected = into.Lines() + added;
+        into << message;
+        into << u"The file's last line";
+        expected << QStringLiteral("The file's last line");
+        EXPECT_EQ(into.Lines(), expected);
+        if (c.to_itself)
+            continue;
+        message << u"A line of its own";
+        EXPECT_EQ(message.Lines(), added + QStringList{QStringLiteral("A line of its own")});
+        EXPECT_EQ(summary.Lines(), expected);
+    }
+}
