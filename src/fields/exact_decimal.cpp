@@ -24,7 +24,7 @@ constexpr qint64 kFinestPlace = -6;
 // ...and a number of 1e16 or more is far past that range.
 constexpr qint64 kBeyondRangePlace = 16;
 // The significant digits that decide a double: a half way between two has
-// at most 767.
+// at most 768 (2^-1022 - 2^-1075 has that many).
 constexpr qsizetype kDoubleDigits = 800;
 
 // The exponent after an "e", sign and leading zeros allowed; nothing when
