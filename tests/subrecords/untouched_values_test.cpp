@@ -268,6 +268,10 @@ TEST_F(UntouchedValues, AKeyTakenBackLeavesTheStoredValue)
     } cases[] = {
         {"carried shares, a key and Ctrl+Z", kHolding, Surface::Stock, true, "ZREF_INFO_401K", "SHARES",
          {"End", "5", "Ctrl+Z"}, "text:10.004"},
+        {"carried shares, Ctrl+Z with nothing typed", kHolding, Surface::Stock, true, "ZREF_INFO_401K", "SHARES",
+         {"Ctrl+Z"}, "text:10.004"},
+        {"carried shares, the redo key with nothing undone", kHolding, Surface::Stock, true, "ZREF_INFO_401K",
+         "SHARES", {"redo key"}, "text:10.004"},
         {"carried shares, a key and Backspace", kHolding, Surface::Stock, true, "ZREF_INFO_401K", "SHARES",
          {"End", "5", "Backspace"}, "text:10.004"},
         {"carried shares, keys, Ctrl+Z and Delete", kHolding, Surface::Stock, true, "ZREF_INFO_401K", "SHARES",
