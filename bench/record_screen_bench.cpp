@@ -1,10 +1,13 @@
 // The record-entry page of the shown main window on a new database: laying
 // out the screen of the category with the most layout rows and loading a
-// filled record of it, as opening a record from the list does; and saving a
-// record whose photo was just replaced by one of about 2 MB.
+// filled record of it, as opening a record from the list does; typing in a
+// field of a record, beside a plain line; and saving a record whose photo was
+// just replaced by one of about 2 MB.
 #include "gui_bench_main.h"
 
+#include "fields/controls/ControlSet.h"
 #include "fields/controls/myCANVAS.h"
+#include "fields/controls/myTextField.h"
 #include "fields/messages.h"
 #include "fields/run_state.h"
 #include "mainwindow/winMAIN.h"
@@ -13,6 +16,8 @@
 #include "store/SQLiteDatabase.h"
 #include "store/modDATABASE.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -98,6 +103,54 @@ void BM_BuildAndLoadLargestScreen(benchmark::State& state)
         state.SkipWithError("the record was not loaded");
 }
 BENCHMARK(BM_BuildAndLoadLargestScreen)->Unit(benchmark::kMillisecond);
+
+// Typing a line into a field of a loaded record and taking it back key by
+// key, as the user does: each key goes through the field's edit tracking.
+// Arg 1 types the same keys into a plain line of the same page, the floor.
+void BM_TypeIntoField(benchmark::State& state)
+{
+    Shown_Window shown;
+    const QString table = QStringLiteral("RECIPES");
+    modDATABASE::DB_Execute(QStringLiteral("INSERT INTO RECIPES (ID, TITLE) VALUES(1, 'Bread')"));
+    Module1::current_table = table;
+    Module1::Record_ID[0] = 1;
+    RecordEntryPage& page = shown.window->Entry_Page();
+    page.Build_Screen(table, table);
+    shown.window->Switch_Panel(Page::Record_Entry, false);
+    page.Set_Current_Record();
+    QLineEdit plain(QStringLiteral("Bread"), &page);
+    plain.show();
+    QLineEdit* field = state.range(0) != 0 ? &plain : nullptr;
+    for (int i = 0; i < RecordEntryPage::kTextFields && !field; ++i) {
+        auto* placed = shown.window->Controls().Get<myTextField>(QStringLiteral("inp_TEXT"), i);
+        if (placed->isVisibleTo(&page) && placed->DataField.compare(QStringLiteral("TITLE"), Qt::CaseInsensitive) == 0)
+            field = placed;
+    }
+    if (!field) {
+        state.SkipWithError("the recipe has no title field");
+        return;
+    }
+    field->setFocus(Qt::TabFocusReason);
+    field->end(false);
+    const auto press = [field](int key, const QString& text) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(field, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(field, &up);
+    };
+    const QString line = QStringLiteral(" with seeds and rye flour, baked twice");
+    for (auto _ : state) {
+        for (const QChar c : line)
+            press(0, QString(c));
+        for (qsizetype n = 0; n < line.size(); ++n)
+            press(Qt::Key_Backspace, QString());
+    }
+    if (field->text() != QStringLiteral("Bread"))
+        state.SkipWithError("the keys did not reach the field");
+    state.counters["keys"] = double(2 * line.size());
+    Module1::Set_Record_Changed(false);
+}
+BENCHMARK(BM_TypeIntoField)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // A picture that compresses as a photograph does: smooth shading with
 // grain. At this size it takes about 2 MB as PNG.
