@@ -407,7 +407,7 @@ TEST_F(RecordLoadSave, AFieldSavedWhileItHoldsTheFocusShowsWhatItStored)
         const char* stored;
         const char* shown;
     } cases[] = {
-        {"SOFTWARE", "COST", "1234", "text:1234", "$1,234.00"},
+        {"SOFTWARE", "COST", "1234", "text:1234.0", "$1,234.00"},
         {"SOFTWARE", "COST", "$12.5", "text:12.5", "$12.50"},
         {"CREDIT_CARDS", "INTEREST", "1234.5", "text:1234.5", "1,234.50"},
         {"RECIPES", "SERVINGS", "1,234", "text:1234", "1234"},
@@ -459,6 +459,7 @@ TEST_F(RecordLoadSave, AValueSavedWithoutLeavingItsFieldIsStoredAsLeavingItStore
     } values[] = {
         {"CONTACTS", "PHONE", "2125550199", "text:(212) 555-0199"},
         {"SOFTWARE", "COST", "12.345", "text:12.35"},
+        {"SOFTWARE", "COST", "1234", "text:1234.0"},
         {"CONTACTS", "BIRTHDAY", "jan 5 2010", "text:20100105"},
         {"CONTACTS", "CITY", "new york", "text:New York"},
         {"CONTACTS", "STATE", "ny", "text:NY"},
@@ -468,6 +469,11 @@ TEST_F(RecordLoadSave, AValueSavedWithoutLeavingItsFieldIsStoredAsLeavingItStore
     };
     const auto command = [this](const char* word) { return [this, word] { window->action_COMMAND(QString::fromLatin1(word)); }; };
     const Move_On ways[] = {
+        {"Tab, then List",
+         [command] {
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+             command("PAGE")();
+         }},
         {"List", command("PAGE")},
         {"Home", command("HOME")},
         {"Next", command("NEXT")},
