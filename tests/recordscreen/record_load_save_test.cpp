@@ -214,6 +214,24 @@ protected:
         return values;
     }
 
+    // A stored value that the field shows as a value its type takes, so
+    // that a record holding it may be saved.
+    static QString Taken_Value(const QString& table, const myTextField& field)
+    {
+        switch (field.field_type) {
+        case FieldType::Date: return QStringLiteral("20100105");
+        case FieldType::Telephone: return QStringLiteral("2125550199");
+        case FieldType::Currency:
+        case FieldType::Decimal: return QStringLiteral("12.5");
+        case FieldType::Integer: return QStringLiteral("7");
+        case FieldType::Email: return QStringLiteral("ann@example.com");
+        case FieldType::WebLink: return QStringLiteral("http://example.com");
+        case FieldType::ZipCode: return QStringLiteral("012345678");
+        case FieldType::Duration: return QStringLiteral("0130");
+        default: return table + QLatin1Char(' ') + field.DataField;
+        }
+    }
+
     // Record 1 of table, stored with a value in every control its screen
     // shows, opened.
     void Open_Filled(const QString& table)
@@ -222,7 +240,7 @@ protected:
         Open_New(table);
         for (int i = 0; i < RecordEntryPage::kTextFields; ++i)
             if (auto* field = control<myTextField>("inp_TEXT", i); field->isVisibleTo(&page) && field->isEnabled())
-                Store_In_File(table, field->DataField, 1, table + QLatin1Char(' ') + field->DataField);
+                Store_In_File(table, field->DataField, 1, Taken_Value(table, *field));
         for (int i = 0; i < RecordEntryPage::kNotes; ++i)
             if (myTextArea* notes = Notes(i); notes->isVisibleTo(&page))
                 Store_In_File(table, notes->DataField, 1, Module1::OUTPUT_NOTE(table + QStringLiteral(" notes")));
