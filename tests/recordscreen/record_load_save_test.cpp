@@ -540,6 +540,16 @@ TEST_F(RecordLoadSave, AValueSavedWithoutLeavingItsFieldIsStoredAsLeavingItStore
             EXPECT_EQ(Stored(table, column, 1), QString::fromLatin1(value.stored));
         }
     }
+
+    // A new contact, its phone typed last.
+    Run(QStringLiteral("DELETE FROM CONTACTS"));
+    window->Switch_Panel(Page::Category_List, false);
+    Start_New(QStringLiteral("CONTACTS"));
+    myTextField* phone = Field(QStringLiteral("PHONE"));
+    phone->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(phone, QStringLiteral("2125550199"));
+    window->action_COMMAND(QStringLiteral("PAGE"));
+    EXPECT_EQ(Query_Rows(QStringLiteral("SELECT ID, PHONE FROM CONTACTS")), QStringList{QStringLiteral("1|(212) 555-0199")});
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
 }
 
