@@ -338,14 +338,12 @@ void RecordEntryPage::Build_Screen(const QString& table, const QString& title)
 }
 
 // Emptying a control marks it changed like an edit would, so the marks are
-// cleared after it.
+// cleared after it. Every pooled field is emptied, shown or not: one left
+// out would keep the steps to undo of a record of another category.
 void RecordEntryPage::Clear_Entry_Screen()
 {
-    for (int i = 0; i < kTextFields; ++i) {
-        auto* field = m_controls.Get<myTextField>(QStringLiteral("inp_TEXT"), i);
-        field->clear();
-        field->Show_As_Stored();
-    }
+    for (int i = 0; i < kTextFields; ++i)
+        m_controls.Get<myTextField>(QStringLiteral("inp_TEXT"), i)->Show_Stored(QString());
     for (int i = 0; i < kNotes; ++i) {
         auto* notes = m_controls.Get<myTextArea>(QStringLiteral("inp_NOTES"), i);
         notes->Clear_Note();

@@ -89,9 +89,10 @@ public:
     // next free id in add mode, else an update of what was edited, then the
     // database's update time. True when nothing needed writing or all of it
     // was written; on failure nothing is kept in the file and the page
-    // stays as it was (edits, marks, mode and id). A field holding a typed
-    // value that its field type rejects stops the save before anything is
-    // written: it takes the focus and shows its message.
+    // stays as it was (edits, marks, mode and id). The field in focus is
+    // checked and rewritten first, as leaving it does. A field holding a
+    // typed value that its field type rejects stops the save before
+    // anything is written: it takes the focus and shows its message.
     bool RECORD_SAVE();
     void Set_Date_Created();
     // Also marks the field changed, so that the next save writes it.
@@ -124,6 +125,7 @@ private:
     Column_Values Stamped(Column_Values values, const QDateTime& moment) const;
     void Keep_Page_Record();
     myTextField* Rejected_Field();
+    myTextField* Field_In_Focus() const;
     myTextArea* Written_Notes(int index, bool every_value) const;
     void Refont_Notes(bool every_value);
     Column_Values Values_To_Write(bool every_value) const;

@@ -146,12 +146,11 @@ void RecordEntryPage::Fill_Controls(const RecordSet& row)
 void RecordEntryPage::Fill_Text_Field(myTextField& field, const QString& stored)
 {
     const QString text = Module1::INPUT_TEXT(stored, field.field_type);
-    field.setText(text);
+    field.Show_Stored(text);
     // A field narrower than its text shows the beginning, not the end.
     field.setCursorPosition(0);
     if (field.field_type == FieldType::Password)
         Enable_Icon(m_controls, 3, !text.isEmpty());
-    field.Show_As_Stored();
 }
 
 void RecordEntryPage::Update_Address_Buttons()
@@ -231,11 +230,12 @@ myTextField* RecordEntryPage::Placed_Field(const QString& column) const
 void RecordEntryPage::Stamp_Field(const QString& column, const QDateTime& moment, bool mark)
 {
     if (myTextField* field = Placed_Field(column)) {
-        field->setText(Module1::Stamp_Text(moment));
-        if (mark)
+        if (mark) {
+            field->setText(Module1::Stamp_Text(moment));
             field->Changed = true;
-        else
-            field->Show_As_Stored();
+        } else {
+            field->Show_Stored(Module1::Stamp_Text(moment));
+        }
     }
 }
 
@@ -350,8 +350,13 @@ void RecordEntryPage::Keep_Page_Record()
 // The first field holding a value typed since the load that its field type
 // rejects, its message shown in the bubble. A value read from the file as it
 // stands (an older version's, an import's) is not held against the record.
+// The field the user is still in was never left: it is left now, checked
+// and rewritten as it would be on the way to another control, so that a
+// value is stored the same however its field is left.
 myTextField* RecordEntryPage::Rejected_Field()
 {
+    if (myTextField* focused = Field_In_Focus(); focused && !focused->Is_Valid())
+        return focused;
     for (int i = 0; i < kTextFields; ++i) {
         myTextField* field = Placed_Text(i);
         if (field && field->Changed && field->Rejects_Value()) {
@@ -359,6 +364,17 @@ myTextField* RecordEntryPage::Rejected_Field()
             return field;
         }
     }
+    return nullptr;
+}
+
+// The window's focus stays with its field while a menu, a dialog or another
+// window has the keyboard.
+myTextField* RecordEntryPage::Field_In_Focus() const
+{
+    const QWidget* focused = window()->focusWidget();
+    for (int i = 0; i < kTextFields; ++i)
+        if (myTextField* field = Placed_Text(i); field && field == focused)
+            return field;
     return nullptr;
 }
 

@@ -172,8 +172,7 @@ void SubRecordEditor::Update_buttons()
 void SubRecordEditor::Clear_Record()
 {
     for (myTextField* field : m_fields)
-        field->clear();
-    Clear_Changed();
+        field->Show_Stored(QString());
 }
 
 void SubRecordEditor::Clear_Changed()
@@ -186,8 +185,7 @@ void SubRecordEditor::Carry_Value(int index, const QString& stored)
 {
     m_stored.resize(m_fields.size());
     m_stored[index] = StoredValue::FromText(stored);
-    m_fields[index]->setText(Shown_Value(index, stored));
-    m_fields[index]->Show_As_Stored();
+    m_fields[index]->Show_Stored(Shown_Value(index, stored));
 }
 
 void SubRecordEditor::Load_Record()
@@ -199,7 +197,7 @@ void SubRecordEditor::Load_Record()
         && rs && !rs->EOF_()) {
         for (int i = 0; i < m_fields.size(); ++i) {
             const DatabaseField stored = rs->Field(m_fields[i]->DataField);
-            m_fields[i]->setText(Shown_Value(i, stored.StringValue()));
+            m_fields[i]->Show_Stored(Shown_Value(i, stored.StringValue()));
             m_stored << (stored.IsNull() ? StoredValue() : StoredValue::FromText(stored.StringValue()));
         }
         Loaded(*rs);

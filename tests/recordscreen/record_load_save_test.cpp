@@ -26,6 +26,7 @@
 #include "navigation/RecordListView.h"
 #include "recordscreen/RecordEntryPage.h"
 #include "shell/DesktopServices.h"
+#include "shell/MenuBar1.h"
 #include "shell/core/modOPTIONS.h"
 #include "store/SQLiteDatabase.h"
 #include "store/modDATABASE.h"
@@ -194,6 +195,88 @@ protected:
         }
     }
 
+    // What the page shows, control by control, of the controls that hold a
+    // record's values: "column: value".
+    QStringList Shown_Values() const
+    {
+        QStringList values;
+        for (int i = 0; i < RecordEntryPage::kTextFields; ++i)
+            if (auto* field = control<myTextField>("inp_TEXT", i); field->isVisibleTo(&page))
+                values << field->DataField + QStringLiteral(": ") + field->text();
+        for (int i = 0; i < RecordEntryPage::kNotes; ++i)
+            if (myTextArea* notes = Notes(i); notes->isVisibleTo(&page))
+                values << notes->DataField + QStringLiteral(": ") + notes->toPlainText();
+        for (int i = 0; i < RecordEntryPage::kPopups; ++i)
+            if (auto* popup = control<QComboBox>("inp_PU", i); popup->isVisibleTo(&page))
+                values << popup->property("DataField").toString() + QStringLiteral(": ") + popup->currentText();
+        if (auto* rating = control<myRATING>("inp_RATE"); rating->isVisibleTo(&page))
+            values << rating->DataField + QStringLiteral(": ") + QString::number(rating->Value());
+        return values;
+    }
+
+    // A stored value that the field shows as a value its type takes, so
+    // that a record holding it may be saved.
+    static QString Taken_Value(const QString& table, const myTextField& field)
+    {
+        switch (field.field_type) {
+        case FieldType::Date: return QStringLiteral("20100105");
+        case FieldType::Telephone: return QStringLiteral("2125550199");
+        case FieldType::Currency:
+        case FieldType::Decimal: return QStringLiteral("12.5");
+        case FieldType::Integer: return QStringLiteral("7");
+        case FieldType::Email: return QStringLiteral("ann@example.com");
+        case FieldType::WebLink: return QStringLiteral("http://example.com");
+        case FieldType::ZipCode: return QStringLiteral("012345678");
+        case FieldType::Duration: return QStringLiteral("0130");
+        default: return table + QLatin1Char(' ') + field.DataField;
+        }
+    }
+
+    // Record 1 of table, stored with a value in every control its screen
+    // shows, opened.
+    void Open_Filled(const QString& table)
+    {
+        Run(QStringLiteral("DELETE FROM %1").arg(table));
+        Open_New(table);
+        for (int i = 0; i < RecordEntryPage::kTextFields; ++i)
+            if (auto* field = control<myTextField>("inp_TEXT", i); field->isVisibleTo(&page) && field->isEnabled())
+                Store_In_File(table, field->DataField, 1, Taken_Value(table, *field));
+        for (int i = 0; i < RecordEntryPage::kNotes; ++i)
+            if (myTextArea* notes = Notes(i); notes->isVisibleTo(&page))
+                Store_In_File(table, notes->DataField, 1, Module1::OUTPUT_NOTE(table + QStringLiteral(" notes")));
+        for (int i = 0; i < RecordEntryPage::kPopups; ++i)
+            if (auto* popup = control<QComboBox>("inp_PU", i); popup->isVisibleTo(&page))
+                Store_In_File(table, popup->property("DataField").toString(), 1, table + QStringLiteral(" choice"));
+        if (auto* rating = control<myRATING>("inp_RATE"); rating->isVisibleTo(&page))
+            Store_In_File(table, rating->DataField, 1, QStringLiteral("3"));
+        Open(table, 1);
+    }
+
+    static QString Column_Of(const QWidget& control)
+    {
+        if (const auto* field = qobject_cast<const myTextField*>(&control))
+            return field->DataField;
+        if (const auto* notes = qobject_cast<const myTextArea*>(&control))
+            return notes->DataField;
+        return control.property("DataField").toString();
+    }
+
+    // The controls of the page the user can type or choose in.
+    QList<QWidget*> Focusable_Controls() const
+    {
+        QList<QWidget*> controls;
+        for (int i = 0; i < RecordEntryPage::kTextFields; ++i)
+            if (auto* field = control<myTextField>("inp_TEXT", i); field->isVisibleTo(&page) && field->isEnabled())
+                controls << field;
+        for (int i = 0; i < RecordEntryPage::kNotes; ++i)
+            if (myTextArea* notes = Notes(i); notes->isVisibleTo(&page))
+                controls << notes;
+        for (int i = 0; i < RecordEntryPage::kPopups; ++i)
+            if (auto* popup = control<QComboBox>("inp_PU", i); popup->isVisibleTo(&page))
+                controls << popup;
+        return controls;
+    }
+
     static QString Database_Stamp()
     {
         std::unique_ptr<RecordSet> rs;
@@ -330,9 +413,8 @@ TEST_F(RecordLoadSave, TypedTextIsStoredAndShownAgainByItsFieldType)
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
 }
 
-// A field saved while it still holds the focus, so never left and never
-// rewritten, shows what it stored as opening the record again shows it, and
-// leaving it afterwards keeps that.
+// A field saved while it still holds the focus shows what it stored as
+// opening the record again shows it, and leaving it afterwards keeps that.
 TEST_F(RecordLoadSave, AFieldSavedWhileItHoldsTheFocusShowsWhatItStored)
 {
     const struct
@@ -343,7 +425,7 @@ TEST_F(RecordLoadSave, AFieldSavedWhileItHoldsTheFocusShowsWhatItStored)
         const char* stored;
         const char* shown;
     } cases[] = {
-        {"SOFTWARE", "COST", "1234", "text:1234", "$1,234.00"},
+        {"SOFTWARE", "COST", "1234", "text:1234.0", "$1,234.00"},
         {"SOFTWARE", "COST", "$12.5", "text:12.5", "$12.50"},
         {"CREDIT_CARDS", "INTEREST", "1234.5", "text:1234.5", "1,234.50"},
         {"RECIPES", "SERVINGS", "1,234", "text:1234", "1234"},
@@ -369,6 +451,166 @@ TEST_F(RecordLoadSave, AFieldSavedWhileItHoldsTheFocusShowsWhatItStored)
         EXPECT_FALSE(Module1::Record_Changed);
         Open(table, 1);
         EXPECT_EQ(Field(column)->text(), QString::fromLatin1(c.shown));
+    }
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
+}
+
+// The ways of leaving a record on the entry page for another.
+struct Move_On
+{
+    const char* name;
+    std::function<void()> go;
+};
+
+// A value typed last and saved at once, the caret still in its field, is
+// checked and rewritten as leaving the field with Tab would: it is stored
+// the same whichever way the record is left, and a value the field refuses
+// stops the save there, with its bubble.
+TEST_F(RecordLoadSave, AValueSavedWithoutLeavingItsFieldIsStoredAsLeavingItStoresIt)
+{
+    const struct
+    {
+        const char* table;
+        const char* column;
+        const char* typed;
+        const char* stored;    // "refused": the save stops at the field
+    } values[] = {
+        {"CONTACTS", "PHONE", "2125550199", "text:(212) 555-0199"},
+        {"SOFTWARE", "COST", "12.345", "text:12.35"},
+        {"SOFTWARE", "COST", "1234", "text:1234.0"},
+        {"CONTACTS", "BIRTHDAY", "jan 5 2010", "text:20100105"},
+        {"CONTACTS", "CITY", "new york", "text:New York"},
+        {"CONTACTS", "STATE", "ny", "text:NY"},
+        {"CONTACTS", "NAME", "ann lee", "text:Ann Lee"},
+        {"CONTACTS", "BIRTHDAY", "13/45/2020", "refused"},
+        {"CONTACTS", "PHONE", "212555019", "refused"},
+    };
+    const auto command = [this](const char* word) { return [this, word] { window->action_COMMAND(QString::fromLatin1(word)); }; };
+    const Move_On ways[] = {
+        {"Tab, then List",
+         [command] {
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+             command("PAGE")();
+         }},
+        {"List", command("PAGE")},
+        {"Home", command("HOME")},
+        {"Next", command("NEXT")},
+        {"a new record", command("ADD")},
+        {"a record of another category", [this] { Open(QStringLiteral("RECIPES"), 1); }},
+    };
+    auto* records = control<RecordListView>("lb_SELECT");
+    QWidget* bubble = control("canvasERROR");
+    Run(QStringLiteral("INSERT INTO RECIPES (ID, TITLE) VALUES(1, 'Soup')"));
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    for (const auto& value : values) {
+        for (const Move_On& way : ways) {
+            const QString table = QString::fromLatin1(value.table);
+            const QString column = QString::fromLatin1(value.column);
+            SCOPED_TRACE(table.toStdString() + "." + value.column + " <" + value.typed + ">, " + way.name);
+            Run(QStringLiteral("DELETE FROM %1").arg(table));
+            Run(QStringLiteral("INSERT INTO %1 (ID) VALUES(1), (2)").arg(table));
+            window->Switch_Panel(Page::Category_List, false);
+            Module1::Set_Current_Table({table, table});
+            window->action_COMMAND(QStringLiteral("GO"));
+            ASSERT_TRUE(records->Select_Record(1));
+            window->action_COMMAND(QStringLiteral("CUR_REC"));
+            ASSERT_EQ(window->Current_Page(), Page::Record_Entry);
+            myTextField* field = Field(column);
+            field->setFocus(Qt::MouseFocusReason);
+            QTest::keyClicks(field, QString::fromLatin1(value.typed));
+            ASSERT_TRUE(field->hasFocus());
+
+            way.go();
+            if (QLatin1String(value.stored) == QLatin1String("refused")) {
+                EXPECT_EQ(window->Current_Page(), Page::Record_Entry);
+                EXPECT_EQ(Module1::Record_ID[0], 1);
+                EXPECT_TRUE(field->hasFocus());
+                EXPECT_FALSE(bubble->isHidden());
+                EXPECT_EQ(field->text(), QString::fromLatin1(value.typed));
+                EXPECT_EQ(Stored(table, column, 1), QStringLiteral("null"));
+                EXPECT_EQ(Query_Rows(QStringLiteral("SELECT ID FROM %1").arg(table)).size(), 2);
+                messages.Answer({Module1::kYes});
+                window->action_COMMAND(QStringLiteral("CANCEL"));
+                messages.Clear();
+                continue;
+            }
+            EXPECT_FALSE(Module1::Record_Changed);
+            EXPECT_EQ(Stored(table, column, 1), QString::fromLatin1(value.stored));
+        }
+    }
+
+    // A new contact, its phone typed last.
+    Run(QStringLiteral("DELETE FROM CONTACTS"));
+    window->Switch_Panel(Page::Category_List, false);
+    Start_New(QStringLiteral("CONTACTS"));
+    myTextField* phone = Field(QStringLiteral("PHONE"));
+    phone->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(phone, QStringLiteral("2125550199"));
+    window->action_COMMAND(QStringLiteral("PAGE"));
+    EXPECT_EQ(Query_Rows(QStringLiteral("SELECT ID, PHONE FROM CONTACTS")), QStringList{QStringLiteral("1|(212) 555-0199")});
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
+}
+
+// A control the page shows for a new record starts with nothing to undo,
+// whatever it showed before for a record of this category or another: Undo,
+// by key or from the Edit menu, brings no value back, and the record stays
+// untouched, so that List stores nothing.
+TEST_F(RecordLoadSave, UndoInANewRecordBringsBackNoValueShownBefore)
+{
+    const struct
+    {
+        const char* shown_before;
+        const char* added;
+    } cases[] = {
+        {"SOFTWARE", "SOFTWARE"},
+        {"WEBSITES", "SOFTWARE"},
+        {"RECIPES", "RECIPES"},
+        {"CONTACTS", "RECIPES"},
+        {"CREDIT_CARDS", "BANK_ACCOUNTS"},
+        {"BANK_ACCOUNTS", "CREDIT_CARDS"},
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void(QWidget&)> undo;
+    } undos[] = {
+        {"Ctrl+Z", [](QWidget& control) { QTest::keySequence(&control, QKeySequence::Undo); }},
+        {"Edit, Undo", [](QWidget&) { MenuBar1::Item(QStringLiteral("EditUndo"))->trigger(); }},
+    };
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    for (const auto& c : cases) {
+        for (const auto& undo : undos) {
+            const QString before = QString::fromLatin1(c.shown_before);
+            const QString added = QString::fromLatin1(c.added);
+            SCOPED_TRACE(before.toStdString() + ", then a new record of " + c.added + ", " + undo.name);
+            Open_Filled(before);
+            for (const QString& value : Shown_Values())
+                EXPECT_FALSE(value.endsWith(QStringLiteral(": ")) && !value.startsWith(QStringLiteral("DT_")))
+                    << value.toStdString();
+            const QStringList stored = Query_Rows(QStringLiteral("SELECT ID FROM %1").arg(added));
+
+            window->action_COMMAND(QStringLiteral("HOME"));
+            Start_New(added);
+            ASSERT_EQ(window->Current_Page(), Page::Record_Entry);
+            const QStringList empty = Shown_Values();
+            for (QWidget* control : Focusable_Controls()) {
+                control->setFocus(Qt::MouseFocusReason);
+                ASSERT_EQ(QApplication::focusWidget(), control);
+                undo.undo(*control);
+                EXPECT_EQ(Shown_Values(), empty) << "in " << Column_Of(*control).toStdString();
+            }
+            EXPECT_FALSE(Module1::Record_Changed);
+
+            window->action_COMMAND(QStringLiteral("PAGE"));
+            EXPECT_EQ(Query_Rows(QStringLiteral("SELECT ID FROM %1").arg(added)), stored);
+            // A value brought back may be one its field refuses, which keeps
+            // the record on the page: the next case starts from none.
+            Module1::Set_Record_Changed(false);
+        }
     }
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
 }
@@ -650,13 +892,6 @@ TEST_F(RecordLoadSave, FailedUpdateKeepsEditsMarksAndPageAndWritesNoStamp)
     EXPECT_EQ(Field(QStringLiteral("DT_UPDATED"))->text(), Module1::Stamp_Text(clock.Now()));
     EXPECT_EQ(Stored(QStringLiteral("RECIPES"), QStringLiteral("DT_UPDATED"), 5), QStringLiteral("text:202603041707"));
 }
-
-// The ways of leaving a record on the entry page for another.
-struct Move_On
-{
-    const char* name;
-    std::function<void()> go;
-};
 
 TEST_F(RecordLoadSave, AnEditIsFoundAgainWhicheverWayTheUserMovedOn)
 {

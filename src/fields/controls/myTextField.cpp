@@ -78,6 +78,14 @@ void myTextField::Show_As_Stored()
     Changed = false;
 }
 
+void myTextField::Show_Stored(const QString& shown)
+{
+    // Unlike clear(), which Qt keeps as a step to undo, setText starts the
+    // line's undo steps again, even when the text stays the same.
+    setText(shown);
+    Show_As_Stored();
+}
+
 void myTextField::Set_Field_Type(FieldType::Code type)
 {
     if (type == field_type)

@@ -40,6 +40,10 @@ public:
     // text passes as stored, unchecked and not rewritten, until the user
     // edits it.
     void Show_As_Stored();
+    // Shows the text given for a record's stored value, or empties the field
+    // for a new record, as stored: the line keeps no step of what it showed
+    // before, so no undo brings another record's value back.
+    void Show_Stored(const QString& shown);
     // Another type for the value from now on. A text the field has rewritten
     // by the old type, not edited since, is rewritten from what was typed by
     // the new one.
