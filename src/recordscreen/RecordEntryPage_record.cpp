@@ -350,12 +350,13 @@ void RecordEntryPage::Keep_Page_Record()
 // The first field holding a value typed since the load that its field type
 // rejects, its message shown in the bubble. A value read from the file as it
 // stands (an older version's, an import's) is not held against the record.
-// The field the user is still in was never left: it is left now, checked
-// and rewritten as it would be on the way to another control, so that a
-// value is stored the same however its field is left.
+// The field the user is still in was never left: its value is checked and
+// rewritten as leaving it would, so that a value is stored the same however
+// its field is left; the caret stays, for a save that leaves the user there
+// (a print, say).
 myTextField* RecordEntryPage::Rejected_Field()
 {
-    if (myTextField* focused = Field_In_Focus(); focused && !focused->Is_Valid())
+    if (myTextField* focused = Field_In_Focus(); focused && !focused->Take_Value())
         return focused;
     for (int i = 0; i < kTextFields; ++i) {
         myTextField* field = Placed_Text(i);

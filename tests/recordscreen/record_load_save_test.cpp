@@ -553,6 +553,28 @@ TEST_F(RecordLoadSave, AValueSavedWithoutLeavingItsFieldIsStoredAsLeavingItStore
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
 }
 
+// A save that leaves the user in the record (the print command's, say)
+// checks and rewrites the field in focus too, but moves no caret the user
+// placed: a key typed after it goes in there.
+TEST_F(RecordLoadSave, ASaveThatStaysInTheRecordLeavesTheCaretWhereItWas)
+{
+    Run(QStringLiteral("INSERT INTO CONTACTS (ID, NAME) VALUES(1, 'Ann Lee')"));
+    Open(QStringLiteral("CONTACTS"), 1);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    myTextField* city = Field(QStringLiteral("CITY"));
+    city->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(city, QStringLiteral("Portland"));
+    city->setCursorPosition(4);
+    ASSERT_TRUE(Record_Gate::May_Leave());
+    EXPECT_EQ(Stored(QStringLiteral("CONTACTS"), QStringLiteral("CITY"), 1), QStringLiteral("text:Portland"));
+    EXPECT_EQ(city->cursorPosition(), 4);
+    EXPECT_FALSE(city->hasSelectedText());
+    QTest::keyClicks(city, QStringLiteral("x"));
+    EXPECT_EQ(city->text(), QStringLiteral("Portxland"));
+}
+
 // A control the page shows for a new record starts with nothing to undo,
 // whatever it showed before for a record of this category or another: Undo,
 // by key or from the Edit menu, brings no value back, and the record stays

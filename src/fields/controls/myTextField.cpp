@@ -330,23 +330,26 @@ void myTextField::Reset()
     xIS_VALID = true;
     if (!xCan_Edit)
         return;
-    // A value the field would refuse may have come in by an import: as long
-    // as the user has not edited it, it is neither checked nor rewritten.
-    if (Shows_Stored()) {
-        Q_EMIT MoveToNext(TabIndex);
-        return;
-    }
-    setCursorPosition(int(text().trimmed().size()));
-    if (field_type == FieldType::Email)
-        Q_EMIT Module1::Events().Entry_Button_Enabled(kSendEmailButton, false);
-    if (field_type == FieldType::WebLink)
-        Q_EMIT Module1::Events().Entry_Button_Enabled(kWebLinkButton, false);
-    xIS_VALID = Rewrite();
-    if (!xIS_VALID) {
-        ERROR_SET();
-        return;
+    if (!Shows_Stored()) {
+        setCursorPosition(int(text().trimmed().size()));
+        if (field_type == FieldType::Email)
+            Q_EMIT Module1::Events().Entry_Button_Enabled(kSendEmailButton, false);
+        if (field_type == FieldType::WebLink)
+            Q_EMIT Module1::Events().Entry_Button_Enabled(kWebLinkButton, false);
+        if (!Take_Value())
+            return;
     }
     Q_EMIT MoveToNext(TabIndex);
+}
+
+bool myTextField::Take_Value()
+{
+    // A value the field would refuse may have come in by an import: as long
+    // as the user has not edited it, it is neither checked nor rewritten.
+    xIS_VALID = !xCan_Edit || Shows_Stored() || Rewrite();
+    if (!xIS_VALID)
+        ERROR_SET();
+    return xIS_VALID;
 }
 
 bool myTextField::Rewrite()

@@ -62,6 +62,10 @@ public:
     // Validates and rewrites the text now; true when it is acceptable (always
     // for a field that is not editable).
     bool Is_Valid();
+    // Checks and rewrites the text as leaving the field does, the caret
+    // staying where the user put it unless the text is rewritten; true when
+    // it is acceptable, else the field shows why.
+    bool Take_Value();
     // Whether the field holds a value that its field type rejects; nothing
     // is rewritten or shown. A field that is not editable rejects nothing,
     // nor does one that shows the stored value, unedited.
