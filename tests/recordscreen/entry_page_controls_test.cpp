@@ -2,6 +2,7 @@
 #include "support/widgets/dialog_script.h"
 #include "support/widgets/event_loop_gaps.h"
 #include "support/widgets/widget_snapshots.h"
+#include "support/widgets/window_activation.h"
 
 #include "fields/controls/error_bubble.h"
 #include "fields/controls/myTextArea.h"
@@ -162,16 +163,6 @@ TEST_F(EntryControls, EditItemsRunOnTheControlThatOpenedTheMenu)
     EXPECT_TRUE(title->Changed);
 }
 
-// Activates the window as the desktop does when the user turns to it, and
-// turns the event loop until the application has taken the change.
-void Activate(QWidget& window)
-{
-    window.activateWindow();
-    for (int turn = 0; turn < 100 && QApplication::activeWindow() != &window; ++turn)
-        QApplication::processEvents();
-    ASSERT_EQ(QApplication::activeWindow(), &window);
-}
-
 // Chooses the item of the popup menu shown by a click on it, as the user does.
 void Click_Shown_Item(const QString& caption)
 {
@@ -189,11 +180,11 @@ void Click_Shown_Item(const QString& caption)
 // The two ways of choosing an edit command besides its key: the control's
 // own menu, and the Edit menu of the window's menu bar, each chosen by clicks
 // on the menus shown.
-enum class Paste_Way { Context_Menu, Edit_Menu };
+enum class Menu_Way { Context_Menu, Edit_Menu };
 
-void Choose_Edit_Item(Paste_Way way, const QString& caption, QWidget& clicked, QMainWindow& window)
+void Choose_Edit_Item(Menu_Way way, const QString& caption, QWidget& clicked, QMainWindow& window)
 {
-    if (way == Paste_Way::Context_Menu) {
+    if (way == Menu_Way::Context_Menu) {
         const Scoped_Seam<QAction*(QMenu&, const QPoint&)> shown(EntryPageDialogs::Context_Menu(), [caption](QMenu& menu, const QPoint& at) {
             QTimer::singleShot(0, &menu, [caption] { Click_Shown_Item(caption); });
             return menu.exec(at);
@@ -207,7 +198,7 @@ void Choose_Edit_Item(Paste_Way way, const QString& caption, QWidget& clicked, Q
     Click_Shown_Item(caption);
 }
 
-void Paste_By(Paste_Way way, myTextArea& notes, QMainWindow& window)
+void Paste_By(Menu_Way way, myTextArea& notes, QMainWindow& window)
 {
     Choose_Edit_Item(way, QStringLiteral("&Paste"), *notes.viewport(), window);
 }
@@ -222,17 +213,17 @@ TEST_F(EntryControls, APasteGoesInOnlyWhereTypingWould)
     {
         const char* what;
         State state;
-        Paste_Way way;
+        Menu_Way way;
     };
     const Case cases[] = {
-        {"editable, the notes' menu", State::Editable, Paste_Way::Context_Menu},
-        {"editable, Edit > Paste", State::Editable, Paste_Way::Edit_Menu},
-        {"loading, the notes' menu", State::Loading, Paste_Way::Context_Menu},
-        {"loading, Edit > Paste", State::Loading, Paste_Way::Edit_Menu},
-        {"read-only, the notes' menu", State::Read_Only, Paste_Way::Context_Menu},
-        {"read-only, Edit > Paste", State::Read_Only, Paste_Way::Edit_Menu},
-        {"at the limit, the notes' menu", State::At_Limit, Paste_Way::Context_Menu},
-        {"at the limit, Edit > Paste", State::At_Limit, Paste_Way::Edit_Menu},
+        {"editable, the notes' menu", State::Editable, Menu_Way::Context_Menu},
+        {"editable, Edit > Paste", State::Editable, Menu_Way::Edit_Menu},
+        {"loading, the notes' menu", State::Loading, Menu_Way::Context_Menu},
+        {"loading, Edit > Paste", State::Loading, Menu_Way::Edit_Menu},
+        {"read-only, the notes' menu", State::Read_Only, Menu_Way::Context_Menu},
+        {"read-only, Edit > Paste", State::Read_Only, Menu_Way::Edit_Menu},
+        {"at the limit, the notes' menu", State::At_Limit, Menu_Way::Context_Menu},
+        {"at the limit, Edit > Paste", State::At_Limit, Menu_Way::Edit_Menu},
     };
     const QString long_note = QStringLiteral("x\n").repeated(40'000) + QStringLiteral("end");
     const QString full_note(myTextArea::kNotesLimit, QLatin1Char('a'));
@@ -334,8 +325,8 @@ TEST_F(EntryControls, APasteThatDoesNotFitIsRefusedWhole)
     auto* bubble = control<ErrorBubble>("canvasERROR");
     myTextArea* notes = Notes(0);
     for (const Case& c : cases) {
-        for (const Paste_Way way : {Paste_Way::Context_Menu, Paste_Way::Edit_Menu}) {
-            SCOPED_TRACE(std::string(c.what) + (way == Paste_Way::Context_Menu ? ", the notes' menu" : ", Edit > Paste"));
+        for (const Menu_Way way : {Menu_Way::Context_Menu, Menu_Way::Edit_Menu}) {
+            SCOPED_TRACE(std::string(c.what) + (way == Menu_Way::Context_Menu ? ", the notes' menu" : ", Edit > Paste"));
             Module1::Set_Record_Changed(false);
             Open(QStringLiteral("CONTACTS"), c.id);
             notes->Can_Edit(true);
@@ -381,7 +372,7 @@ TEST_F(EntryControls, APasteThatDoesNotFitIsRefusedWhole)
 // then stores the text as it reads.
 TEST_F(EntryControls, TheFocusGivenBackFindsTheCaretWhereTheUserLeftIt)
 {
-    const auto menu = [this](Paste_Way way, const char* caption) {
+    const auto menu = [this](Menu_Way way, const char* caption) {
         return [this, way, caption](myTextField& field) {
             Choose_Edit_Item(way, QString::fromLatin1(caption), field, *window);
         };
@@ -389,18 +380,18 @@ TEST_F(EntryControls, TheFocusGivenBackFindsTheCaretWhereTheUserLeftIt)
     const auto another_window = [this](myTextField& field) {
         QWidget away;
         away.show();
-        Activate(away);
-        Activate(*window);
+        Activate_Window(away);
+        Activate_Window(*window);
         QTest::keyClicks(&field, QStringLiteral("X"));
     };
     const auto a_dialog = [this](myTextField& field) {
         QDialog dialog(window);
         When_Shown<QDialog>([](QDialog& shown) {
-            Activate(shown);
+            Activate_Window(shown);
             shown.reject();
         });
         dialog.exec();
-        Activate(*window);
+        Activate_Window(*window);
         QTest::keyClicks(&field, QStringLiteral("X"));
     };
     const auto refused = [](myTextField& field) {
@@ -419,14 +410,14 @@ TEST_F(EntryControls, TheFocusGivenBackFindsTheCaretWhereTheUserLeftIt)
         const char* stored;
     };
     const Case cases[] = {
-        {"the field's menu, Paste", "DESCRIPTION", "", 0, menu(Paste_Way::Context_Menu, "&Paste"),
+        {"the field's menu, Paste", "DESCRIPTION", "", 0, menu(Menu_Way::Context_Menu, "&Paste"),
          "text:Editor Prouser1"},
-        {"Edit > Paste", "DESCRIPTION", "", 0, menu(Paste_Way::Edit_Menu, "&Paste"), "text:Editor Prouser1"},
-        {"Edit > Delete in the password", "PASSWORD", "", 1, menu(Paste_Way::Edit_Menu, "&Delete"), "text:s3cre"},
-        {"the field's menu, Paste in the password", "PASSWORD", "", 3, menu(Paste_Way::Context_Menu, "&Paste"),
+        {"Edit > Paste", "DESCRIPTION", "", 0, menu(Menu_Way::Edit_Menu, "&Paste"), "text:Editor Prouser1"},
+        {"Edit > Delete in the password", "PASSWORD", "", 1, menu(Menu_Way::Edit_Menu, "&Delete"), "text:s3cre"},
+        {"the field's menu, Paste in the password", "PASSWORD", "", 3, menu(Menu_Way::Context_Menu, "&Paste"),
          "text:s3cuser1ret"},
-        {"another window and back, then a key", "DESCRIPTION", "", 3, another_window, "text:Editor XPro"},
-        {"a dialog cancelled, then a key", "DESCRIPTION", "", 2, a_dialog, "text:Editor PXro"},
+        {"another window and back, then a key", "DESCRIPTION", "2", 4, another_window, "text:Editor XPro2"},
+        {"a dialog cancelled, then a key", "DESCRIPTION", "2", 2, a_dialog, "text:Editor PrXo2"},
         {"a refused date taken back, then Backspace", "DT_PURCHASED", "2/3/20201", 0, refused, "text:20200203"},
     };
     Run(QStringLiteral("INSERT INTO SOFTWARE (ID) VALUES(1)"));
@@ -436,7 +427,7 @@ TEST_F(EntryControls, TheFocusGivenBackFindsTheCaretWhereTheUserLeftIt)
         Run(QStringLiteral("UPDATE SOFTWARE SET DESCRIPTION='Editor Pro', USERNAME='user1', PASSWORD='s3cret', "
                            "DT_PURCHASED=NULL WHERE ID=1"));
         Open(QStringLiteral("SOFTWARE"), 1);
-        Activate(*window);
+        Activate_Window(*window);
         myTextField* username = Field(QStringLiteral("USERNAME"));
         QTest::mouseClick(username, Qt::LeftButton, {}, QPoint(5, 5));
         ASSERT_EQ(username->selectedText(), QStringLiteral("user1"));

@@ -1,6 +1,7 @@
 #include "support/widgets/drawn_texts.h"
 #include "support/widgets/widget_snapshots.h"
 #include "support/widgets/recording_main_window.h"
+#include "support/widgets/window_activation.h"
 
 #include "fields/controls/error_bubble.h"
 #include "fields/controls/myTextField.h"
@@ -438,10 +439,7 @@ TEST_F(EntryFieldTest, GainingTheFocusSelectsAllOrPutsTheCaretAtTheEnd)
          [&] {
              QWidget away;
              away.show();
-             away.activateWindow();
-             ASSERT_TRUE(QTest::qWaitForWindowActive(&away));
-             window.activateWindow();
-             ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+             Activate_Window(away);
          }},
     };
     for (const bool select_all : {true, false}) {
@@ -454,10 +452,10 @@ TEST_F(EntryFieldTest, GainingTheFocusSelectsAllOrPutsTheCaretAtTheEnd)
             if (way.moving_in)
                 other->setFocus(Qt::MouseFocusReason);
             way.act();
-            // The offscreen platform hands the activation to a popup and
-            // takes it away with it; a desktop leaves it with the window.
-            window.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            // Back to the window; the offscreen platform also hands the
+            // activation to a popup and takes it away with it, where a
+            // desktop leaves it with the window.
+            Activate_Window(window);
             ASSERT_TRUE(field->hasFocus());
             if (!way.moving_in) {
                 EXPECT_EQ(field->selectedText(), QStringLiteral("wor"));
