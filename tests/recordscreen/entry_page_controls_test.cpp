@@ -1,6 +1,8 @@
 #include "recordscreen/entry_page_fixture.h"
+#include "support/widgets/dialog_script.h"
 #include "support/widgets/event_loop_gaps.h"
 #include "support/widgets/widget_snapshots.h"
+#include "support/widgets/window_activation.h"
 
 #include "fields/controls/error_bubble.h"
 #include "fields/controls/myTextArea.h"
@@ -15,6 +17,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -174,24 +177,30 @@ void Click_Shown_Item(const QString& caption)
     ADD_FAILURE() << "the menu shows no " << caption.toStdString();
 }
 
-// The two ways of pasting besides the key: the notes' own menu, and the
-// Edit menu of the window's menu bar, each chosen by clicks on the menus shown.
-enum class Paste_Way { Context_Menu, Edit_Menu };
+// The two ways of choosing an edit command besides its key: the control's
+// own menu, and the Edit menu of the window's menu bar, each chosen by clicks
+// on the menus shown.
+enum class Menu_Way { Context_Menu, Edit_Menu };
 
-void Paste_By(Paste_Way way, myTextArea& notes, QMainWindow& window)
+void Choose_Edit_Item(Menu_Way way, const QString& caption, QWidget& clicked, QMainWindow& window)
 {
-    if (way == Paste_Way::Context_Menu) {
-        const Scoped_Seam<QAction*(QMenu&, const QPoint&)> shown(EntryPageDialogs::Context_Menu(), [](QMenu& menu, const QPoint& at) {
-            QTimer::singleShot(0, &menu, [] { Click_Shown_Item(QStringLiteral("&Paste")); });
+    if (way == Menu_Way::Context_Menu) {
+        const Scoped_Seam<QAction*(QMenu&, const QPoint&)> shown(EntryPageDialogs::Context_Menu(), [caption](QMenu& menu, const QPoint& at) {
+            QTimer::singleShot(0, &menu, [caption] { Click_Shown_Item(caption); });
             return menu.exec(at);
         });
-        Right_Click(*notes.viewport());
+        Right_Click(clicked);
         return;
     }
     QMenuBar* bar = window.menuBar();
     QAction* edit = MenuBar1::Item(QStringLiteral("EditMenu"));
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, bar->mapTo(&window, bar->actionGeometry(edit).center()));
-    Click_Shown_Item(QStringLiteral("&Paste"));
+    Click_Shown_Item(caption);
+}
+
+void Paste_By(Menu_Way way, myTextArea& notes, QMainWindow& window)
+{
+    Choose_Edit_Item(way, QStringLiteral("&Paste"), *notes.viewport(), window);
 }
 
 // A paste goes in only where typing does: not while the note is loading,
@@ -204,17 +213,17 @@ TEST_F(EntryControls, APasteGoesInOnlyWhereTypingWould)
     {
         const char* what;
         State state;
-        Paste_Way way;
+        Menu_Way way;
     };
     const Case cases[] = {
-        {"editable, the notes' menu", State::Editable, Paste_Way::Context_Menu},
-        {"editable, Edit > Paste", State::Editable, Paste_Way::Edit_Menu},
-        {"loading, the notes' menu", State::Loading, Paste_Way::Context_Menu},
-        {"loading, Edit > Paste", State::Loading, Paste_Way::Edit_Menu},
-        {"read-only, the notes' menu", State::Read_Only, Paste_Way::Context_Menu},
-        {"read-only, Edit > Paste", State::Read_Only, Paste_Way::Edit_Menu},
-        {"at the limit, the notes' menu", State::At_Limit, Paste_Way::Context_Menu},
-        {"at the limit, Edit > Paste", State::At_Limit, Paste_Way::Edit_Menu},
+        {"editable, the notes' menu", State::Editable, Menu_Way::Context_Menu},
+        {"editable, Edit > Paste", State::Editable, Menu_Way::Edit_Menu},
+        {"loading, the notes' menu", State::Loading, Menu_Way::Context_Menu},
+        {"loading, Edit > Paste", State::Loading, Menu_Way::Edit_Menu},
+        {"read-only, the notes' menu", State::Read_Only, Menu_Way::Context_Menu},
+        {"read-only, Edit > Paste", State::Read_Only, Menu_Way::Edit_Menu},
+        {"at the limit, the notes' menu", State::At_Limit, Menu_Way::Context_Menu},
+        {"at the limit, Edit > Paste", State::At_Limit, Menu_Way::Edit_Menu},
     };
     const QString long_note = QStringLiteral("x\n").repeated(40'000) + QStringLiteral("end");
     const QString full_note(myTextArea::kNotesLimit, QLatin1Char('a'));
@@ -316,8 +325,8 @@ TEST_F(EntryControls, APasteThatDoesNotFitIsRefusedWhole)
     auto* bubble = control<ErrorBubble>("canvasERROR");
     myTextArea* notes = Notes(0);
     for (const Case& c : cases) {
-        for (const Paste_Way way : {Paste_Way::Context_Menu, Paste_Way::Edit_Menu}) {
-            SCOPED_TRACE(std::string(c.what) + (way == Paste_Way::Context_Menu ? ", the notes' menu" : ", Edit > Paste"));
+        for (const Menu_Way way : {Menu_Way::Context_Menu, Menu_Way::Edit_Menu}) {
+            SCOPED_TRACE(std::string(c.what) + (way == Menu_Way::Context_Menu ? ", the notes' menu" : ", Edit > Paste"));
             Module1::Set_Record_Changed(false);
             Open(QStringLiteral("CONTACTS"), c.id);
             notes->Can_Edit(true);
@@ -355,6 +364,89 @@ TEST_F(EntryControls, APasteThatDoesNotFitIsRefusedWhole)
             EXPECT_FALSE(bubble->isVisible());
         }
     }
+}
+
+// A command chosen from a menu acts where the user left the caret, and so
+// does a key once the focus comes back from another window, a dialog or the
+// field's own refusal: only moving into a field selects its text whole. List
+// then stores the text as it reads.
+TEST_F(EntryControls, TheFocusGivenBackFindsTheCaretWhereTheUserLeftIt)
+{
+    const auto menu = [this](Menu_Way way, const char* caption) {
+        return [this, way, caption](myTextField& field) {
+            Choose_Edit_Item(way, QString::fromLatin1(caption), field, *window);
+        };
+    };
+    const auto another_window = [this](myTextField& field) {
+        QWidget away;
+        away.show();
+        Activate_Window(away);
+        Activate_Window(*window);
+        QTest::keyClicks(&field, QStringLiteral("X"));
+    };
+    const auto a_dialog = [this](myTextField& field) {
+        QDialog dialog(window);
+        When_Shown<QDialog>([](QDialog& shown) {
+            Activate_Window(shown);
+            shown.reject();
+        });
+        dialog.exec();
+        Activate_Window(*window);
+        QTest::keyClicks(&field, QStringLiteral("X"));
+    };
+    const auto refused = [](myTextField& field) {
+        QTest::keyClick(&field, Qt::Key_Tab);
+        QApplication::processEvents();
+        ASSERT_TRUE(field.hasFocus());
+        QTest::keyClick(&field, Qt::Key_Backspace);
+    };
+    struct Case
+    {
+        const char* what;
+        const char* column;
+        const char* typed;   // after a click into the field and End
+        int left;            // Left presses after that
+        std::function<void(myTextField&)> act;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"the field's menu, Paste", "DESCRIPTION", "", 0, menu(Menu_Way::Context_Menu, "&Paste"),
+         "text:Editor Prouser1"},
+        {"Edit > Paste", "DESCRIPTION", "", 0, menu(Menu_Way::Edit_Menu, "&Paste"), "text:Editor Prouser1"},
+        {"Edit > Delete in the password", "PASSWORD", "", 1, menu(Menu_Way::Edit_Menu, "&Delete"), "text:s3cre"},
+        {"the field's menu, Paste in the password", "PASSWORD", "", 3, menu(Menu_Way::Context_Menu, "&Paste"),
+         "text:s3cuser1ret"},
+        {"another window and back, then a key", "DESCRIPTION", "2", 4, another_window, "text:Editor XPro2"},
+        {"a dialog cancelled, then a key", "DESCRIPTION", "2", 2, a_dialog, "text:Editor PrXo2"},
+        {"a refused date taken back, then Backspace", "DT_PURCHASED", "2/3/20201", 0, refused, "text:20200203"},
+    };
+    Run(QStringLiteral("INSERT INTO SOFTWARE (ID) VALUES(1)"));
+    window->show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Run(QStringLiteral("UPDATE SOFTWARE SET DESCRIPTION='Editor Pro', USERNAME='user1', PASSWORD='s3cret', "
+                           "DT_PURCHASED=NULL WHERE ID=1"));
+        Open(QStringLiteral("SOFTWARE"), 1);
+        Activate_Window(*window);
+        myTextField* username = Field(QStringLiteral("USERNAME"));
+        QTest::mouseClick(username, Qt::LeftButton, {}, QPoint(5, 5));
+        ASSERT_EQ(username->selectedText(), QStringLiteral("user1"));
+        QTest::keyClick(username, Qt::Key_C, Qt::ControlModifier);
+        ASSERT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("user1"));
+
+        myTextField* field = Field(QString::fromLatin1(c.column));
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClick(field, Qt::Key_End);
+        QTest::keyClicks(field, QString::fromLatin1(c.typed));
+        for (int left = 0; left < c.left; ++left)
+            QTest::keyClick(field, Qt::Key_Left);
+        c.act(*field);
+        QApplication::processEvents();
+
+        QTest::mouseClick(tool(Toolbar::PAGE), Qt::LeftButton);
+        EXPECT_EQ(Stored(QStringLiteral("SOFTWARE"), QString::fromLatin1(c.column), 1), QString::fromLatin1(c.stored));
+    }
+    EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
 // Typing into a full note is refused, and the bubble by the area says why

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -29,6 +30,21 @@ const QStringList kTitleCaseColumns = {
     QStringLiteral("CITY"), QStringLiteral("ADDRESS"), QStringLiteral("BANK_NAME"), QStringLiteral("BENEFICIARY"),
     QStringLiteral("COMPANY"), QStringLiteral("EMER_NAME"), QStringLiteral("INSURED"), QStringLiteral("MAKE"),
     QStringLiteral("MODEL"), QStringLiteral("NAME")};
+
+// Whether the focus only goes to a menu, the menu bar or another window (a
+// dialog among them) for a while: the field is not left, and the focus comes
+// back to it.
+bool Lends_The_Focus(Qt::FocusReason reason)
+{
+    return reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason || reason == Qt::ActiveWindowFocusReason;
+}
+
+// Whether the user moves into the field: a click, Tab, Shift-Tab or a shortcut.
+bool Moves_Into(Qt::FocusReason reason)
+{
+    return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+           || reason == Qt::ShortcutFocusReason;
+}
 
 } // namespace
 
@@ -246,9 +262,14 @@ void myTextField::focusInEvent(QFocusEvent* event)
         entryPage().Focus_Landing_Zone();
         return;
     }
-    Set_Cursor();
-    // A click that brings the focus places the caret after this: place it again then.
-    Busy = event->reason() == Qt::MouseFocusReason;
+    // The focus given back finds the caret and the selection as the user
+    // left them: a command chosen from a menu acts there.
+    const bool given_back = std::exchange(m_focus_coming_back, false) && !Moves_Into(event->reason());
+    if (!given_back) {
+        Set_Cursor();
+        // A click that brings the focus places the caret after this: place it again then.
+        Busy = event->reason() == Qt::MouseFocusReason;
+    }
     // Back in a field whose text was refused: the bubble says why again.
     if (inERROR)
         Show_Bubble();
@@ -257,8 +278,9 @@ void myTextField::focusInEvent(QFocusEvent* event)
 void myTextField::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    // A context menu opening over the field is no leaving.
-    if (xCan_Edit && event->reason() != Qt::PopupFocusReason)
+    // A menu opening over the field, or another window, is no leaving.
+    m_focus_coming_back = Lends_The_Focus(event->reason());
+    if (xCan_Edit && !m_focus_coming_back)
         Reset();
 }
 
@@ -416,6 +438,8 @@ void myTextField::ERROR_SET()
     QTimer::singleShot(0, this, [this] {
         if (!inERROR)
             return;
+        // The refused text stays as it was left, the caret after it.
+        m_focus_coming_back = true;
         setFocus(Qt::OtherFocusReason);
         if (!hasFocus())
             Hide_Bubble();

@@ -17,7 +17,12 @@
 // then move the focus to the next control of that window (Shift-Tab to the
 // one before). The bubble stands by the field only while the field holds the
 // focus (or is taking it back), and shows again when the focus comes back to
-// a refused text. The text the host shows for the stored value passes
+// a refused text. Moving into the field (a click, Tab, Shift-Tab, a shortcut)
+// selects its text whole, or puts the caret at its end when the select-all
+// option is off; a menu or another window that takes the focus for a while
+// is no leaving, and the focus it gives back (as the focus taken back for a
+// refused text) finds the caret and the selection as they were, so that a
+// command chosen from a menu acts there. The text the host shows for the stored value passes
 // unchecked until the user edits it. Every edit while editable marks the field and
 // the record changed; what the user only typed and took back again (Backspace,
 // Undo) leaves the stored value in force. A field that is not editable swallows every key and
@@ -114,6 +119,9 @@ private:
     bool inERROR = false;    // the text was refused, with m_error_message
     QString m_error_message;
     bool m_took_focus_back = false;    // for the text refused: a second leaving is let go
+    // The focus the field had is on its way back: lent to a menu or another
+    // window, or taken back for a refused text.
+    bool m_focus_coming_back = false;
     QString m_stored_text;   // the text shown for the stored value
     Shown_Text_Edits m_edits;    // what the user did to the shown text
     // The text after each of the user's edits since it was shown, by its

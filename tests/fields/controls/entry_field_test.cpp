@@ -1,6 +1,7 @@
 #include "support/widgets/drawn_texts.h"
 #include "support/widgets/widget_snapshots.h"
 #include "support/widgets/recording_main_window.h"
+#include "support/widgets/window_activation.h"
 
 #include "fields/controls/error_bubble.h"
 #include "fields/controls/myTextField.h"
@@ -9,9 +10,12 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -138,9 +142,10 @@ TEST_F(EntryFieldTest, LeavingValidatesAndAnInvalidFieldTakesTheFocusBack)
     EXPECT_EQ(field->text(), QStringLiteral("someday"));
     Snapshot(window, QStringLiteral("entry_field_invalid_date"));
 
-    // One more character hides the bubble.
+    // One more character hides the bubble; it goes in after the refused text.
     QTest::keyClick(field, Qt::Key_X);
     EXPECT_FALSE(main_window.bubble_shown);
+    EXPECT_EQ(field->text(), QStringLiteral("somedayx"));
 
     field->setText(QStringLiteral("3/5/2024"));
     other->setFocus(Qt::MouseFocusReason);
@@ -403,16 +408,64 @@ TEST_F(EntryFieldTest, ValidationSwitchesTheEmailAndLinkButtons)
     EXPECT_FALSE(main_window.buttons[1]);
 }
 
+// Only moving into the field (a click, Tab, Shift-Tab, its label's shortcut)
+// selects its text whole, or puts the caret at its end with the option off;
+// the focus given back by a menu or another window finds the caret and the
+// selection as the user left them.
 TEST_F(EntryFieldTest, GainingTheFocusSelectsAllOrPutsTheCaretAtTheEnd)
 {
-    load(FieldType::Text, QString(), QStringLiteral("some words"));
-    other->setFocus();
-    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(5, 10));
-    EXPECT_EQ(field->selectedText(), QStringLiteral("some words"));
-
-    other->setFocus();
-    modOPTIONS::optionSELECTALL = false;
-    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(5, 10));
-    EXPECT_FALSE(field->hasSelectedText());
-    EXPECT_EQ(field->cursorPosition(), 10);
+    auto* label = new QLabel(QStringLiteral("&Name"), &window);
+    label->setBuddy(field);
+    label->setGeometry(10, 50, 80, 22);
+    label->show();
+    const struct
+    {
+        const char* what;
+        bool moving_in;
+        std::function<void()> act;
+    } ways[] = {
+        {"a click", true, [&] { QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(5, 10)); }},
+        {"Tab", true, [&] { QTest::keyClick(other, Qt::Key_Tab); }},
+        {"Shift-Tab", true, [&] { QTest::keyClick(other, Qt::Key_Backtab, Qt::ShiftModifier); }},
+        {"its label's shortcut", true, [&] { QTest::keyClick(&window, Qt::Key_N, Qt::AltModifier); }},
+        {"a menu opened over it and closed", false,
+         [&] {
+             QMenu menu(field);
+             menu.addAction(QStringLiteral("Item"));
+             QTimer::singleShot(0, &menu, [&menu] { menu.close(); });
+             menu.exec(field->mapToGlobal(QPoint(5, 5)));
+         }},
+        {"another window and back", false,
+         [&] {
+             QWidget away;
+             away.show();
+             Activate_Window(away);
+         }},
+    };
+    for (const bool select_all : {true, false}) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(way.what) + (select_all ? ", select-all on" : ", select-all off"));
+            modOPTIONS::optionSELECTALL = select_all;
+            load(FieldType::Text, QString(), QStringLiteral("some words"));
+            field->setFocus(Qt::MouseFocusReason);
+            field->setSelection(5, 3);
+            if (way.moving_in)
+                other->setFocus(Qt::MouseFocusReason);
+            way.act();
+            // Back to the window; the offscreen platform also hands the
+            // activation to a popup and takes it away with it, where a
+            // desktop leaves it with the window.
+            Activate_Window(window);
+            ASSERT_TRUE(field->hasFocus());
+            if (!way.moving_in) {
+                EXPECT_EQ(field->selectedText(), QStringLiteral("wor"));
+                EXPECT_EQ(field->cursorPosition(), 8);
+            } else if (select_all) {
+                EXPECT_EQ(field->selectedText(), QStringLiteral("some words"));
+            } else {
+                EXPECT_FALSE(field->hasSelectedText());
+                EXPECT_EQ(field->cursorPosition(), 10);
+            }
+        }
+    }
 }
