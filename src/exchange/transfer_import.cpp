@@ -106,6 +106,37 @@ private:
     std::map<QString, Target> m_targets;
 };
 
+// What the reader tells a row from a record by where damage leaves a
+// line's place in doubt: the columns of every category and of its lists.
+Transfer_Columns Database_Columns()
+{
+    Transfer_Columns known;
+    QStringList tables;
+    if (!modDATABASE::Transfer_Tables(tables).Ok())
+        return known;
+    const auto add = [&known](const QString& table) {
+        QSet<QString>& into = known.of_table[table.toUpper()];
+        if (!into.isEmpty())
+            return;
+        QStringList columns;
+        modDATABASE::Table_Columns(table, columns);
+        for (const QString& column : columns)
+            into.insert(column.toUpper());
+        // Older files name the expiry column so.
+        if (into.contains(QStringLiteral("DT_EXPIRE")))
+            into.insert(QStringLiteral("DT_EXPIRES"));
+    };
+    for (const QString& table : tables) {
+        add(table);
+        QStringList& lists = known.lists[table.toUpper()];
+        for (const QString& list : modDATABASE::Sub_Record_Tables(table)) {
+            add(list);
+            lists << list.toUpper();
+        }
+    }
+    return known;
+}
+
 // A field's place when it is not written: an id, which the database gives
 // anew, or a column the table lacks.
 constexpr int kIdField = -2;
@@ -674,7 +705,8 @@ void Import_Transfer_File(const QString& chosen)
         Unreadable_File(name, in.errorString());
         return;
     }
-    Transfer_Reader reader(in);
+    const Transfer_Columns columns = Database_Columns();
+    Transfer_Reader reader(in, &columns);
     if (!reader.Read_Header()) {
         if (in.error() != QFileDevice::NoError)
             Unreadable_File(name, in.errorString());
