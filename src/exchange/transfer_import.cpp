@@ -137,6 +137,13 @@ Transfer_Columns Database_Columns()
     return known;
 }
 
+// Whether any of the values holds text.
+bool Holds_Text(const Column_Values& values)
+{
+    return std::any_of(values.cbegin(), values.cend(),
+                       [](const auto& value) { return !value.second.StringValue().trimmed().isEmpty(); });
+}
+
 // A field's place when it is not written: an id, which the database gives
 // anew, or a column the table lacks.
 constexpr int kIdField = -2;
@@ -391,6 +398,15 @@ public:
         const QString name = item.name.isEmpty() ? Record_Name(item.record, table->naming) : item.name;
         Unkept_Rows unkept_rows;
         const QVector<Sub_Row> sub_rows = Sub_Rows_Of(item.record, *table, name, unkept_rows);
+        // Text none of which has a column here: a record of another table,
+        // read under this one after the lines between them were lost. Kept,
+        // it would be an empty record.
+        if (!unplaced.isEmpty() && !Holds_Text(values)
+            && std::none_of(sub_rows.cbegin(), sub_rows.cend(), [](const Sub_Row& row) { return Holds_Text(row.values); })) {
+            Left_Out_Whole(item, Foreign_Record_Name(item.record, Table_Title(*table)),
+                           QStringLiteral("none of its values has a column in %1").arg(Table_Title(*table)));
+            return true;
+        }
         // A file written by hand can hold a longer value than the writer
         // writes; kept, its record could never be exported again.
         QString unkept = Overlong_Value(values, *table, QString());
