@@ -350,7 +350,7 @@ private:
     bool tableHas(QStringView field) const;
     // Whether it is a column of the open record's list of that name (of any
     // of its lists when the name was lost): as the columns given say, else
-    // one that a row of the open list gives.
+    // one that a row of that list in the open record gives, kept or left out.
     bool listHas(const QString& list, QStringView field) const;
     // The same as the columns given say; nothing when they do not know the list.
     std::optional<bool> givenListHas(const QString& list, QStringView field) const;
