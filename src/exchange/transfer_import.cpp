@@ -106,6 +106,44 @@ private:
     std::map<QString, Target> m_targets;
 };
 
+// What the reader tells a row from a record by where damage leaves a
+// line's place in doubt: the columns of every category and of its lists.
+Transfer_Columns Database_Columns()
+{
+    Transfer_Columns known;
+    QStringList tables;
+    if (!modDATABASE::Transfer_Tables(tables).Ok())
+        return known;
+    const auto add = [&known](const QString& table) {
+        QSet<QString>& into = known.of_table[table.toUpper()];
+        if (!into.isEmpty())
+            return;
+        QStringList columns;
+        modDATABASE::Table_Columns(table, columns);
+        for (const QString& column : columns)
+            into.insert(column.toUpper());
+        // Older files name the expiry column so.
+        if (into.contains(QStringLiteral("DT_EXPIRE")))
+            into.insert(QStringLiteral("DT_EXPIRES"));
+    };
+    for (const QString& table : tables) {
+        add(table);
+        QStringList& lists = known.lists[table.toUpper()];
+        for (const QString& list : modDATABASE::Sub_Record_Tables(table)) {
+            add(list);
+            lists << list.toUpper();
+        }
+    }
+    return known;
+}
+
+// Whether any of the values holds text.
+bool Holds_Text(const Column_Values& values)
+{
+    return std::any_of(values.cbegin(), values.cend(),
+                       [](const auto& value) { return !value.second.StringValue().trimmed().isEmpty(); });
+}
+
 // A field's place when it is not written: an id, which the database gives
 // anew, or a column the table lacks.
 constexpr int kIdField = -2;
@@ -360,6 +398,15 @@ public:
         const QString name = item.name.isEmpty() ? Record_Name(item.record, table->naming) : item.name;
         Unkept_Rows unkept_rows;
         const QVector<Sub_Row> sub_rows = Sub_Rows_Of(item.record, *table, name, unkept_rows);
+        // Text none of which has a column here: a record of another table,
+        // read under this one after the lines between them were lost. Kept,
+        // it would be an empty record.
+        if (!unplaced.isEmpty() && !Holds_Text(values)
+            && std::none_of(sub_rows.cbegin(), sub_rows.cend(), [](const Sub_Row& row) { return Holds_Text(row.values); })) {
+            Left_Out_Whole(item, Foreign_Record_Name(item.record, Table_Title(*table)),
+                           QStringLiteral("none of its values has a column in %1").arg(Table_Title(*table)));
+            return true;
+        }
         // A file written by hand can hold a longer value than the writer
         // writes; kept, its record could never be exported again.
         QString unkept = Overlong_Value(values, *table, QString());
@@ -674,7 +721,8 @@ void Import_Transfer_File(const QString& chosen)
         Unreadable_File(name, in.errorString());
         return;
     }
-    Transfer_Reader reader(in);
+    const Transfer_Columns columns = Database_Columns();
+    Transfer_Reader reader(in, &columns);
     if (!reader.Read_Header()) {
         if (in.error() != QFileDevice::NoError)
             Unreadable_File(name, in.errorString());

@@ -113,6 +113,9 @@ struct Sample
     QByteArray bytes;
     int records = 0;
     QVector<Transfer_Reader::Item> items;
+    // As the import hands them to the reader: a list's name in two tables
+    // is one list of the columns of both.
+    Transfer_Columns columns;
 };
 
 Sample randomFile(QRandomGenerator& random)
@@ -131,6 +134,13 @@ Sample randomFile(QRandomGenerator& random)
         for (int n = random.bounded(3); n > 0; --n)
             lists.append({QStringLiteral("ZREF_%1").arg(random.bounded(9)),
                           randomColumns(random, QString(), "R", random.bounded(8) ? 4 : 1)});
+        for (const QString& name : columns.names)
+            sample.columns.of_table[table].insert(name.toUpper());
+        for (const auto& [list, row_columns] : lists) {
+            sample.columns.lists[table] << list;
+            for (const QString& name : row_columns.names)
+                sample.columns.of_table[list].insert(name.toUpper());
+        }
         const int rows = random.bounded(4);
         writer.Begin_Table(table, rows);
         for (int r = 0; r < rows; ++r) {
@@ -509,7 +519,7 @@ int main(int argc, char** argv)
             // The unchanged file reads back record for record.
             QBuffer buffer(&sample.bytes);
             buffer.open(QIODevice::ReadOnly);
-            Transfer_Reader reader(buffer);
+            Transfer_Reader reader(buffer, &sample.columns);
             if (!reader.Read_Header())
                 fail("a written file was refused", input);
             for (const Transfer_Reader::Item& expected : sample.items) {
@@ -543,7 +553,7 @@ int main(int argc, char** argv)
         longest = qMax<qint64>(longest, data.size());
         QBuffer buffer(&data);
         buffer.open(QIODevice::ReadOnly);
-        Transfer_Reader reader(buffer);
+        Transfer_Reader reader(buffer, &sample.columns);
         const bool header = reader.Read_Header();
         accepted += header;
         Given given;

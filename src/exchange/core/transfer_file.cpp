@@ -467,8 +467,9 @@ quint32 foldedHash(QStringView name)
 
 } // namespace
 
-Transfer_Reader::Transfer_Reader(QIODevice& in)
+Transfer_Reader::Transfer_Reader(QIODevice& in, const Transfer_Columns* columns)
     : m_in(in)
+    , m_columns(columns)
 {
 }
 
@@ -660,20 +661,20 @@ void Transfer_Reader::closeSubTable(int last)
 
 QVector<Transfer_Record> Transfer_Reader::recordsAmongRows() const
 {
-    // A row at least half of whose fields are the record's (the field that
-    // records of the table begin with among them): a list's rows may share
-    // a column with their record, not most of its fields.
+    // A row at least half of whose fields are the record's and not its
+    // list's: a list's rows may share a column with their record, not most
+    // of its fields.
     QVector<Transfer_Record> found;
-    const auto take = [this, &found](const Transfer_Record& row) {
+    const auto take = [this, &found](const Transfer_Record& row, const QString& list) {
         qsizetype shared = 0;
         for (const Transfer_Field& field : row.fields)
-            shared += m_record.names.Find(field.name, m_record.values->fields) >= 0 || beginsRecord(field.name);
+            shared += tableHas(field.name) && !givenListHas(list, field.name).value_or(false);
         if (shared > 0 && 2 * shared >= row.fields.size())
             found.append(row);
     };
     const auto takeRows = [&take](const Transfer_Sub_Table& list) {
         for (const Transfer_Record& row : list.rows)
-            take(row);
+            take(row, list.name);
     };
     // In the order of the file: the lists closed, the open one, the rows
     // left out (told within the record) and the open row.
@@ -683,14 +684,14 @@ QVector<Transfer_Record> Transfer_Reader::recordsAmongRows() const
         takeRows(*m_sub_table);
     for (const Unread_Lines& run : unreadWithin(m_record.line))
         if (run.row && run.record) {
-            take(*run.record);
+            take(*run.record, run.table);
             for (const Transfer_Record& other : run.also)
-                take(other);
+                take(other, run.table);
         }
-    if (m_sub_row.values) {
+    if (m_sub_row.values && m_sub_table) {
         for (const Transfer_Record& row : m_sub_row.earlier)
-            take(row);
-        take(*m_sub_row.values);
+            take(row, m_sub_table->name);
+        take(*m_sub_row.values, m_sub_table->name);
     }
     return found;
 }
@@ -786,11 +787,10 @@ void Transfer_Reader::Open_Entry::Begin(int at, bool begun_broken, int before)
     values = Transfer_Record();
     line = at;
     names.Clear();
-    broken = headless = begun_broken;
+    broken = begun_broken;
     twice.clear();
     cut_field = 0;
     earlier.clear();
-    first_name.clear();
     break_line = begun_broken ? 0 : before;
     in_doubt = false;
     at_record_level = false;
@@ -808,8 +808,6 @@ void Transfer_Reader::Open_Entry::Add(Transfer_Field&& field)
         Split();
         names.Find_Or_Add(field.name, values->fields);
     }
-    if (values->fields.isEmpty() && earlier.isEmpty())
-        first_name = field.name;
     values->fields.append(std::move(field));
 }
 
@@ -849,26 +847,102 @@ void Transfer_Reader::openList(QString name, qint64 stated)
     m_sub_table = Transfer_Sub_Table{std::move(name), {}};
     m_list_stated = stated;
     m_list_begun = 0;
-    m_list_first.clear();
 }
 
 bool Transfer_Reader::placeInDoubt() const
 {
-    return m_record.broken || (m_list_stated >= 0 && m_list_begun >= m_list_stated);
+    // A list that gives no count cannot show that its rows are over.
+    return m_record.broken || (m_list_stated >= 0 ? m_list_begun >= m_list_stated : m_list_begun > 0);
 }
 
-const QString& Transfer_Reader::recordsBeginWith() const
+namespace {
+
+QString columnKey(QStringView name)
 {
-    if (!m_record.headless && !m_record.first_name.isEmpty())
-        return m_record.first_name;
-    return m_first_field.isEmpty() ? m_record.first_name : m_first_field;
+    return name.trimmed().toString().toUpper();
 }
 
-bool Transfer_Reader::beginsRecord(QStringView field) const
+// Whether the record gives a field of that name, in any letter case.
+bool gives(const Transfer_Record& record, QStringView field)
 {
-    const QStringView first = QStringView(recordsBeginWith()).trimmed();
     field = field.trimmed();
-    return !first.isEmpty() && field.size() == first.size() && field.compare(first, Qt::CaseInsensitive) == 0;
+    return std::any_of(record.fields.cbegin(), record.fields.cend(), [field](const Transfer_Field& given) {
+        return QStringView(given.name).trimmed().compare(field, Qt::CaseInsensitive) == 0;
+    });
+}
+
+} // namespace
+
+bool Transfer_Reader::tableHas(QStringView field) const
+{
+    if (m_columns) {
+        const auto table = m_columns->of_table.constFind(columnKey(m_table));
+        if (table != m_columns->of_table.cend())
+            return table->contains(columnKey(field));
+    }
+    if (!m_record.values)
+        return false;
+    if (m_record.names.Find(field, m_record.values->fields) >= 0)
+        return true;
+    // Each record that ran into the open one gave its fields too.
+    return std::any_of(m_record.earlier.cbegin(), m_record.earlier.cend(),
+                       [field](const Transfer_Record& earlier) { return gives(earlier, field); });
+}
+
+std::optional<bool> Transfer_Reader::givenListHas(const QString& list, QStringView field) const
+{
+    if (!m_columns)
+        return std::nullopt;
+    const QString key = columnKey(field);
+    const QString name = columnKey(list);
+    if (!name.isEmpty()) {
+        const auto columns = m_columns->of_table.constFind(name);
+        if (columns == m_columns->of_table.cend())
+            return std::nullopt;
+        return columns->contains(key);
+    }
+    const auto lists = m_columns->lists.constFind(columnKey(m_table));
+    if (lists == m_columns->lists.cend())
+        return std::nullopt;
+    for (const QString& own : *lists)
+        if (m_columns->of_table.value(own).contains(key))
+            return true;
+    return false;
+}
+
+bool Transfer_Reader::listHas(const QString& list, QStringView field) const
+{
+    if (const std::optional<bool> given = givenListHas(list, field))
+        return *given;
+    // The rows of the list that the record holds, and those it left out.
+    const auto of_list = [&list](const QString& name) { return name.compare(list, Qt::CaseInsensitive) == 0; };
+    const auto any_gives = [field](const QVector<Transfer_Record>& rows) {
+        return std::any_of(rows.cbegin(), rows.cend(), [field](const Transfer_Record& row) { return gives(row, field); });
+    };
+    if (m_sub_table && of_list(m_sub_table->name) && any_gives(m_sub_table->rows))
+        return true;
+    if (m_record.values)
+        for (const Transfer_Sub_Table& closed : m_record.values->sub_tables)
+            if (of_list(closed.name) && any_gives(closed.rows))
+                return true;
+    for (const Unread_Lines& run : unreadWithin(m_record.line))
+        if (run.row && run.record && of_list(run.table) && (gives(*run.record, field) || any_gives(run.also)))
+            return true;
+    return false;
+}
+
+Transfer_Reader::Place Transfer_Reader::placeOf(const QVector<Transfer_Field>& fields) const
+{
+    const QString& list = m_sub_table ? m_sub_table->name : QString();
+    qsizetype record = 0;
+    qsizetype row = 0;
+    for (const Transfer_Field& field : fields) {
+        const bool of_table = tableHas(field.name);
+        const bool of_list = listHas(list, field.name);
+        record += of_table && !of_list;
+        row += of_list && !of_table;
+    }
+    return record > row ? Place::Record : row > record ? Place::Row : Place::Unknown;
 }
 
 void Transfer_Reader::rowIsRecord()
@@ -919,24 +993,9 @@ void Transfer_Reader::takeField(Transfer_Field&& field, bool whole)
             }
             beginSubRow(true, placeInDoubt());
         }
+        // A row whose place is in doubt is told from a record by all its
+        // fields, at its end or at a list line within it.
         entry = &m_sub_row;
-        // The field records begin with, in a row: a row whose place is in
-        // doubt, or whose list's rows began otherwise, was a record; within
-        // a row, the row, its list and its record broke off, and a record
-        // begins there without its begin line.
-        const bool first = m_sub_row.Empty();
-        if (beginsRecord(field.name)) {
-            if (m_sub_row.in_doubt || (first && !m_list_first.isEmpty() && m_list_first != field.name)) {
-                rowIsRecord();
-                entry = &m_record;
-            } else if (!first) {
-                dropSubRow(m_prev_line);
-                beginRecord(true);
-                entry = &m_record;
-            }
-        }
-        if (first && entry == &m_sub_row && m_list_first.isEmpty())
-            m_list_first = field.name;
     } else {
         if (!m_record.values) {
             if (field.name.isEmpty()) {
@@ -998,6 +1057,11 @@ void Transfer_Reader::takeBegin()
 
 std::optional<Transfer_Reader::Item> Transfer_Reader::takeEnd()
 {
+    if (m_sub_table && m_sub_row.values && m_sub_row.in_doubt && !m_sub_row.Empty()
+        && placeOf(m_sub_row.values->fields) == Place::Record) {
+        // Its fields are the table's: the next record, ended here.
+        rowIsRecord();
+    }
     if (m_sub_table && m_sub_row.values) {
         const bool empty = m_sub_row.Empty();
         if (empty && m_sub_row.at_record_level) {
@@ -1037,8 +1101,6 @@ std::optional<Transfer_Reader::Item> Transfer_Reader::takeEnd()
     const bool empty = m_record.Empty();
     if (!m_table.isEmpty() && !m_record.broken && !(empty && unreadSince(m_record.line))) {
         ++m_read;
-        if (!m_record.values->fields.isEmpty())
-            m_first_field = m_record.first_name;
         Item item{m_table, std::move(*m_record.values), unreadWithin(m_record.line), m_record.line};
         m_record.values.reset();
         return item;
@@ -1065,11 +1127,12 @@ void Transfer_Reader::takeListBegin(QStringView line)
         }
         // A list within a row: the row was the next record, begun where the
         // record's end belonged, or the row's end and its list's end were
-        // lost. It was a record when it begins as records do, or, when that
-        // is not known, when it began in doubt.
+        // lost. It was a record when its fields are the table's, or, when
+        // they do not tell, when it began in doubt.
         const QVector<Transfer_Field>& fields = m_sub_row.values->fields;
+        const Place place = fields.isEmpty() ? Place::Unknown : placeOf(fields);
         if (m_sub_row.earlier.isEmpty() && !fields.isEmpty()
-            && (beginsRecord(fields.first().name) || (m_sub_row.in_doubt && recordsBeginWith().isEmpty())))
+            && (place == Place::Record || (place == Place::Unknown && m_sub_row.in_doubt)))
             rowIsRecord();
         else
             m_record.broken = true;
@@ -1115,7 +1178,6 @@ std::optional<Transfer_Reader::Item> Transfer_Reader::takeLine(QStringView line,
         dropRecord(m_prev_line);
         endTable();
         m_table = elementName(line);
-        m_first_field.clear();
         if (!m_table.isEmpty())
             m_last_table = m_table;
         m_table_line = m_this_line;

@@ -4,6 +4,8 @@
 #include "exchange/core/transfer_limits.h"
 
 #include <QByteArray>
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -122,6 +124,18 @@ private:
     QByteArray m_bytes;
 };
 
+// The columns that the tables of a file have where it is read, by the
+// names of tables and columns in capitals: a top-level table's and each of
+// its lists' (sub-record tables). The reader looks at them only where
+// damage leaves a line's place in doubt; a table they do not hold, and
+// every table when none are given, is known by the fields the file gives.
+struct Transfer_Columns
+{
+    QHash<QString, QSet<QString>> of_table;
+    // The lists of each top-level table.
+    QHash<QString, QStringList> lists;
+};
+
 // Reads a transfer file from a device, one top-level record at a time
 // with its sub-tables, so that a file of any size is read in little
 // memory. Lines longer than the cap (a photo is one long line) end the
@@ -135,12 +149,15 @@ private:
 // field line without its end, a line out of that order, or a value it holds
 // once given again with another text) is left out, and so is every record
 // from the damage to the next whole one; a row damaged within an otherwise
-// whole record is left out of it. A row begun where the record's place is
-// in doubt (after the rows its list's line counts, in a damaged record,
-// where the record's end or a list's line belonged) is the next record when
-// it begins with the field the table's records begin with, and so is a row
-// that begins with it where its list's rows began otherwise. A record is
-// given once the next line of the format shows that it was no row.
+// whole record is left out of it. A file whose lines are whole and in that
+// order, with counts that agree, is read as written, whatever its fields
+// are. A row begun where the record's place is in doubt (after the rows its
+// list's line counts, after the first row of a list that gives no count, in
+// a damaged record, where the record's end or a list's line belonged) is
+// the next record when more of its fields are columns of the table and not
+// of the list than the other way round, told at its end or at a list line
+// within it. A record is given once the next line of the format shows that
+// it was no row.
 class Transfer_Reader
 {
 public:
@@ -152,7 +169,9 @@ public:
     // The most that a header line (and the salt line) may take.
     static constexpr qint64 kHeaderCap = 4096;
 
-    explicit Transfer_Reader(QIODevice& in);
+    // columns: what the tables have where the file is read; none, or
+    // one that outlives the reader.
+    explicit Transfer_Reader(QIODevice& in, const Transfer_Columns* columns = nullptr);
 
     // Whether the file begins with this program's header (after a salt
     // line, deciphered); reads at most a few kilobytes to tell.
@@ -275,13 +294,11 @@ private:
         // field line without its end, a line out of order, or a value it
         // holds once given again with another text (that field).
         bool broken = false;
-        bool headless = false;   // begun without its begin line
         QString twice;
         int cut_field = 0;
         int break_line = 0;      // where the one its begin line broke off began; 0: none
         // The records that ran into it before values began another.
         QVector<Transfer_Record> earlier;
-        QString first_name;      // of the field it began with
         // Of a row: whether it may be a record instead, its begin line read
         // where the open record's place was in doubt; and whether at the
         // record's own level, where its end or a list's line belonged.
@@ -325,19 +342,27 @@ private:
     void takeListEnd();
     void openList(QString name, qint64 stated);
     // Whether a row begun now may be a record: the open record is damaged,
-    // or its list holds the rows its line counts already.
+    // or its list holds the rows its line counts already, or gives no count
+    // and holds a row.
     bool placeInDoubt() const;
-    // The field that records of the table begin with: the open record's
-    // first, or when its begin line was lost (or it holds none) that of the
-    // last record read whole in the table.
-    const QString& recordsBeginWith() const;
-    // Whether a row whose place is in doubt, beginning with that field, is a
-    // record: records of the table begin with it.
-    bool beginsRecord(QStringView field) const;
+    // Whether the field is a column of the open record's table: as the
+    // columns given say, else one the open record gives.
+    bool tableHas(QStringView field) const;
+    // Whether it is a column of the open record's list of that name (of any
+    // of its lists when the name was lost): as the columns given say, else
+    // one that a row of that list in the open record gives, kept or left out.
+    bool listHas(const QString& list, QStringView field) const;
+    // The same as the columns given say; nothing when they do not know the list.
+    std::optional<bool> givenListHas(const QString& list, QStringView field) const;
+    // Where the fields of a row whose place is in doubt place it: a record
+    // when more of them are the table's columns and not the list's than the
+    // other way round, a row the other way round; else nothing.
+    enum class Place { Row, Record, Unknown };
+    Place placeOf(const QVector<Transfer_Field>& fields) const;
     // The open row is a record: the open record ended before it.
     void rowIsRecord();
-    // The records that a damaged record holds among its rows: each row that
-    // gives mostly fields of the record.
+    // The records that a damaged record holds among its rows: each row at
+    // least half of whose fields are the record's and not its list's.
     QVector<Transfer_Record> recordsAmongRows() const;
     // The record or row left out whose run began on first takes the lines
     // up to last.
@@ -351,6 +376,7 @@ private:
     QVector<Unread_Lines> unreadWithin(int first) const;
 
     QIODevice& m_in;
+    const Transfer_Columns* m_columns;
     QByteArray m_buffer;
     qsizetype m_pos = 0;        // the first byte not yet taken
     qsizetype m_scanned = 0;    // the bytes from m_pos known to hold no line feed
@@ -375,12 +401,10 @@ private:
     int m_table_line = 0;
     qint64 m_stated = -1;       // the records the table line gives; -1: none
     qint64 m_read = 0;          // the records read under it
-    QString m_first_field;      // the first of the last record read whole under it
     Open_Entry m_record;
     std::optional<Transfer_Sub_Table> m_sub_table;
     qint64 m_list_stated = -1;  // the rows the open list's line gives; -1: none
     qint64 m_list_begun = 0;    // the begin lines of rows read in it
-    QString m_list_first;       // the field its first row began with
     Open_Entry m_sub_row;
     // A record read whole, given once the next line of the format is read.
     std::optional<Item> m_held;

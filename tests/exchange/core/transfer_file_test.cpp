@@ -581,7 +581,48 @@ TEST(TransferFile, DamagedStructureGivesTheWholeRecordsOnly)
          "<TABLE name='T' records=2>\n<RECORD>\n" + field + second + "<SUBTABLE name='S'>\n<RECORD>\n"
              + "<FIELD name='A' kind=0 value='x' />\n" + row_field + "<FIELD name='D' kind=0 value='x' />\n</RECORD>\n"
              + "<RECORD>\n" + other + second + "</RECORD>\n</TABLE>\n</XML>\n",
-         0, 13, true, "3-15 record +1", "T 2/1"},
+         1, 9, true, "3-11 record"},
+        {"the same after the rows its list counts: the next whole record is read",
+         "<TABLE name='T' records=2>\n<RECORD>\n" + field + "<SUBTABLE name='S' records=1>\n<RECORD>\n" + row_field
+             + "</RECORD>\n<RECORD>\n" + other + second + "</RECORD>\n</TABLE>\n</XML>\n",
+         1, 6, true, "3-8 record"},
+        {"the same in a record whose begin line was lost, before the rows its list counts",
+         "<TABLE name='T' records=2>\n" + field + "<SUBTABLE name='S' records=2>\n<RECORD>\n" + row_field
+             + "</RECORD>\n<RECORD>\n" + other + second + "</RECORD>\n</TABLE>\n</XML>\n",
+         1, 5, true, "3-7 record"},
+        {"a row of as many of the record's fields as of others, in a record left out",
+         "<TABLE name='T'>\n<RECORD>\n" + field + "<SUBTABLE name='S' records=1>\n<RECORD>\n" + other + row_field
+             + "</RECORD>\n</SUBTABLE>\n</TABLE>\n</XML>\n",
+         0, 8, true, "3-10 record +1"},
+        {"three fields after the lists: one record whose begin line was lost",
+         "<TABLE name='T' records=2>\n<RECORD>\n" + field + counted_list + other + second
+             + "<FIELD name='D' kind=0 value='z' />\n</RECORD>\n</TABLE>\n</XML>\n",
+         0, 11, true, "3-13 record +1", "T 2/1"},
+        {"a list opened while another is open",
+         "<TABLE name='T' records=1>\n<RECORD>\n" + field + "<SUBTABLE name='S' records=1>\n<RECORD>\n" + row_field
+             + "</RECORD>\n" + counted_list + "</RECORD>\n</TABLE>\n</XML>\n",
+         0, 12, true, "3-14 record"},
+        {"a row's begin line given twice",
+         "<TABLE name='T' records=1>\n<RECORD>\n" + field + "<SUBTABLE name='S' records=2>\n<RECORD>\n<RECORD>\n"
+             + row_field + "</RECORD>\n<RECORD>\n" + row_field + "</RECORD>\n</SUBTABLE>\n</RECORD>\n</TABLE>\n</XML>\n",
+         1, 1, true, "6", "", 2},
+        // Whole files are read as written, whichever fields rows and records
+        // share and in whatever order their fields come.
+        {"rows that give the field records begin with after another",
+         "<TABLE name='T' records=1>\n<RECORD>\n" + field + second + "<SUBTABLE name='S' records=2>\n<RECORD>\n" + row_field
+             + other + "</RECORD>\n<RECORD>\n" + row_field + field + "</RECORD>\n</SUBTABLE>\n</RECORD>\n</TABLE>\n</XML>\n",
+         1, 0, true, "", "", 2},
+        {"a list's rows beginning with other fields, one as records begin",
+         "<TABLE name='T' records=1>\n<RECORD>\n" + field + "<SUBTABLE name='S' records=2>\n<RECORD>\n" + row_field
+             + "</RECORD>\n<RECORD>\n" + other + row_field + "</RECORD>\n</SUBTABLE>\n</RECORD>\n</TABLE>\n</XML>\n",
+         1, 0, true, "", "", 2},
+        {"records that begin with their date of creation, a row giving one after its first field",
+         "<TABLE name='T' records=2>\n<RECORD>\n<FIELD name='DT_CREATED' kind=11 value='201403051730' />\n" + field
+             + "<SUBTABLE name='S' records=1>\n<RECORD>\n" + row_field
+             + "<FIELD name='DT_CREATED' kind=11 value='201501010000' />\n</RECORD>\n</SUBTABLE>\n</RECORD>\n"
+             + "<RECORD>\n<FIELD name='DT_CREATED' kind=11 value='201403051731' />\n" + other
+             + "</RECORD>\n</TABLE>\n</XML>\n",
+         2, 0, true, "", "", 1},
         {"a list's line lost",
          "<TABLE name='T'>\n<RECORD>\n" + field + "<RECORD>\n" + row_field + "</RECORD>\n</SUBTABLE>\n</RECORD>\n" + record
              + "</TABLE>\n</XML>\n",
