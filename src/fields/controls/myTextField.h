@@ -22,11 +22,12 @@
 // option is off; a menu or another window that takes the focus for a while
 // is no leaving, and the focus it gives back (as the focus taken back for a
 // refused text) finds the caret and the selection as they were, so that a
-// command chosen from a menu acts there. The text the host shows for the stored value passes
-// unchecked until the user edits it. Every edit while editable marks the field and
-// the record changed; what the user only typed and took back again (Backspace,
-// Undo) leaves the stored value in force. A field that is not editable swallows every key and
-// hands the focus on. Every key goes to the host (KeyDown_Event) and no key
+// command chosen from a menu acts there. A save takes the value of the field
+// in focus as leaving it would (Take_Value). The text the host shows for the
+// stored value passes unchecked until the user edits it. Every edit while
+// editable marks the field and the record changed; what the user only typed
+// and took back again (Backspace, Undo) leaves the stored value in force. A
+// field that is not editable swallows every key and hands the focus on. Every key goes to the host (KeyDown_Event) and no key
 // goes on past the field.
 class myTextField : public QLineEdit
 {
