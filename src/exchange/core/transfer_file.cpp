@@ -6,6 +6,7 @@
 #include <QIODevice>
 #include <QStringEncoder>
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -763,8 +764,9 @@ qsizetype Transfer_Reader::Field_Names::Find_Or_Add(const QString& name, const Q
             return -1;
         m_following = false;
         m_pattern.resize(place);
+        // The probe wraps by a mask: the slots are a power of two.
         if (m_slots.size() < 2 * (place + 1))
-            m_slots = QVector<Slot>(qMax<qsizetype>(64, 4 * (place + 1)));
+            m_slots = QVector<Slot>(qsizetype(std::bit_ceil(size_t(qMax<qsizetype>(64, 4 * (place + 1))))));
         for (qsizetype before = 0; before < place; ++before)
             hold(fields[before].name, before);
     }

@@ -6,8 +6,11 @@
 
 #include <QBuffer>
 #include <QRandomGenerator>
+#include <QSet>
+#include <csignal>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace modTOOLS;
 
@@ -30,6 +33,42 @@ Transfer_Record record(std::initializer_list<std::pair<const char*, QString>> fi
     }
     out.sub_tables = std::move(subs);
     return out;
+}
+
+// Ends the test program with a failure when what it guards does not end in
+// time: a reader that spins would hold the whole suite to its timeout.
+class Reading_Deadline
+{
+public:
+    explicit Reading_Deadline(unsigned seconds)
+    {
+        std::signal(SIGALRM, &expired);
+        alarm(seconds);
+    }
+    ~Reading_Deadline()
+    {
+        alarm(0);
+        std::signal(SIGALRM, SIG_DFL);
+    }
+    Reading_Deadline(const Reading_Deadline&) = delete;
+    Reading_Deadline& operator=(const Reading_Deadline&) = delete;
+
+private:
+    static void expired(int)
+    {
+        static const char told[] = "The reading did not end in time: the reader spins.\n";
+        [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, told, sizeof told - 1);
+        _exit(1);
+    }
+};
+
+// Fields named "<prefix>1" to "<prefix><count>", each holding value.
+QVector<Transfer_Field> numberedFields(const char* prefix, int count, const QString& value)
+{
+    QVector<Transfer_Field> fields;
+    for (int n = 1; n <= count; ++n)
+        fields.append({QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(n), 0, value});
+    return fields;
 }
 
 QByteArray written(const QVector<Table>& tables, const QString& salt = QString())
@@ -316,6 +355,133 @@ TEST(TransferFile, RecordsComeBackFromPlainAndEncipheredFiles)
     }
 }
 
+// A record that gives the fields of the record before and one more (a
+// column the database may lack) is read field by field at any width: its
+// names, once they part from those before, are found again by their places
+// in a table of them. So are a list's rows.
+TEST(TransferFile, ARecordOfOneFieldMoreThanTheOneBeforeComesBack)
+{
+    const Reading_Deadline deadline(20);
+    for (const int width : {1, 15, 16, 31, 32, 33, 63, 64, 127, 128, 300}) {
+        SCOPED_TRACE(width);
+        Transfer_Record first, second;
+        first.fields = numberedFields("F", width, QStringLiteral("Ann"));
+        second.fields = numberedFields("F", width + 1, QStringLiteral("Bo"));
+        const QVector<Table> tables = {
+            {QStringLiteral("CONTACTS"), {first, second}},
+            {QStringLiteral("MEDICATIONS"),
+             {record({{"NAME", QStringLiteral("Cy")}}, {{QStringLiteral("ZREF_INFO_RX"), {first, second}}})}}};
+        const Read read = readBack(written(tables));
+        EXPECT_TRUE(read.complete);
+        EXPECT_EQ(read.skipped, 0);
+        ASSERT_EQ(read.tables.size(), 2);
+        EXPECT_TRUE(read.tables[0].records == tables[0].records);
+        EXPECT_TRUE(read.tables[1].records == tables[1].records);
+    }
+}
+
+// Records of 1 to 300 fields, whose names follow those of the record before
+// for a while and then part from them, in any letter case, come back field
+// by field, in a table and in a list; one that gives a name twice with
+// another value is two records run together, left out and named by it.
+TEST(TransferFile, RecordsOfOneTo300FieldsAreReadFieldByField)
+{
+    const Reading_Deadline deadline(30);
+    QRandomGenerator random(20261216);
+    int given = 0;
+    // The next record or row: some of the names before (each once), in their
+    // order and letter case, then others, each once in any letter case;
+    // twice, one of them is given again, after it, with another value (the
+    // name given again goes to again).
+    const auto valuesAfter = [&random, &given](QStringList& names, const char* prefix, bool twice, QString& again) {
+        // Now and then a power of two of them, the most that the slots of
+        // names held before hold, or those before and one or two more.
+        const int kind = random.bounded(4);
+        const int width = kind == 0   ? 16 << random.bounded(5)
+            : kind == 1 ? std::min(300, int(names.size()) + random.bounded(1, 3))
+                        : random.bounded(1, 301);
+        names = names.mid(0, kind == 1 ? names.size() : std::min<qsizetype>(width, random.bounded(names.size() + 1)));
+        QSet<QString> taken;
+        for (const QString& name : std::as_const(names))
+            taken.insert(name.toUpper());
+        while (names.size() < width) {
+            QString name = QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(random.bounded(400));
+            if (random.bounded(4) == 0)
+                name = name.toLower();
+            if (!taken.contains(name.toUpper())) {
+                taken.insert(name.toUpper());
+                names << name;
+            }
+        }
+        QStringList given_names = names;
+        if (twice) {
+            const qsizetype at = random.bounded(qsizetype(1), names.size() + 1);
+            again = names[random.bounded(at)];
+            again = random.bounded(2) ? again.toLower() : again.toUpper();
+            given_names.insert(at, again);
+        }
+        Transfer_Record values;
+        for (const QString& name : std::as_const(given_names))
+            values.fields.append({name, 0, QString::number(++given)});
+        return values;
+    };
+    int records = 0, rows = 0, left_out = 0;
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        Table table{QStringLiteral("T"), {}};
+        QVector<Transfer_Record> kept;
+        QStringList named;      // each record or row left out, by the name it gave twice
+        QStringList names, row_names;
+        for (int r = random.bounded(1, 5); r > 0; --r) {
+            const bool twice = random.bounded(5) == 0;
+            QString again;
+            Transfer_Record values = valuesAfter(names, "F", twice, again);
+            Transfer_Record expected = values;
+            QStringList rows_named;
+            if (random.bounded(2)) {
+                values.sub_tables.append({QStringLiteral("ZREF_LIST"), {}});
+                expected.sub_tables.append({QStringLiteral("ZREF_LIST"), {}});
+                for (int n = random.bounded(1, 4); n > 0; --n) {
+                    const bool row_twice = random.bounded(5) == 0;
+                    QString row_again;
+                    values.sub_tables[0].rows.append(valuesAfter(row_names, "R", row_twice, row_again));
+                    if (row_twice)
+                        rows_named << QStringLiteral("row ") + row_again;
+                    else
+                        expected.sub_tables[0].rows.append(values.sub_tables[0].rows.last());
+                }
+                rows += int(values.sub_tables[0].rows.size());
+            }
+            table.records.append(values);
+            // A record left out is one run, its rows within it.
+            if (twice) {
+                named << QStringLiteral("record ") + again;
+            } else {
+                kept.append(expected);
+                named << rows_named;
+            }
+        }
+        const Read read = readBack(written({table}));
+        ASSERT_TRUE(read.complete);
+        ASSERT_EQ(read.tables.size(), kept.isEmpty() ? 0 : 1);
+        if (!kept.isEmpty()) {
+            ASSERT_TRUE(read.tables[0].records == kept);
+        }
+        QStringList read_named;
+        for (const Transfer_Reader::Unread_Lines& run : read.unread) {
+            ASSERT_EQ(run.also.size(), 1);
+            read_named << (run.row ? QStringLiteral("row ") : QStringLiteral("record ")) + run.twice;
+        }
+        ASSERT_EQ(read_named, named);
+        records += int(table.records.size());
+        left_out += int(named.size());
+    }
+    // The rounds gave enough of each to count.
+    EXPECT_GT(records, 400);
+    EXPECT_GT(rows, 200);
+    EXPECT_GT(left_out, 100);
+}
+
 // The longest value that the writer takes comes back, also from an
 // enciphered file, whose lines are the longest; a longer one, counted in the
 // bytes that the file would hold, stops the writing before its line and is
@@ -545,6 +711,11 @@ TEST(TransferFile, DamagedStructureGivesTheWholeRecordsOnly)
         {"a field given twice", "<TABLE name='T'>\n<RECORD>\n" + field + "<FIELD name='a' kind=0 value='2' />\n"
                                     + "</RECORD>\n" + record + "</TABLE>\n</XML>\n",
          1, 4, true, "3-6 record twice a +1"},
+        {"a field given twice where the record before gave another of its length",
+         "<TABLE name='T'>\n<RECORD>\n<FIELD name='NAME' kind=0 value='Ann' />\n<FIELD name='CITY' kind=0 value='Oslo' />\n"
+         "</RECORD>\n<RECORD>\n<FIELD name='NAME' kind=0 value='Bo' />\n<FIELD name='NAME' kind=0 value='Cy' />\n"
+         "</RECORD>\n</TABLE>\n</XML>\n",
+         1, 4, true, "7-10 record twice NAME +1"},
         {"a field given twice with the same value, in another letter case",
          "<TABLE name='T' records=1>\n<RECORD>\n" + field + "<FIELD name='a' kind=0 value='1' />\n</RECORD>\n</TABLE>\n</XML>\n",
          1, 0, true, ""},
