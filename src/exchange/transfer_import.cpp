@@ -265,15 +265,17 @@ QString Counted(qint64 count, const char* noun)
 }
 
 // Why a run of lines was left out: the file ended inside it, or it was not
-// understood, and why, where a field line lost its end or records ran
-// together.
+// understood, and why, where a field line lost its end or its value's
+// quotes, or records ran together.
 QString Why_Unread(const Transfer_Reader::Unread_Lines& lines)
 {
     if (lines.cut_off)
         return File_Ends_Inside(lines.first);
     QString why = Not_Understood(lines);
     if (lines.cut_field > 0)
-        why += QStringLiteral(", the field on line %L1 lost its end").arg(lines.cut_field);
+        why += (lines.misquoted ? QStringLiteral(", the quotes of the value on line %L1 are damaged")
+                                : QStringLiteral(", the field on line %L1 lost its end"))
+                   .arg(lines.cut_field);
     const qsizetype records = 1 + lines.also.size();
     const QString together = records == 2 ? QStringLiteral("two records ran together")
                                           : QStringLiteral("%L1 records ran together").arg(records);

@@ -126,7 +126,8 @@ Read readBack(QIODevice& device)
 // The runs of lines not understood as a summary names them: "6-8 row",
 // "2-9 record", "8", "6-8 cut", in the file's order; a field given twice
 // with another value, the records that ran into the first ("+1") and a
-// field line that lost its end ("field 4") after them.
+// field line that lost its end ("field 4") or whose value's quotes show
+// damage ("quotes 4") after them.
 QString namedRuns(const QVector<Transfer_Reader::Unread_Lines>& unread)
 {
     QStringList named;
@@ -144,7 +145,7 @@ QString namedRuns(const QVector<Transfer_Reader::Unread_Lines>& unread)
         if (!run.also.isEmpty())
             text += QStringLiteral(" +%1").arg(run.also.size());
         if (run.cut_field > 0)
-            text += QStringLiteral(" field %1").arg(run.cut_field);
+            text += (run.misquoted ? QStringLiteral(" quotes %1") : QStringLiteral(" field %1")).arg(run.cut_field);
         named << text;
     }
     return named.join(QStringLiteral(", "));
@@ -732,6 +733,35 @@ TEST(TransferFile, DamagedStructureGivesTheWholeRecordsOnly)
         {"a field line cut within its value", "<TABLE name='T'>\n<RECORD>\n" + field + "<FIELD name='C' kind=0 value='Portl\n"
                                                   + "</RECORD>\n" + record + "</TABLE>\n</XML>\n",
          1, 4, true, "3-6 record field 5"},
+        {"a quoted value without its closing quote",
+         "<TABLE name='T'>\n<RECORD>\n" + field + "<FIELD name='C' kind=0 value='Portland />\n</RECORD>\n" + record
+             + "</TABLE>\n</XML>\n",
+         1, 4, true, "3-6 record quotes 5"},
+        {"a value that ends with a quote it did not open with",
+         "<TABLE name='T'>\n<RECORD>\n" + field + "<FIELD name='C' kind=0 value=;Ann pollen' />\n</RECORD>\n" + record
+             + "</TABLE>\n</XML>\n",
+         1, 4, true, "3-6 record quotes 5"},
+        {"a quoted value that holds a quote",
+         "<TABLE name='T'>\n<RECORD>\n" + field + "<FIELD name='C' kind=0 value='O'Neil' />\n</RECORD>\n" + record
+             + "</TABLE>\n</XML>\n",
+         1, 4, true, "3-6 record quotes 5"},
+        {"a quote alone",
+         "<TABLE name='T'>\n<RECORD>\n" + field + "<FIELD name='C' kind=0 value=' />\n</RECORD>\n" + record
+             + "</TABLE>\n</XML>\n",
+         1, 4, true, "3-6 record quotes 5"},
+        {"two field lines as one, the line feed between them changed",
+         "<TABLE name='T'>\n<RECORD>\n" + field
+             + "<FIELD name='C' kind=0 value='Ann pollen' />/ <FIELD name='D' kind=2 value='20200101' />\n</RECORD>\n"
+             + record + "</TABLE>\n</XML>\n",
+         1, 4, true, "3-6 record quotes 5"},
+        {"a field line cut within its value, after a damaged quote",
+         "<TABLE name='T'>\n<RECORD>\n" + field + "<FIELD name='C' kind=0 value=;Ann' />\n<FIELD name='D' kind=0 value='x\n"
+             + "</RECORD>\n" + record + "</TABLE>\n</XML>\n",
+         1, 5, true, "3-7 record quotes 5"},
+        {"a row's value with a quote out of place",
+         "<TABLE name='T'>\n<RECORD>\n" + field + "<SUBTABLE name='S' records=1>\n<RECORD>\n<FIELD name='B' kind=0 value=x' />\n"
+             + "</RECORD>\n</SUBTABLE>\n</RECORD>\n</XML>\n",
+         1, 3, true, "6-8 row quotes 7", "", 0},
         {"a field line that lost its end in a row",
          "<TABLE name='T'>\n<RECORD>\n" + field + "<SUBTABLE name='S' records=1>\n<RECORD>\n<FIELD name='B' kind=0 value='x'\n"
              + "</RECORD>\n</SUBTABLE>\n</RECORD>\n</XML>\n",
@@ -861,6 +891,10 @@ TEST(TransferFile, FieldsAreTakenByPosition)
         {"<FIELD name='A' kind=3 value=17 />", "A", 3, "17"},
         {"<FIELD name='A' kind=3 />", "A", 3, ""},
         {"<FIELD name=A kind=1 value=b/>", "A", 1, "b"},
+        // A value without quotes is taken as it stands, a quote within it too.
+        {"<FIELD name='A' kind=13 value=O'Neil />", "A", 13, "O'Neil"},
+        {"<FIELD name='A' kind=0 value=&apos;q&apos; />", "A", 0, "'q'"},
+        {"<FIELD name='A' kind=0 value='' />", "A", 0, ""},
     };
     for (const auto& c : cases) {
         const Read read = readBack("<XML name='Holdvex'>\n<TABLE name='T'>\n<RECORD>\n" + QByteArray(c.line)
