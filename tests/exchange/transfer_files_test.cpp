@@ -591,8 +591,8 @@ TEST_F(TransferFiles, ImportTakesWholeRecordsOnlyAndSaysWhatItLeftOut)
          {{"CONTACTS", 1}},
          {"SELECT NAME, CITY FROM CONTACTS|Ann|Oslo"},
          {"1 record imported, 1 record left out.", "Lines of the file not understood: 3",
-          "\x1dLine 5 of the file not understood^Personal Contacts record \"Left open\": the whole record left out, "
-          "lines 8 to 9 of the file not understood"}},
+          "\x1dPersonal Contacts record \"Ann\": line 5 of the file left out, not understood^Personal Contacts record "
+          "\"Left open\": the whole record left out, lines 8 to 9 of the file not understood"}},
         {"a record outside any table, a row cut off",
          {},
          {"<RECORD>", "<FIELD name='NAME' kind=13 value='Stray' />", "</RECORD>", "<TABLE name='MEDICATIONS' records=1>",
@@ -729,6 +729,15 @@ TEST_F(TransferFiles, ImportTakesWholeRecordsOnlyAndSaysWhatItLeftOut)
           "\x1dPersonal Contacts record \"Ann Lee\": the whole record left out, lines 3 to 5 of the file not "
           "understood, the field on line 4 lost its end^Personal Contacts record \"Bo\": the whole record left out, "
           "lines 6 to 9 of the file not understood, the field on line 8 lost its end"}},
+        {"a field line cut inside its tag, in a record kept",
+         {},
+         {"<TABLE name='CONTACTS' records=2>", "<RECORD>", "<FIELD name='NAME' kind=13 value='Ann' />", "<FI",
+          "</RECORD>", "<RECORD>", "<FIELD name='NAME' kind=13 value='Bo' />",
+          "<FIELD name='CITY' kind=0 value='Oslo' />", "</RECORD>", "</TABLE>"},
+         {{"CONTACTS", 2}},
+         {"SELECT NAME, CITY FROM CONTACTS ORDER BY ID|Ann|,Bo|Oslo"},
+         {"2 records imported, 0 records left out.", "Lines of the file not understood: 1",
+          "\x1dPersonal Contacts record \"Ann\": line 5 of the file left out, not understood"}},
         {"a quoted value without its closing quote",
          {},
          {"<TABLE name='CONTACTS' records=2>", "<RECORD>", "<FIELD name='NAME' kind=13 value='Ann' />",
@@ -1013,7 +1022,7 @@ TEST_F(TransferFiles, TheSummaryNamesWhatTheUserSeesEachOnOneLine)
          {"0 records imported, 1 record left out.", "First error: Medical Records: refused",
           "Lines of the file not understood: 3", "Each thing left out is named below."},
          {"Medical Records record \"refuse me\": the whole record left out, the database refused it: refused",
-          "Lines 6 to 8 of the file not understood"}},
+          "Medical Records record \"refuse me\": lines 6 to 8 of the file not understood"}},
         {"a record outside any table with a row",
          {},
          Texts({"<RECORD>", "<FIELD name='NAME' kind=13 value='Stray' />", "<SUBTABLE name='ZREF_INFO_RX' records=1>",
@@ -1074,7 +1083,7 @@ TEST_F(TransferFiles, TheSummaryNamesWhatTheUserSeesEachOnOneLine)
                 "</TABLE>"}),
          {"1 record imported, 0 records and 1 row left out.", "Lines of the file not understood: 4",
           "Each thing left out is named below."},
-         {"Line 5 of the file not understood",
+         {"Medical Records record \"Cy\": line 5 of the file left out, not understood",
           "Medical Records record \"Cy\": medication \"Aspirin\" left out, lines 7 to 9 of the file not understood"}},
         {"a refused record with a list and a column the database lacks",
          {"CREATE TRIGGER refuse BEFORE INSERT ON CONTACTS WHEN NEW.NAME='refuse me' "
