@@ -424,8 +424,8 @@ std::optional<Read_Field> fieldOf(QStringView line, QStringView tag)
     // quote in it: a quoted value closes with its quote, a value that ends
     // with a quote opened with one, and no other quote stands inside. Else
     // a quote was changed or lost, or the next line ran into this one (its
-    // line feed changed): what stands within the quotes there are names the
-    // record. A value without quotes is taken as it stands.
+    // line feed changed), and the text within the quotes it has is kept to
+    // name its record by. A value without quotes is taken as it stands.
     const auto valueOf = [&read](QStringView text) {
         const bool opened = text.startsWith(u'\'');
         if (opened)

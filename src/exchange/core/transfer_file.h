@@ -134,9 +134,9 @@ private:
 // not whole (cut off, outside a table, begun without its first line, a
 // field line without its end or whose value's quotes are not the writer's,
 // a line out of that order, or a value it holds once given again with
-// another text) is left out, and so is every record
-// from the damage to the next whole one; a row damaged within an otherwise
-// whole record is left out of it. A row begun where the record's place is
+// another text) is left out, and so is every record from the damage to the
+// next whole one; a row damaged within an otherwise whole record is left
+// out of it. A row begun where the record's place is
 // in doubt (after the rows its list's line counts, in a damaged record,
 // where the record's end or a list's line belonged) is the next record when
 // it begins with the field the table's records begin with, and so is a row
