@@ -935,6 +935,55 @@ TEST(TransferFile, ALaterSaltLineReplacesTheKey)
     EXPECT_EQ(mixed.skipped, 6);
 }
 
+// A file of which one line feed was changed into another byte, which joins
+// two lines, gives only records and rows as they were written: the joined
+// line leaves out its record (or row), whatever the byte, wherever it is.
+TEST(TransferFile, ALineFeedChangedLeavesOutTheRecordsItJoins)
+{
+    QRandomGenerator random(20261217);
+    const char bytes[] = {' ', '\t', '\r', '/', '>', '\'', '"', 'x', '\0'};
+    const QString texts[] = {QStringLiteral("Ann pollen"), QStringLiteral("O'Neil"), QString(), kEveryKind,
+                             QStringLiteral("20200101")};
+    int joined = 0;
+    for (int round = 0; round < 300; ++round) {
+        QVector<Transfer_Record> records;
+        QVector<Transfer_Record> rows;
+        for (int n = random.bounded(1, 4); n > 0; --n) {
+            Transfer_Record values = record({{"NAME", texts[random.bounded(5)] + QString::number(round * 10 + n)},
+                                             {"CITY", texts[random.bounded(5)]}});
+            if (random.bounded(2)) {
+                values.sub_tables.append({QStringLiteral("ZREF_INFO_MED_CONDITIONS"), {}});
+                for (int r = random.bounded(1, 3); r > 0; --r)
+                    values.sub_tables[0].rows.append(record({{"DESCRIPTION", texts[random.bounded(5)]},
+                                                              {"EVENT_DATE", QString::number(r)}}));
+                rows << values.sub_tables[0].rows;
+            }
+            records.append(values);
+        }
+        QByteArray file = written({{QStringLiteral("MEDICATIONS"), records}});
+        // A line feed after the header's and before the last.
+        const qsizetype first = file.indexOf('\n') + 1;
+        qsizetype at = -1;
+        while (at < first || at == file.size() - 1)
+            at = file.indexOf('\n', random.bounded(file.size()));
+        file[at] = bytes[random.bounded(int(std::size(bytes)))];
+        const Read read = readBack(file);
+        SCOPED_TRACE(file.toStdString());
+        for (const Table& table : read.tables)
+            for (const Transfer_Record& given : table.records) {
+                bool written_so = false;
+                for (const Transfer_Record& values : records)
+                    written_so = written_so || values.fields == given.fields;
+                ASSERT_TRUE(written_so);
+                for (const Transfer_Sub_Table& list : given.sub_tables)
+                    for (const Transfer_Record& row : list.rows)
+                        ASSERT_TRUE(rows.contains(row));
+            }
+        joined += !read.unread.isEmpty();
+    }
+    EXPECT_GT(joined, 250);
+}
+
 // Cut, changed and random files never crash or hang, and every record that
 // comes out of them is whole.
 TEST(TransferFile, FuzzedFilesAlwaysEnd)
