@@ -302,16 +302,27 @@ QString Counted(qint64 count, const char* noun)
     return QStringLiteral("%L1 %2%3").arg(count).arg(QLatin1String(noun), count == 1 ? QString() : QStringLiteral("s"));
 }
 
+// Lines not understood within a record, told with it: "<the record>: line
+// 25 of the file left out, not understood"; of a record left out whole,
+// "<the record>: line 25 of the file not understood".
+QString Unread_Within(const QString& record, const Transfer_Reader::Unread_Lines& lines, bool kept)
+{
+    return kept ? Left_Out(record, Lines_Of_The_File(lines.first, lines.last), QStringLiteral("not understood"))
+                : Of_Record(record, Not_Understood(lines));
+}
+
 // Why a run of lines was left out: the file ended inside it, or it was not
-// understood, and why, where a field line lost its end or records ran
-// together.
+// understood, and why, where a field line lost its end or its value's
+// quotes, or records ran together.
 QString Why_Unread(const Transfer_Reader::Unread_Lines& lines)
 {
     if (lines.cut_off)
         return File_Ends_Inside(lines.first);
     QString why = Not_Understood(lines);
     if (lines.cut_field > 0)
-        why += QStringLiteral(", the field on line %L1 lost its end").arg(lines.cut_field);
+        why += (lines.misquoted ? QStringLiteral(", the quotes of the value on line %L1 are damaged")
+                                : QStringLiteral(", the field on line %L1 lost its end"))
+                   .arg(lines.cut_field);
     const qsizetype records = 1 + lines.also.size();
     const QString together = records == 2 ? QStringLiteral("two records ran together")
                                           : QStringLiteral("%L1 records ran together").arg(records);
@@ -455,7 +466,7 @@ public:
         // the database could not keep.
         for (const Transfer_Reader::Unread_Lines& within : item.unread_within) {
             if (!within.row) {
-                m_result.left_out << Lines_Not_Understood(within.first, within.last);
+                m_result.left_out << Unread_Within(name, within, true);
                 continue;
             }
             const QString why = Why_Unread(within);
@@ -550,12 +561,13 @@ private:
     }
 
     // A record left out whole is told once, whole: of what its file left
-    // out within it, only the lines, which are counted as not understood.
+    // out within it, only the lines, which are counted as not understood,
+    // each with the record.
     void Left_Out_Whole(const Import_Item& item, const QString& name, const QString& why)
     {
         m_result.Record_Left_Out(Left_Out(name, QString(), why));
         for (const Transfer_Reader::Unread_Lines& within : item.unread_within)
-            m_result.left_out << Lines_Not_Understood(within.first, within.last);
+            m_result.left_out << Unread_Within(name, within, false);
     }
 
     const modDATABASE::Transaction& m_import;

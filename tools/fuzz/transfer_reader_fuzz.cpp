@@ -8,8 +8,10 @@
 // left out, named by their fields; a record left out after a table line
 // names a table; no record or row with no field is given unless the file
 // held one. The files are written as the export writes them: each record of
-// a table gives the same columns, the first an id of its own ("ID"), and
-// every list of its table; rows give columns of their lists only. So no
+// a table gives the same columns (now and then one more, a column another
+// database has), the first an id of its own ("ID"), and every list of its
+// table; rows give columns of their lists only; a table or a list has 1 to
+// 300 columns, now and then a power of two of them. So no
 // record is given holding a row's columns only, nor a row holding an id,
 // nor a record two ids; every person whose begin line and id line the
 // mutation left whole is given, or named by the run that holds them; and
@@ -19,7 +21,8 @@
 //   transfer_reader_fuzz [inputs=100000] [seed=20250301]
 //
 // An input that fails a check is written to transfer_reader_fuzz_failure.txt,
-// the first of each kind counted to transfer_reader_fuzz_<kind>.txt;
+// the first of each kind counted to transfer_reader_fuzz_<kind>.txt, the
+// largest input to transfer_reader_fuzz_largest.txt;
 // "transfer_reader_fuzz --show <file>" prints what the reader gives of a file.
 
 #include "exchange/core/transfer_mutations.h"
@@ -91,7 +94,13 @@ Columns randomColumns(QRandomGenerator& random, const QString& first, const char
     Columns columns;
     if (!first.isEmpty())
         columns.names << first;
-    for (int n = random.bounded(first.isEmpty() ? 0 : 1, most); n > 0; --n)
+    // Now and then a wide table or list, of up to 300 columns; half of them
+    // a power of two, the most that the reader's slots of names hold before
+    // they grow.
+    int count = random.bounded(first.isEmpty() ? 0 : 1, most);
+    if (random.bounded(5) == 0)
+        count = (random.bounded(2) ? 16 << random.bounded(5) : random.bounded(1, 301)) - int(columns.names.size());
+    for (int n = count; n > 0; --n)
         columns.names << QStringLiteral("%1%2_%3").arg(QLatin1String(prefix)).arg(n).arg(random.bounded(100));
     for (qsizetype n = 0; n < columns.names.size(); ++n)
         columns.kinds << random.bounded(-3, 20);
@@ -145,6 +154,9 @@ Sample randomFile(QRandomGenerator& random)
         writer.Begin_Table(table, rows);
         for (int r = 0; r < rows; ++r) {
             Transfer_Record record = randomValues(random, columns, person);
+            // A column the database may lack, after the table's own.
+            if (r > 0 && random.bounded(3) == 0)
+                record.fields.append({QStringLiteral("F_MORE"), 0, randomText(random)});
             for (const auto& [list, row_columns] : lists) {
                 Transfer_Sub_Table sub{list, {}};
                 for (int n = random.bounded(3); n > 0; --n)
@@ -511,7 +523,8 @@ int main(int argc, char** argv)
     timer.start();
     qint64 bytes = 0, records = 0, accepted = 0, damaged = 0, complete = 0, skipped = 0, longest = 0;
     qint64 rows_left_out = 0, checked_by_tag = 0, ran_together = 0;
-    qint64 rows_as_records = 0, records_as_rows = 0, unnamed_persons = 0;
+    qint64 rows_as_records = 0, records_as_rows = 0, unnamed_persons = 0, widest = 0;
+    QByteArray largest;
     Sample sample = randomFile(random);
     for (qint64 input = 0; input < inputs; ++input) {
         if (input % 50 == 0) {
@@ -550,7 +563,10 @@ int main(int argc, char** argv)
         QByteArray data = mutated(sample, random);
         g_input = &data;
         bytes += data.size();
-        longest = qMax<qint64>(longest, data.size());
+        if (data.size() > longest) {
+            longest = data.size();
+            largest = data;
+        }
         QBuffer buffer(&data);
         buffer.open(QIODevice::ReadOnly);
         Transfer_Reader reader(buffer, &sample.columns);
@@ -594,10 +610,12 @@ int main(int argc, char** argv)
                     fail("a field without its name", input);
             }
             ++given.records;
+            widest = qMax<qint64>(widest, item->record.fields.size());
             given.empty += item->record.fields.isEmpty() && item->record.sub_tables.isEmpty();
             for (const Transfer_Sub_Table& sub : item->record.sub_tables) {
                 given.rows_kept += sub.rows.size();
                 for (const Transfer_Record& row : sub.rows) {
+                    widest = qMax<qint64>(widest, row.fields.size());
                     given.empty += row.fields.isEmpty();
                     if (!idOf(row).isEmpty())
                         given.record_as_row = true;
@@ -660,6 +678,9 @@ int main(int argc, char** argv)
     std::printf("files that gave a row as a record %lld, a record as a row %lld, left a person unnamed %lld\n",
                 static_cast<long long>(rows_as_records), static_cast<long long>(records_as_rows),
                 static_cast<long long>(unnamed_persons));
+    std::printf("widest record or row given %lld fields\n", static_cast<long long>(widest));
     std::printf("peak resident memory %.1f MB\n", Peak_Resident_MB());
+    g_input = &largest;
+    writeInput("transfer_reader_fuzz_largest.txt");
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <QIODevice>
 #include <QStringEncoder>
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -101,17 +102,16 @@ QString XML_Safe(const QString& value)
     return out;
 }
 
+namespace {
+
 // One pass gives what the replacements of "&lt;", "&gt;", "&apos;",
 // "&quot;", the control references and lastly "&amp;" give one after the
 // other: an entity holds no other "&", so no two overlap, and only the
 // ampersand, replaced last, could have made a new one. Entities are taken in
 // any letter case. Only the references that the writer writes are read, so
 // a file of an older writer, which had none, reads as it did.
-QString XML_UnSafe(const QString& escaped)
+QString unescaped(QStringView value)
 {
-    QStringView value = escaped;
-    if (value.startsWith(u'\''))
-        value = value.size() >= 2 ? value.sliced(1, value.size() - 2) : QStringView();
     if (!value.contains(u'&'))
         return value.toString();
     static const struct
@@ -149,6 +149,16 @@ QString XML_UnSafe(const QString& escaped)
         out += c;
     }
     return out;
+}
+
+} // namespace
+
+QString XML_UnSafe(const QString& escaped)
+{
+    QStringView value = escaped;
+    if (value.startsWith(u'\''))
+        value = value.size() >= 2 ? value.sliced(1, value.size() - 2) : QStringView();
+    return unescaped(value);
 }
 
 // ---------------------------------------------------------------- limit
@@ -393,13 +403,15 @@ qint64 statedCount(QStringView line)
 // blank, the code between the next "=" and the blank after it, the value
 // everything after the "=" that follows the code. A line without its code
 // ("name=... value=...") still gives its value. It is whole when it ends as
-// the writer ends it, with "/>" after a quoted value closed; one that lost
-// its end gives what it holds to name its record by. Nothing for a line
+// the writer ends it, with "/>", and its value is quoted as the writer
+// quotes it, or not at all; one that lost its end, or whose quotes show
+// damage, gives what it holds to name its record by. Nothing for a line
 // that ends so but gives no name.
 struct Read_Field
 {
     Transfer_Field field;
     bool whole = true;
+    bool misquoted = false;     // ends as written, but its value's quotes show damage
 };
 
 std::optional<Read_Field> fieldOf(QStringView line, QStringView tag)
@@ -408,13 +420,24 @@ std::optional<Read_Field> fieldOf(QStringView line, QStringView tag)
     Read_Field read;
     read.whole = rest.size() >= 2 && rest[rest.size() - 2] == u'/' && rest.back() == u'>';
     rest = (read.whole ? rest.chopped(2) : rest).trimmed();
-    // The value's text; one quoted and cut keeps what stands after its quote.
+    // The value's text. The writer quotes every value and escapes every
+    // quote in it: a quoted value closes with its quote, a value that ends
+    // with a quote opened with one, and no other quote stands inside. Else
+    // a quote was changed or lost, or the next line ran into this one (its
+    // line feed changed), and the text within the quotes it has is kept to
+    // name its record by. A value without quotes is taken as it stands.
     const auto valueOf = [&read](QStringView text) {
-        if (text.startsWith(u'\'') && (text.size() < 2 || !text.endsWith(u'\''))) {
-            read.whole = false;
+        const bool opened = text.startsWith(u'\'');
+        if (opened)
             text = text.sliced(1);
+        const bool closed = text.endsWith(u'\'');
+        if (closed)
+            text.chop(1);
+        if (read.whole && (opened != closed || (opened && text.contains(u'\'')))) {
+            read.whole = false;
+            read.misquoted = true;
         }
-        return XML_UnSafe(text.toString());
+        return unescaped(text);
     };
     Transfer_Field& field = read.field;
     const qsizetype equals = rest.indexOf(u'=');
@@ -610,6 +633,13 @@ QVector<Transfer_Reader::Unread_Lines> Transfer_Reader::unreadWithin(int first) 
     return m_unread.mid(since);
 }
 
+void Transfer_Reader::noteMisquoted()
+{
+    for (Open_Entry* entry : {&m_sub_row, &m_record})
+        if (entry->values && entry->cut_field == m_this_line)
+            entry->misquoted = true;
+}
+
 void Transfer_Reader::skipLine()
 {
     noteUnread({m_this_line, m_this_line, QString(), std::nullopt, false, false});
@@ -645,7 +675,7 @@ void Transfer_Reader::dropSubRow(int last)
     if (m_sub_row.values && m_sub_table) {
         Run_Records rows = runRecords(std::move(m_sub_row.earlier), std::move(*m_sub_row.values));
         noteUnread({m_sub_row.line, last, m_sub_table->name, std::move(rows.first), true, false, m_sub_row.twice,
-                    std::move(rows.also), m_sub_row.cut_field});
+                    std::move(rows.also), m_sub_row.cut_field, m_sub_row.misquoted});
     }
     m_sub_row.values.reset();
 }
@@ -706,7 +736,7 @@ void Transfer_Reader::dropRecord(int last)
         Run_Records records = runRecords(std::move(m_record.earlier), std::move(*m_record.values));
         records.also << among;
         noteUnread({m_record.line, last, m_table.isEmpty() ? m_last_table : m_table, std::move(records.first), false,
-                    false, m_record.twice, std::move(records.also), m_record.cut_field});
+                    false, m_record.twice, std::move(records.also), m_record.cut_field, m_record.misquoted});
     } else {
         closeSubTable(last);
     }
@@ -764,8 +794,9 @@ qsizetype Transfer_Reader::Field_Names::Find_Or_Add(const QString& name, const Q
             return -1;
         m_following = false;
         m_pattern.resize(place);
+        // The probe wraps by a mask: the slots are a power of two.
         if (m_slots.size() < 2 * (place + 1))
-            m_slots = QVector<Slot>(qMax<qsizetype>(64, 4 * (place + 1)));
+            m_slots = QVector<Slot>(qsizetype(std::bit_ceil(size_t(qMax<qsizetype>(64, 4 * (place + 1))))));
         for (qsizetype before = 0; before < place; ++before)
             hold(fields[before].name, before);
     }
@@ -790,6 +821,7 @@ void Transfer_Reader::Open_Entry::Begin(int at, bool begun_broken, int before)
     broken = begun_broken;
     twice.clear();
     cut_field = 0;
+    misquoted = false;
     earlier.clear();
     break_line = begun_broken ? 0 : before;
     in_doubt = false;
@@ -1162,10 +1194,13 @@ std::optional<Transfer_Reader::Item> Transfer_Reader::takeLine(QStringView line,
 {
     const auto is = [tag](const char* name) { return isTag(tag, QLatin1StringView(name)); };
     if (is("<FIELD")) {
-        if (std::optional<Read_Field> field = fieldOf(line, tag))
+        if (std::optional<Read_Field> field = fieldOf(line, tag)) {
             takeField(std::move(field->field), field->whole);
-        else
+            if (field->misquoted)
+                noteMisquoted();
+        } else {
             skipLine();
+        }
     } else if (is("<RECORD")) {
         takeBegin();
     } else if (is("</RECORD")) {

@@ -146,18 +146,19 @@ struct Transfer_Columns
 // come in order: its begin, its fields, each of its lists opened, its rows
 // (each begun, given fields and ended) and closed, its end. A record that is
 // not whole (cut off, outside a table, begun without its first line, a
-// field line without its end, a line out of that order, or a value it holds
-// once given again with another text) is left out, and so is every record
-// from the damage to the next whole one; a row damaged within an otherwise
-// whole record is left out of it. A file whose lines are whole and in that
-// order, with counts that agree, is read as written, whatever its fields
-// are. A row begun where the record's place is in doubt (after the rows its
-// list's line counts, after the first row of a list that gives no count, in
-// a damaged record, where the record's end or a list's line belonged) is
-// the next record when more of its fields are columns of the table and not
-// of the list than the other way round, told at its end or at a list line
-// within it. A record is given once the next line of the format shows that
-// it was no row.
+// field line without its end or whose value's quotes are not the writer's,
+// a line out of that order, or a value it holds once given again with
+// another text) is left out, and so is every record from the damage to the
+// next whole one; a row damaged within an otherwise whole record is left
+// out of it. A file whose lines are whole and in that order, with counts
+// that agree, is read as written, whatever its fields are. A row begun
+// where the record's place is in doubt (after the rows its list's line
+// counts, after the first row of a list that gives no count, in a damaged
+// record, where the record's end or a list's line belonged) is the next
+// record when more of its fields are columns of the table and not of the
+// list than the other way round, told at its end or at a list line within
+// it. A record is given once the next line of the format shows that it was
+// no row.
 class Transfer_Reader
 {
 public:
@@ -206,6 +207,9 @@ public:
         QVector<Transfer_Record> also = {};
         // A field line that lost its end: its value may be cut. 0: none.
         int cut_field = 0;
+        // That line ends as written, but its value's quotes show damage: a
+        // quote changed or lost, or the next line run into it.
+        bool misquoted = false;
 
         // The lines it names, blank ones among them.
         int Lines() const { return last - first + 1; }
@@ -291,11 +295,13 @@ private:
         int line = 0;            // where it began
         Field_Names names;
         // Damage, to be left out whole: begun without its begin line, a
-        // field line without its end, a line out of order, or a value it
-        // holds once given again with another text (that field).
+        // field line without its end or with its value's quotes damaged, a
+        // line out of order, or a value it holds once given again with
+        // another text (that field).
         bool broken = false;
         QString twice;
         int cut_field = 0;
+        bool misquoted = false;  // the quotes of cut_field's value show its damage
         int break_line = 0;      // where the one its begin line broke off began; 0: none
         // The records that ran into it before values began another.
         QVector<Transfer_Record> earlier;
@@ -371,6 +377,9 @@ private:
     bool unreadSince(int first) const;
     void endTable();
     void skipLine();
+    // The field line being taken is the first damage of the entry that took
+    // it, shown by its value's quotes.
+    void noteMisquoted();
     void noteUnread(Unread_Lines run);
     // The runs of lines left out within the record begun on line first.
     QVector<Unread_Lines> unreadWithin(int first) const;

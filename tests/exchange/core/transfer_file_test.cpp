@@ -6,8 +6,11 @@
 
 #include <QBuffer>
 #include <QRandomGenerator>
+#include <QSet>
+#include <csignal>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace modTOOLS;
 
@@ -30,6 +33,42 @@ Transfer_Record record(std::initializer_list<std::pair<const char*, QString>> fi
     }
     out.sub_tables = std::move(subs);
     return out;
+}
+
+// Ends the test program with a failure when what it guards does not end in
+// time: a reader that spins would hold the whole suite to its timeout.
+class Reading_Deadline
+{
+public:
+    explicit Reading_Deadline(unsigned seconds)
+    {
+        std::signal(SIGALRM, &expired);
+        alarm(seconds);
+    }
+    ~Reading_Deadline()
+    {
+        alarm(0);
+        std::signal(SIGALRM, SIG_DFL);
+    }
+    Reading_Deadline(const Reading_Deadline&) = delete;
+    Reading_Deadline& operator=(const Reading_Deadline&) = delete;
+
+private:
+    static void expired(int)
+    {
+        static const char told[] = "The reading did not end in time: the reader spins.\n";
+        [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, told, sizeof told - 1);
+        _exit(1);
+    }
+};
+
+// Fields named "<prefix>1" to "<prefix><count>", each holding value.
+QVector<Transfer_Field> numberedFields(const char* prefix, int count, const QString& value)
+{
+    QVector<Transfer_Field> fields;
+    for (int n = 1; n <= count; ++n)
+        fields.append({QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(n), 0, value});
+    return fields;
 }
 
 QByteArray written(const QVector<Table>& tables, const QString& salt = QString())
@@ -87,7 +126,8 @@ Read readBack(QIODevice& device)
 // The runs of lines not understood as a summary names them: "6-8 row",
 // "2-9 record", "8", "6-8 cut", in the file's order; a field given twice
 // with another value, the records that ran into the first ("+1") and a
-// field line that lost its end ("field 4") after them.
+// field line that lost its end ("field 4") or whose value's quotes show
+// damage ("quotes 4") after them.
 QString namedRuns(const QVector<Transfer_Reader::Unread_Lines>& unread)
 {
     QStringList named;
@@ -105,7 +145,7 @@ QString namedRuns(const QVector<Transfer_Reader::Unread_Lines>& unread)
         if (!run.also.isEmpty())
             text += QStringLiteral(" +%1").arg(run.also.size());
         if (run.cut_field > 0)
-            text += QStringLiteral(" field %1").arg(run.cut_field);
+            text += (run.misquoted ? QStringLiteral(" quotes %1") : QStringLiteral(" field %1")).arg(run.cut_field);
         named << text;
     }
     return named.join(QStringLiteral(", "));
@@ -314,6 +354,133 @@ TEST(TransferFile, RecordsComeBackFromPlainAndEncipheredFiles)
             EXPECT_TRUE(read.tables[t].records == expected[t].records) << expected[t].name.toStdString();
         }
     }
+}
+
+// A record that gives the fields of the record before and one more (a
+// column the database may lack) is read field by field at any width: its
+// names, once they part from those before, are found again by their places
+// in a table of them. So are a list's rows.
+TEST(TransferFile, ARecordOfOneFieldMoreThanTheOneBeforeComesBack)
+{
+    const Reading_Deadline deadline(20);
+    for (const int width : {1, 15, 16, 31, 32, 33, 63, 64, 127, 128, 300}) {
+        SCOPED_TRACE(width);
+        Transfer_Record first, second;
+        first.fields = numberedFields("F", width, QStringLiteral("Ann"));
+        second.fields = numberedFields("F", width + 1, QStringLiteral("Bo"));
+        const QVector<Table> tables = {
+            {QStringLiteral("CONTACTS"), {first, second}},
+            {QStringLiteral("MEDICATIONS"),
+             {record({{"NAME", QStringLiteral("Cy")}}, {{QStringLiteral("ZREF_INFO_RX"), {first, second}}})}}};
+        const Read read = readBack(written(tables));
+        EXPECT_TRUE(read.complete);
+        EXPECT_EQ(read.skipped, 0);
+        ASSERT_EQ(read.tables.size(), 2);
+        EXPECT_TRUE(read.tables[0].records == tables[0].records);
+        EXPECT_TRUE(read.tables[1].records == tables[1].records);
+    }
+}
+
+// Records of 1 to 300 fields, whose names follow those of the record before
+// for a while and then part from them, in any letter case, come back field
+// by field, in a table and in a list; one that gives a name twice with
+// another value is two records run together, left out and named by it.
+TEST(TransferFile, RecordsOfOneTo300FieldsAreReadFieldByField)
+{
+    const Reading_Deadline deadline(30);
+    QRandomGenerator random(20261216);
+    int given = 0;
+    // The next record or row: some of the names before (each once), in their
+    // order and letter case, then others, each once in any letter case;
+    // twice, one of them is given again, after it, with another value (the
+    // name given again goes to again).
+    const auto valuesAfter = [&random, &given](QStringList& names, const char* prefix, bool twice, QString& again) {
+        // Now and then a power of two of them, the most that the slots of
+        // names held before hold, or those before and one or two more.
+        const int kind = random.bounded(4);
+        const int width = kind == 0   ? 16 << random.bounded(5)
+            : kind == 1 ? std::min(300, int(names.size()) + random.bounded(1, 3))
+                        : random.bounded(1, 301);
+        names = names.mid(0, kind == 1 ? names.size() : std::min<qsizetype>(width, random.bounded(names.size() + 1)));
+        QSet<QString> taken;
+        for (const QString& name : std::as_const(names))
+            taken.insert(name.toUpper());
+        while (names.size() < width) {
+            QString name = QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(random.bounded(400));
+            if (random.bounded(4) == 0)
+                name = name.toLower();
+            if (!taken.contains(name.toUpper())) {
+                taken.insert(name.toUpper());
+                names << name;
+            }
+        }
+        QStringList given_names = names;
+        if (twice) {
+            const qsizetype at = random.bounded(qsizetype(1), names.size() + 1);
+            again = names[random.bounded(at)];
+            again = random.bounded(2) ? again.toLower() : again.toUpper();
+            given_names.insert(at, again);
+        }
+        Transfer_Record values;
+        for (const QString& name : std::as_const(given_names))
+            values.fields.append({name, 0, QString::number(++given)});
+        return values;
+    };
+    int records = 0, rows = 0, left_out = 0;
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        Table table{QStringLiteral("T"), {}};
+        QVector<Transfer_Record> kept;
+        QStringList named;      // each record or row left out, by the name it gave twice
+        QStringList names, row_names;
+        for (int r = random.bounded(1, 5); r > 0; --r) {
+            const bool twice = random.bounded(5) == 0;
+            QString again;
+            Transfer_Record values = valuesAfter(names, "F", twice, again);
+            Transfer_Record expected = values;
+            QStringList rows_named;
+            if (random.bounded(2)) {
+                values.sub_tables.append({QStringLiteral("ZREF_LIST"), {}});
+                expected.sub_tables.append({QStringLiteral("ZREF_LIST"), {}});
+                for (int n = random.bounded(1, 4); n > 0; --n) {
+                    const bool row_twice = random.bounded(5) == 0;
+                    QString row_again;
+                    values.sub_tables[0].rows.append(valuesAfter(row_names, "R", row_twice, row_again));
+                    if (row_twice)
+                        rows_named << QStringLiteral("row ") + row_again;
+                    else
+                        expected.sub_tables[0].rows.append(values.sub_tables[0].rows.last());
+                }
+                rows += int(values.sub_tables[0].rows.size());
+            }
+            table.records.append(values);
+            // A record left out is one run, its rows within it.
+            if (twice) {
+                named << QStringLiteral("record ") + again;
+            } else {
+                kept.append(expected);
+                named << rows_named;
+            }
+        }
+        const Read read = readBack(written({table}));
+        ASSERT_TRUE(read.complete);
+        ASSERT_EQ(read.tables.size(), kept.isEmpty() ? 0 : 1);
+        if (!kept.isEmpty()) {
+            ASSERT_TRUE(read.tables[0].records == kept);
+        }
+        QStringList read_named;
+        for (const Transfer_Reader::Unread_Lines& run : read.unread) {
+            ASSERT_EQ(run.also.size(), 1);
+            read_named << (run.row ? QStringLiteral("row ") : QStringLiteral("record ")) + run.twice;
+        }
+        ASSERT_EQ(read_named, named);
+        records += int(table.records.size());
+        left_out += int(named.size());
+    }
+    // The rounds gave enough of each to count.
+    EXPECT_GT(records, 400);
+    EXPECT_GT(rows, 200);
+    EXPECT_GT(left_out, 100);
 }
 
 // The longest value that the writer takes comes back, also from an
@@ -545,6 +712,11 @@ TEST(TransferFile, DamagedStructureGivesTheWholeRecordsOnly)
         {"a field given twice", "<TABLE name='T'>\n<RECORD>\n" + field + "<FIELD name='a' kind=0 value='2' />\n"
                                     + "</RECORD>\n" + record + "</TABLE>\n</XML>\n",
          1, 4, true, "3-6 record twice a +1"},
+        {"a field given twice where the record before gave another of its length",
+         "<TABLE name='T'>\n<RECORD>\n<FIELD name='NAME' kind=0 value='Ann' />\n<FIELD name='CITY' kind=0 value='Oslo' />\n"
+         "</RECORD>\n<RECORD>\n<FIELD name='NAME' kind=0 value='Bo' />\n<FIELD name='NAME' kind=0 value='Cy' />\n"
+         "</RECORD>\n</TABLE>\n</XML>\n",
+         1, 4, true, "7-10 record twice NAME +1"},
         {"a field given twice with the same value, in another letter case",
          "<TABLE name='T' records=1>\n<RECORD>\n" + field + "<FIELD name='a' kind=0 value='1' />\n</RECORD>\n</TABLE>\n</XML>\n",
          1, 0, true, ""},
@@ -561,6 +733,35 @@ TEST(TransferFile, DamagedStructureGivesTheWholeRecordsOnly)
         {"a field line cut within its value", "<TABLE name='T'>\n<RECORD>\n" + field + "<FIELD name='C' kind=0 value='Portl\n"
                                                   + "</RECORD>\n" + record + "</TABLE>\n</XML>\n",
          1, 4, true, "3-6 record field 5"},
+        {"a quoted value without its closing quote",
+         "<TABLE name='T'>\n<RECORD>\n" + field + "<FIELD name='C' kind=0 value='Portland />\n</RECORD>\n" + record
+             + "</TABLE>\n</XML>\n",
+         1, 4, true, "3-6 record quotes 5"},
+        {"a value that ends with a quote it did not open with",
+         "<TABLE name='T'>\n<RECORD>\n" + field + "<FIELD name='C' kind=0 value=;Ann pollen' />\n</RECORD>\n" + record
+             + "</TABLE>\n</XML>\n",
+         1, 4, true, "3-6 record quotes 5"},
+        {"a quoted value that holds a quote",
+         "<TABLE name='T'>\n<RECORD>\n" + field + "<FIELD name='C' kind=0 value='O'Neil' />\n</RECORD>\n" + record
+             + "</TABLE>\n</XML>\n",
+         1, 4, true, "3-6 record quotes 5"},
+        {"a quote alone",
+         "<TABLE name='T'>\n<RECORD>\n" + field + "<FIELD name='C' kind=0 value=' />\n</RECORD>\n" + record
+             + "</TABLE>\n</XML>\n",
+         1, 4, true, "3-6 record quotes 5"},
+        {"two field lines as one, the line feed between them changed",
+         "<TABLE name='T'>\n<RECORD>\n" + field
+             + "<FIELD name='C' kind=0 value='Ann pollen' />/ <FIELD name='D' kind=2 value='20200101' />\n</RECORD>\n"
+             + record + "</TABLE>\n</XML>\n",
+         1, 4, true, "3-6 record quotes 5"},
+        {"a field line cut within its value, after a damaged quote",
+         "<TABLE name='T'>\n<RECORD>\n" + field + "<FIELD name='C' kind=0 value=;Ann' />\n<FIELD name='D' kind=0 value='x\n"
+             + "</RECORD>\n" + record + "</TABLE>\n</XML>\n",
+         1, 5, true, "3-7 record quotes 5"},
+        {"a row's value with a quote out of place",
+         "<TABLE name='T'>\n<RECORD>\n" + field + "<SUBTABLE name='S' records=1>\n<RECORD>\n<FIELD name='B' kind=0 value=x' />\n"
+             + "</RECORD>\n</SUBTABLE>\n</RECORD>\n</XML>\n",
+         1, 3, true, "6-8 row quotes 7", "", 0},
         {"a field line that lost its end in a row",
          "<TABLE name='T'>\n<RECORD>\n" + field + "<SUBTABLE name='S' records=1>\n<RECORD>\n<FIELD name='B' kind=0 value='x'\n"
              + "</RECORD>\n</SUBTABLE>\n</RECORD>\n</XML>\n",
@@ -731,6 +932,10 @@ TEST(TransferFile, FieldsAreTakenByPosition)
         {"<FIELD name='A' kind=3 value=17 />", "A", 3, "17"},
         {"<FIELD name='A' kind=3 />", "A", 3, ""},
         {"<FIELD name=A kind=1 value=b/>", "A", 1, "b"},
+        // A value without quotes is taken as it stands, a quote within it too.
+        {"<FIELD name='A' kind=13 value=O'Neil />", "A", 13, "O'Neil"},
+        {"<FIELD name='A' kind=0 value=&apos;q&apos; />", "A", 0, "'q'"},
+        {"<FIELD name='A' kind=0 value='' />", "A", 0, ""},
     };
     for (const auto& c : cases) {
         const Read read = readBack("<XML name='Holdvex'>\n<TABLE name='T'>\n<RECORD>\n" + QByteArray(c.line)
@@ -769,6 +974,55 @@ TEST(TransferFile, ALaterSaltLineReplacesTheKey)
     const Read mixed = readBack(first.left(end) + plain.sliced(plain.indexOf('\n') + 1));
     ASSERT_EQ(mixed.tables.size(), 1);
     EXPECT_EQ(mixed.skipped, 6);
+}
+
+// A file of which one line feed was changed into another byte, which joins
+// two lines, gives only records and rows as they were written: the joined
+// line leaves out its record (or row), whatever the byte, wherever it is.
+TEST(TransferFile, ALineFeedChangedLeavesOutTheRecordsItJoins)
+{
+    QRandomGenerator random(20261217);
+    const char bytes[] = {' ', '\t', '\r', '/', '>', '\'', '"', 'x', '\0'};
+    const QString texts[] = {QStringLiteral("Ann pollen"), QStringLiteral("O'Neil"), QString(), kEveryKind,
+                             QStringLiteral("20200101")};
+    int joined = 0;
+    for (int round = 0; round < 300; ++round) {
+        QVector<Transfer_Record> records;
+        QVector<Transfer_Record> rows;
+        for (int n = random.bounded(1, 4); n > 0; --n) {
+            Transfer_Record values = record({{"NAME", texts[random.bounded(5)] + QString::number(round * 10 + n)},
+                                             {"CITY", texts[random.bounded(5)]}});
+            if (random.bounded(2)) {
+                values.sub_tables.append({QStringLiteral("ZREF_INFO_MED_CONDITIONS"), {}});
+                for (int r = random.bounded(1, 3); r > 0; --r)
+                    values.sub_tables[0].rows.append(record({{"DESCRIPTION", texts[random.bounded(5)]},
+                                                              {"EVENT_DATE", QString::number(r)}}));
+                rows << values.sub_tables[0].rows;
+            }
+            records.append(values);
+        }
+        QByteArray file = written({{QStringLiteral("MEDICATIONS"), records}});
+        // A line feed after the header's and before the last.
+        const qsizetype first = file.indexOf('\n') + 1;
+        qsizetype at = -1;
+        while (at < first || at == file.size() - 1)
+            at = file.indexOf('\n', random.bounded(file.size()));
+        file[at] = bytes[random.bounded(int(std::size(bytes)))];
+        const Read read = readBack(file);
+        SCOPED_TRACE(file.toStdString());
+        for (const Table& table : read.tables)
+            for (const Transfer_Record& given : table.records) {
+                bool written_so = false;
+                for (const Transfer_Record& values : records)
+                    written_so = written_so || values.fields == given.fields;
+                ASSERT_TRUE(written_so);
+                for (const Transfer_Sub_Table& list : given.sub_tables)
+                    for (const Transfer_Record& row : list.rows)
+                        ASSERT_TRUE(rows.contains(row));
+            }
+        joined += !read.unread.isEmpty();
+    }
+    EXPECT_GT(joined, 250);
 }
 
 // Cut, changed and random files never crash or hang, and every record that
