@@ -104,12 +104,9 @@ void BM_BuildAndLoadLargestScreen(benchmark::State& state)
 }
 BENCHMARK(BM_BuildAndLoadLargestScreen)->Unit(benchmark::kMillisecond);
 
-// Typing a line into a field of a loaded record and taking it back key by
-// key, as the user does: each key goes through the field's edit tracking.
-// Arg 1 types the same keys into a plain line of the same page, the floor.
-void BM_TypeIntoField(benchmark::State& state)
+// The recipe "Bread" opened on the record-entry page, as from the list.
+RecordEntryPage& Open_Recipe(Shown_Window& shown)
 {
-    Shown_Window shown;
     const QString table = QStringLiteral("RECIPES");
     modDATABASE::DB_Execute(QStringLiteral("INSERT INTO RECIPES (ID, TITLE) VALUES(1, 'Bread')"));
     Module1::current_table = table;
@@ -118,6 +115,16 @@ void BM_TypeIntoField(benchmark::State& state)
     page.Build_Screen(table, table);
     shown.window->Switch_Panel(Page::Record_Entry, false);
     page.Set_Current_Record();
+    return page;
+}
+
+// Typing a line into a field of a loaded record and taking it back key by
+// key, as the user does: each key goes through the field's edit tracking.
+// Arg 1 types the same keys into a plain line of the same page, the floor.
+void BM_TypeIntoField(benchmark::State& state)
+{
+    Shown_Window shown;
+    RecordEntryPage& page = Open_Recipe(shown);
     QLineEdit plain(QStringLiteral("Bread"), &page);
     plain.show();
     QLineEdit* field = state.range(0) != 0 ? &plain : nullptr;
@@ -171,14 +178,7 @@ QImage Two_Megabyte_Photo()
 void BM_SaveRecordWithNewPhoto(benchmark::State& state)
 {
     Shown_Window shown;
-    const QString table = QStringLiteral("RECIPES");
-    modDATABASE::DB_Execute(QStringLiteral("INSERT INTO RECIPES (ID, TITLE) VALUES(1, 'Bread')"));
-    Module1::current_table = table;
-    Module1::Record_ID[0] = 1;
-    RecordEntryPage& page = shown.window->Entry_Page();
-    page.Build_Screen(table, table);
-    shown.window->Switch_Panel(Page::Record_Entry, false);
-    page.Set_Current_Record();
+    RecordEntryPage& page = Open_Recipe(shown);
     const QImage photo = Two_Megabyte_Photo();
     bool saved = true;
     for (auto _ : state) {
