@@ -137,11 +137,21 @@ Transfer_Columns Database_Columns()
     return known;
 }
 
-// Whether any of the values holds text.
+// Whether the column's value is the program's, not the user's: the ids and
+// the times a record was made and changed, which every table has.
+bool Programs_Column(const QString& column)
+{
+    const QString key = column.trimmed().toUpper();
+    return key == QLatin1String("ID") || key == QLatin1String("SUB_ID") || key == QLatin1String("DT_CREATED")
+           || key == QLatin1String("DT_UPDATED");
+}
+
+// Whether any of the values holds text of the user's.
 bool Holds_Text(const Column_Values& values)
 {
-    return std::any_of(values.cbegin(), values.cend(),
-                       [](const auto& value) { return !value.second.StringValue().trimmed().isEmpty(); });
+    return std::any_of(values.cbegin(), values.cend(), [](const auto& value) {
+        return !Programs_Column(value.first) && !value.second.StringValue().trimmed().isEmpty();
+    });
 }
 
 // A field's place when it is not written: an id, which the database gives
@@ -246,12 +256,12 @@ QString Table_Title(const Target& table)
     return table.naming.title.isEmpty() ? List_Title(table.name) : table.naming.title;
 }
 
-// A record of a table the import does not take, named by its first value.
+// A record of a table the import does not take, named by its first value of
+// the user's.
 QString Foreign_Record_Name(const Transfer_Record& record, const QString& table)
 {
     for (const Transfer_Field& field : record.fields) {
-        const QString key = field.name.trimmed().toUpper();
-        if (key != QLatin1String("ID") && key != QLatin1String("SUB_ID") && !field.value.trimmed().isEmpty())
+        if (!Programs_Column(field.name) && !field.value.trimmed().isEmpty())
             return Category_Record(table, field.value);
     }
     return Category_Record(table, QString());
@@ -415,7 +425,7 @@ public:
         if (!unplaced.isEmpty() && !Holds_Text(values)
             && std::none_of(sub_rows.cbegin(), sub_rows.cend(), [](const Sub_Row& row) { return Holds_Text(row.values); })) {
             Left_Out_Whole(item, Foreign_Record_Name(item.record, Table_Title(*table)),
-                           QStringLiteral("none of its values has a column in %1").arg(Table_Title(*table)));
+                           QStringLiteral("none of its text has a column in %1").arg(Table_Title(*table)));
             return true;
         }
         // A file written by hand can hold a longer value than the writer

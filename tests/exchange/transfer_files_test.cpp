@@ -830,17 +830,18 @@ TEST_F(TransferFiles, ImportTakesWholeRecordsOnlyAndSaysWhatItLeftOut)
          {"1 record imported, 1 record left out.",
           "\x1dMedical Records record \"Ann Able\": the whole record left out, lines 3 to 9 of the file not "
           "understood"}},
-        {"a record of another table read under this one: none of its values has a column here",
+        {"a record of another table read under this one: none of its values but the creation time has a column here",
          {},
          {"<TABLE name='MEDICATIONS' records=1>", "<RECORD>", "<FIELD name='NAME' kind=13 value='Ann' />", "</RECORD>",
-          "<RECORD>", "<FIELD name='DESCRIPTION' kind=0 value='Office Suite' />",
+          "<RECORD>", "<FIELD name='DT_CREATED' kind=11 value='201403051730' />",
+          "<FIELD name='DESCRIPTION' kind=0 value='Office Suite' />",
           "<FIELD name='PRODUCT_KEY' kind=0 value='ABCD-1234' />", "<FIELD name='USERNAME' kind=0 value='user1' />",
           "<FIELD name='PASSWORD' kind=7 value='secret' />", "<FIELD name='COMPANY' kind=0 value='' />", "</RECORD>",
           "</TABLE>"},
          {{"MEDICATIONS", 1}},
          {"SELECT NAME FROM MEDICATIONS|Ann"},
          {"1 record imported, 1 record left out.", "Medical Records (line 2): the file counts 1 record, 2 read.",
-          "\x1dMedical Records record \"Office Suite\": the whole record left out, none of its values has a column in "
+          "\x1dMedical Records record \"Office Suite\": the whole record left out, none of its text has a column in "
           "Medical Records"}},
         {"a count line of a table whose name holds a place marker",
          {},
